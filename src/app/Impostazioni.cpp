@@ -1,0 +1,10 @@
+#include "app/Impostazioni.h"
+
+namespace talven {
+
+Impostazioni& impostazioni() {
+    static Impostazioni i;
+    return i;
+}
+
+}  // namespace talven

@@ -1,0 +1,17 @@
+#pragma once
+// Writes a whole file through a temporary file beside the target and a rename over it, so that a
+// failed save never destroys the previous file.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace talven {
+
+// True when every byte reached the disk and the target now holds exactly `dati`.
+bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& dati);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati);
+
+}  // namespace talven

@@ -1,0 +1,47 @@
+#pragma once
+// The one way core procedures talk to the person: a message box, a yes/no question, and the
+// progress of a running procedure with a way to cancel it. The workstation answers with Qt
+// dialogs, talven-cli with standard error, tests with a recorder that keeps the exact texts.
+
+#include <string>
+
+namespace talven {
+
+enum class Icona { Nessuna, Errore, Avviso, Informazione, Domanda };
+
+// Titles of the program's message boxes.
+inline constexpr const char* kTitoloComandoNonEseguibile = "Comando non eseguibile";
+inline constexpr const char* kTitoloImpossibileProseguire = "Impossibile proseguire";
+inline constexpr const char* kTitoloRichiestaConferma = "Richiesta conferma";
+inline constexpr const char* kTitoloFineProcedura = "Fine procedura";
+inline constexpr const char* kTitoloComunicazioneOk = "Comunicazione OK";
+inline constexpr const char* kTitoloFineProgramma = "Fine programma";
+
+class UserChannel {
+public:
+    virtual ~UserChannel() = default;
+    // A modal message: detail text under a short title.
+    virtual void messaggio(const std::string& titolo, const std::string& testo, Icona icona) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool domanda(const std::string& titolo, const std::string& testo) = 0;
+    // Progress of the running procedure: caption and 0..100.
+    virtual void progresso(const std::string& /*didascalia*/, int /*percento*/) {}
+    // True once the person asked to stop; procedures check it at their safe points.
+    virtual bool annullato() { return false; }
+};
+
+// Writes messages to standard error and answers every question with the given default.
+class StderrChannel : public UserChannel {
+public:
+    explicit StderrChannel(bool rispostaDomande = false, bool mostraProgresso = false)
+        : risposta_(rispostaDomande), progresso_(mostraProgresso) {}
+    void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override;
+    bool domanda(const std::string& titolo, const std::string& testo) override;
+    void progresso(const std::string& didascalia, int percento) override;
+
+private:
+    bool risposta_;
+    bool progresso_;
+};
+
+}  // namespace talven
