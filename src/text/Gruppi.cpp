@@ -1,0 +1,39 @@
+#include "text/Gruppi.h"
+
+namespace talven {
+
+char letteraGruppo(int k) {
+    return k >= 0 && k < 32 ? lettereGruppi[size_t(k)] : ' ';
+}
+
+std::string testoGruppi(uint32_t gruppi) {
+    std::string testo(32, '-');
+    for (int k = 0; k < 32; ++k)
+        if (gruppi & (1u << k)) testo[size_t(k)] = letteraGruppo(k);
+    return testo;
+}
+
+uint32_t gruppiDaTesto(std::string_view testo) {
+    uint32_t gruppi = 0;
+    for (char c : testo) {
+        const size_t k = lettereGruppi.find(c);
+        if (k != std::string_view::npos) gruppi |= 1u << k;
+    }
+    return gruppi;
+}
+
+std::string testoInsieme(uint32_t insieme) {
+    std::string testo;
+    for (int k = 0; k < 32; ++k)
+        if (insieme & (1u << k)) testo += "." + std::to_string(k + 1);
+    return testo;
+}
+
+std::string cifreBit(uint8_t byte) {
+    std::string testo;
+    for (int k = 0; k < 8; ++k)
+        if (byte & (1u << k)) testo += char('1' + k);
+    return testo;
+}
+
+}  // namespace talven

@@ -1,0 +1,25 @@
+#pragma once
+// Times of the week, times of day and dates as shown in the editors and listings.
+
+#include <cstdint>
+#include <string>
+
+namespace talven {
+
+// A time-of-week value that is not programmed.
+inline constexpr uint16_t kOrarioNonProgrammato = 0xFFFF;
+// Bit 15 of a time-of-week value: every day, the time in the low 15 bits.
+inline constexpr uint16_t kOrarioTuttiIGiorni = 0x8000;
+
+// "non programmato" for 0xFFFF; otherwise "tutti i giorni" (bit 15) or the day name (value / 1440,
+// Monday first), three spaces and "hh:mm". A day beyond Sunday is not programmed either.
+std::string testoOrarioSettimana(uint16_t orario);
+
+// "hh:mm" of a count of minutes; values above 1440 are taken modulo 1440.
+std::string testoOra(unsigned minuti);
+
+// The day in two digits and the month name, padded as the listings align it ("03Settembre");
+// "non programmato" when the day is above 31 or the month is not 1..12.
+std::string testoData(unsigned giorno, unsigned mese);
+
+}  // namespace talven
