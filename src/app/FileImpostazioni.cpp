@@ -1,0 +1,113 @@
+#include "app/FileImpostazioni.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/AtomicFile.h"
+#include "common/Bytes.h"
+
+namespace talven {
+
+namespace {
+
+// Offsets and sizes of the record.
+constexpr size_t kPortaSeriale = 0;
+constexpr size_t kModoCollegamento = 1;
+constexpr size_t kLingua = 2;
+constexpr size_t kIndirizzoIP = 3;
+constexpr size_t kPortaIP = 7;
+constexpr size_t kPasswordLan = 9;
+constexpr size_t kLunghezzaPassword = 6;
+constexpr size_t kReteScelta = 15;
+constexpr size_t kNomeDns = 16;
+constexpr size_t kLunghezzaNomeDns = 100;
+constexpr size_t kModoServer = 116;
+
+std::string cartellaCasa() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+void copiaTesto(const std::string& testo, uint8_t* destinazione, size_t n, uint8_t riempimento) {
+    std::fill(destinazione, destinazione + n, riempimento);
+    std::copy_n(testo.begin(), std::min(n, testo.size()), destinazione);
+}
+
+}  // namespace
+
+std::string cartellaImpostazioni() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    // Only an absolute XDG_CONFIG_HOME counts; a relative one would depend on the current folder.
+    const std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : cartellaCasa() + "/.config";
+    return base + "/talven";
+}
+
+std::string percorsoFileImpostazioni() {
+    return cartellaImpostazioni() + "/" + kNomeFileImpostazioni;
+}
+
+std::array<uint8_t, kByteFileImpostazioni> recordImpostazioni(const Impostazioni& i) {
+    std::array<uint8_t, kByteFileImpostazioni> r{};
+    r[kPortaSeriale] = i.portaSeriale;
+    r[kModoCollegamento] = i.modoCollegamento;
+    r[kLingua] = i.lingua;
+    scriviBE32(&r[kIndirizzoIP], i.indirizzoIP);
+    scriviBE16(&r[kPortaIP], i.portaIP);
+    copiaTesto(i.passwordLan, &r[kPasswordLan], kLunghezzaPassword, 0);
+    r[kReteScelta] = i.reteScelta;
+    copiaTesto(i.nomeDns, &r[kNomeDns], kLunghezzaNomeDns, ' ');
+    r[kModoServer] = i.modoServer;
+    return r;
+}
+
+Impostazioni impostazioniDaRecord(const uint8_t* r, size_t letti) {
+    Impostazioni i;
+    const auto copre = [letti](size_t offset, size_t n) { return offset + n <= letti; };
+    if (copre(kPortaSeriale, 1)) i.portaSeriale = r[kPortaSeriale];
+    if (copre(kModoCollegamento, 1)) i.modoCollegamento = r[kModoCollegamento];
+    if (copre(kLingua, 1)) i.lingua = r[kLingua];
+    if (copre(kIndirizzoIP, 4)) i.indirizzoIP = leggiBE32(&r[kIndirizzoIP]);
+    if (copre(kPortaIP, 2)) i.portaIP = leggiBE16(&r[kPortaIP]);
+    if (copre(kPasswordLan, kLunghezzaPassword)) {
+        // A password shorter than six characters is stored zero padded.
+        const auto* p = &r[kPasswordLan];
+        i.passwordLan.assign(p, std::find(p, p + kLunghezzaPassword, uint8_t(0)));
+    }
+    if (copre(kReteScelta, 1)) i.reteScelta = r[kReteScelta];
+    if (letti >= kByteFileImpostazioni) {
+        i.nomeDns.assign(&r[kNomeDns], &r[kNomeDns] + kLunghezzaNomeDns);
+        i.modoServer = r[kModoServer];
+    }
+    return i;
+}
+
+Impostazioni caricaImpostazioni(const std::string& percorso) {
+    std::vector<uint8_t> dati;
+    if (!leggiFile(percorso, dati)) return Impostazioni{};
+    return impostazioniDaRecord(dati.data(), std::min(dati.size(), kByteFileImpostazioni));
+}
+
+bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& percorso) {
+    std::error_code errore;
+    const auto cartella = std::filesystem::path(percorso).parent_path();
+    if (!cartella.empty()) std::filesystem::create_directories(cartella, errore);
+    const auto record = recordImpostazioni(impostazioni);
+    return scriviFileAtomico(percorso, std::vector<uint8_t>(record.begin(), record.end()));
+}
+
+void caricaImpostazioniProgramma() {
+    impostazioni() = caricaImpostazioni(percorsoFileImpostazioni());
+}
+
+bool salvaImpostazioniProgramma() {
+    return salvaImpostazioni(impostazioni(), percorsoFileImpostazioni());
+}
+
+}  // namespace talven

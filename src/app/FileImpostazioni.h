@@ -1,0 +1,43 @@
+#pragma once
+// The settings file: one fixed 200-byte record, every multi-byte number big-endian, kept at
+// $XDG_CONFIG_HOME/talven/Talven.stp (by default ~/.config/talven/Talven.stp).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "app/Impostazioni.h"
+
+namespace talven {
+
+inline constexpr size_t kByteFileImpostazioni = 200;
+inline constexpr const char* kNomeFileImpostazioni = "Talven.stp";
+
+// The folder of the settings file ($XDG_CONFIG_HOME/talven, or ~/.config/talven).
+std::string cartellaImpostazioni();
+// The full path of the settings file.
+std::string percorsoFileImpostazioni();
+
+// The record of the settings: port, link mode, language, IP address, TCP port, network password
+// (six bytes, zero padded), network choice, host name (100 bytes, space padded), server mode and
+// 83 zero bytes.
+std::array<uint8_t, kByteFileImpostazioni> recordImpostazioni(const Impostazioni& impostazioni);
+
+// The settings held by the first `letti` bytes of a record. A setting the bytes do not cover
+// entirely keeps its default; the host name and server mode are taken only from a whole record.
+// Values are taken as stored, an invalid language included.
+Impostazioni impostazioniDaRecord(const uint8_t* record, size_t letti);
+
+// The settings of the file; the defaults when it is missing or cannot be read.
+Impostazioni caricaImpostazioni(const std::string& percorso);
+
+// Writes the record through a temporary file and a rename, creating the folder first. False
+// when the folder or the file could not be written; the previous file then stays as it was.
+bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& percorso);
+
+// Start-up and exit: the process-wide settings from and to the file at its usual place.
+void caricaImpostazioniProgramma();
+bool salvaImpostazioniProgramma();
+
+}  // namespace talven
