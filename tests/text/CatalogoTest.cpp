@@ -87,6 +87,8 @@ TEST(TestoLingua, AnswersByLanguage) {
         {0, 10, "Gennaio", "Gennaio"},
         {0, 22, "Domenica", "Domenica"},
         {0, 799, "x", "x"},
+        {0, 0, "Sconosciuto", "Sconosciuto"},
+        {0, 457, "Testo italiano", "Testo italiano"},
         {1, 10, "Gennaio", "January"},
         {1, 22, "Domenica", "Sunday"},
         {1, 30, "Codice", "Code"},

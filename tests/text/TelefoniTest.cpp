@@ -39,6 +39,9 @@ TEST(Telefoni, TwentyDigitsHighNibbleFirst) {
         numeroDaTesto20(c.testo, d.data());
         EXPECT_EQ(d, c.byte) << c.testo;
         EXPECT_EQ(testoNumero20(d.data()), c.mostrato);
+        Dieci ancora{};
+        numeroDaTesto20(testoNumero20(d.data()), ancora.data());
+        EXPECT_EQ(ancora, d) << c.testo;
     }
 }
 
