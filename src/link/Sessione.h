@@ -75,8 +75,8 @@ class Sessione {
     // that called in). Shows the carrier's failure message; false when nothing is open.
     bool apri();
     bool aperta() const;
-    // Serial and modem: waits for the panel's model byte (direct serial only; the modem carries
-    // no identification). Shows the model-mismatch message.
+    // Serial and modem: waits for the panel's model byte on the open port. Shows the
+    // model-mismatch message.
     bool identifyPanel();
 
     // Opens the carrier and logs in with the typed code, showing every message of the login.
@@ -136,6 +136,8 @@ class Sessione {
     size_t dimensioneBlocco() const;
     bool frameCorti() const;
     void passaAGsmSeKorval();
+    // The network connection in use: the client's, or the panel that called the GPRS server.
+    CollegamentoRete* reteInUso();
     bool inviaModemConConferma(uint8_t byte, std::vector<uint8_t>& buffer, bool last);
     bool confermaModemPronta_ = false;
     std::vector<uint8_t> confermaModem_;

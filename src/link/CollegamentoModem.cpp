@@ -1,0 +1,158 @@
+#include "link/CollegamentoModem.h"
+
+#include <chrono>
+
+#include "common/UserChannel.h"
+#include "link/Frame.h"
+#include "link/Sessione.h"
+
+namespace talven {
+
+namespace {
+
+constexpr uint8_t kAckCorto = 0xAA;
+constexpr uint8_t kAckLungo = 0x55;
+constexpr uint8_t kRifiuto = 0xCC;
+
+using namespace std::chrono;
+
+// A run of reads or attempts is bounded by its count and by the time that count of silent
+// time-outs would take; the product's time is the same, a scaled test link ends sooner.
+steady_clock::time_point scadenzaDi(const PortaSeriale& porta, int volte, const ProfiloTempi& p,
+                                    int byte) {
+    return steady_clock::now() +
+           milliseconds(porta.tempi().ms(int64_t(volte) * (p.moltLettura * byte + p.costLettura)));
+}
+
+// Discards what is on the line after a bad frame: up to 541 bytes, then the sending time-outs.
+void svuotaModem(PortaSeriale& porta) {
+    porta.profilo(kProfiloModemSvuotamento);
+    uint8_t b;
+    for (int i = 0; i < 541; ++i)
+        if (porta.leggi(&b, 1) != 1) break;
+    porta.profilo(kProfiloModemInvio);
+}
+
+// Short frames: writes 0xAA until the modem answers with any byte. Bounded, and cancellable.
+bool sincronizza(PortaSeriale& porta, UserChannel& canale) {
+    auto scadenza =
+        steady_clock::now() + milliseconds(porta.tempi().ms(porta.tempi().limiteAttesaMs));
+    while (steady_clock::now() < scadenza && !canale.annullato()) {
+        uint8_t b = kInizioModem;
+        if (!porta.scrivi(&b, 1)) return false;
+        int r = porta.leggi(&b, 1);
+        if (r < 0) return false;
+        if (r == 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+EsitoInvioModem inviaFrameModemSu(PortaSeriale& porta, uint8_t byte, std::vector<uint8_t>& buffer,
+                                  bool last, uint8_t indirizzo, bool corti, UserChannel& canale) {
+    buffer.push_back(byte);
+    if (buffer.size() < (corti ? kMaxCorto : kMaxLungo) && !last) return EsitoInvioModem::Accodato;
+    porta.profilo(kProfiloModemInvio);
+    porta.svuotaEntrambe();
+    if (corti && !sincronizza(porta, canale)) {
+        buffer.clear();
+        return EsitoInvioModem::Fallito;
+    }
+    Bytes frame = corti ? frameModemCorto(indirizzo, buffer.data(), buffer.size())
+                        : frameModemLungo(indirizzo, buffer.data(), buffer.size());
+    buffer.clear();
+    const uint8_t atteso = corti ? kAckCorto : kAckLungo;
+    auto scadenza = scadenzaDi(porta, 100, kProfiloModemInvio, 3);
+    for (int t = 0; t < 100 && !canale.annullato() && steady_clock::now() < scadenza; ++t) {
+        porta.svuotaEntrambe();
+        if (!porta.scrivi(frame.data(), frame.size())) return EsitoInvioModem::Fallito;
+        uint8_t r[3];
+        int k = porta.leggi(r, 3);
+        if (k < 0) return EsitoInvioModem::Fallito;
+        for (int i = 0; i < k; ++i)
+            if (r[i] == atteso) return EsitoInvioModem::Inviato;
+    }
+    return EsitoInvioModem::Fallito;
+}
+
+namespace {
+
+bool riceviLungo(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& length) {
+    porta.profilo(kProfiloModemAttesa);
+    auto scadenza = scadenzaDi(porta, 600, kProfiloModemAttesa, 1);
+    for (int letture = 0; letture < 600 && steady_clock::now() < scadenza; ++letture) {
+        uint8_t b;
+        int r = porta.leggi(&b, 1);
+        if (r < 0) return false;
+        if (r == 0 || b != kInizioModem) continue;
+        porta.profilo(kProfiloModemFrame);
+        uint8_t l[2];
+        bool buono = false;
+        Bytes resto;
+        size_t n = 0;
+        if (porta.leggi(l, 2) == 2) {
+            n = size_t(l[0]) << 8 | l[1];
+            if (n >= 1 && n <= kMaxLungo) {
+                resto.resize(n + 1);
+                if (porta.leggi(resto.data(), resto.size()) == int(resto.size()))
+                    buono = uint8_t(somma32(resto.data(), n, uint32_t(l[0]) + l[1])) == resto[n];
+            }
+        }
+        if (buono) {
+            if (!porta.scrivi({kAckLungo, kAckLungo, kAckLungo})) return false;
+            buffer.assign(resto.begin(), resto.begin() + long(n));
+            length = n;
+            return true;
+        }
+        svuotaModem(porta);
+        if (!porta.scrivi({kRifiuto, kRifiuto, kRifiuto})) return false;
+        porta.profilo(kProfiloModemAttesa);
+    }
+    return false;
+}
+
+bool riceviCorto(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& length) {
+    porta.svuotaEntrambe();
+    porta.profilo(kProfiloModemAttesa);
+    auto scadenza = scadenzaDi(porta, 599, kProfiloModemAttesa, 1);
+    for (int letture = 0; letture < 599 && steady_clock::now() < scadenza; ++letture) {
+        uint8_t b;
+        int r = porta.leggi(&b, 1);
+        if (r < 0) return false;
+        if (r == 0 || b != kInizioModem) continue;
+        if (!porta.scrivi({0x00})) return false;
+        for (int t = 0; t < 100; ++t) {
+            uint8_t n;
+            if (porta.leggi(&n, 1) != 1) return false;
+            Bytes resto;
+            bool buono = false;
+            if (n >= 1 && n <= kMaxCorto) {
+                resto.resize(size_t(n) + 1);
+                if (porta.leggi(resto.data(), resto.size()) == int(resto.size()))
+                    buono = uint8_t(somma32(resto.data(), n)) == resto[n];
+            }
+            if (buono) {
+                if (!porta.scrivi({kAckCorto, kAckCorto, kAckCorto})) return false;
+                buffer.assign(resto.begin(), resto.begin() + n);
+                length = n;
+                return true;
+            }
+            svuotaModem(porta);
+            if (!porta.scrivi({kRifiuto, kRifiuto, kRifiuto})) return false;
+            porta.profilo(kProfiloModemAttesa);
+        }
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool riceviFrameModemSu(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& length,
+                        bool corti, UserChannel& /*canale*/) {
+    buffer.clear();
+    return corti ? riceviCorto(porta, buffer, length) : riceviLungo(porta, buffer, length);
+}
+
+}  // namespace talven
