@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -89,9 +90,12 @@ Impostazioni impostazioniDaRecord(const uint8_t* r, size_t letti) {
 }
 
 Impostazioni caricaImpostazioni(const std::string& percorso) {
-    std::vector<uint8_t> dati;
-    if (!leggiFile(percorso, dati)) return Impostazioni{};
-    return impostazioniDaRecord(dati.data(), std::min(dati.size(), kByteFileImpostazioni));
+    // Only the record is read, however long the file is.
+    std::array<uint8_t, kByteFileImpostazioni> record{};
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file) return Impostazioni{};
+    file.read(reinterpret_cast<char*>(record.data()), std::streamsize(record.size()));
+    return impostazioniDaRecord(record.data(), size_t(std::max<std::streamsize>(file.gcount(), 0)));
 }
 
 bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& percorso) {

@@ -181,3 +181,9 @@ TEST(FileImpostazioni, ProgramSettingsGoThroughTheUsualPlace) {
     expectUguali(impostazioni(), personalizzate());
     impostazioni() = prima;
 }
+
+TEST(FileImpostazioni, AFolderInPlaceOfTheFileGivesTheDefaults) {
+    const std::string cartella = test::cartellaTemporanea();
+    std::filesystem::create_directory(cartella + "/Talven.stp");
+    expectUguali(caricaImpostazioni(cartella + "/Talven.stp"), Impostazioni{});
+}
