@@ -2,6 +2,7 @@
 // The simulated panel's state: its model, the user codes it accepts, its network password, the
 // conversation in progress and the memory that the request handlers serve and fill.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,6 +41,9 @@ struct StatoCentrale {
     std::set<uint32_t> codiciAccettati;  // user codes as they travel: BCD nibbles, 0xF fill
     std::string password = "TALVEN";     // network password, six characters
     bool autenticato = false;
+    // Network link: the session key from the last greeting. The user-code bytes of a login or a
+    // test request arrive changed with it (+k0, -k1, +k2, -k3); codiceDalFilo() undoes that.
+    std::array<uint8_t, 4> chiaveSessione{};
     uint32_t codiceUtente = 0;  // the code of the login, when autenticato
 
     // The transfer in progress: while set, every frame goes to it first (data blocks of a write,
@@ -55,6 +59,9 @@ struct StatoCentrale {
     bool lite() const { return modello == Modello::KorvalLite; }
     // The area `nome`, created with `dimensione` bytes of `riempimento` when it is new.
     std::vector<uint8_t>& area(const std::string& nome, size_t dimensione, uint8_t riempimento = 0);
+
+    // The user code carried at p[0..3] (big-endian), with the network key undone on that link.
+    uint32_t codiceDalFilo(const uint8_t* p, Linea linea) const;
 
     // Back to the idle state between conversations (the memory stays).
     void fineConversazione() {

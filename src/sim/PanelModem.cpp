@@ -1,0 +1,176 @@
+// The simulated panel behind a modem: its Telmod board speaks 0xAA frames with an 8-bit sum.
+// Long frames: 0xAA, length (2), payload, sum, acknowledged with 0x55 × 3. Short frames (PSTN with
+// a Vestra): the workstation first sends 0xAA and waits for any byte; a request is address, length
+// (1), payload, sum, acknowledged with 0xAA × 3; an answer is announced with 0xAA, and sent as
+// length (1), payload, sum once the workstation replies 0x00.
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "sim/Centrale.h"
+#include "sim/Trasporti.h"
+
+namespace talven::sim {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr uint8_t kAA = 0xAA, k55 = 0x55, kCC = 0xCC;
+constexpr uint8_t kIndirizzo = 0x01;
+constexpr uint8_t kRispostaSincronia = 0x00;
+constexpr size_t kMaxLungo = 540, kMaxCorto = 50;
+constexpr int kAttesaByteMs = 500;
+constexpr int kAttesaVerdettoMs = 3000;
+constexpr auto kSilenzioFine = seconds(3);  // no request for this long: the conversation is over
+
+uint8_t somma8(const std::vector<uint8_t>& b, size_t da = 0) {
+    unsigned s = 0;
+    for (size_t i = da; i < b.size(); ++i) s += b[i];
+    return uint8_t(s);
+}
+
+bool leggiN(Filo& l, std::vector<uint8_t>& f, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        int b = l.leggi(kAttesaByteMs);
+        if (b < 0) return false;
+        f.push_back(uint8_t(b));
+    }
+    return true;
+}
+
+// Reads up to two more copies of a three-byte verdict.
+void consumaCopie(Filo& l, uint8_t v) {
+    for (int i = 0; i < 2; ++i) {
+        int b = l.leggi(100);
+        if (b < 0) return;
+        if (b != v) {
+            l.rimetti(uint8_t(b));
+            return;
+        }
+    }
+}
+
+// A long request frame after its 0xAA; false when it is not good (no acknowledgement: the
+// workstation sends it again).
+bool riceviLungo(Filo& l, std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f;
+    if (!leggiN(l, f, 3)) return false;  // address, length
+    size_t n = size_t(f[1]) << 8 | f[2];
+    if (n == 0 || n > kMaxLungo || !leggiN(l, f, n + 1)) return false;
+    if (somma8(std::vector<uint8_t>(f.begin(), f.end() - 1)) != f.back()) return false;
+    payload.assign(f.begin() + 3, f.end() - 1);
+    return true;
+}
+
+// A short request frame from its address byte.
+bool riceviCorto(Filo& l, std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f{kIndirizzo};
+    if (!leggiN(l, f, 1)) return false;
+    size_t n = f[1];
+    if (n == 0 || n > kMaxCorto || !leggiN(l, f, n + 1)) return false;
+    unsigned s = kIndirizzo;
+    for (size_t i = 2; i < f.size() - 1; ++i) s += f[i];
+    if (uint8_t(s) != f.back()) return false;
+    payload.assign(f.begin() + 2, f.end() - 1);
+    return true;
+}
+
+void consegnaLunga(Filo& l, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f{kAA, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
+    f.insert(f.end(), payload.begin(), payload.end());
+    f.push_back(somma8(f, 1));
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        l.rispondiFrame(f);
+        for (;;) {
+            int b = l.leggi(kAttesaVerdettoMs);
+            if (b < 0) return;
+            if (b == k55) {
+                consumaCopie(l, k55);
+                return;
+            }
+            if (b == kCC) {
+                consumaCopie(l, kCC);
+                std::fprintf(stderr, "talven-panel: NAK, ritrasmissione\n");
+                break;
+            }
+            if (b == kAA) {  // the next request: the answer was taken
+                l.rimetti(kAA);
+                return;
+            }
+        }
+    }
+}
+
+void consegnaCorta(Filo& l, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f{uint8_t(payload.size())};
+    f.insert(f.end(), payload.begin(), payload.end());
+    f.push_back(somma8(payload));
+    // Announce the answer until the workstation replies 0x00.
+    bool pronto = false;
+    for (int i = 0; i < 40 && !pronto; ++i) {
+        l.rispondi({kAA});
+        auto fine = steady_clock::now() + milliseconds(300);
+        while (!pronto && steady_clock::now() < fine) {
+            int b = l.leggi(50);
+            if (b == Filo::kChiusa) return;
+            pronto = b == kRispostaSincronia;
+        }
+    }
+    if (!pronto) return;
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        l.rispondiFrame(f);
+        int b = l.leggi(kAttesaVerdettoMs);
+        while (b >= 0 && b != kAA && b != kCC && b != kRispostaSincronia)
+            b = l.leggi(kAttesaVerdettoMs);
+        if (b < 0) return;
+        if (b == kAA) {
+            consumaCopie(l, kAA);
+            return;
+        }
+        if (b == kCC) consumaCopie(l, kCC);
+        std::fprintf(stderr, "talven-panel: NAK, ritrasmissione\n");
+    }
+}
+
+}  // namespace
+
+void serviModem(StatoCentrale& s, Filo& l, bool corti) {
+    auto ultimo = steady_clock::now();
+    for (;;) {
+        int b = l.leggi(200);
+        if (b == Filo::kChiusa) return;
+        if (b == Filo::kScaduto) {
+            if (s.autenticato && steady_clock::now() - ultimo > kSilenzioFine)
+                s.fineConversazione();
+            continue;
+        }
+        std::vector<uint8_t> payload;
+        if (corti) {
+            if (b == kAA) {  // synchronisation: any byte will do
+                l.rispondi({kRispostaSincronia});
+                continue;
+            }
+            if (b != kIndirizzo || !riceviCorto(l, payload)) continue;
+            l.rispondi({kAA, kAA, kAA});
+        } else {
+            if (b != kAA || !riceviLungo(l, payload)) continue;
+            l.rispondi({k55, k55, k55});
+        }
+        ultimo = steady_clock::now();
+        Richiesta r;
+        r.payload = std::move(payload);
+        r.linea = Linea::Modem;
+        std::vector<uint8_t> risposta;
+        if (serviRichiesta(s, r, risposta) == Esito::Risposta) {
+            if (corti)
+                consegnaCorta(l, risposta);
+            else
+                consegnaLunga(l, risposta);
+        }
+        ultimo = steady_clock::now();
+    }
+}
+
+}  // namespace talven::sim

@@ -1,0 +1,121 @@
+// The direct serial side of the simulated panel. The frame layout is written out here on its own,
+// apart from the workstation's encoder, so that a mistake on one side shows up as a failed
+// exchange.
+
+#include <chrono>
+#include <vector>
+
+#include "sim/Centrale.h"
+#include "sim/Trasporti.h"
+
+namespace talven::sim {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr uint8_t kA5 = 0xA5, kSi = 0x55, kNo = 0xCC;
+constexpr int kAttesaByteMs = 500;  // longest pause inside a request frame
+constexpr int kAttesaVerdettoMs = 3000;
+constexpr auto kFineConversazione =
+    milliseconds(500);  // silence after which the panel is idle again
+
+uint32_t somma(const std::vector<uint8_t>& b) {
+    uint32_t s = 0;
+    for (uint8_t x : b) s += x;
+    return s;
+}
+
+// Korval: A5, model byte, length (2, BE), payload, sum (4, BE). Vestra: without the model byte.
+std::vector<uint8_t> frameRisposta(const StatoCentrale& s, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f{kA5};
+    if (s.korval()) f.push_back(byteModello(s));
+    f.push_back(uint8_t(payload.size() >> 8));
+    f.push_back(uint8_t(payload.size() & 0xFF));
+    f.insert(f.end(), payload.begin(), payload.end());
+    uint32_t c = somma(f);
+    for (int sh = 24; sh >= 0; sh -= 8) f.push_back(uint8_t(c >> sh));
+    return f;
+}
+
+bool leggiN(Filo& l, std::vector<uint8_t>& f, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        int b = l.leggi(kAttesaByteMs);
+        if (b < 0) return false;
+        f.push_back(uint8_t(b));
+    }
+    return true;
+}
+
+// Sends the answer until the workstation takes it (0x55 0x55) or stops asking for it again.
+void consegna(Filo& l, const std::vector<uint8_t>& frame) {
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        l.rispondiFrame(frame);
+        for (;;) {
+            int b = l.leggi(kAttesaVerdettoMs);
+            if (b < 0) return;
+            if (b == kSi) {
+                l.leggi(200);
+                return;
+            }
+            if (b == kNo) {
+                l.leggi(200);
+                std::fprintf(stderr, "talven-panel: NAK, ritrasmissione\n");
+                break;
+            }
+            if (b == kA5) {  // the next request already: the answer was taken
+                l.rimetti(kA5);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void serviSeriale(StatoCentrale& s, Filo& l) {
+    const uint8_t id = byteModello(s);
+    const size_t testa = s.korval() ? 4 : 3;  // after 0xA5: address, [qualifier], length (2)
+    bool conversazione = false;
+    auto ultimo = steady_clock::now();
+    for (;;) {
+        int b = l.leggi(20);
+        if (b == Filo::kChiusa) return;
+        if (b == Filo::kScaduto) {
+            if (conversazione && steady_clock::now() - ultimo > kFineConversazione) {
+                conversazione = false;
+                s.fineConversazione();
+            }
+            if (!conversazione) l.inattivo(id);
+            continue;
+        }
+        if (b != kA5) continue;
+        conversazione = true;
+        ultimo = steady_clock::now();
+        std::vector<uint8_t> f{kA5};
+        if (!leggiN(l, f, testa) || f[1] != id) continue;
+        size_t n = size_t(f[testa - 1]) << 8 | f[testa];
+        if (!leggiN(l, f, n + 4)) {
+            l.rispondi({kNo, kNo});
+            continue;
+        }
+        std::vector<uint8_t> corpo(f.begin(), f.end() - 4);
+        uint32_t atteso = uint32_t(f[f.size() - 4]) << 24 | uint32_t(f[f.size() - 3]) << 16 |
+                          uint32_t(f[f.size() - 2]) << 8 | f[f.size() - 1];
+        if (somma(corpo) != atteso) {
+            l.rispondi({kNo, kNo});
+            continue;
+        }
+        l.rispondi({kSi, kSi});
+        Richiesta r;
+        r.payload.assign(corpo.begin() + long(testa) + 1, corpo.end());
+        r.qualificatore = s.korval() ? f[2] : 1;
+        r.linea = Linea::Seriale;
+        std::vector<uint8_t> risposta;
+        if (serviRichiesta(s, r, risposta) == Esito::Risposta)
+            consegna(l, frameRisposta(s, risposta));
+        ultimo = steady_clock::now();
+    }
+}
+
+}  // namespace talven::sim

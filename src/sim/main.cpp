@@ -1,0 +1,308 @@
+// talven-panel: a simulated Korval, Korval lite or Vestra panel for training and tests. It
+// serves one carrier: direct serial or a modem on a new pseudo-terminal, a TCP port as the
+// panel's network interface, or a call to a waiting GPRS server. The first line of standard
+// output is the pseudo-terminal path or the port; it serves until stopped or standard input closes.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Impostazioni.h"
+#include "sim/Filo.h"
+#include "sim/StatoCentrale.h"
+#include "sim/Trasporti.h"
+
+using namespace talven::sim;
+
+namespace {
+
+constexpr const char* kUso =
+    "usage: talven-panel [--model korval|korval-lite|vestra]\n"
+    "                    (--serial-pty | --modem-pty [--pstn|--gsm] | --listen [ADDR:]PORT | "
+    "--call HOST:PORT)\n"
+    "                    [--code DIGITS]... [--password XXXXXX]\n"
+    "                    [--corrupt P] [--drop-after N] [--seed S] [--baud N]\n";
+constexpr const char* kCodiceDiFabbrica = "40271593";
+
+[[noreturn]] void uso(const std::string& errore) {
+    std::fprintf(stderr, "talven-panel: %s\n%s", errore.c_str(), kUso);
+    std::exit(2);
+}
+
+// The code as the panel compares it: one BCD nibble per digit, 0xF filling the rest.
+bool codice(const std::string& cifre, uint32_t& v) {
+    if (cifre.size() < 4 || cifre.size() > 8) return false;
+    v = 0;
+    for (char c : cifre) {
+        if (c < '0' || c > '9') return false;
+        v = v << 4 | uint32_t(c - '0');
+    }
+    for (size_t i = cifre.size(); i < 8; ++i) v = v << 4 | 0xF;
+    return true;
+}
+
+// "[ADDR:]PORT" or "HOST:PORT".
+void indirizzoPorta(const std::string& s, std::string& host, uint16_t& porta) {
+    auto p = s.rfind(':');
+    host = p == std::string::npos ? "" : s.substr(0, p);
+    std::string n = p == std::string::npos ? s : s.substr(p + 1);
+    char* fine = nullptr;
+    long v = std::strtol(n.c_str(), &fine, 10);
+    if (n.empty() || *fine || v < 0 || v > 65535) uso("bad port: " + s);
+    porta = uint16_t(v);
+}
+
+void nonBloccante(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+void primaRiga(const std::string& s) {
+    std::printf("%s\n", s.c_str());
+    std::fflush(stdout);
+}
+
+// A new pseudo-terminal in raw mode. The panel keeps its own slave descriptor open so that the
+// line stays up between the workstation's sessions.
+int apriPty() {
+    int m = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m < 0 || ::grantpt(m) != 0 || ::unlockpt(m) != 0) {
+        std::perror("talven-panel: pseudo-terminal");
+        std::exit(1);
+    }
+    const char* nome = ::ptsname(m);
+    int s = ::open(nome, O_RDWR | O_NOCTTY);
+    if (s < 0) {
+        std::perror("talven-panel: pseudo-terminal");
+        std::exit(1);
+    }
+    termios t{};
+    ::tcgetattr(s, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(s, TCSANOW, &t);
+    nonBloccante(m);
+    primaRiga(nome);
+    return m;
+}
+
+int ascolta(const std::string& host, uint16_t porta) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int uno = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(porta);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (!host.empty() && ::inet_pton(AF_INET, host.c_str(), &a.sin_addr) != 1)
+        uso("bad address: " + host);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0) {
+        std::perror("talven-panel: listen");
+        std::exit(1);
+    }
+    socklen_t l = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    primaRiga(std::to_string(ntohs(a.sin_port)));
+    return fd;
+}
+
+// Waits for a connection on the listening socket; stops the program when standard input closes.
+int accetta(int ascolto) {
+    for (;;) {
+        pollfd p[2] = {{ascolto, POLLIN, 0}, {0, POLLIN, 0}};
+        if (::poll(p, 2, -1) < 0) continue;
+        if (p[1].revents) {
+            char c[64];
+            if (::read(0, c, sizeof c) <= 0) std::exit(0);
+        }
+        if (p[0].revents & POLLIN) {
+            int fd = ::accept4(ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) return fd;
+        }
+    }
+}
+
+int chiama(const std::string& host, uint16_t porta) {
+    addrinfo h{};
+    h.ai_family = AF_INET;
+    h.ai_socktype = SOCK_STREAM;
+    addrinfo* r = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(porta).c_str(), &h, &r) != 0)
+        uso("unknown host: " + host);
+    int fd = -1;
+    for (int tentativo = 0; tentativo < 50; ++tentativo) {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(fd, r->ai_addr, r->ai_addrlen) == 0) break;
+        ::close(fd);
+        fd = -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::freeaddrinfo(r);
+    if (fd < 0) {
+        std::fprintf(stderr, "talven-panel: no GPRS server at %s:%u\n", host.c_str(), porta);
+        std::exit(1);
+    }
+    sockaddr_in a{};
+    socklen_t l = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    primaRiga(std::to_string(ntohs(a.sin_port)));
+    return fd;
+}
+
+// The frame the GPRS communicator opens its call with: 2 for a Korval's communicator (1 for any
+// other panel), then 49 bytes whose last 48 are its name.
+std::vector<uint8_t> frameChiamata(const StatoCentrale& s) {
+    std::vector<uint8_t> p{uint8_t(s.korval() ? 2 : 1), 0};
+    std::string nome = s.korval() ? "KORVAL simulata talven-panel" : "VESTRA simulata talven-panel";
+    nome.resize(48, ' ');
+    p.insert(p.end(), nome.begin(), nome.end());
+    std::vector<uint8_t> f{0xA5, uint8_t(s.korval() ? 0x0A : 0x01), uint8_t(p.size() >> 8),
+                           uint8_t(p.size())};
+    f.insert(f.end(), p.begin(), p.end());
+    unsigned c = 0;
+    for (size_t i = 1; i < f.size(); ++i) c += f[i];
+    f.push_back(uint8_t(c));
+    f.push_back(0x5A);
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    StatoCentrale stato;
+    stato.password = talven::kPasswordLanPredefinita;
+    Guasti guasti;
+    enum { Nessuno, SerialePty, ModemPty, Ascolto, Chiamata } trasporto = Nessuno;
+    bool pstn = false;
+    std::string indirizzo;
+    unsigned seme = std::random_device{}();
+
+    std::vector<std::string> a(argv + 1, argv + argc);
+    auto valore = [&](size_t& i) -> const std::string& {
+        if (i + 1 >= a.size()) uso("missing value after " + a[i]);
+        return a[++i];
+    };
+    auto numero = [&](size_t& i) {
+        const std::string& v = valore(i);
+        char* fine = nullptr;
+        double d = std::strtod(v.c_str(), &fine);
+        if (v.empty() || *fine) uso("bad number: " + v);
+        return d;
+    };
+    auto unSoloTrasporto = [&](decltype(trasporto) t) {
+        if (trasporto != Nessuno) uso("only one transport");
+        trasporto = t;
+    };
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& o = a[i];
+        if (o == "--model") {
+            const std::string& m = valore(i);
+            if (m == "korval")
+                stato.modello = Modello::Korval;
+            else if (m == "korval-lite")
+                stato.modello = Modello::KorvalLite;
+            else if (m == "vestra")
+                stato.modello = Modello::Vestra;
+            else
+                uso("unknown model: " + m);
+        } else if (o == "--serial-pty") {
+            unSoloTrasporto(SerialePty);
+        } else if (o == "--modem-pty") {
+            unSoloTrasporto(ModemPty);
+        } else if (o == "--pstn" || o == "--gsm") {
+            pstn = o == "--pstn";
+        } else if (o == "--listen") {
+            unSoloTrasporto(Ascolto);
+            indirizzo = valore(i);
+        } else if (o == "--call") {
+            unSoloTrasporto(Chiamata);
+            indirizzo = valore(i);
+        } else if (o == "--code") {
+            uint32_t c;
+            if (!codice(valore(i), c)) uso("a user code is 4 to 8 digits: " + a[i]);
+            stato.codiciAccettati.insert(c);
+        } else if (o == "--password") {
+            stato.password = valore(i);
+            if (stato.password.size() != 6) uso("the network password has six characters");
+        } else if (o == "--corrupt") {
+            guasti.corrompi = numero(i);
+            if (guasti.corrompi < 0 || guasti.corrompi > 1)
+                uso("--corrupt takes a probability 0..1");
+        } else if (o == "--drop-after") {
+            guasti.interrompiDopo = long(numero(i));
+            if (guasti.interrompiDopo < 0) uso("--drop-after takes a byte count");
+        } else if (o == "--seed") {
+            seme = unsigned(numero(i));
+        } else if (o == "--baud") {
+            guasti.baud = int(numero(i));
+            if (guasti.baud < 50 || guasti.baud > 1000000) uso("--baud takes 50..1000000");
+        } else {
+            uso("unknown option: " + o);
+        }
+    }
+    if (trasporto == Nessuno) uso("choose a transport");
+    if (stato.codiciAccettati.empty()) {
+        uint32_t c;
+        codice(kCodiceDiFabbrica, c);
+        stato.codiciAccettati.insert(c);
+    }
+    std::mt19937 casoGuasti(seme), casoNonce(seme ^ 0x5A5A5A5Au);
+
+    std::string host;
+    uint16_t porta = 0;
+    switch (trasporto) {
+        case SerialePty: {
+            Filo filo(apriPty(), guasti, casoGuasti);
+            serviSeriale(stato, filo);
+            break;
+        }
+        case ModemPty: {
+            Filo filo(apriPty(), guasti, casoGuasti);
+            serviModem(stato, filo, pstn && !stato.korval());
+            break;
+        }
+        case Ascolto: {
+            indirizzoPorta(indirizzo, host, porta);
+            int ascolto = ascolta(host, porta);
+            for (;;) {
+                int fd = accetta(ascolto);
+                int uno = 1;
+                ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
+                nonBloccante(fd);
+                Filo filo(fd, guasti, casoGuasti);
+                serviRete(stato, filo, false, casoNonce);
+                ::close(fd);
+            }
+        }
+        case Chiamata: {
+            indirizzoPorta(indirizzo, host, porta);
+            int fd = chiama(host.empty() ? "127.0.0.1" : host, porta);
+            int uno = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
+            nonBloccante(fd);
+            Filo filo(fd, guasti, casoGuasti);
+            filo.rispondi(frameChiamata(stato));
+            serviRete(stato, filo, true, casoNonce);
+            ::close(fd);
+            break;
+        }
+        case Nessuno:
+            break;
+    }
+    return 0;
+}
