@@ -1,0 +1,83 @@
+#include "editors/pattern/ModelloRiassunto.h"
+
+#include <charconv>
+#include <utility>
+
+namespace talven::editors {
+
+ModelloRiassunto::ModelloRiassunto(std::span<uint8_t> blocco, int numeroVoci, Tracciato tracciato,
+                                   TestiRiassunto testi, UserChannel& canale,
+                                   std::function<void()> segnaModificato)
+    : blocco_(blocco),
+      numeroVoci_(numeroVoci),
+      tracciato_(std::move(tracciato)),
+      testi_(std::move(testi)),
+      canale_(canale),
+      segnaModificato_(std::move(segnaModificato)) {}
+
+std::vector<std::string> ModelloRiassunto::righe() const {
+    std::vector<std::string> r;
+    r.reserve(size_t(numeroVoci_));
+    for (int i = 0; i < numeroVoci_; ++i) r.push_back(riga(i));
+    return r;
+}
+
+bool ModelloRiassunto::rifiuta(const std::string& testo) {
+    canale_.messaggio(kTitoloComandoNonEseguibile, testo, Icona::Errore);
+    return false;
+}
+
+bool ModelloRiassunto::programma(int riga) {
+    if (!rigaValida(riga)) return rifiuta(testi_.nessunaSelezione);
+    return true;
+}
+
+bool ModelloRiassunto::ripristina(int riga) {
+    if (!rigaValida(riga)) return rifiuta(testi_.nessunaSelezione);
+    if (segnaModificato_) segnaModificato_();
+    ripristinaVoce(riga);
+    return true;
+}
+
+bool ModelloRiassunto::ripristinaTutto() {
+    if (!canale_.domanda(kTitoloRichiestaConferma, testi_.confermaTutto)) return false;
+    if (segnaModificato_) segnaModificato_();
+    for (int i = 0; i < numeroVoci_; ++i) ripristinaVoce(i);
+    return true;
+}
+
+bool ModelloRiassunto::copia(int campione, int riga) {
+    if (!campioneValido(campione)) return rifiuta(testi_.nessunCampione);
+    if (!rigaValida(riga)) return rifiuta(testi_.nessunaCopia);
+    if (segnaModificato_) segnaModificato_();
+    copiaVoce(campione - 1, riga);
+    return true;
+}
+
+bool ModelloRiassunto::copiaSuTutte(int campione) {
+    if (!campioneValido(campione)) return rifiuta(testi_.nessunCampione);
+    if (segnaModificato_) segnaModificato_();
+    for (int i = 0; i < numeroVoci_; ++i) copiaVoce(campione - 1, i);
+    return true;
+}
+
+void ModelloRiassunto::ripristinaVoce(int indice) {
+    talven::editors::ripristinaVoce(blocco_, tracciato_, indice);
+}
+
+void ModelloRiassunto::copiaVoce(int da, int a) {
+    talven::editors::copiaVoce(blocco_, tracciato_, da, a);
+}
+
+int numeroCampione(const std::string& testo) {
+    size_t inizio = testo.find_first_not_of(" \t");
+    size_t fine = testo.find_last_not_of(" \t");
+    if (inizio == std::string::npos) return 0;
+    int n = 0;
+    const char* p = testo.data() + inizio;
+    const char* q = testo.data() + fine + 1;
+    auto [resto, ec] = std::from_chars(p, q, n);
+    return ec == std::errc() && resto == q ? n : 0;
+}
+
+}  // namespace talven::editors

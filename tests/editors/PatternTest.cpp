@@ -1,0 +1,295 @@
+// The field-binding layer and the summary model on a small block of their own: every kind of
+// field loads, validates and stores as declared, and the summary actions refuse, confirm and
+// mark the document modified as the pattern requires.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "EditorTestSupport.h"
+#include "RecordingChannel.h"
+#include "common/Bytes.h"
+#include "editors/pattern/Messaggi.h"
+#include "editors/pattern/ModelloEditore.h"
+#include "editors/pattern/ModelloRiassunto.h"
+
+namespace talven::editors {
+namespace {
+
+constexpr std::array<VoceLista, 4> kColori{{
+    {0, "rosso", 615},
+    {1, "verde", kStessoTesto},
+    {2, "blu", kAssente},
+    {3, "nero", 616},
+}};
+
+// Items of 16 bytes: u16 number at 0, list byte at 2, bits at 3, group set at 4, name of 6 at 8,
+// output u16 at 14.
+DefEditore editoreProva() {
+    DefEditore e;
+    e.titolo = "Prova";
+    e.campi = {numero("n", at(0, 2, 16), "Numero", 0, 10, 1000),
+               lista("colore", at(2, 1, 16), "Colore", 0, kColori, 1),
+               bit("primo", at(3, 1, 16), 0x01, "Primo", 0),
+               bit("korval", at(3, 1, 16), 0x40, "Solo Korval", 0, Korval),
+               radioBit("modo", at(3, 1, 16), {0x02, 0x04}, {{"Nessuno", 0}, {"A", 0}, {"B", 0}}),
+               gruppi("gruppi", at(4, 4, 16), "Gruppi", 0),
+               nome("nome", at(8, 6, 16), "Nome", 0),
+               output("out", at(14, 2, 16), "Uscita", 0, 0x803F)};
+    return e;
+}
+
+struct Fissaggio {
+    std::array<uint8_t, 64> blocco{};
+    int modificato = 0;
+    ModelloEditore apri(int indice, bool vestra = false) {
+        ModelloEditore m(editoreProva(), blocco, indice, Pannello{vestra, false},
+                         [this] { ++modificato; });
+        m.carica();
+        return m;
+    }
+};
+
+TEST(Pattern, LoadsEveryKindOfFieldFromItsItem) {
+    Fissaggio f;
+    uint8_t* p = &f.blocco[16];  // item 1
+    scriviLE16(p, 321);
+    p[2] = 3;
+    p[3] = 0x01 | 0x02 | 0x04 | 0x40;
+    scriviLE32(p + 4, (1u << 0) | (1u << 10) | (1u << 31));
+    std::copy_n("ABC   ", 6, p + 8);
+    scriviLE16(p + 14, 0x8204);
+
+    ModelloEditore m = f.apri(1);
+    EXPECT_EQ(m.numero("n"), 321);
+    EXPECT_EQ(m.codice("colore"), 3);
+    EXPECT_EQ(m.numero("primo"), 1);
+    EXPECT_EQ(m.numero("korval"), 1);
+    EXPECT_EQ(m.numero("modo"), 1) << "the first mask in the list wins when both are set";
+    EXPECT_EQ(m.testo("gruppi"), "0---------A--------------------Z");
+    EXPECT_EQ(m.testo("nome"), "ABC   ");
+    EXPECT_EQ(m.testoRiferimento("out"), "Uto/Utra 5 Out 3");
+}
+
+TEST(Pattern, StoresEveryFieldBackAndTouchesNothingElse) {
+    Fissaggio f;
+    f.blocco.fill(0xEE);
+    ModelloEditore m = f.apri(2);
+    m.impostaTestoNumero("n", " 1000 ");
+    m.impostaCodice("colore", 1);
+    m.impostaNumero("primo", 0);
+    m.impostaNumero("korval", 0);
+    m.impostaNumero("modo", 2);
+    m.impostaTesto("gruppi", "A-Z");
+    m.impostaTesto("nome", "Porta\x01ingresso");
+    m.rispostaScelta("out", 0x0005);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(f.modificato, 1);
+
+    const uint8_t* p = &f.blocco[32];
+    EXPECT_EQ(leggiLE16(p), 1000);
+    EXPECT_EQ(p[2], 1);
+    // 0xEE: bit 0 cleared, bit 6 cleared, bits 1/2 replaced by bit 2, others kept.
+    EXPECT_EQ(p[3], (0xEE & ~0x01 & ~0x40 & ~0x06) | 0x04);
+    EXPECT_EQ(leggiLE32(p + 4), (1u << 10) | (1u << 31));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 8), 6), "Porta ");
+    EXPECT_EQ(leggiLE16(p + 14), 5);
+    for (int i = 0; i < 64; ++i)
+        if (i < 32 || i >= 48) ASSERT_EQ(f.blocco[size_t(i)], 0xEE) << "byte " << i;
+}
+
+TEST(Pattern, RangeErrorStoresNothingAndLeavesTheDocumentUnmodified) {
+    struct Caso {
+        const char* testo;
+        bool valido;
+    } casi[] = {{"10", true}, {"1000", true}, {"9", false},  {"1001", false},
+                {"", false},  {"12a", false}, {"-5", false}, {"99999999999999999999", false}};
+    for (const Caso& c : casi) {
+        Fissaggio f;
+        ModelloEditore m = f.apri(0);
+        m.impostaTesto("nome", "cambiato");
+        m.impostaTestoNumero("n", c.testo);
+        auto errore = m.conferma();
+        EXPECT_EQ(!errore, c.valido) << c.testo;
+        if (errore) {
+            EXPECT_EQ(errore->chiave, "n");
+            EXPECT_EQ(errore->messaggio, "Immettere un valore integer compreso tra 10 e 1000.");
+            EXPECT_EQ(f.modificato, 0);
+            EXPECT_EQ(f.blocco[8], 0) << "nothing stored";
+        }
+    }
+}
+
+TEST(Pattern, ListCodeOutsideTheListOrThePanelIsKeptUnlessChosen) {
+    Fissaggio f;
+    f.blocco[2] = 9;       // item 0: no such code
+    f.blocco[16 + 2] = 3;  // item 1: a code a Vestra panel does not accept
+    {
+        ModelloEditore m = f.apri(0);
+        EXPECT_FALSE(m.codice("colore"));
+        m.impostaNumero("n", 50);
+        ASSERT_FALSE(m.conferma());
+        EXPECT_EQ(f.blocco[2], 9);
+    }
+    {
+        ModelloEditore m = f.apri(1, /*vestra=*/true);
+        EXPECT_FALSE(m.codice("colore"));
+        EXPECT_EQ(m.voci("colore").size(), 2u) << "Vestra offers codes 0..1 only";
+        m.impostaNumero("n", 50);
+        ASSERT_FALSE(m.conferma());
+        EXPECT_EQ(f.blocco[16 + 2], 3);
+        m.impostaCodice("colore", 0);
+        ASSERT_FALSE(m.conferma());
+        EXPECT_EQ(f.blocco[16 + 2], 0);
+    }
+}
+
+TEST(Pattern, FieldOfTheOtherPanelIsNeitherLoadedNorStored) {
+    Fissaggio f;
+    f.blocco[3] = 0x41;
+    scriviLE16(&f.blocco[0], 20);
+    ModelloEditore m = f.apri(0, /*vestra=*/true);
+    EXPECT_FALSE(m.abilitato(m.campo("korval")));
+    m.impostaNumero("korval", 0);
+    m.impostaNumero("primo", 0);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(f.blocco[3], 0x40);
+}
+
+TEST(Pattern, EnglishListsAndCaptionsComeFromTheCatalogue) {
+    Fissaggio f;
+    ModelloEditore m = f.apri(0);
+    {
+        test::Lingua inglese(1);
+        auto voci = m.voci("colore");
+        ASSERT_EQ(voci.size(), 3u);
+        EXPECT_EQ(voci[0].testo, "normally closed");
+        EXPECT_EQ(voci[1].testo, "verde");
+        EXPECT_EQ(voci[2].codice, 3) << "each entry keeps its code";
+        EXPECT_EQ(voci[2].testo, "normally open");
+        EXPECT_EQ(kCambia.testo(), "Change");
+    }
+    auto voci = m.voci("colore");
+    ASSERT_EQ(voci.size(), 4u);
+    EXPECT_EQ(voci[2].testo, "blu");
+    EXPECT_EQ(kCambia.testo(), "Cambia");
+}
+
+TEST(Pattern, OutputExpansionByteGoesToTheChooserAsItsKind) {
+    DefEditore e;
+    e.campi = {output("esp", at(0, 1, 1), "Esp", 0, 0x2000, FormatoRiferimento::UsciteEspansione)};
+    std::array<uint8_t, 4> blocco{0x05};
+    ModelloEditore m(e, blocco, 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.testoRiferimento("esp"), "Ibo/Ibra 13");
+    RichiestaScelta r = m.richiestaScelta("esp");
+    EXPECT_EQ(r.valore, 0x2005);
+    EXPECT_EQ(r.maschera, 0x2000);
+    EXPECT_FALSE(r.panel);
+    m.rispostaScelta("esp", 0x2003);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0x03);
+}
+
+TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
+    std::array<uint8_t, 20> blocco{};
+    EXPECT_THROW(ModelloEditore(editoreProva(), blocco, 1, Pannello{}, nullptr), std::out_of_range);
+}
+
+// A summary of 4 items of 4 bytes: u16 value at 0 (default 7), name byte at 2 (default '?').
+class RiassuntoProva : public ModelloRiassunto {
+  public:
+    RiassuntoProva(std::span<uint8_t> b, UserChannel& c, std::function<void()> m)
+        : ModelloRiassunto(b, 4, Tracciato{{{at(0, 2, 4), 7}, {at(2, 1, 4), '?'}}, {at(0, 3, 4)}},
+                           {"nessuna", "campione", "copia", "tutto?"}, c, std::move(m)) {}
+    std::string riga(int i) const override {
+        return std::to_string(i + 1) + "\t" + std::to_string(leggiLE16(&blocco()[size_t(4 * i)]));
+    }
+};
+
+struct FissaggioRiassunto {
+    std::array<uint8_t, 16> blocco{1, 0, 'a', 0xAA, 2, 0, 'b', 0xBB,
+                                   3, 0, 'c', 0xCC, 4, 0, 'd', 0xDD};
+    test::RecordingChannel canale;
+    int modificato = 0;
+    RiassuntoProva r{blocco, canale, [this] { ++modificato; }};
+};
+
+TEST(PatternRiassunto, RefusalsShowTheSectionMessageAndChangeNothing) {
+    struct Caso {
+        const char* azione;
+        std::function<bool(ModelloRiassunto&)> esegui;
+        const char* messaggio;
+    } casi[] = {
+        {"programma", [](ModelloRiassunto& r) { return r.programma(-1); }, "nessuna"},
+        {"default", [](ModelloRiassunto& r) { return r.ripristina(-1); }, "nessuna"},
+        {"copia 0", [](ModelloRiassunto& r) { return r.copia(0, 1); }, "campione"},
+        {"copia 5", [](ModelloRiassunto& r) { return r.copia(5, 1); }, "campione"},
+        {"copia senza riga", [](ModelloRiassunto& r) { return r.copia(1, -1); }, "copia"},
+        {"copia su tutte 0", [](ModelloRiassunto& r) { return r.copiaSuTutte(0); }, "campione"},
+        {"copia su tutte 5", [](ModelloRiassunto& r) { return r.copiaSuTutte(5); }, "campione"},
+    };
+    for (const Caso& c : casi) {
+        FissaggioRiassunto f;
+        auto prima = f.blocco;
+        EXPECT_FALSE(c.esegui(f.r)) << c.azione;
+        ASSERT_EQ(f.canale.messaggi.size(), 1u) << c.azione;
+        EXPECT_EQ(f.canale.messaggi[0].titolo, "Comando non eseguibile");
+        EXPECT_EQ(f.canale.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(f.canale.messaggi[0].icona, Icona::Errore);
+        EXPECT_EQ(f.blocco, prima) << c.azione;
+        EXPECT_EQ(f.modificato, 0) << c.azione;
+    }
+}
+
+TEST(PatternRiassunto, DefaultCopyAndTheirModifiedMark) {
+    FissaggioRiassunto f;
+    EXPECT_TRUE(f.r.programma(3));
+    EXPECT_EQ(f.modificato, 0) << "opening an editor changes nothing by itself";
+
+    EXPECT_TRUE(f.r.ripristina(1));
+    EXPECT_EQ(f.r.riga(1), "2\t7");
+    EXPECT_EQ(f.blocco[6], '?');
+    EXPECT_EQ(f.blocco[7], 0xBB) << "bytes outside the defaults stay";
+
+    EXPECT_TRUE(f.r.copia(3, 0));  // item 3 onto item 1
+    EXPECT_EQ(f.blocco[0], 3);
+    EXPECT_EQ(f.blocco[2], 'c');
+    EXPECT_EQ(f.blocco[3], 0xAA) << "bytes outside the copy areas stay";
+
+    auto prima = f.blocco;
+    EXPECT_TRUE(f.r.copia(3, 2));  // onto itself
+    EXPECT_EQ(f.blocco, prima);
+
+    EXPECT_TRUE(f.r.copiaSuTutte(4));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.r.riga(i), std::to_string(i + 1) + "\t4");
+    EXPECT_EQ(f.modificato, 4);
+    EXPECT_TRUE(f.canale.messaggi.empty());
+}
+
+TEST(PatternRiassunto, DefaultAllAsksFirstAndNoLeavesEverything) {
+    FissaggioRiassunto f;
+    auto prima = f.blocco;
+    EXPECT_FALSE(f.r.ripristinaTutto());
+    ASSERT_EQ(f.canale.domande.size(), 1u);
+    EXPECT_EQ(f.canale.domande[0].titolo, "Richiesta conferma");
+    EXPECT_EQ(f.canale.domande[0].testo, "tutto?");
+    EXPECT_EQ(f.blocco, prima);
+    EXPECT_EQ(f.modificato, 0);
+
+    f.canale.risposte.push_back(true);
+    EXPECT_TRUE(f.r.ripristinaTutto());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.r.riga(i), std::to_string(i + 1) + "\t7");
+    EXPECT_EQ(f.modificato, 1);
+}
+
+TEST(PatternRiassunto, SampleNumberAsTyped) {
+    struct {
+        const char* testo;
+        int numero;
+    } casi[] = {{"3", 3}, {" 12 ", 12}, {"", 0}, {"x", 0}, {"3x", 0}, {"-1", -1}};
+    for (auto& c : casi) EXPECT_EQ(numeroCampione(c.testo), c.numero) << c.testo;
+}
+
+}  // namespace
+}  // namespace talven::editors
