@@ -108,7 +108,9 @@ TEST(LineaKV, StoresEveryFieldAtItsOffsetOnKorval) {
     // The neighbouring records and siren bytes are untouched.
     auto nuovo = nuovoDocumento(false);
     for (size_t i = 4084; i < 4084 + 16 * 84; ++i)
-        if (i < r || i >= r + 84) ASSERT_EQ(k.leggi8(i), nuovo->progKorval.leggi8(i)) << i;
+        if (i < r || i >= r + 84) {
+            ASSERT_EQ(k.leggi8(i), nuovo->progKorval.leggi8(i)) << i;
+        }
     EXPECT_EQ(k.leggi8(14952 + 1), 0);
     EXPECT_EQ(k.leggi8(14952 + 3), 0);
 }
@@ -457,7 +459,9 @@ TEST(RiassuntoLinee, DefaultOfEachLayoutAndPanel) {
             EXPECT_EQ(d->testo(f.chiave), atteso->testo(f.chiave)) << f.chiave;
         }
         EXPECT_EQ(d->numero("tipo"), c.tipo);
-        if (!c.vestra) EXPECT_EQ(d->numero("sireneLinea"), 0xA5) << "the siren byte is not reset";
+        if (!c.vestra) {
+            EXPECT_EQ(d->numero("sireneLinea"), 0xA5) << "the siren byte is not reset";
+        }
     }
 }
 
@@ -487,7 +491,9 @@ TEST(RiassuntoLinee, CopyMovesTheWholeInputWithNameAndSirens) {
                 EXPECT_EQ(c->testo(f.chiave), m->testo(f.chiave)) << i << " " << f.chiave;
             }
         }
-        if (!esp) EXPECT_EQ(leggiLE16(&img[4084 + 15 * 84 + 2]), 0xBEEF);
+        if (!esp) {
+            EXPECT_EQ(leggiLE16(&img[4084 + 15 * 84 + 2]), 0xBEEF);
+        }
     }
 }
 

@@ -95,7 +95,9 @@ TEST(Pattern, StoresEveryFieldBackAndTouchesNothingElse) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 8), 6), "Porta ");
     EXPECT_EQ(leggiLE16(p + 14), 5);
     for (int i = 0; i < 64; ++i)
-        if (i < 32 || i >= 48) ASSERT_EQ(f.blocco[size_t(i)], 0xEE) << "byte " << i;
+        if (i < 32 || i >= 48) {
+            ASSERT_EQ(f.blocco[size_t(i)], 0xEE) << "byte " << i;
+        }
 }
 
 TEST(Pattern, RangeErrorStoresNothingAndLeavesTheDocumentUnmodified) {

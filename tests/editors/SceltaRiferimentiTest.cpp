@@ -29,7 +29,9 @@ TEST(SceltaInput, OpensOnTheKindOfTheReferenceAndRebuildsIt) {
         EXPECT_EQ(s.inputEspansione, c.input);
         EXPECT_EQ(s.arc, c.arc);
         EXPECT_FALSE(s.valida());
-        if (c.riferimento != 0xC001) EXPECT_EQ(s.riferimento(), c.riferimento);
+        if (c.riferimento != 0xC001) {
+            EXPECT_EQ(s.riferimento(), c.riferimento);
+        }
     }
 }
 
