@@ -1,0 +1,25 @@
+#pragma once
+// The one-line summary of an event record as the event list shows it: sequence number, a tab,
+// date and time, and the Italian description of the code (never translated).
+
+#include <cstdint>
+#include <string>
+
+#include "events/Evento.h"
+
+namespace talven {
+
+inline constexpr int kUltimoCodiceEvento = 165;
+inline constexpr const char* kTestoAreaVuota = "Nessun evento valido in questa area di memoria";
+inline constexpr const char* kTestoEventoNonDecodificabile =
+    "Evento non decodificabile da questa versione di Talven";
+
+// The description of a code in the form of the panel model (1 Vestra, otherwise Korval); codes
+// outside 1..165 give the undecodable text.
+const std::string& testoSommario(uint8_t codice, uint8_t tipoCentrale);
+
+// Appends the summary line of record `indice` (0-based) to `out`.
+void aggiungiSommario(std::string& out, const Evento& evento, int indice, uint8_t tipoCentrale);
+std::string sommarioEvento(const Evento& evento, int indice, uint8_t tipoCentrale);
+
+}  // namespace talven

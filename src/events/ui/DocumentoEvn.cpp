@@ -1,0 +1,56 @@
+#include "events/ui/DocumentoEvn.h"
+
+#include <new>
+
+#include "app/ui/Registro.h"
+#include "events/FileEventi.h"
+#include "events/ui/CEventsView.h"
+
+namespace talven {
+
+DocumentoEvn::DocumentoEvn() = default;
+DocumentoEvn::~DocumentoEvn() = default;
+
+bool DocumentoEvn::nuovo() {
+    try {
+        modello_ = std::make_unique<DocumentoEventi>();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+bool DocumentoEvn::carica(const QString& percorso, QString& errore) {
+    std::string e;
+    if (!caricaFileEventi(percorso.toStdString(), *modello_, e)) {
+        errore = QString::fromStdString(e);
+        return false;
+    }
+    return true;
+}
+
+bool DocumentoEvn::salva(const QString& percorso, QString& errore) {
+    std::string e;
+    if (!salvaFileEventi(percorso.toStdString(), *modello_, e)) {
+        errore = QString::fromStdString(e);
+        return false;
+    }
+    return true;
+}
+
+QWidget* DocumentoEvn::creaVista(QWidget* genitore) { return new CEventsView(*this, genitore); }
+
+bool DocumentoEvn::comandoDisponibile(int id) const { return comandoEventi(id) != nullptr; }
+
+void DocumentoEvn::eseguiComando(int id, QWidget* vista) {
+    auto* c = comandoEventi(id);
+    if (!c) return;
+    (*c)(vista, *this);
+    // A reading replaces the whole memory: the views list it again.
+    if (modello_->modificato) {
+        segnaModificato();
+        aggiornaViste();
+    }
+}
+
+}  // namespace talven

@@ -1,0 +1,292 @@
+#include "events/ui/SceltaEventi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/ui/CampoIntero.h"
+#include "app/ui/Messaggi.h"
+#include "app/ui/TestiApp.h"
+#include "events/ui/TestiEventiUi.h"
+
+namespace talven {
+
+namespace {
+
+QDialogButtonBox* pulsantiOkCancel(QDialog* d) {
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+    b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
+    b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
+    QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    return b;
+}
+
+constexpr const char* kMesi[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
+                                   "Maggio",  "Giugno",   "Luglio",    "Agosto",
+                                   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+struct DefTipo {
+    const char* testo;
+    int id;  // catalogue id, 0 = none
+    const char* pulsante;
+    int idPulsante;
+};
+// In the order of CDialogRicercaEventiPerData::Tipo.
+const DefTipo kTipi[] = {
+    {"Linea di ingresso", 490, testi::kSceltaLinea, 485},
+    {"Canale radio VOLAN", 0, testi::kSceltaCanale, 0},
+    {"Alimentazioni centrale Korval / Vestra", 491, nullptr, 0},
+    {"Alimentazioni Ibo/Ibra", 492, testi::kSceltaIboIbra, 486},
+    {"Digitazioni codice utente", 493, testi::kSceltaUtente, 487},
+    {"Digitazioni codici falsi", 494, nullptr, 0},
+    {"Variazioni di stato da codici", 495, nullptr, 0},
+    {"Variazioni di stato da timer", 496, nullptr, 0},
+    {"Variazioni di stato da input esterno", 497, nullptr, 0},
+    {"Variazioni di stato da Telmod", 498, nullptr, 0},
+    {"Guasto periferiche, fusibili, tampers, varie...", 499, nullptr, 0},
+};
+
+QString traduci(const char* testo, int id) { return id ? testoUi(testo, id) : QString(testo); }
+
+}  // namespace
+
+CDialogSceltaNumero::CDialogSceltaNumero(const QString& titolo, const QString& etichetta,
+                                         int massimo, int valore, QWidget* genitore)
+    : QDialog(genitore), valore_(valore) {
+    setWindowTitle(titolo);
+    campo_ = new CampoIntero(0, massimo, this);
+    campo_->setObjectName("numero");
+    campo_->impostaValore(valore);
+    auto* f = new QFormLayout;
+    f->addRow(etichetta, campo_);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(f);
+    l->addWidget(pulsantiOkCancel(this));
+}
+
+void CDialogSceltaNumero::accept() {
+    int64_t v;
+    if (!campo_->verifica(v)) return;
+    valore_ = int(v);
+    QDialog::accept();
+}
+
+CDialogSceltaLinea::CDialogSceltaLinea(uint16_t riferimento, QWidget* genitore)
+    : QDialog(genitore), riferimento_(riferimento) {
+    setWindowTitle(testoUi(testi::kSceltaInputTitolo, 89));
+    centrale_ = new QRadioButton(testi::kKorvalVestra, this);
+    espansione_ = new QRadioButton(testi::kIboIbra, this);
+    arc_ = new QRadioButton(testi::kArc, this);
+    centrale_->setObjectName("centrale");
+    espansione_->setObjectName("espansione");
+    lineaCentrale_ = new CampoIntero(0, 16, this);
+    numeroEspansione_ = new CampoIntero(0, 256, this);
+    lineaEspansione_ = new CampoIntero(0, 16, this);
+    numeroArc_ = new CampoIntero(0, 128, this);
+    lineaCentrale_->setObjectName("lineaCentrale");
+    numeroEspansione_->setObjectName("numeroEspansione");
+    lineaEspansione_->setObjectName("lineaEspansione");
+    for (CampoIntero* c : {lineaCentrale_, numeroEspansione_, lineaEspansione_, numeroArc_})
+        c->impostaValore(0);
+    // The event selection compares panel and expansion lines only: Arc modules are not offered.
+    arc_->setEnabled(false);
+    if (riferimento & 0x8000) {
+        espansione_->setChecked(true);
+        numeroEspansione_->impostaValore((riferimento & 0xFF) + 1);
+        lineaEspansione_->impostaValore(((riferimento >> 8) & 0x7F) + 1);
+    } else {
+        centrale_->setChecked(true);
+        lineaCentrale_->impostaValore(riferimento);
+    }
+    auto* g = new QGridLayout;
+    g->addWidget(new QLabel(testoUi(testi::kInputsSelezionabili, 90), this), 0, 0, 1, 5);
+    g->addWidget(centrale_, 1, 0);
+    g->addWidget(new QLabel(testi::kInputNr, this), 1, 1);
+    g->addWidget(lineaCentrale_, 1, 2);
+    g->addWidget(espansione_, 2, 0);
+    g->addWidget(new QLabel(testi::kEspNr, this), 2, 1);
+    g->addWidget(numeroEspansione_, 2, 2);
+    g->addWidget(new QLabel(testi::kInputNr, this), 2, 3);
+    g->addWidget(lineaEspansione_, 2, 4);
+    g->addWidget(arc_, 3, 0);
+    g->addWidget(new QLabel(testi::kNumeroArc, this), 3, 1);
+    g->addWidget(numeroArc_, 3, 2);
+    connect(centrale_, &QRadioButton::toggled, this, &CDialogSceltaLinea::abilita);
+    connect(espansione_, &QRadioButton::toggled, this, &CDialogSceltaLinea::abilita);
+    abilita();
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(g);
+    l->addWidget(pulsantiOkCancel(this));
+}
+
+void CDialogSceltaLinea::abilita() {
+    lineaCentrale_->setEnabled(centrale_->isChecked());
+    numeroEspansione_->setEnabled(espansione_->isChecked());
+    lineaEspansione_->setEnabled(espansione_->isChecked());
+    numeroArc_->setEnabled(false);
+}
+
+void CDialogSceltaLinea::accept() {
+    int64_t a = 0, b = 0;
+    if (centrale_->isChecked()) {
+        if (!lineaCentrale_->verifica(a)) return;
+        riferimento_ = uint16_t(a);
+    } else {
+        if (!numeroEspansione_->verifica(a) || !lineaEspansione_->verifica(b)) return;
+        riferimento_ = a && b ? uint16_t(0x8000 | ((b - 1) << 8) | (a - 1)) : 0;
+    }
+    QDialog::accept();
+}
+
+CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QDialog(genitore) {
+    setWindowTitle(testoUi(testi::kSelezioneTitolo, 481));
+    auto* date = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QGroupBox(i == 0 ? testoUi(testi::kInizioRicerca, 482)
+                                         : testoUi(testi::kFineRicerca, 483),
+                                  this);
+        giorno_[i] = new CampoIntero(0, 31, box);
+        anno_[i] = new CampoIntero(0, 99, box);
+        mese_[i] = new QComboBox(box);
+        giorno_[i]->impostaValore(0);
+        anno_[i]->impostaValore(0);
+        for (int m = 0; m < 12; ++m) mese_[i]->addItem(testoUi(kMesi[m], 10 + m));
+        mese_[i]->setCurrentIndex(-1);  // no month chosen: no date selection
+        const QString suffisso = i == 0 ? "Da" : "A";
+        giorno_[i]->setObjectName("giorno" + suffisso);
+        mese_[i]->setObjectName("mese" + suffisso);
+        anno_[i]->setObjectName("anno" + suffisso);
+        auto* f = new QFormLayout(box);
+        f->addRow(testoUi(testi::kGiorno, 34), giorno_[i]);
+        f->addRow(testoUi(testi::kMese, 36), mese_[i]);
+        f->addRow(testoUi(testi::kAnno, 37), anno_[i]);
+        date->addWidget(box);
+    }
+    tutti_ = new QRadioButton(testoUi(testi::kTuttiGliEventi, 488), this);
+    seleziona_ = new QRadioButton(testoUi(testi::kSelezionaGliEventi, 489), this);
+    tutti_->setObjectName("tutti");
+    seleziona_->setObjectName("seleziona");
+    tutti_->setChecked(true);
+    connect(seleziona_, &QRadioButton::toggled, this, &CDialogRicercaEventiPerData::abilitaTipi);
+
+    auto* boxTipi = new QGroupBox(testoUi(testi::kTipoEventi, 484), this);
+    auto* g = new QGridLayout(boxTipi);
+    for (int t = 0; t < kNumeroTipi; ++t) {
+        const DefTipo& d = kTipi[t];
+        caselle_[t] = new QCheckBox(traduci(d.testo, d.id), boxTipi);
+        caselle_[t]->setObjectName(QString("tipo%1").arg(t));
+        g->addWidget(caselle_[t], t, 0);
+        // Unticking a box clears its chosen value.
+        connect(caselle_[t], &QCheckBox::toggled, this, [this, t](bool on) {
+            if (on) return;
+            switch (t) {
+                case Linea: criteri_.lineaScelta = 0; break;
+                case Canale: criteri_.canaleScelto = 0; break;
+                case AlimEspansioni: criteri_.espansioneScelta = 0; break;
+                case DigitazioniCodice: criteri_.utenteScelto = 0; break;
+                default: break;
+            }
+        });
+        if (d.pulsante) {
+            pulsanti_[t] = new QPushButton(traduci(d.pulsante, d.idPulsante), boxTipi);
+            pulsanti_[t]->setObjectName(QString("scelta%1").arg(t));
+            g->addWidget(pulsanti_[t], t, 1);
+            connect(pulsanti_[t], &QPushButton::clicked, this, [this, t] { scegli(Tipo(t)); });
+        }
+    }
+    abilitaTipi();
+
+    auto* radio = new QHBoxLayout;
+    radio->addWidget(tutti_);
+    radio->addWidget(seleziona_);
+    radio->addStretch();
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(date);
+    l->addLayout(radio);
+    l->addWidget(boxTipi);
+    l->addWidget(pulsantiOkCancel(this));
+}
+
+void CDialogRicercaEventiPerData::abilitaTipi() {
+    const bool on = seleziona_->isChecked();
+    for (auto* c : caselle_) c->setEnabled(on);
+    for (auto* p : pulsanti_)
+        if (p) p->setEnabled(on);
+}
+
+void CDialogRicercaEventiPerData::scegli(Tipo t) {
+    int nuovo = 0;
+    switch (t) {
+        case Linea: {
+            CDialogSceltaLinea dlg(criteri_.lineaScelta, this);
+            if (dlg.exec() != QDialog::Accepted) return;
+            nuovo = dlg.riferimento();
+            if (nuovo) criteri_.lineaScelta = uint16_t(nuovo);
+            break;
+        }
+        case Canale: {
+            CDialogSceltaNumero dlg(testi::kSceltaCanaleTitolo, testi::kCanaleNumero, 160,
+                                    criteri_.canaleScelto, this);
+            if (dlg.exec() != QDialog::Accepted) return;
+            nuovo = dlg.valore();
+            if (nuovo) criteri_.canaleScelto = uint16_t(nuovo);
+            break;
+        }
+        case AlimEspansioni: {
+            CDialogSceltaNumero dlg(testoUi(testi::kSceltaIbraTitolo, 501),
+                                    testoUi(testi::kIbraNumero, 502), 256,
+                                    criteri_.espansioneScelta, this);
+            if (dlg.exec() != QDialog::Accepted) return;
+            nuovo = dlg.valore();
+            if (nuovo) criteri_.espansioneScelta = uint16_t(nuovo);
+            break;
+        }
+        case DigitazioniCodice: {
+            CDialogSceltaNumero dlg(testoUi(testi::kSceltaUtenteTitolo, 487),
+                                    testoUi(testi::kUtenteNumero, 500), 2000,
+                                    criteri_.utenteScelto, this);
+            if (dlg.exec() != QDialog::Accepted) return;
+            nuovo = dlg.valore();
+            if (nuovo) criteri_.utenteScelto = uint16_t(nuovo);
+            break;
+        }
+        default: return;
+    }
+    if (nuovo) caselle_[t]->setChecked(true);
+}
+
+void CDialogRicercaEventiPerData::accept() {
+    int64_t g[2], a[2];
+    for (int i = 0; i < 2; ++i)
+        if (!giorno_[i]->verifica(g[i]) || !anno_[i]->verifica(a[i])) return;
+    criteri_.giornoDa = uint8_t(g[0]);
+    criteri_.annoDa = uint8_t(a[0]);
+    criteri_.meseDa = uint8_t(mese_[0]->currentIndex() + 1);  // 0 when none is chosen
+    criteri_.giornoA = uint8_t(g[1]);
+    criteri_.annoA = uint8_t(a[1]);
+    criteri_.meseA = uint8_t(mese_[1]->currentIndex() + 1);
+    criteri_.tuttiGliEventi = tutti_->isChecked();
+    criteri_.lineaIngresso = caselle_[Linea]->isChecked();
+    criteri_.canaleVolan = caselle_[Canale]->isChecked();
+    criteri_.alimentazioniCentrale = caselle_[AlimCentrale]->isChecked();
+    criteri_.alimentazioniEspansioni = caselle_[AlimEspansioni]->isChecked();
+    criteri_.digitazioniCodice = caselle_[DigitazioniCodice]->isChecked();
+    criteri_.codiciFalsi = caselle_[CodiciFalsi]->isChecked();
+    criteri_.variazioniDaCodici = caselle_[VarCodici]->isChecked();
+    criteri_.variazioniDaTimer = caselle_[VarTimer]->isChecked();
+    criteri_.variazioniDaInput = caselle_[VarInput]->isChecked();
+    criteri_.variazioniDaTelmod = caselle_[VarTelmod]->isChecked();
+    criteri_.guastiVarie = caselle_[Guasti]->isChecked();
+    QDialog::accept();
+}
+
+}  // namespace talven

@@ -1,0 +1,90 @@
+#pragma once
+// The selection dialog of the events window ("Selezione eventi per data e per tipo") and its
+// choosers: a number (channel, expansion, user) and an input limited to panel and expansion lines.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "events/SelezioneEventi.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace talven {
+
+class CampoIntero;
+
+// One number 0..massimo under a title and a label; opens showing the value it was given.
+class CDialogSceltaNumero : public QDialog {
+    Q_OBJECT
+public:
+    CDialogSceltaNumero(const QString& titolo, const QString& etichetta, int massimo, int valore,
+                        QWidget* genitore = nullptr);
+    int valore() const { return valore_; }
+    void accept() override;
+
+private:
+    CampoIntero* campo_;
+    int valore_;
+};
+
+// "Scelta input" with only the panel lines and the expansion lines choosable. Returns a panel
+// line as its number and an expansion line as 0x8000 | (line - 1) << 8 | (expansion - 1); 0 when
+// the chosen kind has a zero number.
+class CDialogSceltaLinea : public QDialog {
+    Q_OBJECT
+public:
+    CDialogSceltaLinea(uint16_t riferimento, QWidget* genitore = nullptr);
+    uint16_t riferimento() const { return riferimento_; }
+    void accept() override;
+
+private:
+    void abilita();
+
+    QRadioButton* centrale_;
+    QRadioButton* espansione_;
+    QRadioButton* arc_;
+    CampoIntero* lineaCentrale_;
+    CampoIntero* numeroEspansione_;
+    CampoIntero* lineaEspansione_;
+    CampoIntero* numeroArc_;
+    uint16_t riferimento_;
+};
+
+class CDialogRicercaEventiPerData : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDialogRicercaEventiPerData(QWidget* genitore = nullptr);
+    // The criteria; valid after OK.
+    const CriteriSelezione& criteri() const { return criteri_; }
+    void accept() override;
+
+    // The type check boxes, in the order of the dialog (for tests and the chooser buttons).
+    enum Tipo {
+        Linea, Canale, AlimCentrale, AlimEspansioni, DigitazioniCodice, CodiciFalsi,
+        VarCodici, VarTimer, VarInput, VarTelmod, Guasti, kNumeroTipi
+    };
+    QCheckBox* casella(Tipo t) const { return caselle_[t]; }
+    QRadioButton* tutti() const { return tutti_; }
+    QRadioButton* seleziona() const { return seleziona_; }
+    // The chooser of a type box (Linea, Canale, AlimEspansioni, DigitazioniCodice).
+    void scegli(Tipo t);
+
+private:
+    void abilitaTipi();
+
+    CampoIntero* giorno_[2];
+    QComboBox* mese_[2];
+    CampoIntero* anno_[2];
+    QRadioButton* tutti_;
+    QRadioButton* seleziona_;
+    std::array<QCheckBox*, kNumeroTipi> caselle_{};
+    std::array<QPushButton*, kNumeroTipi> pulsanti_{};
+    CriteriSelezione criteri_;
+};
+
+}  // namespace talven

@@ -1,0 +1,48 @@
+#pragma once
+// Captions of the events window and its dialogs, each defined once (catalogue id beside).
+
+namespace talven::testi {
+
+inline constexpr const char* kElencoEventi = "Elenco eventi";              // 379
+inline constexpr const char* kEventiNelBuffer = "Eventi nel buffer:";      // 381
+inline constexpr const char* kEventiVisualizzati = "Eventi visualizzati:";  // 380
+inline constexpr const char* kDettagliEvento = "Dettagli evento...";       // 382
+inline constexpr const char* kSelezionaEventi = "Seleziona eventi";        // 383
+inline constexpr const char* kMostraTutto = "Mostra tutto";                // 384
+inline constexpr const char* kStampaEventi = "Stampa eventi";
+inline constexpr const char* kCodiceFilePulsante = "Codice file";
+inline constexpr const char* kSistema = "Sistema";
+inline constexpr const char* kDettagliTitolo = "Dettagli evento";  // 340
+
+// Selection dialog.
+inline constexpr const char* kSelezioneTitolo = "Selezione eventi per data e per tipo";  // 481
+inline constexpr const char* kInizioRicerca = "Inizio ricerca";                          // 482
+inline constexpr const char* kFineRicerca = "Fine ricerca";                              // 483
+inline constexpr const char* kGiorno = "Giorno";                                         // 34
+inline constexpr const char* kMese = "Mese";                                             // 36
+inline constexpr const char* kAnno = "Anno";                                             // 37
+inline constexpr const char* kTipoEventi = "Tipo eventi";                                // 484
+inline constexpr const char* kTuttiGliEventi = "Tutti gli eventi";                       // 488
+inline constexpr const char* kSelezionaGliEventi = "Seleziona gli eventi";               // 489
+inline constexpr const char* kSceltaLinea = "Scelta linea";                              // 485
+inline constexpr const char* kSceltaCanale = "Scelta canale";
+inline constexpr const char* kSceltaIboIbra = "Scelta Ibo/Ibra";  // 486
+inline constexpr const char* kSceltaUtente = "Scelta utente";     // 487
+
+// Choosers.
+inline constexpr const char* kSceltaCanaleTitolo = "Scelta canale VOLAN";
+inline constexpr const char* kCanaleNumero = "Canale numero";
+inline constexpr const char* kSceltaIbraTitolo = "Scelta espansione Ibo / Ibra";  // 501
+inline constexpr const char* kIbraNumero = "Ibo / Ibra numero";                   // 502
+inline constexpr const char* kSceltaUtenteTitolo = "Scelta utente";               // 487
+inline constexpr const char* kUtenteNumero = "Utente numero";                     // 500
+inline constexpr const char* kSceltaInputTitolo = "Scelta input";                 // 89
+inline constexpr const char* kInputsSelezionabili = "Inputs selezionabili:";      // 90
+inline constexpr const char* kKorvalVestra = "Korval / Vestra";
+inline constexpr const char* kIboIbra = "Ibo / Ibra";
+inline constexpr const char* kArc = "Arc";
+inline constexpr const char* kInputNr = "Input nr.";
+inline constexpr const char* kEspNr = "Esp nr.";
+inline constexpr const char* kNumeroArc = "Numero ARC";
+
+}  // namespace talven::testi
