@@ -13,7 +13,8 @@ namespace talven {
 std::string componiMessaggio(std::string testo, std::initializer_list<long long> valori) {
     int n = 1;
     for (long long v : valori) {
-        const std::string segnaposto = "%" + std::to_string(n++);
+        std::string segnaposto(1, '%');
+        segnaposto += std::to_string(n++);
         for (size_t p = testo.find(segnaposto); p != std::string::npos;
              p = testo.find(segnaposto, p))
             testo.replace(p, segnaposto.size(), std::to_string(v));

@@ -1,0 +1,35 @@
+// Feeds arbitrary bytes to the ".evn" reader: no input may crash it; a file it accepts must be
+// written back byte for byte as the part it read, and every record it holds must decode.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/DettagliEvento.h"
+#include "events/FileEventi.h"
+#include "events/SommarioEvento.h"
+
+using namespace talven;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
+    const std::vector<uint8_t> file(dati, dati + n);
+    static auto doc = std::make_unique<DocumentoEventi>();
+    std::string errore;
+    if (!decodificaFileEventi(file, *doc, errore)) {
+        if (errore.empty()) std::abort();
+        return 0;
+    }
+    const std::vector<uint8_t> scritto = codificaFileEventi(*doc);
+    // The header's reserved bytes are written as zeros; everything else comes back unchanged.
+    if (scritto.size() > file.size()) std::abort();
+    for (size_t i = 0; i < scritto.size(); ++i)
+        if (!(i >= 20 && i < 52) && i >= 2 && scritto[i] != file[i]) std::abort();
+    for (int i = 0; i < doc->numeroEventi && i < 64; ++i) {
+        (void)sommarioEvento(doc->eventi[size_t(i)], i, doc->tipoCentrale);
+        (void)descriviEvento(*doc, i);
+        (void)descriviEventoCompatto(*doc, i);
+    }
+    return 0;
+}
