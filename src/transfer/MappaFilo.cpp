@@ -159,6 +159,21 @@ void Tracciato::daFilo(const uint8_t* filo, uint8_t* record) const {
     }
 }
 
+void Tracciato::daFiloParziale(const uint8_t* filo, size_t disponibili, uint8_t* record) const {
+    if (disponibili >= dimFilo_) return daFilo(filo, record);
+    for (const CampoFilo& c : campi_) {
+        Larghezze l = larghezze(c.tipo);
+        uint32_t interi = uint32_t(std::min<size_t>(c.conteggio, disponibili / l.filo));
+        if (interi == 0) return;
+        Tracciato parte;
+        parte.campi_ = {{c.offset, interi, c.tipo}};
+        parte.daFilo(filo, record);
+        if (interi < c.conteggio) return;
+        filo += size_t(interi) * l.filo;
+        disponibili -= size_t(interi) * l.filo;
+    }
+}
+
 MappaFilo::MappaFilo(std::vector<Regione> regioni) : regioni_(std::move(regioni)) {
     for (const Regione& r : regioni_) {
         verificaTabella(r.numeroRecord == 1 || r.passo >= r.tracciato.estensioneImmagine(),
@@ -196,6 +211,21 @@ void MappaFilo::daFilo(std::span<const uint8_t> filo, std::span<uint8_t> blocco)
         for (uint32_t i = 0; i < r.numeroRecord; ++i) {
             r.tracciato.daFilo(w, blocco.data() + r.offsetRecord(i));
             w += r.tracciato.dimensioneFilo();
+        }
+    }
+}
+
+void MappaFilo::daFiloParziale(std::span<const uint8_t> filo, std::span<uint8_t> blocco) const {
+    if (blocco.size() < estensione_) throw std::logic_error("wire map: block smaller than its map");
+    const uint8_t* w = filo.data();
+    size_t resto = std::min(filo.size(), dimFilo_);
+    for (const Regione& r : regioni_) {
+        size_t dim = r.tracciato.dimensioneFilo();
+        for (uint32_t i = 0; i < r.numeroRecord && resto > 0; ++i) {
+            r.tracciato.daFiloParziale(w, resto, blocco.data() + r.offsetRecord(i));
+            size_t usati = std::min(resto, dim);
+            w += usati;
+            resto -= usati;
         }
     }
 }

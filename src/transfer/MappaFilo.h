@@ -33,6 +33,7 @@ struct CampoFilo {
 // Types: u8, u16, u32, w32 (u32 sent as u16), l16 and l32 (little-endian on the wire).
 class Tracciato {
   public:
+    Tracciato() = default;
     explicit Tracciato(std::string_view campi);
 
     size_t dimensioneFilo() const { return dimFilo_; }
@@ -42,6 +43,8 @@ class Tracciato {
 
     void versoFilo(const uint8_t* record, uint8_t* filo) const;
     void daFilo(const uint8_t* filo, uint8_t* record) const;
+    // Stores only the values that lie wholly within the first `disponibili` wire bytes.
+    void daFiloParziale(const uint8_t* filo, size_t disponibili, uint8_t* record) const;
 
   private:
     std::vector<CampoFilo> campi_;
@@ -81,6 +84,9 @@ class MappaFilo {
     void versoFilo(std::span<const uint8_t> blocco, std::span<uint8_t> filo) const;
     // Wire to image: only the named fields change. `filo` must hold dimensioneFilo() bytes.
     void daFilo(std::span<const uint8_t> filo, std::span<uint8_t> blocco) const;
+    // Wire to image for the beginning of a stream that arrives in chunks: only the values that
+    // lie wholly within `filo` are stored.
+    void daFiloParziale(std::span<const uint8_t> filo, std::span<uint8_t> blocco) const;
 
   private:
     std::vector<Regione> regioni_;
