@@ -9,12 +9,12 @@ struct DocumentoEventi;
 
 class CDialogDettagliEvento : public QDialog {
     Q_OBJECT
-public:
+  public:
     CDialogDettagliEvento(const DocumentoEventi& documento, int record,
                           QWidget* genitore = nullptr);
     QString testo() const { return testo_; }
 
-private:
+  private:
     QString testo_;
 };
 

@@ -1,5 +1,6 @@
 #include "events/ui/CEventsView.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -27,7 +28,6 @@
 #include "events/ui/DocumentoEvn.h"
 #include "events/ui/SceltaEventi.h"
 #include "events/ui/TestiEventiUi.h"
-#include "model/DocumentoTalven.h"
 
 namespace talven {
 
@@ -138,8 +138,12 @@ void CEventsView::ricostruisci() {
     visualizzati_->setText(QString::number(lista_.eventiVisualizzati()));
 }
 
-QString CEventsView::eventiNelBuffer() const { return nelBuffer_->text(); }
-QString CEventsView::eventiVisualizzati() const { return visualizzati_->text(); }
+QString CEventsView::eventiNelBuffer() const {
+    return nelBuffer_->text();
+}
+QString CEventsView::eventiVisualizzati() const {
+    return visualizzati_->text();
+}
 
 void CEventsView::dettagli() {
     const QModelIndex i = vistaLista_->currentIndex();
@@ -197,7 +201,8 @@ void CEventsView::stampaSu(QPrinter& stampante) const {
     // The device's own font; one line is its height plus the external leading.
     const QFontMetrics fm(p.font(), &stampante);
     const int h = std::max(1, fm.lineSpacing());
-    const int righe = stampante.pageLayout().paintRectPixels(stampante.resolution()).height() / h - 1;
+    const int righe =
+        stampante.pageLayout().paintRectPixels(stampante.resolution()).height() / h - 1;
     const auto pagine = impaginaEventi(documento_.modello(), lista_, righe, orologio()());
     for (size_t i = 0; i < pagine.size(); ++i) {
         if (i > 0) stampante.newPage();

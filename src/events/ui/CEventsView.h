@@ -21,7 +21,7 @@ class DocumentoEvn;
 // The lines of a ListaEventi as a list model; texts are converted only when shown.
 class ModelloListaEventi : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
     explicit ModelloListaEventi(const ListaEventi& lista, QObject* genitore = nullptr)
         : QAbstractListModel(genitore), lista_(lista) {}
     int rowCount(const QModelIndex& p = {}) const override;
@@ -31,13 +31,13 @@ public:
         endResetModel();
     }
 
-private:
+  private:
     const ListaEventi& lista_;
 };
 
 class CEventsView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CEventsView(DocumentoEvn& documento, QWidget* genitore = nullptr);
 
     DocumentoEvn& documento() const { return documento_; }
@@ -55,7 +55,7 @@ public:
     // Prints the listed events on a printer already set up (the print dialog's or a PDF file).
     void stampaSu(QPrinter& stampante) const;
 
-private:
+  private:
     void ricostruisci();
     void aggiornaDaDocumento();
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/ui/Registro.h"
+#include "app/ui/TipiDocumento.h"
 #include "events/FileEventi.h"
 #include "events/ui/CEventsView.h"
 
@@ -38,9 +39,13 @@ bool DocumentoEvn::salva(const QString& percorso, QString& errore) {
     return true;
 }
 
-QWidget* DocumentoEvn::creaVista(QWidget* genitore) { return new CEventsView(*this, genitore); }
+QWidget* DocumentoEvn::creaVista(QWidget* genitore) {
+    return new CEventsView(*this, genitore);
+}
 
-bool DocumentoEvn::comandoDisponibile(int id) const { return comandoEventi(id) != nullptr; }
+bool DocumentoEvn::comandoDisponibile(int id) const {
+    return comandoEventi(id) != nullptr;
+}
 
 void DocumentoEvn::eseguiComando(int id, QWidget* vista) {
     auto* c = comandoEventi(id);
@@ -51,6 +56,14 @@ void DocumentoEvn::eseguiComando(int id, QWidget* vista) {
         segnaModificato();
         aggiornaViste();
     }
+}
+
+}  // namespace talven
+
+namespace talven {
+
+std::unique_ptr<Documento> creaDocumentoEvn() {
+    return std::make_unique<DocumentoEvn>();
 }
 
 }  // namespace talven

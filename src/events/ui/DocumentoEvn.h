@@ -10,7 +10,7 @@ namespace talven {
 
 class DocumentoEvn : public Documento {
     Q_OBJECT
-public:
+  public:
     DocumentoEvn();
     ~DocumentoEvn() override;
 
@@ -25,7 +25,7 @@ public:
     bool comandoDisponibile(int id) const override;
     void eseguiComando(int id, QWidget* vista) override;
 
-private:
+  private:
     std::unique_ptr<DocumentoEventi> modello_;
 };
 

@@ -30,9 +30,9 @@ QDialogButtonBox* pulsantiOkCancel(QDialog* d) {
     return b;
 }
 
-constexpr const char* kMesi[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
-                                   "Maggio",  "Giugno",   "Luglio",    "Agosto",
-                                   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+constexpr const char* kMesi[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                   "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                   "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 
 struct DefTipo {
     const char* testo;
@@ -55,7 +55,9 @@ const DefTipo kTipi[] = {
     {"Guasto periferiche, fusibili, tampers, varie...", 499, nullptr, 0},
 };
 
-QString traduci(const char* testo, int id) { return id ? testoUi(testo, id) : QString(testo); }
+QString traduci(const char* testo, int id) {
+    return id ? testoUi(testo, id) : QString(testo);
+}
 
 }  // namespace
 
@@ -151,9 +153,8 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
     setWindowTitle(testoUi(testi::kSelezioneTitolo, 481));
     auto* date = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto* box = new QGroupBox(i == 0 ? testoUi(testi::kInizioRicerca, 482)
-                                         : testoUi(testi::kFineRicerca, 483),
-                                  this);
+        auto* box = new QGroupBox(
+            i == 0 ? testoUi(testi::kInizioRicerca, 482) : testoUi(testi::kFineRicerca, 483), this);
         giorno_[i] = new CampoIntero(0, 31, box);
         anno_[i] = new CampoIntero(0, 99, box);
         mese_[i] = new QComboBox(box);
@@ -189,11 +190,20 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
         connect(caselle_[t], &QCheckBox::toggled, this, [this, t](bool on) {
             if (on) return;
             switch (t) {
-                case Linea: criteri_.lineaScelta = 0; break;
-                case Canale: criteri_.canaleScelto = 0; break;
-                case AlimEspansioni: criteri_.espansioneScelta = 0; break;
-                case DigitazioniCodice: criteri_.utenteScelto = 0; break;
-                default: break;
+                case Linea:
+                    criteri_.lineaScelta = 0;
+                    break;
+                case Canale:
+                    criteri_.canaleScelto = 0;
+                    break;
+                case AlimEspansioni:
+                    criteri_.espansioneScelta = 0;
+                    break;
+                case DigitazioniCodice:
+                    criteri_.utenteScelto = 0;
+                    break;
+                default:
+                    break;
             }
         });
         if (d.pulsante) {
@@ -252,14 +262,15 @@ void CDialogRicercaEventiPerData::scegli(Tipo t) {
         }
         case DigitazioniCodice: {
             CDialogSceltaNumero dlg(testoUi(testi::kSceltaUtenteTitolo, 487),
-                                    testoUi(testi::kUtenteNumero, 500), 2000,
-                                    criteri_.utenteScelto, this);
+                                    testoUi(testi::kUtenteNumero, 500), 2000, criteri_.utenteScelto,
+                                    this);
             if (dlg.exec() != QDialog::Accepted) return;
             nuovo = dlg.valore();
             if (nuovo) criteri_.utenteScelto = uint16_t(nuovo);
             break;
         }
-        default: return;
+        default:
+            return;
     }
     if (nuovo) caselle_[t]->setChecked(true);
 }

@@ -21,13 +21,13 @@ class CampoIntero;
 // One number 0..massimo under a title and a label; opens showing the value it was given.
 class CDialogSceltaNumero : public QDialog {
     Q_OBJECT
-public:
+  public:
     CDialogSceltaNumero(const QString& titolo, const QString& etichetta, int massimo, int valore,
                         QWidget* genitore = nullptr);
     int valore() const { return valore_; }
     void accept() override;
 
-private:
+  private:
     CampoIntero* campo_;
     int valore_;
 };
@@ -37,12 +37,12 @@ private:
 // the chosen kind has a zero number.
 class CDialogSceltaLinea : public QDialog {
     Q_OBJECT
-public:
+  public:
     CDialogSceltaLinea(uint16_t riferimento, QWidget* genitore = nullptr);
     uint16_t riferimento() const { return riferimento_; }
     void accept() override;
 
-private:
+  private:
     void abilita();
 
     QRadioButton* centrale_;
@@ -57,7 +57,7 @@ private:
 
 class CDialogRicercaEventiPerData : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CDialogRicercaEventiPerData(QWidget* genitore = nullptr);
     // The criteria; valid after OK.
     const CriteriSelezione& criteri() const { return criteri_; }
@@ -65,8 +65,18 @@ public:
 
     // The type check boxes, in the order of the dialog (for tests and the chooser buttons).
     enum Tipo {
-        Linea, Canale, AlimCentrale, AlimEspansioni, DigitazioniCodice, CodiciFalsi,
-        VarCodici, VarTimer, VarInput, VarTelmod, Guasti, kNumeroTipi
+        Linea,
+        Canale,
+        AlimCentrale,
+        AlimEspansioni,
+        DigitazioniCodice,
+        CodiciFalsi,
+        VarCodici,
+        VarTimer,
+        VarInput,
+        VarTelmod,
+        Guasti,
+        kNumeroTipi
     };
     QCheckBox* casella(Tipo t) const { return caselle_[t]; }
     QRadioButton* tutti() const { return tutti_; }
@@ -74,7 +84,7 @@ public:
     // The chooser of a type box (Linea, Canale, AlimEspansioni, DigitazioniCodice).
     void scegli(Tipo t);
 
-private:
+  private:
     void abilitaTipi();
 
     CampoIntero* giorno_[2];

@@ -3,12 +3,12 @@
 
 namespace talven::testi {
 
-inline constexpr const char* kElencoEventi = "Elenco eventi";              // 379
-inline constexpr const char* kEventiNelBuffer = "Eventi nel buffer:";      // 381
+inline constexpr const char* kElencoEventi = "Elenco eventi";               // 379
+inline constexpr const char* kEventiNelBuffer = "Eventi nel buffer:";       // 381
 inline constexpr const char* kEventiVisualizzati = "Eventi visualizzati:";  // 380
-inline constexpr const char* kDettagliEvento = "Dettagli evento...";       // 382
-inline constexpr const char* kSelezionaEventi = "Seleziona eventi";        // 383
-inline constexpr const char* kMostraTutto = "Mostra tutto";                // 384
+inline constexpr const char* kDettagliEvento = "Dettagli evento...";        // 382
+inline constexpr const char* kSelezionaEventi = "Seleziona eventi";         // 383
+inline constexpr const char* kMostraTutto = "Mostra tutto";                 // 384
 inline constexpr const char* kStampaEventi = "Stampa eventi";
 inline constexpr const char* kCodiceFilePulsante = "Codice file";
 inline constexpr const char* kSistema = "Sistema";

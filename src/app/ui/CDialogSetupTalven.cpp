@@ -1,0 +1,45 @@
+#include "app/ui/CDialogSetupTalven.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/Impostazioni.h"
+#include "app/ui/Messaggi.h"
+#include "app/ui/TestiApp.h"
+
+namespace talven {
+
+CDialogSetupTalven::CDialogSetupTalven(QWidget* genitore) : QDialog(genitore) {
+    setWindowTitle(testoUi(testi::kSetupTitolo, 505));
+    auto* box = new QGroupBox(testoUi(testi::kSetupLingua, 508), this);
+    italiano_ = new QRadioButton(testi::kItaliano, box);
+    inglese_ = new QRadioButton(testi::kEnglish, box);
+    italiano_->setObjectName("italiano");
+    inglese_->setObjectName("english");
+    auto* lb = new QVBoxLayout(box);
+    lb->addWidget(italiano_);
+    lb->addWidget(inglese_);
+    // A damaged settings file may hold another value: then neither radio is checked.
+    italiano_->setChecked(impostazioni().lingua == 0);
+    inglese_->setChecked(impostazioni().lingua == 1);
+
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
+    b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
+    connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(box);
+    l->addWidget(b);
+}
+
+void CDialogSetupTalven::accept() {
+    if (italiano_->isChecked()) impostazioni().lingua = 0;
+    if (inglese_->isChecked()) impostazioni().lingua = 1;
+    QDialog::accept();
+}
+
+}  // namespace talven

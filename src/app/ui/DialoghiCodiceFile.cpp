@@ -1,0 +1,79 @@
+#include "app/ui/DialoghiCodiceFile.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/CampoIntero.h"
+#include "app/ui/Messaggi.h"
+#include "app/ui/TestiApp.h"
+
+namespace talven {
+
+namespace {
+constexpr int64_t kCodiceMassimo = 999999999;
+
+QDialogButtonBox* pulsantiOkCancel(QDialog* d) {
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+    b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
+    b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
+    QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    return b;
+}
+}  // namespace
+
+CDialogCodiceFile::CDialogCodiceFile(uint32_t codice, QWidget* genitore)
+    : QDialog(genitore), codice_(codice) {
+    setWindowTitle(testoUi(testi::kCodiceFileTitolo, 414));
+    campo_ = new CampoIntero(0, kCodiceMassimo, this);
+    campo_->setObjectName("codice");
+    campo_->impostaValore(codice);
+    auto* form = new QFormLayout;
+    form->addRow(testoUi(testi::kCodiceFileEtichetta, 30), campo_);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(form);
+    l->addWidget(pulsantiOkCancel(this));
+}
+
+void CDialogCodiceFile::accept() {
+    int64_t v;
+    if (!campo_->verifica(v)) return;
+    codice_ = uint32_t(v);
+    QDialog::accept();
+}
+
+CDialogRichiestaCodiceFile::CDialogRichiestaCodiceFile(QWidget* genitore) : QDialog(genitore) {
+    setWindowTitle(testi::kRichiestaCodiceTitolo);
+    campo_ = new CampoIntero(0, kCodiceMassimo, this);
+    campo_->setObjectName("codice");
+    campo_->setEchoMode(QLineEdit::Password);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(testi::kRichiestaCodiceTesto, this));
+    l->addWidget(campo_);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    b->button(QDialogButtonBox::Ok)->setText(testi::kOk);
+    b->button(QDialogButtonBox::Cancel)->setText(testi::kCancel);
+    connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    l->addWidget(b);
+}
+
+void CDialogRichiestaCodiceFile::accept() {
+    int64_t v;
+    if (!campo_->verifica(v)) return;
+    codice_ = uint32_t(v);
+    QDialog::accept();
+}
+
+bool verificaCodiceFile(uint32_t codiceFile, QWidget* genitore) {
+    if (codiceFile == 0) return true;
+    CDialogRichiestaCodiceFile richiesta(genitore);
+    if (richiesta.exec() == QDialog::Accepted && richiesta.codice() == codiceFile) return true;
+    mostraMessaggio(genitore, kTitoloFineProgramma, testi::kCodiceFileErrato, Icona::Errore);
+    return false;
+}
+
+}  // namespace talven

@@ -1,0 +1,57 @@
+#pragma once
+// Dialogs of the main programming view: "Nome sistema", "Numero periferiche connesse" and the
+// terminal chooser of the two terminal-set buttons.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace talven {
+
+class CampoIntero;
+class DocumentoTalven;
+
+class CDialogNomeSistema : public QDialog {
+    Q_OBJECT
+  public:
+    CDialogNomeSistema(const QString& nome, QWidget* genitore = nullptr);
+    QString nome() const;
+
+  private:
+    QLineEdit* campo_;
+};
+
+class CDialogNumeroPeriferiche : public QDialog {
+    Q_OBJECT
+  public:
+    CDialogNumeroPeriferiche(const DocumentoTalven& documento, QWidget* genitore = nullptr);
+    void accept() override;
+    // Writes the accepted values into the document's members.
+    void scrivi(DocumentoTalven& documento) const;
+
+  private:
+    bool vestra_;
+    std::array<CampoIntero*, 6> campi_{};
+    std::array<int64_t, 6> valori_{};
+    QCheckBox* telmod_;
+    QCheckBox* comunicatore_;
+    uint8_t comunicatorePrima_ = 0;
+};
+
+// "Scelta terminali in abbinamento": 32 boxes, bit n-1 = terminal n. On Korval lite only the
+// four terminals that panel has can be chosen.
+class CDialogSceltaTerminali : public QDialog {
+    Q_OBJECT
+  public:
+    CDialogSceltaTerminali(uint32_t insieme, bool lite, QWidget* genitore = nullptr);
+    uint32_t insieme() const;
+
+  private:
+    std::array<QCheckBox*, 32> caselle_{};
+};
+
+}  // namespace talven

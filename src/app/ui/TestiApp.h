@@ -1,0 +1,65 @@
+#pragma once
+// Texts of the application shell, the main programming view and their dialogs, each defined once.
+
+namespace talven::testi {
+
+// Application and document types.
+inline constexpr const char* kTitoloApplicazione = "Talven";
+inline constexpr const char* kRisorsaProgrammazione =
+    "\nOrsa centrali setup\nOrsa centrali setup\nOrsa centrali setup files (*.kv)\n.KV\n"
+    "Orsa_setup.Documento\nOrsa setup Documento";
+inline constexpr const char* kRisorsaEventi =
+    "\nOrsa eventi\nOrsa eventi\nOrsa eventi files (*.evn)\n.EVN\nOrsa_eventi.Documento\n"
+    "Orsa eventi Documento";
+
+// Frame.
+inline constexpr const char* kTitoloNuovo = "Nuovo";
+inline constexpr const char* kEtichettaNuovo = "Tipo di documento:";
+inline constexpr const char* kTitoloApri = "Apri";
+inline constexpr const char* kTitoloSalvaConNome = "Salva con nome";
+inline constexpr const char* kFiltroTutti = "Tutti i file (*)";
+inline constexpr const char* kSalvareModifiche = "Salvare le modifiche apportate a %1?";
+inline constexpr const char* kFileNonApribile = "Impossibile aprire il file %1.\n%2";
+inline constexpr const char* kFileNonSalvabile = "Impossibile salvare il file %1.\n%2";
+inline constexpr const char* kTipoSconosciuto =
+    "Il file %1 non è un documento Orsa centrali setup né Orsa eventi.";
+inline constexpr const char* kPaneData = "Data";
+inline constexpr const char* kPaneOra = "Ora";
+inline constexpr const char* kPaneMaiuscole = "MA";
+inline constexpr const char* kPaneNumeri = "NUM";
+inline constexpr const char* kPaneScorrimento = "BS";
+inline constexpr const char* kPronto = "Pronto - Ready";
+inline constexpr const char* kTitoloBarraStrumenti = "Barra degli strumenti";
+inline constexpr const char* kTitoloProcedure = "Procedure";
+
+// Setup Talven.
+inline constexpr const char* kSetupTitolo = "Setup Talven";  // 505
+inline constexpr const char* kSetupLingua = "Lingua";        // 508
+inline constexpr const char* kItaliano = "Italiano";
+inline constexpr const char* kEnglish = "English";
+inline constexpr const char* kOk = "OK";          // 91
+inline constexpr const char* kCancel = "Cancel";  // 92
+inline constexpr const char* kAnnulla = "Annulla";
+
+// About box.
+inline constexpr const char* kAboutTitolo = "Informazioni Talven";
+inline constexpr const char* kAboutVersione = "Talven Versione 8.20";
+inline constexpr const char* kAboutSistema = "Informazioni sul sistema";
+inline constexpr const char* kAboutMemoria = "Memoria libera:";
+inline constexpr const char* kAboutDisco = "Unità disco libera:";
+inline constexpr const char* kFormatoMemoria = "%1 KB";             // string 114
+inline constexpr const char* kFormatoDisco = "%1 KB liberi su %2";  // string 115
+inline constexpr const char* kNonDisponibile = "Non disponibile";   // string 116
+
+// Program end.
+inline constexpr const char* kTimerNonDisponibile = "Errore di sistema. Timer non disponibile.";
+
+// File protection code.
+inline constexpr const char* kCodiceFileTitolo = "Codice protezione file su disco";  // 414
+inline constexpr const char* kCodiceFileEtichetta = "Codice";                        // 30
+inline constexpr const char* kRichiestaCodiceTitolo = "Richiesta codice protezione file";
+inline constexpr const char* kRichiestaCodiceTesto = "Prego inserire il codice file";
+inline constexpr const char* kCodiceFileErrato = "Codice file mancante o errato";
+inline constexpr const char* kRangeIntero = "Immettere un valore integer compreso tra %1 e %2.";
+
+}  // namespace talven::testi

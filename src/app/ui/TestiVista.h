@@ -1,0 +1,79 @@
+#pragma once
+// Texts of the main programming view and of its dialogs, each defined once.
+
+namespace talven::testi {
+
+inline constexpr const char* kPresente = "presente";
+inline constexpr const char* kAssente = "assente";
+inline constexpr const char* kVocalis = "VOCALIS";
+inline constexpr const char* kPluralis = "PLURALIS";
+inline constexpr const char* kNotaNonDisponibile = "Non disponibile";
+
+// Peripheral number checks.
+inline constexpr const char* kNessunaEspansione = "Nessuna espansione é stata selezionata";
+inline constexpr const char* kEspansioneTroppoAlta =
+    "Espansione di numero troppo alto. Non prevista dal sistema.";
+inline constexpr const char* kNessunTerminale = "Nessun terminale é stato selezionato";
+inline constexpr const char* kTerminaleTroppoAlto =
+    "Terminale di numero troppo alto. Non previsto dal sistema.";
+inline constexpr const char* kTerminaleNonSuVestra = "Terminale non disponibile su VESTRA.";
+inline constexpr const char* kNessunaSirena = "Nessuna sirena é stata selezionata";
+inline constexpr const char* kSirenaTroppoAlta =
+    "Sirena di numero troppo alto. Non previsto dal sistema.";
+inline constexpr const char* kNessunArc = "Nessun ARC è stato selezionato";
+inline constexpr const char* kArcTroppoAlto =
+    "ARC di numero troppo alto. Non previsto dal sistema.";
+
+inline constexpr const char* kVarieUtra =
+    "Non sono al momento previste ulteriori programmazioni per le espansioni UTO/UTRA";
+inline constexpr const char* kPrimaLetturaCompleta =
+    "Prima di entrare nelle procedure di test occorre eseguire una lettura completa della "
+    "programmazione del sistema";
+// The one temporary text: a section whose editor this version does not have yet.
+inline constexpr const char* kSezioneNonDisponibile =
+    "La programmazione di questa sezione non è ancora disponibile in questa versione di Talven.";
+
+// "Nome sistema".
+inline constexpr const char* kNomeSistemaTitolo = "Nome sistema";                   // 640
+inline constexpr const char* kNomeSistemaEtichetta = "Identificativo del sistema";  // 641
+
+// "Numero periferiche connesse".
+inline constexpr const char* kPerifericheTitolo = "Numero periferiche connesse";  // 643
+inline constexpr const char* kPerifericheIbra = "Ibo / Ibra";                     // 644
+inline constexpr const char* kPerifericheUtra = "Uto / Utra";                     // 645
+inline constexpr const char* kPerifericheTerminali = "Terminali ";                // 646
+inline constexpr const char* kPerifericheSirene = "Sirene";
+inline constexpr const char* kPerifericheArc = "Arc";
+inline constexpr const char* kPerifericheKw = "PowerController";
+inline constexpr const char* kPerifericheTelmod = "Telmod connesso";  // 647
+inline constexpr const char* kPerifericheComunicatore = "Comunicatore connesso";
+
+// Terminal chooser.
+inline constexpr const char* kSceltaTerminaliTitolo = "Scelta terminali in abbinamento";
+inline constexpr const char* kReset = "Reset";
+
+// Context menu.
+inline constexpr const char* kTaglia = "Cu&t";
+inline constexpr const char* kCopia = "&Copy";
+inline constexpr const char* kIncolla = "&Paste";
+
+// Notes.
+inline constexpr const char* kNoteTitolo = "Note sulla composizione del sistema";
+inline constexpr const char* kNotaTitolo = "Nota";
+inline constexpr const char* kNoteIboTitolo = "Annotazioni Ibo248";
+inline constexpr const char* kNoteUtoTitolo = "Annotazioni Uto24";
+inline constexpr const char* kNoteGenerali = "Generali espansione";
+inline constexpr const char* kNoteSingoleUscite = "Singole uscite";
+inline constexpr const char* kNoteVarie = "Varie";
+inline constexpr const char* kPrefissoIndirizzo = "Indirizzo ";
+inline constexpr const char* kPrefissoNumero = "Numero ";
+inline constexpr const char* kPrefissoUscita = "Uscita ";
+inline constexpr const char* kPrefissoUscitaN = "Uscita n. ";
+inline constexpr const char* kNessunaIbo248 = "Nessuna Ibo248 é stata selezionata";
+inline constexpr const char* kNessunaUto24 = "Nessuna Uto24 é stata selezionata";
+inline constexpr const char* kNessunNumeroTelefonico =
+    "Nessun numero telefonico è stato selezionato";
+inline constexpr const char* kNessunaUscitaKorval = "Nessuna uscita è stata selezionata";
+inline constexpr const char* kNessunaUscitaEspansione = "Nessuna uscita é stata selezionata";
+
+}  // namespace talven::testi

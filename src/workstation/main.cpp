@@ -1,0 +1,45 @@
+// The workstation: settings loaded at start and saved at exit, the two document types, the
+// windows of every ui library registered, then the main frame.
+
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+#include "app/FileImpostazioni.h"
+#include "app/Impostazioni.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/CSplashWnd.h"
+#include "app/ui/TestiApp.h"
+#include "app/ui/TipiDocumento.h"
+#include "link/ServerGprs.h"
+#include "workstation/Registrazioni.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
+
+    // Switches start with '-' or '/'; anything else is a document to open.
+    bool splash = true;
+    QStringList file;
+    for (const QString& a : QApplication::arguments().mid(1)) {
+        if (a.startsWith('-') || (a.startsWith('/') && a.size() > 1 && !a.mid(1).contains('/'))) {
+            if (a.mid(1).compare("nosplash", Qt::CaseInsensitive) == 0) splash = false;
+        } else {
+            file << a;
+        }
+    }
+
+    talven::registraFinestre();
+    std::vector<talven::TipoDocumento> tipi = talven::tipiDocumento();
+    talven::caricaImpostazioniProgramma();
+
+    if (splash) (new talven::CSplashWnd)->show();
+    talven::CMainFrame frame(std::move(tipi));
+    frame.showMaximized();
+    for (const QString& f : file) frame.apriFile(f);
+
+    const int esito = app.exec();
+    talven::arrestoGprsUscita(talven::impostazioni());
+    talven::salvaImpostazioniProgramma();
+    return esito;
+}
