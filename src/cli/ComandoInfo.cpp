@@ -1,0 +1,67 @@
+// talven-cli info: what a document file holds, in short. The protection code itself is never
+// shown, only whether one is set.
+
+#include <cstdio>
+#include <memory>
+
+#include "cli/Command.h"
+#include "model/CodiceFile.h"
+#include "model/DocumentoTalven.h"
+#include "model/FileKv.h"
+
+namespace talven::cli {
+namespace {
+
+const char* nomeModello(const DocumentoTalven& doc) {
+    if (doc.eVestra()) return "VESTRA";
+    return doc.eKorvalLite() ? "KORVAL lite" : "KORVAL";
+}
+
+const char* nomeComunicatore(const DocumentoTalven& doc) {
+    if (doc.eVestra()) return doc.presenzaComunicatore ? "presente" : "assente";
+    switch (doc.presenzaComunicatore) {
+        case kComunicatoreNessuno:
+            return "assente";
+        case kComunicatoreVocalis:
+            return "Vocalis";
+        case kComunicatorePluralis:
+            return "Pluralis";
+        default:
+            return "tipo sconosciuto";
+    }
+}
+
+int info(const std::vector<std::string>& args) {
+    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return erroreUso("info");
+    auto doc = std::make_unique<DocumentoTalven>();
+    StderrChannel canale;
+    InfoFileKv file;
+    if (!apriDocumento(args[0], *doc, canale, &file)) return kFallito;
+
+    auto riga = [](const char* voce, const std::string& valore) {
+        std::printf("%-22s %s\n", voce, valore.c_str());
+    };
+    auto numero = [](auto n) { return std::to_string(n); };
+    riga("modello:", nomeModello(*doc));
+    riga("versione file:", numero(file.versioneFile));
+    riga("espansioni input:", numero(doc->numEspansioniInput));
+    riga("espansioni output:", numero(doc->numEspansioniOutput));
+    riga("terminali:", numero(doc->numTerminali));
+    riga("comunicatore:",
+         std::to_string(doc->presenzaComunicatore) + " (" + nomeComunicatore(*doc) + ")");
+    if (doc->eKorval()) {
+        riga("sirene:", numero(doc->numSirene));
+        riga("moduli Arc:", numero(doc->numModuliArc));
+        riga("canali Volan:", file.flagRadio ? "presenti nel file" : "assenti dal file");
+        riga("terminali Orizzonte:", file.flagOrizzonte ? "presenti nel file" : "assenti dal file");
+    } else {
+        riga("Telmod:", doc->presenzaTelmod ? "presente" : "assente");
+    }
+    riga("codice protezione:", codiceFileRichiesto(*doc) ? "impostato" : "nessuno");
+    return kOk;
+}
+
+TALVEN_CLI_COMMAND({"info", "info FILE.kv", info});
+
+}  // namespace
+}  // namespace talven::cli

@@ -1,0 +1,44 @@
+#pragma once
+// The ".kv" configuration file: a 52-byte header with the document members, then the blocks of
+// the document's panel type. The writer always writes the newest version; the reader accepts
+// every older one and leaves the defaults where an older file holds nothing.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/UserChannel.h"
+#include "model/DocumentoTalven.h"
+
+namespace talven {
+
+inline constexpr size_t kDimIntestazioneKv = 52;
+
+inline constexpr const char* kMsgFormatoImprevisto = "Formato di file imprevisto.";
+inline constexpr const char* kMsgImpossibileAprire = "Impossibile aprire il documento.";
+inline constexpr const char* kMsgImpossibileSalvare = "Impossibile salvare il documento.";
+
+// What the header of a file said, beyond the document members.
+struct InfoFileKv {
+    uint16_t versioneFile = 0;
+    bool korval = true;          // the layout of the body
+    uint16_t flagRadio = 0;      // Korval: the Volan block follows
+    uint16_t flagOrizzonte = 0;  // Korval: the Orizzonte records follow
+};
+
+// Reads a whole file image into `doc`: the defaults first, then what the file holds. On failure
+// `doc` is left exactly as it was and `errore` holds the message for the user.
+bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& errore,
+             InfoFileKv* info = nullptr);
+
+// The file image of `doc` in the newest version of its model.
+std::vector<uint8_t> scriviKv(const DocumentoTalven& doc);
+
+// Opens and saves a document file, telling the user what went wrong. Saving goes through a
+// temporary file and a rename, so a failed save leaves the previous file as it was.
+bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChannel& canale,
+                   InfoFileKv* info = nullptr);
+bool salvaDocumento(const std::string& percorso, const DocumentoTalven& doc, UserChannel& canale);
+
+}  // namespace talven
