@@ -1,0 +1,156 @@
+#include "PannelloSimulato.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Paths.h"
+#include "RecordingChannel.h"
+#include "link/ServerGprs.h"
+
+namespace talven::test {
+
+PannelloSimulato::PannelloSimulato(std::vector<std::string> opzioni) {
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    std::string programma = cartellaProgrammi() + "/talven-panel";
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::close(in[1]);
+        ::close(out[0]);
+        std::vector<char*> argv{programma.data()};
+        for (auto& o : opzioni) argv.push_back(o.data());
+        argv.push_back(nullptr);
+        ::execv(programma.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ingresso_ = in[1];
+    // The first line, within a few seconds.
+    auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string riga;
+    while (std::chrono::steady_clock::now() < fine) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char c;
+        if (::read(out[0], &c, 1) != 1) break;
+        if (c == '\n') {
+            prima_ = riga;
+            break;
+        }
+        riga += c;
+    }
+    ::close(out[0]);
+}
+
+PannelloSimulato::~PannelloSimulato() {
+    if (ingresso_ >= 0) ::close(ingresso_);
+    if (pid_ <= 0) return;
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+}
+
+const char* nomeVettore(Vettore v) {
+    switch (v) {
+        case Vettore::Seriale:
+            return "serial";
+        case Vettore::ModemGsm:
+            return "gsm";
+        case Vettore::ModemPstn:
+            return "pstn";
+        case Vettore::Rete:
+            return "net";
+        case Vettore::Gprs:
+            return "gprs";
+    }
+    return "?";
+}
+
+Collegamento collega(Vettore v, const std::string& modello, std::vector<std::string> opzioni) {
+    Collegamento c;
+    c.opzioni.tempi.scala = 0.05;
+    c.opzioni.tempi.limiteAttesaMs = 3000;
+    c.opzioni.tempi.inattivitaReteMs = 3000;
+    std::vector<std::string> tutte{"--model", modello};
+    switch (v) {
+        case Vettore::Seriale:
+            tutte.push_back("--serial-pty");
+            break;
+        case Vettore::ModemGsm:
+            tutte.insert(tutte.end(), {"--modem-pty", "--gsm"});
+            break;
+        case Vettore::ModemPstn:
+            tutte.insert(tutte.end(), {"--modem-pty", "--pstn"});
+            break;
+        case Vettore::Rete:
+            tutte.insert(tutte.end(), {"--listen", "127.0.0.1:0"});
+            break;
+        case Vettore::Gprs:
+            break;
+    }
+    RecordingChannel canale;
+    if (v == Vettore::Gprs) {
+        c.imp_ = &impostazioni();
+        c.imp().modoCollegamento = Rete;
+        c.imp().modoServer = 1;
+        c.imp().indirizzoIP = 0x7F000001;
+        ServerGprs& server = serverGprs();
+        server.tempi(c.opzioni.tempi);
+        if (!server.inAscolto() && !server.avvia(c.imp(), 0, canale, "127.0.0.1")) return c;
+        tutte.insert(tutte.end(),
+                     {"--call", "127.0.0.1:" + std::to_string(server.portaInAscolto())});
+    }
+    tutte.insert(tutte.end(), opzioni.begin(), opzioni.end());
+    c.pannello = std::make_unique<PannelloSimulato>(tutte);
+    if (v == Vettore::Gprs) {
+        // The panel prints nothing it needs here; wait for its call.
+        for (int i = 0; i < 200 && !serverGprs().connesso(); ++i) {
+            serverGprs().controllaAccettazione(c.imp(), canale);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        c.pronto = serverGprs().connesso();
+        return c;
+    }
+    if (!c.pannello->avviato()) return c;
+    switch (v) {
+        case Vettore::Seriale:
+            c.imp().modoCollegamento = Seriale;
+            break;
+        case Vettore::ModemGsm:
+            c.imp().modoCollegamento = ModemGsm;
+            break;
+        case Vettore::ModemPstn:
+            c.imp().modoCollegamento = ModemPstn;
+            break;
+        default:
+            c.imp().modoCollegamento = Rete;
+            c.imp().indirizzoIP = 0x7F000001;
+            c.imp().portaIP = uint16_t(std::stoi(c.pannello->indirizzo()));
+            break;
+    }
+    if (v != Vettore::Rete) c.opzioni.dispositivo = c.pannello->indirizzo();
+    c.pronto = true;
+    return c;
+}
+
+void fermaGprs() {
+    serverGprs().ferma();
+    impostazioni() = Impostazioni{};
+}
+
+void attendiInattivo() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+}
+
+}  // namespace talven::test

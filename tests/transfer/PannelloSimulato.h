@@ -1,0 +1,54 @@
+#pragma once
+// Runs talven-panel for a test: starts it with the given options, reads the pseudo-terminal path
+// or the port from its first output line, and stops it (closing its standard input) at the end.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Impostazioni.h"
+#include "link/Sessione.h"
+
+namespace talven::test {
+
+class PannelloSimulato {
+  public:
+    explicit PannelloSimulato(std::vector<std::string> opzioni);
+    ~PannelloSimulato();
+    PannelloSimulato(const PannelloSimulato&) = delete;
+    PannelloSimulato& operator=(const PannelloSimulato&) = delete;
+
+    bool avviato() const { return !prima_.empty(); }
+    // The first output line: the pseudo-terminal path or the port.
+    const std::string& indirizzo() const { return prima_; }
+
+  private:
+    int pid_ = -1;
+    int ingresso_ = -1;
+    std::string prima_;
+};
+
+// The carriers the tests run on.
+enum class Vettore { Seriale, ModemGsm, ModemPstn, Rete, Gprs };
+const char* nomeVettore(Vettore v);
+
+// A panel on carrier `v` plus the settings and options that make a session reach it. For GPRS
+// the test's process-wide server is started and the panel's call accepted first.
+struct Collegamento {
+    std::unique_ptr<PannelloSimulato> pannello;
+    // The settings the session uses; for GPRS the server keeps them beyond the test, so they
+    // are the process-wide ones.
+    Impostazioni& imp() { return *imp_; }
+    OpzioniSessione opzioni;
+    bool pronto = false;
+
+    std::unique_ptr<Impostazioni> proprie_ = std::make_unique<Impostazioni>();
+    Impostazioni* imp_ = proprie_.get();
+};
+// The panel needs half a second of silence before it is idle again for the next conversation.
+void attendiInattivo();
+Collegamento collega(Vettore v, const std::string& modello, std::vector<std::string> opzioni);
+// Stops the GPRS server after a test that used it.
+void fermaGprs();
+
+}  // namespace talven::test
