@@ -57,19 +57,20 @@ bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& can
     return true;
 }
 
-void ServerGprs::controllaAccettazione(const Impostazioni& imp, UserChannel& canale) {
-    if (!imp.modoServer || !inAscolto() || connesso()) return;
+ServerGprs::Chiamata ServerGprs::controllaAccettazione(const Impostazioni& imp,
+                                                       UserChannel& canale) {
+    if (!imp.modoServer || !inAscolto() || connesso()) return Chiamata::Nessuna;
     pollfd p{ascolto_, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0) return;  // no call pending
+    if (::poll(&p, 1, 0) <= 0) return Chiamata::Nessuna;  // no call pending
     int fd = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return Chiamata::Nessuna;
     panel_ = std::make_unique<CollegamentoRete>(imp, tempi_, &canale);
     panel_->adotta(fd);
     std::vector<uint8_t> chiamata;
     if (!panel_->riceviStream(chiamata)) {
         canale.messaggio(msg::kTitoloTimeout, msg::kKorvalNonInConnessione, Icona::Nessuna);
         panel_->chiudiSocket();
-        return;
+        return Chiamata::Rifiutata;
     }
     if (!chiamata.empty() && chiamata[0] == kComunicatoreKorval) {
         std::string nome;
@@ -78,10 +79,11 @@ void ServerGprs::controllaAccettazione(const Impostazioni& imp, UserChannel& can
         canale.messaggio(msg::kTitoloSuccesso, msg::kComunicatoreInConnessione + nome,
                          Icona::Nessuna);
         panel_->canale(nullptr);
-        return;
+        return Chiamata::Accettata;
     }
     canale.messaggio(msg::kTitoloErrore, msg::kNonUnaKorval, Icona::Nessuna);
     panel_->chiudiSocket();
+    return Chiamata::Rifiutata;
 }
 
 void ServerGprs::ferma() {

@@ -22,7 +22,8 @@ class ServerGprs {
                const std::string& indirizzo = {});
     // The acceptance check of the 200-ms timers: when listening, with no panel connected and a
     // call pending, accepts it and reads the call-in frame (60-s limit); shows its outcome.
-    void controllaAccettazione(const Impostazioni& imp, UserChannel& canale);
+    enum class Chiamata { Nessuna, Accettata, Rifiutata };
+    Chiamata controllaAccettazione(const Impostazioni& imp, UserChannel& canale);
     // Sends request 5 to a connected panel and stops listening.
     void ferma();
 

@@ -1,0 +1,130 @@
+#include "cli/OpzioniCollegamento.h"
+
+#include <arpa/inet.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "link/ServerGprs.h"
+
+namespace talven::cli {
+
+namespace {
+
+bool numeroPorta(const std::string& s, uint16_t& porta) {
+    if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    long v = std::strtol(s.c_str(), nullptr, 10);
+    if (v > 65535) return false;
+    porta = uint16_t(v);
+    return true;
+}
+
+}  // namespace
+
+std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniCollegamento& o,
+                                     std::vector<std::string>& resto) {
+    Impostazioni& imp = o.impostazioni;
+    int collegamenti = 0;
+    bool modem = false, modoModem = false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& x = a[i];
+        auto valore = [&](std::string& v) {
+            if (i + 1 >= a.size()) return false;
+            v = a[++i];
+            return true;
+        };
+        std::string v;
+        if (x == "--serial" || x == "--modem") {
+            if (!valore(v)) return "missing DEVICE after " + x;
+            ++collegamenti;
+            modem = x == "--modem";
+            imp.modoCollegamento = Seriale;
+            o.sessione.dispositivo = v;
+        } else if (x == "--pstn" || x == "--gsm") {
+            modoModem = true;
+            imp.modoCollegamento = x == "--pstn" ? ModemPstn : ModemGsm;
+        } else if (x == "--net") {
+            if (!valore(v)) return "missing HOST after --net";
+            ++collegamenti;
+            imp.modoCollegamento = Rete;
+            imp.reteScelta = 1;
+            imp.modoServer = 0;
+            std::string host = v;
+            if (auto p = v.rfind(':'); p != std::string::npos) {
+                host = v.substr(0, p);
+                if (!numeroPorta(v.substr(p + 1), imp.portaIP)) return "bad port in " + v;
+            }
+            in_addr ip{};
+            if (host.empty()) return "missing HOST after --net";
+            if (::inet_pton(AF_INET, host.c_str(), &ip) == 1) {
+                imp.indirizzoIP = ntohl(ip.s_addr);
+            } else {
+                if (host.size() > 100) return "host name longer than 100 characters";
+                imp.indirizzoIP = 0;
+                imp.nomeDns = host + std::string(100 - host.size(), ' ');
+            }
+        } else if (x == "--gprs-server") {
+            if (!valore(v)) return "missing PORT after --gprs-server";
+            ++collegamenti;
+            imp.modoCollegamento = Rete;
+            imp.reteScelta = 1;
+            imp.modoServer = 1;
+            auto p = v.rfind(':');
+            o.indirizzoServer = p == std::string::npos ? "" : v.substr(0, p);
+            if (!numeroPorta(p == std::string::npos ? v : v.substr(p + 1), imp.portaIP))
+                return "bad port in " + v;
+        } else if (x == "--password") {
+            if (!valore(v) || v.size() != 6) return "the network password has six characters";
+            imp.passwordLan = v;
+        } else if (x == "--code") {
+            if (!valore(v)) return "missing CODE after --code";
+            o.codice = v;
+        } else if (x == "--model") {
+            if (!valore(v)) return "missing model after --model";
+            if (v == "korval" || v == "korval-lite") {
+                o.tipoCentrale = kTipoKorval;
+                o.lite = v == "korval-lite";
+            } else if (v == "vestra") {
+                o.tipoCentrale = kTipoVestra;
+                o.lite = false;
+            } else {
+                return "unknown model " + v;
+            }
+        } else {
+            resto.push_back(x);
+        }
+    }
+    if (collegamenti != 1) return "give one LINK option";
+    if (modem && !modoModem) return "--modem needs --pstn or --gsm";
+    if (!modem && modoModem) return "--pstn and --gsm go with --modem";
+    if (const char* s = std::getenv("TALVEN_LINK_TIME_SCALE"); s && *s) {
+        double f = std::strtod(s, nullptr);
+        if (f > 0 && f <= 1) o.sessione.tempi.scala = f;
+    }
+    return {};
+}
+
+bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale) {
+    if (!o.impostazioni.modoServer) return true;
+    auto& server = serverGprs();
+    server.tempi(o.sessione.tempi);
+    if (!server.avvia(o.impostazioni, o.impostazioni.portaIP, canale, o.indirizzoServer))
+        return false;
+    std::fprintf(stderr, "talven-cli: GPRS server listening on port %u\n", server.portaInAscolto());
+    auto fine = std::chrono::steady_clock::now() +
+                std::chrono::milliseconds(o.sessione.tempi.ms(o.sessione.tempi.inattivitaReteMs));
+    while (std::chrono::steady_clock::now() < fine && !canale.annullato()) {
+        if (server.controllaAccettazione(o.impostazioni, canale) != ServerGprs::Chiamata::Nessuna)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return server.connesso();
+}
+
+void chiudiCollegamento(OpzioniCollegamento& o) {
+    if (o.impostazioni.modoServer) serverGprs().ferma();
+}
+
+}  // namespace talven::cli

@@ -1,0 +1,44 @@
+#pragma once
+// The LINK options shared by every talven-cli command that talks to a panel:
+//   --serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX]
+//   | --gprs-server [ADDR:]PORT
+// plus --code CODE and --model korval|korval-lite|vestra.
+// The environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's
+// long time-outs for tests and training.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Impostazioni.h"
+#include "common/UserChannel.h"
+#include "link/Sessione.h"
+
+namespace talven::cli {
+
+inline constexpr const char* kUsoCollegamento =
+    "(--serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX] | "
+    "--gprs-server [ADDR:]PORT) --code CODE [--model korval|korval-lite|vestra]";
+
+struct OpzioniCollegamento {
+    Impostazioni impostazioni;  // the link settings the options describe
+    OpzioniSessione sessione;
+    uint8_t tipoCentrale = kTipoKorval;
+    bool lite = false;
+    std::string codice;
+    std::string indirizzoServer;  // --gprs-server: the address to listen on (empty: all)
+};
+
+// Takes the link options out of `argomenti` into `o`; the other arguments are left in `resto`.
+// Returns an error text for the usage message, or an empty string.
+std::string leggiOpzioniCollegamento(const std::vector<std::string>& argomenti,
+                                     OpzioniCollegamento& o, std::vector<std::string>& resto);
+
+// With --gprs-server: listens and waits for a panel to call in, up to the network inactivity limit.
+// True when a panel is connected; otherwise the login will report that no GPRS call is in progress.
+// Other link modes: true at once.
+bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale);
+// Stops the GPRS server, if one was started (the panel gets request 5).
+void chiudiCollegamento(OpzioniCollegamento& o);
+
+}  // namespace talven::cli
