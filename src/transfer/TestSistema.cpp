@@ -1,6 +1,7 @@
 #include "transfer/TestSistema.h"
 
 #include "link/CollegamentoSeriale.h"
+#include "link/MessaggiCollegamento.h"
 #include "transfer/MessaggiTestSistema.h"
 
 namespace talven {

@@ -1,0 +1,159 @@
+// The system test against talven-panel over a pseudo-terminal, a modem pseudo-terminal and TCP.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "RecordingChannel.h"
+#include "TestSistemaPannello.h"
+#include "app/Impostazioni.h"
+#include "link/Frame.h"
+#include "model/DocumentoTalven.h"
+#include "model/MappaImmagine.h"
+#include "transfer/TestSistema.h"
+
+namespace talven {
+namespace {
+
+using test::ProcessoPannello;
+using test::RecordingChannel;
+
+constexpr const char* kCodice = "40271593";
+
+struct Banco {
+    Impostazioni imp;
+    OpzioniSessione opzioni;
+    RecordingChannel canale;
+    std::unique_ptr<DocumentoTalven> doc = std::make_unique<DocumentoTalven>();
+    uint32_t codice = *codificaCodiceUtente(kCodice);
+
+    explicit Banco(uint8_t modo) {
+        doc->ripristina();
+        imp.modoCollegamento = modo;
+        opzioni.tempi.scala = 0.05;
+    }
+    void seriale(const ProcessoPannello& p) { opzioni.dispositivo = p.linea(); }
+    void rete(const ProcessoPannello& p) {
+        imp.indirizzoIP = 0x7F000001;
+        imp.portaIP = p.porta();
+    }
+    TestSistema test() { return TestSistema(*doc, codice, canale, imp, opzioni); }
+};
+
+TEST(TestSistemaPanel, OpenInputsChangeFromPollToPollOnTheSerialLink) {
+    ProcessoPannello p({"--serial-pty"});
+    Banco b(Seriale);
+    b.seriale(p);
+    b.doc->presenzaVolan = 1;
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    auto primo = t.checkAperture();
+    ASSERT_TRUE(primo) << (b.canale.messaggi.empty() ? "" : b.canale.messaggi[0].testo);
+    const std::string nome(32, '?');
+    EXPECT_EQ(primo->righe, (std::vector<std::string>{
+                                "Linea 1 KORVAL  => " + nome, "Linea 16 KORVAL  => " + nome,
+                                "Canale VOLAN 1 => " + nome,
+                                "Canale VOLAN 1 => " + nome + " (" + std::string(10, '?') + ")"}));
+    EXPECT_TRUE(t.collegamentoAperto()) << "the port stays open between polls";
+    auto secondo = t.checkAperture();
+    ASSERT_TRUE(secondo);
+    EXPECT_NE(secondo->righe, primo->righe);
+    EXPECT_EQ(secondo->righe[0], "Linea 1 KORVAL  => " + nome);
+    EXPECT_EQ(secondo->righe[1], "Linea 2 KORVAL  => " + nome);
+    EXPECT_TRUE(b.canale.messaggi.empty());
+    t.chiudi();
+    EXPECT_FALSE(t.collegamentoAperto());
+}
+
+TEST(TestSistemaPanel, VoltagesAndCommandsOverTheNetwork) {
+    ProcessoPannello p({"--listen", "127.0.0.1:0"});
+    Banco b(Rete);
+    b.rete(p);
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    auto e = t.letturaTensioni(3);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->righe.size(), 1u + 16 + 6);
+    EXPECT_EQ(e->righe[0], "Espansione Ibo248 nr.3");
+    EXPECT_FALSE(e->corto());
+    EXPECT_FALSE(t.collegamentoAperto()) << "the network link connects for each request";
+
+    // The code travels changed with the session key: the panel accepts it only when undone.
+    ASSERT_TRUE(t.comandoUscita(uint16_t(0x8012), true));
+    EXPECT_TRUE(p.attendiRegistro("uscita 8012 attivata"));
+    ASSERT_TRUE(t.comandoUscita(uint16_t(0x8012), false));
+    EXPECT_TRUE(p.attendiRegistro("uscita 8012 disattivata"));
+    ASSERT_TRUE(t.startComunicatore());
+    EXPECT_TRUE(p.attendiRegistro("evento di test del comunicatore"));
+    ASSERT_EQ(b.canale.messaggi.size(), 3u);
+    EXPECT_EQ(b.canale.messaggi[0].titolo, "Successo");
+    EXPECT_EQ(b.canale.messaggi[0].testo, "Comando inviato");
+    EXPECT_EQ(b.canale.messaggi[2].titolo, "Procedura avviata");
+    EXPECT_EQ(b.canale.messaggi[2].testo, "E' stato generato l'evento di test del comunicatore");
+    EXPECT_EQ(b.canale.messaggi[2].icona, Icona::Informazione);
+}
+
+TEST(TestSistemaPanel, OutputCommandAndVoltagesOverAModem) {
+    ProcessoPannello p({"--modem-pty", "--gsm"});
+    Banco b(ModemGsm);
+    b.seriale(p);
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    auto e = t.letturaTensioni(0);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->righe.size(), 1u + 16 + 8);
+    EXPECT_EQ(e->righe.back(), "Tensione massima tamper = 140 dVolt");
+    ASSERT_TRUE(t.comandoUscita(uint16_t(4), true));
+    EXPECT_TRUE(p.attendiRegistro("uscita 0004 attivata"));
+}
+
+TEST(TestSistemaPanel, OutputCommandWithoutAChosenOutputSendsNothing) {
+    Banco b(Seriale);
+    b.opzioni.dispositivo = "/nonexistent/tty";
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    EXPECT_FALSE(t.comandoUscita(std::nullopt, true));
+    EXPECT_FALSE(t.comandoUscita(std::nullopt, false));
+    ASSERT_EQ(b.canale.messaggi.size(), 2u);
+    EXPECT_EQ(b.canale.messaggi[0].titolo, "Fine procedura");
+    EXPECT_EQ(b.canale.messaggi[0].testo, "Non è stata selezionata alcuna uscita da attivare");
+    EXPECT_EQ(b.canale.messaggi[1].testo, "Non è stata selezionata alcuna uscita da disattivare");
+}
+
+TEST(TestSistemaPanel, APanelThatStopsAnsweringEndsThePollWithOneMessage) {
+    // The greeting goes through (14 bytes), then the panel falls silent inside the answer.
+    ProcessoPannello p({"--listen", "127.0.0.1:0", "--drop-after", "20"});
+    Banco b(Rete);
+    b.rete(p);
+    b.opzioni.tempi.scala = 0.02;
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    EXPECT_FALSE(t.checkAperture());
+    ASSERT_EQ(b.canale.messaggi.size(), 1u);
+    EXPECT_EQ(b.canale.messaggi[0].titolo, "Impossibile proseguire");
+    EXPECT_EQ(b.canale.messaggi[0].testo, "Nessuna risposta dalla KORVAL.");
+    EXPECT_FALSE(t.collegamentoAperto());
+}
+
+TEST(TestSistemaPanel, AVestraOnTheLineIsNamedOnceAndTheLinkClosed) {
+    ProcessoPannello p({"--serial-pty", "--model", "vestra"});
+    Banco b(Seriale);
+    b.seriale(p);
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    EXPECT_FALSE(t.checkAperture());
+    ASSERT_EQ(b.canale.messaggi.size(), 1u);
+    EXPECT_EQ(b.canale.messaggi[0].testo, "La centrale connessa non è una KORVAL.");
+    EXPECT_FALSE(t.collegamentoAperto());
+}
+
+TEST(TestSistemaPanel, NoPanelOnTheLineSaysNoAnswer) {
+    // A pseudo-terminal whose panel side never speaks: the identification gives up.
+    ProcessoPannello p({"--serial-pty", "--drop-after", "0"});
+    Banco b(Seriale);
+    b.seriale(p);
+    b.opzioni.tempi.scala = 0.02;
+    TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
+    EXPECT_FALSE(t.letturaTensioni(0));
+    ASSERT_EQ(b.canale.messaggi.size(), 1u);
+    EXPECT_EQ(b.canale.messaggi[0].titolo, "Impossibile proseguire");
+    EXPECT_EQ(b.canale.messaggi[0].testo, "Nessuna risposta dalla KORVAL.");
+}
+
+}  // namespace
+}  // namespace talven
