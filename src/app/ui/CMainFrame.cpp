@@ -140,9 +140,11 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
     // The visibility commands follow the bars however they are hidden.
     connect(barraStrumenti_, &QToolBar::visibilityChanged, azioni_[IdComandoApp::BarraStrumenti],
             &QAction::setChecked);
-    connect(procedure_, &QDockWidget::visibilityChanged, this, [this](bool) {
-        azioni_[IdComandoApp::Procedure]->setChecked(!procedure_->isHidden());
-    });
+    QAction* mostraProcedure = azioni_[IdComandoApp::Procedure];
+    connect(procedure_, &QDockWidget::visibilityChanged, mostraProcedure,
+            [mostraProcedure, dock = procedure_](bool) {
+                mostraProcedure->setChecked(!dock->isHidden());
+            });
 
     costruisciMenu();
     aggiornaComandi();
@@ -151,7 +153,11 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
 CMainFrame::~CMainFrame() {
     // Child windows refer to the documents: close them before the documents go.
     chiusuraInCorso_ = true;
-    for (CChildFrame* f : tutteLeFinestre(area_)) delete f;
+    area_->disconnect(this);
+    for (CChildFrame* f : tutteLeFinestre(area_)) {
+        f->disconnect(this);
+        delete f;
+    }
 }
 
 void CMainFrame::creaAzioni() {

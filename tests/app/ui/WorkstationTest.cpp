@@ -1,0 +1,471 @@
+// The workstation's windows driven as a person would: documents created, saved and reopened,
+// the protection code, the peripheral number checks, the panel type switch, the notes and the
+// language choice.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+#include "Copione.h"
+#include "Paths.h"
+#include "app/Impostazioni.h"
+#include "app/ui/CChildFrame.h"
+#include "app/ui/CDialogNote.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/CMainView.h"
+#include "app/ui/DocumentoKv.h"
+#include "app/ui/Registro.h"
+#include "app/ui/TipiDocumento.h"
+#include "common/UserChannel.h"
+#include "text/Cp1252.h"
+
+using namespace talven;
+using talven::test::Copione;
+
+namespace {
+
+// The view of the active window.
+CMainView* vista(CMainFrame& f) {
+    return f.finestraAttiva() ? f.finestraAttiva()->findChild<CMainView*>() : nullptr;
+}
+
+// Runs a view button, answering the message box it shows; returns the message text ("" if
+// none appeared).
+QString premiLeggendo(CMainView* v, int id) {
+    QString testo;
+    Copione c;
+    c.poi(Copione::messaggio(nullptr, &testo));
+    v->premi(id);
+    return testo;
+}
+
+void imposta(CMainView* v, int id, int valore) {
+    static_cast<QLineEdit*>(v->controllo(id))->setText(QString::number(valore));
+}
+
+}  // namespace
+
+class WorkstationTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<CMainFrame> frame_;
+    QString cartella_;
+
+  private slots:
+    void initTestCase() {
+        cartella_ = QString::fromStdString(talven::test::cartellaTemporanea());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella_);
+    }
+    void init() {
+        impostazioni() = Impostazioni{};
+        frame_ = std::make_unique<CMainFrame>(tipiDocumento());
+        frame_->show();
+    }
+    void cleanup() {
+        for (Documento* d : frame_->documenti()) d->segnaModificato(false);
+        frame_.reset();
+    }
+
+    void creaSalvaRiapreEntrambiITipi() {
+        // Configuration document: a change survives save and reopen.
+        auto* kv = static_cast<DocumentoKv*>(frame_->nuovoDocumento(0));
+        QVERIFY(kv);
+        QCOMPARE(kv->titolo(), QString("Orsa centrali setup1"));
+        QCOMPARE(frame_->menuCorrente(), 129);
+        kv->modello().numTerminali = 7;
+        kv->modello().annotazioni.noteSistema[0] = "impianto\r\nsecondo piano";
+        const QString fileKv = cartella_ + "/impianto.kv";
+        kv->impostaPercorso(fileKv);
+        QVERIFY(frame_->salvaDocumento(kv, false));
+        QVERIFY(!kv->modificato());
+        QVERIFY(frame_->chiudiDocumento(kv));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+        QCOMPARE(frame_->menuCorrente(), 128);
+
+        // Event document: 255 empty areas, saved and reopened.
+        Documento* evn = frame_->nuovoDocumento(1);
+        QVERIFY(evn);
+        QCOMPARE(frame_->menuCorrente(), 195);
+        const QString fileEvn = cartella_ + "/memoria.evn";
+        evn->impostaPercorso(fileEvn);
+        QVERIFY(frame_->salvaDocumento(evn, false));
+        QVERIFY(frame_->chiudiDocumento(evn));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+
+        QVERIFY(frame_->apriFile(fileKv));
+        auto* riaperto = static_cast<DocumentoKv*>(frame_->documentoAttivo());
+        QCOMPARE(riaperto->modello().numTerminali, uint16_t(7));
+        QCOMPARE(riaperto->modello().annotazioni.noteSistema[0],
+                 std::string("impianto\r\nsecondo piano"));
+        QVERIFY(frame_->apriFile(fileEvn));
+        QCOMPARE(frame_->documenti().size(), size_t(2));
+        QCOMPARE(frame_->menuCorrente(), 195);
+        // Both files are the first entries of the recent files.
+        QCOMPARE(frame_->fileRecenti().mid(0, 2), QStringList({fileEvn, fileKv}));
+    }
+
+    void fileNonValidoLasciaTuttoAperto() {
+        QVERIFY(frame_->nuovoDocumento(0));
+        const QString rotto = cartella_ + "/rotto.kv";
+        QFile f(rotto);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("corto");
+        f.close();
+        QString titolo;
+        Copione c;
+        c.poi(Copione::messaggio(&titolo, nullptr));
+        QVERIFY(!frame_->apriFile(rotto));
+        QCOMPARE(titolo, QString(kTitoloImpossibileProseguire));
+        QCOMPARE(frame_->documenti().size(), size_t(1));
+    }
+
+    void codiceProtezione_data() {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<bool>("conferma");
+        QTest::addColumn<bool>("apre");
+        QTest::newRow("giusto") << "999999999" << true << true;
+        QTest::newRow("errato") << "12" << true << false;
+        QTest::newRow("annullato") << "999999999" << false << false;
+    }
+    void codiceProtezione() {
+        QFETCH(QString, digitato);
+        QFETCH(bool, conferma);
+        QFETCH(bool, apre);
+        // A protected file saved from one document...
+        auto* kv = static_cast<DocumentoKv*>(frame_->nuovoDocumento(0));
+        const QString file = cartella_ + "/protetto.kv";
+        kv->modello().codiceFile = 999999999;
+        kv->impostaPercorso(file);
+        QVERIFY(frame_->salvaDocumento(kv, false));
+        QVERIFY(frame_->chiudiDocumento(kv));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+        // ...while another document holds unsaved changes.
+        Documento* altro = frame_->nuovoDocumento(0);
+        altro->segnaModificato();
+
+        QString titolo, testo;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Richiesta codice protezione file"));
+            Copione::scrivi(w, "codice", digitato);
+            conferma ? Copione::ok(w) : Copione::annulla(w);
+        });
+        if (!apre) c.poi(Copione::messaggio(&titolo, &testo));
+        QCOMPARE(frame_->apriFile(file), apre);
+        QVERIFY(c.finito());
+        if (!apre) {
+            QCOMPARE(titolo, QString("Fine programma"));
+            QCOMPARE(testo, QString("Codice file mancante o errato"));
+        }
+        // Only the protected document is refused: the program and the other document stay.
+        QCOMPARE(frame_->documenti().size(), size_t(apre ? 2 : 1));
+        QVERIFY(altro->modificato());
+    }
+
+    void dialogoCodiceFileControllaIlRange() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        QString range;
+        Copione c;
+        c.poi([](QWidget* w) {
+             Copione::scrivi(w, "codice", "1000000000");
+             Copione::ok(w);
+         })
+            .poi(Copione::messaggio(nullptr, &range))
+            .poi([](QWidget* w) {
+                // The same dialog, still open after the range message.
+                QCOMPARE(w->windowTitle(), QString("Codice protezione file su disco"));
+                Copione::scrivi(w, "codice", "0");
+                Copione::ok(w);
+            });
+        v->documento().modello().codiceFile = 55;
+        v->premi(1343);
+        QCOMPARE(range, QString("Immettere un valore integer compreso tra 0 e 999999999."));
+        QCOMPARE(v->documento().modello().codiceFile, 0u);
+        QVERIFY(v->documento().modificato());
+    }
+
+    void controlliNumeroPeriferica_data() {
+        QTest::addColumn<int>("tipo");  // 0 Korval, 1 Korval lite, 2 Vestra
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<QString>("messaggio");  // empty: the editor opens with the number
+        const QString espAlta = "Espansione di numero troppo alto. Non prevista dal sistema.";
+        const QString termAlto = "Terminale di numero troppo alto. Non previsto dal sistema.";
+        QTest::newRow("korval esp 16") << 0 << 1062 << 1122 << 16 << "";
+        QTest::newRow("korval esp 17") << 0 << 1062 << 1122 << 17 << espAlta;
+        QTest::newRow("lite esp 3") << 1 << 1063 << 1122 << 3 << espAlta;
+        QTest::newRow("vestra esp 256") << 2 << 1062 << 1122 << 256 << "";
+        QTest::newRow("esp 0") << 0 << 1062 << 1122 << 0
+                               << "Nessuna espansione é stata selezionata";
+        QTest::newRow("lite uto 3") << 1 << 1076 << 1075 << 3 << espAlta;
+        QTest::newRow("korval terminale 5") << 0 << 1085 << 1084 << 5 << "";
+        QTest::newRow("lite terminale 5") << 1 << 1085 << 1084 << 5 << termAlto;
+        QTest::newRow("korval terminale 33") << 0 << 1086 << 1084 << 33 << termAlto;
+        QTest::newRow("terminale 0")
+            << 2 << 1087 << 1084 << 0 << "Nessun terminale é stato selezionato";
+        QTest::newRow("orizzonte vestra")
+            << 2 << 1103 << 1084 << 1 << "Terminale non disponibile su VESTRA.";
+        QTest::newRow("orizzonte lite 4") << 1 << 1103 << 1084 << 4 << "";
+        QTest::newRow("lite sirena 3")
+            << 1 << 1459 << 1461 << 3 << "Sirena di numero troppo alto. Non previsto dal sistema.";
+        QTest::newRow("sirena 9 fuori range")
+            << 0 << 1459 << 1461 << 9 << "Immettere un valore integer compreso tra 1 e 8.";
+        QTest::newRow("arc 128") << 0 << 1463 << 1465 << 128 << "";
+        QTest::newRow("arc 0 fuori range")
+            << 0 << 1463 << 1465 << 0 << "Immettere un valore integer compreso tra 1 e 128.";
+    }
+    void controlliNumeroPeriferica() {
+        QFETCH(int, tipo);
+        QFETCH(int, pulsante);
+        QFETCH(int, campo);
+        QFETCH(int, numero);
+        QFETCH(QString, messaggio);
+        int ricevuto = -1;
+        size_t recordCorrente = 999;
+        registraEditore(pulsante, [&](const RichiestaEditore& r) {
+            ricevuto = r.numero;
+            const DocumentoTalven& m = r.documento.modello();
+            switch (pulsante) {
+                case 1062:
+                    recordCorrente = m.eVestra() ? m.espansioniInputVestra.recordCorrente
+                                                 : m.espansioniInputKorval.recordCorrente;
+                    break;
+                case 1103:
+                    recordCorrente = m.terminaliOrizzonte.recordCorrente;
+                    break;
+                case 1085:
+                    recordCorrente = m.terminali.recordCorrente;
+                    break;
+                case 1463:
+                    recordCorrente = m.moduliArc.recordCorrente;
+                    break;
+                default:
+                    recordCorrente = size_t(numero - 1);
+            }
+        });
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        auto& m = v->documento().modello();
+        m.numTerminali = 2;  // the count in use is not consulted
+        static_cast<QAbstractButton*>(v->controllo(tipo == 0   ? 1661
+                                                   : tipo == 1 ? 1663
+                                                               : 1662))
+            ->click();
+        imposta(v, campo, numero);
+        const QString mostrato = premiLeggendo(v, pulsante);
+        registraEditore(pulsante, nullptr);
+        QCOMPARE(mostrato, messaggio);
+        if (messaggio.isEmpty()) {
+            QCOMPARE(ricevuto, numero);
+            QCOMPARE(recordCorrente, size_t(numero - 1));
+        } else {
+            QCOMPARE(ricevuto, -1);
+        }
+    }
+
+    void pulsantiSenzaEditoreESpeciali() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        QCOMPARE(premiLeggendo(v, 1080),
+                 QString("Non sono al momento previste ulteriori programmazioni per le "
+                         "espansioni UTO/UTRA"));
+        QVERIFY(premiLeggendo(v, 1344).startsWith("Prima di entrare nelle procedure di test"));
+        QVERIFY(premiLeggendo(v, 1042).contains("non è ancora disponibile"));
+        // Later menu commands are present and disabled until their procedures register.
+        for (int id : {32772, 32773, 32781, 32790, 32774, 32782, 32786})
+            QVERIFY2(!frame_->azione(id)->isEnabled(), qPrintable(QString::number(id)));
+        registraComandoProgrammazione(32790, [](QWidget*, DocumentoKv&) {});
+        frame_->nuovoDocumento(0);
+        QVERIFY(frame_->azione(32790)->isEnabled());
+        registraComandoProgrammazione(32790, nullptr);
+    }
+
+    void cambioTipoCentrale() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        DocumentoKv& d = v->documento();
+        auto attivo = [v](int id) { return v->controllo(id)->isEnabled(); };
+        QVERIFY(attivo(1459) && attivo(1463) && attivo(1074) && !attivo(1099) && !attivo(1455));
+        static_cast<QAbstractButton*>(v->controllo(1662))->click();
+        QCOMPARE(d.modello().tipoCentrale, uint8_t(1));
+        QVERIFY(!attivo(1459) && !attivo(1461) && !attivo(1463) && !attivo(1082));
+        QVERIFY(attivo(1099) && attivo(1455) && attivo(1057) && attivo(1050));
+        QVERIFY(!attivo(1344) && !attivo(1728));
+        static_cast<QAbstractButton*>(v->controllo(1663))->click();
+        QCOMPARE(d.modello().versioneLite, 1u);
+        QVERIFY(!attivo(1050) && !attivo(1305) && !attivo(1074) && !attivo(1463));
+        QVERIFY(attivo(1459) && attivo(1728) && !attivo(1099));
+        QVERIFY(!d.modificato());
+    }
+
+    void periferiche() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        DocumentoKv& d = v->documento();
+        d.modello().presenzaComunicatore = kComunicatorePluralis;
+        d.aggiornaViste();
+        Copione c;
+        c.poi([](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Numero periferiche connesse"));
+            QVERIFY(!w->findChild<QCheckBox*>("telmod")->isEnabled());
+            Copione::scrivi(w, "ibra", "3");
+            Copione::scrivi(w, "sirene", "2");
+            Copione::ok(w);
+        });
+        v->premi(1342);
+        QCOMPARE(d.modello().numEspansioniInput, uint16_t(3));
+        QCOMPARE(d.modello().numSirene, uint16_t(2));
+        // A Pluralis stays a Pluralis when the box stays ticked.
+        QCOMPARE(d.modello().presenzaComunicatore, kComunicatorePluralis);
+        QCOMPARE(static_cast<QLineEdit*>(v->controllo(1061))->text(), QString("3"));
+        QCOMPARE(static_cast<QLineEdit*>(v->controllo(1458))->text(), QString("PLURALIS"));
+        QVERIFY(d.modificato());
+    }
+
+    void notaDiUnTerminale() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        DocumentoKv& d = v->documento();
+        Copione c;
+        c.poi([](QWidget* w) {
+             auto* note = static_cast<CDialogNote*>(w);
+             note->lista(0)->setCurrentRow(4);
+             QTimer::singleShot(0, note, [note] { note->modificaRiga(0); });
+         })
+            .poi([](QWidget* w) {
+                QCOMPARE(w->windowTitle(), QString("Nota"));
+                Copione::scrivi(w, "nota", "ingresso\tcorridoio");
+                Copione::ok(w);
+            })
+            .poi([](QWidget* w) {
+                // Back in the notes dialog, its list filled again.
+                auto* note = static_cast<CDialogNote*>(w);
+                QCOMPARE(note->lista(0)->item(4)->text(),
+                         QString("Indirizzo 5\tingresso\tcorridoio"));
+                Copione::ok(w);
+            });
+        v->premi(1728);
+        const auto& n = d.modello().annotazioni.noteTerminali;
+        QCOMPARE(n[4], std::string("ingresso\tcorridoio"));
+        QCOMPARE(n[3], std::string(kNotaPredefinita));
+        QCOMPARE(n[5], std::string(kNotaPredefinita));
+        imposta(v, 1084, 5);
+        QCOMPARE(static_cast<QLineEdit*>(v->controllo(1769))->text(),
+                 QString("ingresso\tcorridoio"));
+        imposta(v, 1084, 33);
+        QCOMPARE(static_cast<QLineEdit*>(v->controllo(1769))->text(), QString("Non disponibile"));
+    }
+
+    void notaUscitaEspansioneSopravviveAdAnnulla() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        DocumentoKv& d = v->documento();
+        CDialogNote* note = nullptr;
+        Copione c;
+        c.poi([&](QWidget* w) {
+             note = static_cast<CDialogNote*>(w);
+             note->lista(1)->setCurrentRow(1);  // input expansion 2
+             QTimer::singleShot(0, note, [note] { note->modificaRiga(1); });
+         })
+            .poi([](QWidget* w) {
+                QCOMPARE(w->windowTitle(), QString("Annotazioni Ibo248"));
+                Copione::scrivi(w, "generale", "quadro garage");
+                auto* uscite = w->findChild<QListWidget*>("uscite");
+                QCOMPARE(uscite->count(), 6);
+                uscite->setCurrentRow(2);
+                QTimer::singleShot(
+                    0, w, [w] { static_cast<CDialogNoteEspansione*>(w)->modificaUscita(); });
+            })
+            .poi([](QWidget* w) {
+                Copione::scrivi(w, "nota", "sirena esterna");
+                Copione::ok(w);
+            });
+        c.poi([](QWidget* w) {
+             auto* uscite = w->findChild<QListWidget*>("uscite");
+             QCOMPARE(uscite->item(2)->text(), QString("Uscita n. 3\tsirena esterna"));
+             Copione::ok(w);
+         }).poi([&](QWidget* w) {
+            QCOMPARE(note->lista(1)->item(1)->text(), QString("Indirizzo 2\tquadro garage"));
+            Copione::annulla(w);
+        });
+        v->premi(1728);
+        const Annotazioni& a = d.modello().annotazioni;
+        QCOMPARE(a.noteUsciteEspansioniInput[6 + 2], std::string("sirena esterna"));
+        QCOMPARE(a.noteUsciteEspansioniInput[6 + 1], std::string(kNotaPredefinita));
+        QCOMPARE(a.noteEspansioniInput[1], std::string(kNotaPredefinita));
+        QVERIFY(d.modificato());
+    }
+
+    void notaSenzaSelezione() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        QString testo;
+        Copione c;
+        c.poi([](QWidget* w) {
+             auto* note = static_cast<CDialogNote*>(w);
+             QTimer::singleShot(0, note, [note] { note->modificaRiga(5); });
+         })
+            .poi(Copione::messaggio(nullptr, &testo))
+            .poi(Copione::annulla);
+        v->premi(1728);
+        QCOMPARE(testo, QString("Nessun numero telefonico è stato selezionato"));
+        QVERIFY(!v->documento().modificato());
+    }
+
+    void ingleseDopoSetupTalven() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        QString prima, dopo;
+        Copione c;
+        c.poi([&](QWidget* w) {
+             prima = w->windowTitle();
+             Copione::annulla(w);
+         })
+            .poi([](QWidget* w) {
+                QCOMPARE(w->windowTitle(), QString("Setup Talven"));
+                w->findChild<QRadioButton*>("english")->setChecked(true);
+                Copione::ok(w);
+            })
+            .poi([&](QWidget* w) {
+                dopo = w->windowTitle();
+                auto* box = w->findChild<QDialogButtonBox*>();
+                QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QString("OK"));
+                Copione::annulla(w);
+            });
+        v->premi(1343);
+        frame_->azione(32784)->trigger();
+        QCOMPARE(impostazioni().lingua, uint8_t(1));
+        v->premi(1343);
+        QCOMPARE(prima, QString("Codice protezione file su disco"));
+        QCOMPARE(dopo, QString("Disk file protection code"));
+        // The main form keeps its Italian captions.
+        QCOMPARE(static_cast<QPushButton*>(v->controllo(1343))->text(), QString("Codice file"));
+    }
+
+    void schermataVistaPrincipale() {
+        // With TALVEN_SCREENSHOTS set, the form is saved as a picture for the screenshot script.
+        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
+        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        frame_->resize(1500, 980);
+        auto* d = static_cast<DocumentoKv*>(frame_->nuovoDocumento(0));
+        d->modello().numEspansioniInput = 4;
+        d->modello().numTerminali = 6;
+        d->modello().presenzaComunicatore = kComunicatoreVocalis;
+        d->aggiornaViste();
+        frame_->finestraAttiva()->showMaximized();
+        QTest::qWait(200);
+        QVERIFY(frame_->grab().save(QString(cartella) + "/vista-principale.png"));
+    }
+};
+
+QTEST_MAIN(WorkstationTest)
+#include "WorkstationTest.moc"
