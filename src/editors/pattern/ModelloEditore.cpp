@@ -1,12 +1,12 @@
 #include "editors/pattern/ModelloEditore.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <utility>
 
 #include "app/Impostazioni.h"
 #include "common/Bytes.h"
 #include "editors/pattern/Messaggi.h"
+#include "editors/pattern/Numeri.h"
 #include "editors/pattern/Riferimenti.h"
 #include "text/CampiTesto.h"
 #include "text/Gruppi.h"
@@ -165,20 +165,9 @@ void ModelloEditore::impostaNumero(const std::string& chiave, int64_t numero) {
 
 void ModelloEditore::impostaTestoNumero(const std::string& chiave, const std::string& testo) {
     Valore& v = valori_[posizione(chiave)];
-    // Surrounding blanks are tolerated; anything else that is not an integer fails validation.
-    size_t inizio = testo.find_first_not_of(" \t");
-    size_t fine = testo.find_last_not_of(" \t");
-    int64_t n = 0;
-    bool ok = false;
-    if (inizio != std::string::npos) {
-        const char* p = testo.data() + inizio;
-        const char* q = testo.data() + fine + 1;
-        if (*p == '+') ++p;
-        auto [resto, ec] = std::from_chars(p, q, n);
-        ok = ec == std::errc() && resto == q;
-    }
-    v.numero = ok ? n : 0;
-    v.valido = ok;
+    auto n = interoDigitato(testo);
+    v.numero = n.value_or(0);
+    v.valido = n.has_value();
 }
 
 void ModelloEditore::impostaTesto(const std::string& chiave, const std::string& testo) {

@@ -1,7 +1,9 @@
 #include "editors/pattern/ModelloRiassunto.h"
 
-#include <charconv>
+#include <cstdint>
 #include <utility>
+
+#include "editors/pattern/Numeri.h"
 
 namespace talven::editors {
 
@@ -70,14 +72,8 @@ void ModelloRiassunto::copiaVoce(int da, int a) {
 }
 
 int numeroCampione(const std::string& testo) {
-    size_t inizio = testo.find_first_not_of(" \t");
-    size_t fine = testo.find_last_not_of(" \t");
-    if (inizio == std::string::npos) return 0;
-    int n = 0;
-    const char* p = testo.data() + inizio;
-    const char* q = testo.data() + fine + 1;
-    auto [resto, ec] = std::from_chars(p, q, n);
-    return ec == std::errc() && resto == q ? n : 0;
+    auto n = interoDigitato(testo);
+    return n && *n >= INT32_MIN && *n <= INT32_MAX ? int(*n) : 0;
 }
 
 }  // namespace talven::editors

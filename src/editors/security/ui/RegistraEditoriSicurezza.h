@@ -1,0 +1,9 @@
+#pragma once
+// Attaches the security section editors to the main view's buttons and installs the output
+// chooser that their "Cambia" buttons open. The workstation calls it once at start-up.
+
+namespace talven::editors {
+
+void registraEditoriSicurezza();
+
+}  // namespace talven::editors
