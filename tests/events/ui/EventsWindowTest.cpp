@@ -1,0 +1,223 @@
+// The events window driven as a person would: the list of a new document, selecting by type,
+// the details, the counters, printing to a PDF file, and a full memory of 32766 events.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+#include "Copione.h"
+#include "Paths.h"
+#include "app/Impostazioni.h"
+#include "app/ui/CChildFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/TipiDocumento.h"
+#include "common/Clock.h"
+#include "events/ui/CEventsView.h"
+#include "events/ui/DocumentoEvn.h"
+#include "events/ui/SceltaEventi.h"
+
+using namespace talven;
+using talven::test::Copione;
+
+namespace {
+
+Evento evento(uint8_t codice, uint8_t giorno, uint8_t p1 = 0) {
+    CampiEvento c;
+    c.codice = codice;
+    c.giornoSettimana = 2;
+    c.giorno = giorno;
+    c.mese = 3;
+    c.anno = 26;
+    c.ora = 10;
+    c.minuti = 5;
+    c.parametro1 = p1;
+    return componiEvento(c);
+}
+
+}  // namespace
+
+class EventsWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<CMainFrame> frame_;
+    QString cartella_;
+
+    CEventsView* nuovaFinestra(const std::vector<Evento>& eventi = {}) {
+        auto* d = static_cast<DocumentoEvn*>(frame_->nuovoDocumento(1));
+        if (!eventi.empty()) {
+            auto& m = d->modello();
+            std::copy(eventi.begin(), eventi.end(), m.eventi.begin());
+            m.numeroEventi = uint16_t(eventi.size());
+            d->aggiornaViste();
+        }
+        return frame_->finestraAttiva()->findChild<CEventsView*>();
+    }
+    static void clicca(CEventsView* v, const char* nome) {
+        v->findChild<QPushButton*>(nome)->click();
+    }
+
+  private slots:
+    void initTestCase() {
+        cartella_ = QString::fromStdString(talven::test::cartellaTemporanea());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella_);
+        orologio() = [] { return DataOra{2026, 12, 12, 9, 7, 0, 5}; };
+    }
+    void init() {
+        impostazioni() = Impostazioni{};
+        frame_ = std::make_unique<CMainFrame>(tipiDocumento());
+        frame_->show();
+    }
+    void cleanup() {
+        for (Documento* d : frame_->documenti()) d->segnaModificato(false);
+        frame_.reset();
+    }
+
+    void nuovoDocumentoElenca255AreeVuote() {
+        CEventsView* v = nuovaFinestra();
+        QCOMPARE(v->eventiNelBuffer(), QString("255"));
+        QCOMPARE(v->eventiVisualizzati(), QString("255"));
+        QAbstractItemModel* m = v->vistaLista()->model();
+        QCOMPARE(m->rowCount(), 255);
+        QVERIFY(m->index(0, 0).data().toString().startsWith("1 "));
+        QVERIFY(m->index(254, 0).data().toString().contains("Nessun evento valido"));
+        QVERIFY(v->findChild<QRadioButton*>("korval")->isChecked());
+    }
+
+    void selezionePerTipoEMostraTutto() {
+        // Two timer changes (code 18) among line alarms (code 2).
+        CEventsView* v = nuovaFinestra({evento(2, 1), evento(18, 2), evento(2, 3), evento(18, 4)});
+        QCOMPARE(v->eventiVisualizzati(), QString("4"));
+        Copione c;
+        c.poi([](QWidget* w) {
+            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
+            QVERIFY(!d->casella(CDialogRicercaEventiPerData::VarTimer)->isEnabled());
+            d->seleziona()->setChecked(true);
+            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
+            Copione::ok(w);
+        });
+        clicca(v, "seleziona");
+        QCOMPARE(v->eventiVisualizzati(), QString("2"));
+        QCOMPARE(v->eventiNelBuffer(), QString("4"));
+        QAbstractItemModel* m = v->vistaLista()->model();
+        QVERIFY(m->index(0, 0).data().toString().startsWith("2 "));
+        QVERIFY(m->index(1, 0).data().toString().startsWith("4 "));
+
+        // The details of the second listed line are those of record 4.
+        v->vistaLista()->setCurrentIndex(m->index(1, 0));
+        QString dettagli;
+        c.poi([&](QWidget* w) {
+            dettagli = w->findChild<QLabel*>("testo")->text();
+            Copione::ok(w);
+        });
+        clicca(v, "dettagli");
+        QVERIFY2(dettagli.contains("Numero sequenziale evento: 4"), qPrintable(dettagli));
+
+        clicca(v, "mostraTutto");
+        QCOMPARE(v->eventiVisualizzati(), QString("4"));
+    }
+
+    void sceltaLineaSpuntaLaCasella() {
+        CEventsView* v = nuovaFinestra({evento(2, 1, 0), evento(2, 2, 4)});
+        Copione c;
+        c.poi([](QWidget* w) {
+             auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
+             d->seleziona()->setChecked(true);
+             QTimer::singleShot(0, d, [d] { d->scegli(CDialogRicercaEventiPerData::Linea); });
+         })
+            .poi([](QWidget* w) {
+                QCOMPARE(w->windowTitle(), QString("Scelta input"));
+                Copione::scrivi(w, "lineaCentrale", "5");
+                Copione::ok(w);
+            })
+            .poi([](QWidget* w) {
+                auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
+                QVERIFY(d->casella(CDialogRicercaEventiPerData::Linea)->isChecked());
+                Copione::ok(w);
+            });
+        clicca(v, "seleziona");
+        // Only the alarm of panel line 5 (parametro1 4) stays.
+        QCOMPARE(v->eventiVisualizzati(), QString("1"));
+        QVERIFY(v->vistaLista()->model()->index(0, 0).data().toString().startsWith("2 "));
+    }
+
+    void sceltaLineaDiEspansione() {
+        CDialogSceltaLinea d(0x8203);
+        QVERIFY(d.findChild<QRadioButton*>("espansione")->isChecked());
+        QCOMPARE(d.findChild<QLineEdit*>("numeroEspansione")->text(), QString("4"));
+        QCOMPARE(d.findChild<QLineEdit*>("lineaEspansione")->text(), QString("3"));
+        d.accept();
+        QCOMPARE(d.riferimento(), uint16_t(0x8203));
+        CDialogSceltaLinea zero(0x8203);
+        zero.findChild<QLineEdit*>("numeroEspansione")->setText("0");
+        zero.accept();
+        QCOMPARE(zero.riferimento(), uint16_t(0));
+    }
+
+    void messaggiSenzaEventiOSelezione() {
+        CEventsView* v = nuovaFinestra();
+        QString testo;
+        Copione c;
+        c.poi(Copione::messaggio(nullptr, &testo));
+        clicca(v, "dettagli");
+        QCOMPARE(testo, QString("Per visionare i dettagli, occorre prima selezionare un evento"));
+        static_cast<DocumentoEvn&>(v->documento()).modello().numeroEventi = 0;
+        c.poi(Copione::messaggio(nullptr, &testo));
+        clicca(v, "seleziona");
+        QCOMPARE(testo, QString("Non vi sono eventi in memoria"));
+    }
+
+    void modelloCentraleNonModificaIlDocumento() {
+        CEventsView* v = nuovaFinestra();
+        v->findChild<QRadioButton*>("vestra")->click();
+        QCOMPARE(v->documento().modello().tipoCentrale, uint8_t(1));
+        QVERIFY(!v->documento().modificato());
+    }
+
+    void stampaSuPdf() {
+        CEventsView* v = nuovaFinestra({evento(18, 1), evento(2, 2)});
+        const QByteArray cartellaSchermate = qgetenv("TALVEN_SCREENSHOTS");
+        const QString pdf = (cartellaSchermate.isEmpty() ? cartella_ : QString(cartellaSchermate)) +
+                            "/stampa-eventi.pdf";
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        v->stampaSu(p);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray dati = f.readAll();
+        QVERIFY(dati.startsWith("%PDF"));
+        QCOMPARE(dati.count("/Type /Page\n") + dati.count("/Type /Page\r"), qsizetype(1));
+    }
+
+    void memoriaPienaScorre() {
+        std::vector<Evento> tutti(kMassimoEventi, evento(18, 1));
+        CEventsView* v = nuovaFinestra(tutti);
+        QCOMPARE(v->eventiVisualizzati(), QString("32766"));
+        QListView* l = v->vistaLista();
+        l->scrollToBottom();
+        QCoreApplication::processEvents();
+        l->scrollToTop();
+        QCoreApplication::processEvents();
+        QVERIFY(l->model()->index(32765, 0).data().toString().startsWith("32766 "));
+    }
+
+    void schermataFinestraEventi() {
+        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
+        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        frame_->resize(1100, 700);
+        nuovaFinestra({evento(18, 1), evento(2, 2, 3), evento(1, 3), evento(11, 4)});
+        frame_->finestraAttiva()->showMaximized();
+        QTest::qWait(200);
+        QVERIFY(frame_->grab().save(QString(cartella) + "/finestra-eventi.png"));
+    }
+};
+
+QTEST_MAIN(EventsWindowTest)
+#include "EventsWindowTest.moc"
