@@ -152,7 +152,11 @@ void PortaSeriale::svuotaIngresso() {
 }
 
 void PortaSeriale::svuotaEntrambe() {
-    if (fd_ >= 0) ::tcflush(fd_, TCIOFLUSH);
+    // Our own pending output is the acknowledgement just written: let it go out rather than
+    // throw it away, then discard what came in.
+    if (fd_ < 0) return;
+    ::tcdrain(fd_);
+    ::tcflush(fd_, TCIFLUSH);
 }
 
 }  // namespace talven

@@ -57,6 +57,7 @@ class PortaSeriale {
     bool scrivi(const uint8_t* p, size_t n);
     bool scrivi(const std::initializer_list<uint8_t>& b) { return scrivi(b.begin(), b.size()); }
     void svuotaIngresso();
+    // Both queues: pending output is sent first (it is never a stale frame), input is discarded.
     void svuotaEntrambe();
 
     const TempiCollegamento& tempi() const { return tempi_; }

@@ -15,8 +15,11 @@ struct TempiCollegamento {
     // The network link's inactivity limit on every blocking socket call.
     int inattivitaReteMs = 60000;
 
+    // A time-out of `base` ms as used: scaled, but short protocol time-outs (a few hundred ms)
+    // stay as they are, so that a scaled link still works on a loaded machine.
     int ms(int64_t base) const {
-        return int(std::max<int64_t>(base > 0 ? 1 : 0, int64_t(base * scala)));
+        int64_t scalato = int64_t(double(base) * scala);
+        return int(std::max(scalato, std::min<int64_t>(base, 300)));
     }
 };
 

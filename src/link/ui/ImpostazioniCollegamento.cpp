@@ -1,0 +1,50 @@
+#include "link/ui/ImpostazioniCollegamento.h"
+
+#include <cstdio>
+
+namespace talven {
+
+ValoriSelezionePorta valoriDaImpostazioni(const Impostazioni& imp) {
+    ValoriSelezionePorta v;
+    v.rete = imp.modoCollegamento == Rete || imp.reteScelta;
+    v.portaSeriale = imp.portaSeriale;
+    v.indirizzoIP = imp.indirizzoIP;
+    v.portaIP = imp.portaIP;
+    v.password = imp.passwordLan;
+    v.nomeDns = imp.nomeDns;
+    while (!v.nomeDns.empty() && v.nomeDns.back() == ' ') v.nomeDns.pop_back();
+    v.modoServer = imp.modoServer != 0;
+    return v;
+}
+
+bool applicaSelezionePorta(const ValoriSelezionePorta& v, Impostazioni& imp) {
+    imp.portaSeriale = v.portaSeriale;
+    imp.indirizzoIP = v.indirizzoIP;
+    imp.portaIP = v.portaIP;
+    if (v.password.size() == 6) imp.passwordLan = v.password;
+    imp.nomeDns = v.nomeDns.substr(0, 100);
+    imp.nomeDns.resize(100, ' ');
+    imp.modoServer = v.modoServer ? 1 : 0;
+    imp.reteScelta = v.rete ? 1 : 0;
+    imp.modoCollegamento = v.rete ? Rete : Seriale;
+    return v.rete && v.modoServer;
+}
+
+uint8_t modoSenzaModem(const Impostazioni& imp) {
+    return imp.reteScelta ? Rete : Seriale;
+}
+
+std::optional<uint32_t> indirizzoDaTesto(const std::string& testo) {
+    unsigned a, b, c, d;
+    char resto;
+    if (std::sscanf(testo.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &resto) != 4) return {};
+    if (a > 255 || b > 255 || c > 255 || d > 255) return {};
+    return a << 24 | b << 16 | c << 8 | d;
+}
+
+std::string testoIndirizzo(uint32_t i) {
+    return std::to_string(i >> 24) + "." + std::to_string((i >> 16) & 0xFF) + "." +
+           std::to_string((i >> 8) & 0xFF) + "." + std::to_string(i & 0xFF);
+}
+
+}  // namespace talven

@@ -1,0 +1,35 @@
+#pragma once
+// What the link settings dialog and the modem command do to the settings, apart from the windows.
+
+#include <optional>
+#include <string>
+
+#include "app/Impostazioni.h"
+
+namespace talven {
+
+// The values of "Selezione porta di comunicazione" as typed.
+struct ValoriSelezionePorta {
+    bool rete = false;  // "Connessione di rete LAN"
+    uint8_t portaSeriale = 1;
+    uint32_t indirizzoIP = 0;
+    uint16_t portaIP = 0;
+    std::string password;  // kept only when exactly six characters
+    std::string nomeDns;   // up to 100 characters, padded with spaces
+    bool modoServer = false;
+};
+
+ValoriSelezionePorta valoriDaImpostazioni(const Impostazioni& imp);
+// Stores the values: the network sets link mode 3, the serial port mode 0. Says whether the GPRS
+// server must be started now.
+bool applicaSelezionePorta(const ValoriSelezionePorta& v, Impostazioni& imp);
+
+// "Connessione via modem" with a modem mode on: back to the network when it was chosen in the
+// settings, otherwise to the serial port.
+uint8_t modoSenzaModem(const Impostazioni& imp);
+
+// "a.b.c.d" as the 32-bit address (first number in the high byte), and back.
+std::optional<uint32_t> indirizzoDaTesto(const std::string& testo);
+std::string testoIndirizzo(uint32_t indirizzo);
+
+}  // namespace talven

@@ -1,0 +1,21 @@
+#pragma once
+// Captions of the link settings dialog and of the modem choice.
+
+namespace talven::testi {
+
+inline constexpr const char* kTitoloSelezionePorta = "Selezione porta di comunicazione";
+inline constexpr const char* kConnessioneSeriale = "Connessione seriale COM";
+inline constexpr const char* kConnessioneRete = "Connessione di rete LAN";
+inline constexpr const char* kPortaSeriale = "Porta seriale";
+inline constexpr const char* kIndirizzoIp = "Indirizzo IP";
+inline constexpr const char* kPort = "Port";
+inline constexpr const char* kPassword = "Password";
+inline constexpr const char* kDynaDns = "dynaDNS";
+inline constexpr const char* kModalitaServer = "Talven in modalità server";
+inline constexpr const char* kIndirizzoNonValido = "Indirizzo IP non valido";
+
+inline constexpr const char* kTitoloSceltaModem = "Scelta modem";
+inline constexpr const char* kModemGsm = "FERRUN modem GSM";
+inline constexpr const char* kModemPstn = "TRIBEL modem PSTN";
+
+}  // namespace talven::testi
