@@ -97,7 +97,9 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
             std::fprintf(stderr, "talven-panel: password di rete errata, connessione chiusa\n");
             return;
         }
-        if (payload[0] == kChiusura || payload[0] == kFineGprs) {
+        // Inside a logged-in conversation 4 and 5 are event memory requests (user and input
+        // names); the closing requests come after the end of the conversation.
+        if ((payload[0] == kChiusura || payload[0] == kFineGprs) && !s.autenticato) {
             s.fineConversazione();
             return;
         }

@@ -25,6 +25,7 @@
 
 #include "app/Impostazioni.h"
 #include "sim/Filo.h"
+#include "sim/MemoriaEventi.h"
 #include "sim/MemoriaProgrammazione.h"
 #include "sim/StatoCentrale.h"
 #include "sim/Trasporti.h"
@@ -42,7 +43,7 @@ constexpr const char* kUso =
 constexpr const char* kCodiceDiFabbrica = "40271593";
 
 [[noreturn]] void uso(const std::string& errore) {
-    std::fprintf(stderr, "talven-panel: %s\n%s%s", errore.c_str(), kUso, kUsoMemoria);
+    std::fprintf(stderr, "talven-panel: %s\n%s%s%s", errore.c_str(), kUso, kUsoMemoria, kUsoEventi);
     std::exit(2);
 }
 
@@ -254,12 +255,18 @@ int main(int argc, char** argv) {
             if (guasti.baud < 50 || guasti.baud > 1000000) uso("--baud takes 50..1000000");
         } else if (std::string errore; opzioneMemoria(a, i, errore)) {
             if (!errore.empty()) uso(errore);
+        } else if (std::string errore; opzioneEventi(a, i, errore)) {
+            if (!errore.empty()) uso(errore);
         } else {
             uso("unknown option: " + o);
         }
     }
     if (trasporto == Nessuno) uso("choose a transport");
     if (std::string errore; !preparaMemoria(stato, errore)) {
+        std::fprintf(stderr, "talven-panel: %s\n", errore.c_str());
+        return 1;
+    }
+    if (std::string errore; !preparaEventi(stato, errore)) {
         std::fprintf(stderr, "talven-panel: %s\n", errore.c_str());
         return 1;
     }
