@@ -353,7 +353,6 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
     doc.numEspansioniInput = h.numEspansioniInput;
     doc.numEspansioniOutput = h.numEspansioniOutput;
     doc.numTerminali = h.numTerminali;
-    doc.presenzaTelmod = uint8_t(h.presenzaTelmod);
     doc.presenzaComunicatore = uint8_t(h.presenzaComunicatore);
     if (h.korval()) {
         doc.tipoCentrale = kCentraleKorval;
@@ -364,6 +363,7 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
         // Whatever the word said, the body was read as Vestra: keep the document Vestra so a
         // later save does not write it as Korval and drop what was read.
         doc.tipoCentrale = kCentraleVestra;
+        doc.presenzaTelmod = uint8_t(h.presenzaTelmod);
     }
     Lettore lettore(dati);
     leggiIntestazione(lettore);

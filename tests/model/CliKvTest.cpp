@@ -1,0 +1,155 @@
+// talven-cli new, info and convert, run as the installer runs them.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Paths.h"
+#include "RegoleKv.h"
+#include "common/AtomicFile.h"
+#include "model/FileKv.h"
+
+using namespace talven;
+using namespace talven::test;
+
+namespace {
+
+struct Esito {
+    int stato;
+    std::string uscita;
+    std::string errori;
+};
+
+// Runs talven-cli with the arguments (already shell-quoted where needed).
+Esito cli(const std::string& argomenti) {
+    const std::string errori = cartellaTemporanea() + "/stderr";
+    const std::string comando =
+        "'" + cartellaProgrammi() + "/talven-cli' " + argomenti + " 2>'" + errori + "'";
+    Esito e{-1, {}, {}};
+    FILE* p = popen(comando.c_str(), "r");
+    if (!p) return e;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) e.uscita.append(buf, n);
+    int s = pclose(p);
+    e.stato = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    std::vector<uint8_t> err;
+    if (leggiFile(errori, err)) e.errori.assign(err.begin(), err.end());
+    return e;
+}
+
+std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
+    std::vector<uint8_t> dati;
+    EXPECT_TRUE(leggiFile(percorso, dati)) << percorso;
+    auto d = std::make_unique<DocumentoTalven>();
+    std::string errore;
+    EXPECT_TRUE(leggiKv(dati, *d, errore)) << errore;
+    return d;
+}
+
+}  // namespace
+
+TEST(CliKv, NewWritesFactoryDocumentsOfEachModel) {
+    const std::string c = cartellaTemporanea();
+    ASSERT_EQ(cli("new -o " + c + "/a.kv").stato, 0);
+    ASSERT_EQ(cli("new --model korval -o " + c + "/b.kv").stato, 0);
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(leggiFile(c + "/a.kv", a));
+    ASSERT_TRUE(leggiFile(c + "/b.kv", b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, scriviKv(*documentoNuovo()));
+
+    ASSERT_EQ(cli("new -o " + c + "/lite.kv --model korval-lite").stato, 0);
+    EXPECT_EQ(carica(c + "/lite.kv")->versioneLite, 1u);
+    ASSERT_EQ(cli("new --model vestra -o " + c + "/v.kv").stato, 0);
+    auto v = carica(c + "/v.kv");
+    EXPECT_TRUE(v->eVestra());
+    auto atteso = documentoNuovo();
+    atteso->tipoCentrale = kCentraleVestra;
+    EXPECT_EQ(primaDifferenza(*v, *atteso), "");
+}
+
+TEST(CliKv, UsageErrorsExitWithTwo) {
+    const std::string c = cartellaTemporanea();
+    for (const std::string& a : std::vector<std::string>{
+             "new", "new --model vesta -o " + c + "/x.kv", "new -o", "new --model",
+             "new -o " + c + "/x.kv extra", "info", "info a.kv b.kv", "convert " + c + "/x.kv",
+             "convert -o y.kv", "convert a.kv b.kv -o y.kv"}) {
+        auto e = cli(a);
+        EXPECT_EQ(e.stato, 2) << a;
+        EXPECT_NE(e.errori.find("usage: talven-cli"), std::string::npos) << a;
+    }
+    EXPECT_FALSE(std::filesystem::exists(c + "/x.kv"));
+}
+
+TEST(CliKv, InfoTellsWhatTheFileHoldsButNotTheCode) {
+    const std::string c = cartellaTemporanea();
+    auto d = documentoNuovo();
+    d->codiceFile = 918273645;
+    d->numEspansioniInput = 2;
+    d->numTerminali = 3;
+    d->numSirene = 4;
+    d->numModuliArc = 5;
+    d->presenzaComunicatore = 2;
+    ASSERT_TRUE(scriviFileAtomico(c + "/k.kv", codificaKorval(*d, OpzioniFile{102, 0, 1})));
+    auto e = cli("info " + c + "/k.kv");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    for (const char* riga :
+         {"KORVAL", "102", "espansioni input:      2", "terminali:             3",
+          "sirene:                4", "Pluralis", "impostato", "canali Volan:          assenti"})
+        EXPECT_NE(e.uscita.find(riga), std::string::npos) << riga << "\n" << e.uscita;
+    EXPECT_EQ(e.uscita.find("918273645"), std::string::npos);
+    // Version 102 holds no Arc modules: their count is read all the same from the header.
+    EXPECT_NE(e.uscita.find("moduli Arc:            5"), std::string::npos) << e.uscita;
+
+    d->tipoCentrale = kCentraleVestra;
+    d->codiceFile = 0;
+    d->presenzaTelmod = 1;
+    ASSERT_TRUE(scriviFileAtomico(c + "/v.kv", codificaVestra(*d, OpzioniFile{30})));
+    e = cli("info " + c + "/v.kv");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    for (const char* riga : {"VESTRA", "versione file:         30",
+                             "Telmod:                presente", "codice protezione:     nessuno"})
+        EXPECT_NE(e.uscita.find(riga), std::string::npos) << riga << "\n" << e.uscita;
+    EXPECT_EQ(e.uscita.find("sirene"), std::string::npos);
+}
+
+TEST(CliKv, FailuresExitWithOneAndTheProgramsMessage) {
+    const std::string c = cartellaTemporanea();
+    auto file = scriviKv(*documentoNuovo());
+    file.resize(1000);
+    ASSERT_TRUE(scriviFileAtomico(c + "/corto.kv", file));
+    struct Caso {
+        std::string argomenti, messaggio;
+    };
+    for (const auto& k :
+         {Caso{"info " + c + "/manca.kv", kMsgImpossibileAprire},
+          Caso{"info " + c + "/corto.kv", kMsgFormatoImprevisto},
+          Caso{"convert " + c + "/corto.kv -o " + c + "/out.kv", kMsgFormatoImprevisto},
+          Caso{"new -o " + c + "/no/dir.kv", kMsgImpossibileSalvare}}) {
+        auto e = cli(k.argomenti);
+        EXPECT_EQ(e.stato, 1) << k.argomenti;
+        EXPECT_NE(e.errori.find(k.messaggio), std::string::npos) << e.errori;
+    }
+    EXPECT_FALSE(std::filesystem::exists(c + "/out.kv"));
+}
+
+TEST(CliKv, ConvertWritesTheNewestVersion) {
+    const std::string c = cartellaTemporanea();
+    std::mt19937 rng(100);
+    for (bool vestra : {false, true}) {
+        auto d = documentoCasuale(rng, vestra);
+        OpzioniFile vecchio{vestra ? 12 : 100, 0, 0};
+        ASSERT_TRUE(scriviFileAtomico(
+            c + "/vecchio.kv", vestra ? codificaVestra(*d, vecchio) : codificaKorval(*d, vecchio)));
+        auto e = cli("convert " + c + "/vecchio.kv -o " + c + "/nuovo.kv");
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        auto atteso = vestra ? attesoVestra(*d, vecchio) : attesoKorval(*d, vecchio);
+        std::vector<uint8_t> nuovo;
+        ASSERT_TRUE(leggiFile(c + "/nuovo.kv", nuovo));
+        EXPECT_EQ(nuovo, vestra ? codificaVestra(*atteso, OpzioniFile{51})
+                                : codificaKorval(*atteso, OpzioniFile{104}));
+    }
+}
