@@ -131,7 +131,7 @@ class EditoriUiTest : public QObject {
                 scrivi(figlio<QLineEdit>(e, "ritardoIngresso"), "30");
                 scegliCodice(figlio<QComboBox>(e, "tipo"), 2);
                 figlio<QCheckBox>(e, "sireneLinea3")->setChecked(true);
-                e->radio("tipoAttivazione")[2]->setChecked(true);
+                e->radio("tipoAttivazione")[1]->setChecked(true);  // "Diretta da input pilota"
                 e->accept();
             });
             r->programma();
@@ -331,6 +331,28 @@ class EditoriUiTest : public QObject {
         QCOMPARE(attiva->count(), 8);
         QCOMPARE(attiva->itemText(7), QString("reset uscite"));
         QCOMPARE(attiva->itemData(7).toInt(), 8);
+    }
+
+    // With TALVEN_SCREENSHOTS set, the input summary, both input editors and the output chooser
+    // are saved as pictures for review.
+    void schermateEditoriInput() {
+        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
+        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        auto doc = documento(false);
+        auto salva = [&](QWidget* w, const char* nome) {
+            w->show();
+            w->adjustSize();
+            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
+        };
+        DialogRiassuntoLineeKV riassunto(*doc);
+        salva(&riassunto, "riassunto-inputs");
+        CDialogLineaKV kv(*doc, 3);
+        salva(&kv, "editor-input-korval");
+        CDialogLineaIbra ibra(*doc, 1, 3);
+        salva(&ibra, "editor-input-ibo");
+        SceltaOutput scelta(true, 0xF03F, 0x2502);
+        CDialogProgrammaOutput2 output(scelta);
+        salva(&output, "scelta-output-panel");
     }
 };
 

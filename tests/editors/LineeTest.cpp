@@ -49,7 +49,7 @@ void impostaTutto(ModelloEditore& m) {
     m.rispostaScelta("outUscita", 0x8000);
     m.rispostaScelta("outIngresso", 0x0030);
     m.rispostaScelta("outCortesia", 0x800F);
-    m.impostaNumero("tipoAttivazione", 2);  // "Diretta da input pilota"
+    m.impostaNumero("tipoAttivazione", 1);  // "Diretta da input pilota"
     m.impostaNumero("allarmeParziale", 1);
     for (const char* k :
          {"singleShot", "scavalcaRitardi", "esclusioneAttivazione", "controlloRitardato",
@@ -194,7 +194,7 @@ TEST(LineaKV, ActivationTypeRadios) {
     struct Caso {
         uint16_t opzioni;
         int64_t radio;
-    } casi[] = {{0x0000, 0}, {0x0002, 1}, {0x0004, 2}, {0x0006, 1}};
+    } casi[] = {{0x0000, 0}, {0x0002, 2}, {0x0004, 1}, {0x0006, 2}};
     for (const Caso& c : casi) {
         auto doc = nuovoDocumento(false);
         doc->progKorval.scrivi16(4084 + 82, c.opzioni);

@@ -59,10 +59,12 @@ DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string d
 }
 
 DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> maschere,
-                  std::vector<std::pair<std::string, int>> didascalie) {
+                  std::vector<std::pair<std::string, int>> didascalie,
+                  std::vector<size_t> ordineCarica) {
     DefCampo c = base(std::move(chiave), TipoCampo::RadioBit, pos, "", 0);
     c.bitRadio = std::move(maschere);
     c.didascalie = std::move(didascalie);
+    c.ordineCarica = std::move(ordineCarica);
     return c;
 }
 

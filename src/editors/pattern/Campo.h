@@ -75,10 +75,13 @@ struct DefCampo {
     // Output
     FormatoRiferimento formato = FormatoRiferimento::Output;
     uint16_t maschera = 0;
-    // Bit: the bit mask; RadioBit: the masks in the order they are tested on load, with
-    // `didascalie` the captions of the buttons, the first one meaning none of the masks.
+    // Bit: the bit mask (0: the whole field is a 0/1 flag). RadioBit: the masks of the buttons
+    // after the first, which means none of them; `didascalie` the captions of all buttons;
+    // `ordineCarica` the positions in `bitRadio` in the order they are tested on load (empty:
+    // in order), so that a record with several bits opens on the first one tested.
     uint32_t bit = 0;
     std::vector<uint32_t> bitRadio;
+    std::vector<size_t> ordineCarica;
     std::vector<std::pair<std::string, int>> didascalie;
     // Nome: characters typed in upper case only (group texts)
     bool soloMaiuscole = false;
@@ -100,7 +103,8 @@ DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int i
 DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
              Pannelli pannelli = Entrambi);
 DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> maschere,
-                  std::vector<std::pair<std::string, int>> didascalie);
+                  std::vector<std::pair<std::string, int>> didascalie,
+                  std::vector<size_t> ordineCarica = {});
 DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
               Pannelli pannelli = Entrambi);
 

@@ -89,11 +89,13 @@ void ModelloEditore::carica() {
             case TipoCampo::RadioBit: {
                 uint32_t bits = leggiCampo(c);
                 v.numero = 0;
-                for (size_t k = 0; k < c.bitRadio.size(); ++k)
-                    if (bits & c.bitRadio[k]) {
+                for (size_t n = 0; n < c.bitRadio.size(); ++n) {
+                    size_t k = n < c.ordineCarica.size() ? c.ordineCarica[n] : n;
+                    if (k < c.bitRadio.size() && (bits & c.bitRadio[k])) {
                         v.numero = int64_t(k + 1);
                         break;
                     }
+                }
                 break;
             }
             default:

@@ -211,11 +211,12 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
                            FormatoRiferimento::UsciteEspansione)});
 
     // Bit 1 is tested first: a record with both bits opens as "Diretta da codice pilota".
-    inRiquadro(c, "Tipo di attivazione",
-               {radioBit("tipoAttivazione", dove("opzioni"), {kCodicePilota, kInputPilota},
-                         {{"Normale", 607},
-                          {"Diretta da codice pilota", 609},
-                          {"Diretta da input pilota", 608}})});
+    inRiquadro(
+        c, "Tipo di attivazione",
+        {radioBit(
+            "tipoAttivazione", dove("opzioni"), {kInputPilota, kCodicePilota},
+            {{"Normale", 607}, {"Diretta da input pilota", 608}, {"Diretta da codice pilota", 609}},
+            {1, 0})});
     DefCampo parziale = bit("allarmeParziale", dove("allarmeParziale"), 0, "Allarme parziale", 611);
     inRiquadro(
         c, "Varie",

@@ -112,8 +112,13 @@ QWidget* DialogoEditore::creaControllo(const DefCampo& c, Legame& l, QWidget* ge
         case TipoCampo::Gruppi: {
             l.edit = new QLineEdit(genitore);
             l.edit->setObjectName(qsv(chiave));
+            if (c.tipo == TipoCampo::Numero) l.edit->setMaximumWidth(100);
             if (c.tipo == TipoCampo::Nome) l.edit->setMaxLength(int(c.pos.larghezza));
             if (c.tipo == TipoCampo::Gruppi) l.edit->setMaxLength(32);
+            if (c.tipo != TipoCampo::Numero) {
+                // Room for a whole name or group text.
+                l.edit->setMinimumWidth(l.edit->fontMetrics().horizontalAdvance(QString(34, 'M')));
+            }
             connect(l.edit, &QLineEdit::textEdited, this, [this, chiave, &c](QString testo) {
                 Legame& l = legami_[chiave];
                 if (c.soloMaiuscole && testo != testo.toUpper()) {
@@ -151,6 +156,8 @@ QWidget* DialogoEditore::creaControllo(const DefCampo& c, Legame& l, QWidget* ge
             l.edit = new QLineEdit(riga);
             l.edit->setObjectName(qsv(chiave));
             l.edit->setReadOnly(true);
+            l.edit->setMinimumWidth(
+                l.edit->fontMetrics().horizontalAdvance("Uto/Utra 256 Out 16  "));
             l.cambia = new QPushButton(qsv(kCambia.testo()), riga);
             l.cambia->setObjectName(qsv("cambia_" + chiave));
             h->addWidget(l.edit, 1);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editors/pattern/Messaggi.h"
 
@@ -95,7 +96,13 @@ void DialogoRiassunto::ricostruisci() {
         lista_->addTopLevelItem(new QTreeWidgetItem(parti));
     }
     lista_->setColumnCount(colonne);
-    for (int c = 0; c < colonne; ++c) lista_->resizeColumnToContents(c);
+    int larghezza = 0;
+    for (int c = 0; c < colonne; ++c) {
+        lista_->resizeColumnToContents(c);
+        larghezza += lista_->columnWidth(c);
+    }
+    // The whole row stays visible without scrolling sideways.
+    lista_->setMinimumWidth(std::max(lista_->minimumWidth(), larghezza + 24));
     selezionaRiga(selezionata);
 }
 
