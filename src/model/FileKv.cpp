@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/AtomicFile.h"
@@ -412,8 +413,10 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
 
 bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChannel& canale,
                    InfoFileKv* info) {
+    // Only regular files: a device or a pipe could feed the reader without end.
+    std::error_code ec;
     std::vector<uint8_t> dati;
-    if (!leggiFile(percorso, dati)) {
+    if (!std::filesystem::is_regular_file(percorso, ec) || !leggiFile(percorso, dati)) {
         canale.messaggio(kTitoloImpossibileProseguire, kMsgImpossibileAprire, Icona::Errore);
         return false;
     }

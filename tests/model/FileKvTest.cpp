@@ -386,9 +386,10 @@ TEST(FileKv, OpenAndSaveThroughFiles) {
     };
     std::vector<uint8_t> corto = scriviKv(*d);
     corto.resize(corto.size() / 2);
-    for (const auto& c : {Caso{cartella + "/manca.kv", {}, kMsgImpossibileAprire},
-                          Caso{cartella, {}, kMsgImpossibileAprire},
-                          Caso{cartella + "/corto.kv", corto, kMsgFormatoImprevisto}}) {
+    for (const auto& c :
+         {Caso{cartella + "/manca.kv", {}, kMsgImpossibileAprire},
+          Caso{cartella, {}, kMsgImpossibileAprire}, Caso{"/dev/zero", {}, kMsgImpossibileAprire},
+          Caso{cartella + "/corto.kv", corto, kMsgFormatoImprevisto}}) {
         if (!c.contenuto.empty()) {
             ASSERT_TRUE(scriviFileAtomico(c.percorso, c.contenuto));
         }
