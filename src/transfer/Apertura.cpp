@@ -1,21 +1,22 @@
 #include "transfer/Apertura.h"
 
 #include "link/MessaggiCollegamento.h"
+#include "transfer/MessaggiTrasferimento.h"
 #include "transfer/StatoTrasferimento.h"
 
 namespace talven {
 
 bool fallisci(Sessione& s, const std::string& testo, int& stato) {
     s.canale().messaggio(kTitoloImpossibileProseguire,
-                         msg::conCentrale(testo.c_str(), s.tipoCentrale()), Icona::Errore);
+                         msg::conNome(testo.c_str(), s.tipoCentrale()), Icona::Errore);
     s.chiudi();
     stato = kStatoFatale;
     return false;
 }
 
 std::string nessunaRisposta(const Sessione& s) {
-    return msg::conCentrale(s.modem() ? msg::kNessunaRispostaTelmod : msg::kNessunaRisposta,
-                            s.tipoCentrale());
+    return msg::conNome(s.modem() ? msg::kNessunaRispostaTelmod : msg::kNessunaRisposta,
+                        s.tipoCentrale());
 }
 
 bool apri(Sessione& s, const std::vector<uint8_t>& richiesta, std::vector<uint8_t>& risposta,

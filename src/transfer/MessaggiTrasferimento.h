@@ -2,7 +2,19 @@
 // Every message text and title shown by the programming transfers, the orchestration and the
 // clock. "%1" stands for the panel's name ("KORVAL" or "VESTRA"; msg::conCentrale puts it in).
 
+#include <cstdint>
+#include <string>
+
 namespace talven::msg {
+
+// Puts the panel's name ("KORVAL" for a Korval, "VESTRA" for a Vestra) in place of every "%1".
+inline std::string conNome(const std::string& testo, uint8_t tipoCentrale) {
+    std::string s = testo;
+    const char* nome = tipoCentrale == 1 ? "VESTRA" : "KORVAL";
+    for (size_t p = s.find("%1"); p != std::string::npos; p = s.find("%1", p))
+        s.replace(p, 2, nome);
+    return s;
+}
 
 inline constexpr const char* kAttenderePrego = "Attendere, prego...";
 

@@ -153,14 +153,14 @@ void mostraRapporto(UserChannel& canale, bool lettura, uint8_t tipoCentrale, int
     if (nonInVersione > 0)
         canale.messaggio(
             titolo,
-            msg::conCentrale(lettura ? msg::kLettureVersione : msg::kProgrammazioniVersione,
-                             tipoCentrale),
+            msg::conNome(lettura ? msg::kLettureVersione : msg::kProgrammazioniVersione,
+                         tipoCentrale),
             Icona::Errore);
     if (nonConsentite == 0 && nonInVersione == 0)
-        canale.messaggio(kTitoloFineProcedura,
-                         msg::conCentrale(lettura ? msg::kLetturaEseguita : msg::kScritturaEseguita,
-                                          tipoCentrale),
-                         Icona::Informazione);
+        canale.messaggio(
+            kTitoloFineProcedura,
+            msg::conNome(lettura ? msg::kLetturaEseguita : msg::kScritturaEseguita, tipoCentrale),
+            Icona::Informazione);
 }
 
 namespace {

@@ -17,7 +17,7 @@ constexpr const char* kGiorni[] = {"lunedì",  "martedì", "mercoledì", "gioved
 
 void errore(Sessione& s, const std::string& testo,
             const char* titolo = kTitoloImpossibileProseguire) {
-    s.canale().messaggio(titolo, msg::conCentrale(testo.c_str(), s.tipoCentrale()), Icona::Errore);
+    s.canale().messaggio(titolo, msg::conNome(testo.c_str(), s.tipoCentrale()), Icona::Errore);
     s.chiudi();
 }
 
@@ -95,7 +95,7 @@ bool programmaOrologio(Sessione& s, const OrarioCentrale& orario) {
     }
     auto rec = orario.record();
     if (!s.scambia(std::vector<uint8_t>(rec.begin(), rec.end()), r)) {
-        errore(s, msg::conCentrale(msg::kNessunaRisposta, s.tipoCentrale()),
+        errore(s, msg::conNome(msg::kNessunaRisposta, s.tipoCentrale()),
                msg::kTitoloErroreComunicazione);
         return false;
     }
@@ -111,7 +111,7 @@ std::optional<OrarioCentrale> leggiOrologio(uint8_t tipoCentrale, const std::str
     if (!o) return std::nullopt;
     s.endSession();
     canale.messaggio(kTitoloComunicazioneOk,
-                     msg::conCentrale(msg::kLetturaOrologioEseguita, tipoCentrale),
+                     msg::conNome(msg::kLetturaOrologioEseguita, tipoCentrale),
                      Icona::Informazione);
     return o;
 }
@@ -122,7 +122,7 @@ bool programmaOrologio(uint8_t tipoCentrale, const std::string& codiceUtente,
     Sessione s(tipoCentrale, canale, imp, opzioni);
     if (s.login(codiceUtente) != EsitoLogin::Accettato) return false;
     if (!programmaOrologio(s, orario)) return false;
-    canale.messaggio(kTitoloComunicazioneOk, msg::conCentrale(msg::kOrologioInviato, tipoCentrale),
+    canale.messaggio(kTitoloComunicazioneOk, msg::conNome(msg::kOrologioInviato, tipoCentrale),
                      Icona::Informazione);
     s.endSession();
     return true;

@@ -76,13 +76,13 @@ std::string problemi(const Sessione& s, Periferica p) {
         case Periferica::Arc:
             return msg::kProblemiConKorval;
         default:
-            return msg::conCentrale(msg::kProblemiCon, s.tipoCentrale());
+            return msg::conNome(msg::kProblemiCon, s.tipoCentrale());
     }
 }
 
 std::string nessunaRispostaApertura(const Sessione& s) {
     // The network link only reaches a Korval.
-    return s.rete() ? msg::conCentrale(msg::kNessunaRisposta, kTipoKorval) : nessunaRisposta(s);
+    return s.rete() ? msg::conNome(msg::kNessunaRisposta, kTipoKorval) : nessunaRisposta(s);
 }
 
 struct Apertura {

@@ -27,7 +27,7 @@ std::string erroreSezione(const DescrizioneSezioneVestra& d) {
         case ErroreSezione::NessunaRisposta:
             break;
     }
-    return msg::conCentrale(msg::kNessunaRisposta, kTipoVestra);
+    return msg::conNome(msg::kNessunaRisposta, kTipoVestra);
 }
 
 // A range section's records first..last as one region of the section's layout.

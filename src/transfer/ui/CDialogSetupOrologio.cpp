@@ -1,0 +1,182 @@
+#include "transfer/ui/CDialogSetupOrologio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "app/ui/CampoIntero.h"
+#include "app/ui/Registro.h"
+#include "common/Clock.h"
+#include "link/Frame.h"
+#include "transfer/ui/ComandiTrasferimento.h"
+#include "transfer/ui/Conversazione.h"
+#include "transfer/ui/TestiTrasferimentoUi.h"
+
+namespace talven {
+
+namespace {
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+}  // namespace
+
+CDialogSetupOrologio::CDialogSetupOrologio(QWidget* genitore, uint8_t tipoCentrale)
+    : QDialog(genitore), tipoCentrale_(tipoCentrale) {
+    setWindowTitle(u(testi::kTitoloOrologio));
+    auto* l = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    codice_ = new QLineEdit;
+    codice_->setEchoMode(QLineEdit::Password);
+    codice_->setMaxLength(8);
+    f->addRow(u(testi::kCodice), codice_);
+    auto numero = [&](const char* testo, int minimo, int massimo) {
+        auto* c = new CampoIntero(minimo, massimo);
+        c->setMaximumWidth(60);
+        f->addRow(u(testo), c);
+        connect(c, &QLineEdit::textEdited, this, [this] { smettiDiSeguire(); });
+        return c;
+    };
+    ore_ = numero(testi::kOre, 0, 23);
+    minuti_ = numero(testi::kMinuti, 0, 59);
+    secondi_ = numero(testi::kSecondi, 0, 59);
+    giorno_ = new QComboBox;
+    for (const char* g : testi::kGiorni) giorno_->addItem(u(g));
+    f->addRow(u(testi::kGiorno), giorno_);
+    data_ = numero(testi::kData, 1, 31);
+    mese_ = new QComboBox;
+    for (const char* m : testi::kMesi) mese_->addItem(u(m));
+    f->addRow(u(testi::kMese), mese_);
+    anno_ = numero(testi::kAnno, 0, 99);
+    oraLegale_ = new QCheckBox(u(testi::kOraLegale));
+    f->addRow(QString(), oraLegale_);
+    for (auto* c : {giorno_, mese_})
+        connect(c, &QComboBox::activated, this, [this] { smettiDiSeguire(); });
+    connect(oraLegale_, &QCheckBox::clicked, this, [this] { smettiDiSeguire(); });
+    l->addLayout(f);
+
+    leggiPc_ = new QPushButton(u(testi::kLeggiDaPc));
+    leggiPc_->setCheckable(true);
+    leggi_ = new QPushButton(u(testi::kLeggiDaCentrale));
+    programma_ = new QPushButton(u(testi::kProgramma));
+    auto* chiudi = new QPushButton(u(testi::kChiudi));
+    for (auto* b : {leggiPc_, leggi_, programma_, chiudi}) b->setAutoDefault(false);
+    auto* riga = new QHBoxLayout;
+    for (auto* b : {leggiPc_, leggi_, programma_, chiudi}) riga->addWidget(b);
+    l->addLayout(riga);
+
+    segui_ = new QTimer(this);
+    segui_->setInterval(1000);
+    connect(segui_, &QTimer::timeout, this, [this] { riempiDaComputer(); });
+    connect(leggiPc_, &QPushButton::toggled, this, [this](bool si) { seguiComputer(si); });
+    connect(leggi_, &QPushButton::clicked, this, [this] { leggiDaCentrale(); });
+    connect(programma_, &QPushButton::clicked, this, [this] { programma(); });
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The acceptance check for a panel calling the GPRS server runs here too.
+    auto* controllo = new QTimer(this);
+    connect(controllo, &QTimer::timeout, this, [] { eseguiControlliPeriodici(); });
+    controllo->start(200);
+
+    leggiPc_->setChecked(true);
+}
+
+bool CDialogSetupOrologio::segueComputer() const {
+    return leggiPc_->isChecked();
+}
+
+void CDialogSetupOrologio::seguiComputer(bool si) {
+    if (si) {
+        riempiDaComputer();
+        segui_->start();
+    } else {
+        segui_->stop();
+    }
+}
+
+void CDialogSetupOrologio::smettiDiSeguire() {
+    if (riempiendo_) return;
+    leggiPc_->setChecked(false);
+}
+
+void CDialogSetupOrologio::riempiDaComputer() {
+    DataOra d = orologio()();
+    std::time_t t = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    OrarioCentrale o;
+    o.ore = uint8_t(d.ora);
+    o.minuti = uint8_t(d.minuto);
+    o.secondi = uint8_t(std::min(d.secondo, 59));
+    o.giornoSettimana = uint8_t(d.giornoSettimana);
+    o.giorno = uint8_t(d.giorno);
+    o.mese = uint8_t(d.mese);
+    o.anno = uint8_t(d.anno % 100);
+    o.oraLegale = locale.tm_isdst > 0 ? 1 : 0;
+    mostraOrario(o);
+}
+
+void CDialogSetupOrologio::mostraOrario(const OrarioCentrale& o) {
+    riempiendo_ = true;
+    ore_->impostaValore(o.ore);
+    minuti_->impostaValore(o.minuti);
+    secondi_->impostaValore(o.secondi);
+    giorno_->setCurrentIndex(o.giornoSettimana <= 6 ? o.giornoSettimana : 0);
+    data_->impostaValore(o.giorno);
+    mese_->setCurrentIndex(o.mese >= 1 && o.mese <= 12 ? o.mese - 1 : 0);
+    anno_->impostaValore(o.anno);
+    oraLegale_->setChecked(o.oraLegale != 0);
+    riempiendo_ = false;
+}
+
+std::optional<OrarioCentrale> CDialogSetupOrologio::orario(bool mostra) {
+    int64_t v[5];
+    CampoIntero* campi[5] = {ore_, minuti_, secondi_, data_, anno_};
+    for (int i = 0; i < 5; ++i)
+        if (!(mostra ? campi[i]->verifica(v[i]) : campi[i]->valore(v[i]))) return std::nullopt;
+    OrarioCentrale o;
+    o.ore = uint8_t(v[0]);
+    o.minuti = uint8_t(v[1]);
+    o.secondi = uint8_t(v[2]);
+    o.giornoSettimana = uint8_t(giorno_->currentIndex());
+    o.giorno = uint8_t(v[3]);
+    o.mese = uint8_t(mese_->currentIndex() + 1);
+    o.anno = uint8_t(v[4]);
+    o.oraLegale = oraLegale_->isChecked() ? 1 : 0;
+    return o;
+}
+
+void CDialogSetupOrologio::leggiDaCentrale() {
+    smettiDiSeguire();
+    const std::string codice = codice_->text().toStdString();
+    if (!codificaCodiceUtente(codice)) return;
+    const OpzioniSessione opzioni = opzioniConversazione();
+    std::optional<OrarioCentrale> letto;
+    const uint8_t tipo = tipoCentrale_;
+    eseguiConversazione(this, [&](UserChannel& canale) {
+        letto = leggiOrologio(tipo, codice, canale, impostazioni(), opzioni);
+    });
+    if (letto) mostraOrario(*letto);
+}
+
+void CDialogSetupOrologio::programma() {
+    // The time shown at the moment of the press is sent, and the fields stop following.
+    smettiDiSeguire();
+    auto o = orario(true);
+    if (!o) return;
+    const std::string codice = codice_->text().toStdString();
+    if (!codificaCodiceUtente(codice)) return;
+    const OpzioniSessione opzioni = opzioniConversazione();
+    const uint8_t tipo = tipoCentrale_;
+    const OrarioCentrale da = *o;
+    eseguiConversazione(this, [&](UserChannel& canale) {
+        programmaOrologio(tipo, codice, da, canale, impostazioni(), opzioni);
+    });
+}
+
+}  // namespace talven

@@ -1,0 +1,109 @@
+#pragma once
+// A conversation with a panel, run so that the workstation stays alive: the core procedure runs
+// on a worker thread while the interface thread keeps painting and shows a modal progress window
+// with the caption and percentage of the running transfer and a button that cancels at the next
+// safe point (the procedures check UserChannel::annullato()). Messages and questions of the
+// procedure are shown on the interface thread, each waited for by the worker.
+//
+// While a conversation runs: only one can run in the whole program (a second command is
+// refused), no window but the progress window and its messages can be closed, and the periodic
+// GPRS acceptance check stands aside, so nothing can free a document or a link the procedure
+// uses. Procedures work on their own copy of a document and hand the result back afterwards.
+
+#include <QDialog>
+#include <QPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/UserChannel.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace talven {
+
+// The procedure's channel when it runs on a worker thread: messages and questions go to message
+// boxes on the thread of `contesto`, progress to `suProgresso` there. From the interface thread
+// itself it shows them directly.
+class CanaleInterfaccia : public UserChannel {
+  public:
+    explicit CanaleInterfaccia(QWidget* contesto);
+    void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override;
+    bool domanda(const std::string& titolo, const std::string& testo) override;
+    void progresso(const std::string& didascalia, int percento) override;
+    bool annullato() override { return annullato_; }
+
+    void annulla() { annullato_ = true; }
+    // Called on the interface thread with the latest caption and percentage.
+    std::function<void(const QString&, int)> suProgresso;
+    // The messages shown so far (tests and the system test's poll read them).
+    int messaggiMostrati() const { return mostrati_; }
+
+  private:
+    template <typename F>
+    void sullInterfaccia(F&& f);
+    QPointer<QWidget> contesto_;
+    std::atomic<bool> annullato_{false};
+    std::atomic<int> mostrati_{0};
+};
+
+// The modal progress window: caption (initially "Attendere, prego..."), a 0-100 bar, the
+// percentage as " n %" and "Annulla".
+class FinestraProgresso : public QDialog {
+    Q_OBJECT
+  public:
+    explicit FinestraProgresso(QWidget* genitore);
+    void aggiorna(const QString& didascalia, int percento);
+    // The procedure ended: the window may close.
+    void termina();
+    QString didascalia() const;
+    int percento() const;
+    QPushButton* pulsanteAnnulla() const { return annulla_; }
+    std::function<void()> suAnnulla;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+  private:
+    void richiediAnnullamento();
+    QLabel* didascalia_;
+    QProgressBar* barra_;
+    QLabel* percentuale_;
+    QPushButton* annulla_;
+    bool terminata_ = false;
+};
+
+struct EsitoConversazione {
+    bool eseguita = false;   // false: another conversation was running, nothing happened
+    bool annullata = false;  // the person asked to stop
+};
+
+// Runs `procedura` on a worker thread with a progress window over `genitore`; returns when it
+// ended. Refused (eseguita false) while another conversation runs.
+EsitoConversazione eseguiConversazione(QWidget* genitore,
+                                       const std::function<void(UserChannel&)>& procedura);
+
+// True while a conversation runs anywhere in the program.
+bool conversazioneInCorso();
+// The progress window of the running conversation, or null (tests, screenshots).
+FinestraProgresso* finestraProgressoAttiva();
+
+// Marks a conversation as running for the lifetime of the object when none was (the system
+// test's poll uses it around each request); attiva() tells whether it got the mark.
+class SegnoConversazione {
+  public:
+    SegnoConversazione();
+    ~SegnoConversazione();
+    SegnoConversazione(const SegnoConversazione&) = delete;
+    SegnoConversazione& operator=(const SegnoConversazione&) = delete;
+    bool attiva() const { return attiva_; }
+
+  private:
+    bool attiva_;
+};
+
+}  // namespace talven

@@ -1,0 +1,65 @@
+#pragma once
+// Captions of the transfer windows: the progress window, the section choice, the clock dialog.
+
+namespace talven::testi {
+
+// Progress window.
+inline constexpr const char* kTitoloProgresso = "Comunicazione con la centrale";
+inline constexpr const char* kAttendere = "Attendere, prego...";
+inline constexpr const char* kAnnulla = "Annulla";
+inline constexpr const char* kAnnullamento = "Annullamento in corso...";
+
+// Section choice.
+inline constexpr const char* kTitoloScelta = "Scelta programmazioni";
+inline constexpr const char* kSetupLettura = "Setup parametri per la lettura da %1";
+inline constexpr const char* kSetupScrittura = "Setup parametri per la programmazione di %1";
+inline constexpr const char* kCodiceAbilitato = "Codice abilitato alla programmazione";
+inline constexpr const char* kTutto = "Tutta la programmazione del sistema";
+inline constexpr const char* kSceltaProgrammazioni = "Scelta delle programmazioni...";
+inline constexpr const char* kProgrammazioneCentrale = "Programmazione centrale";
+inline constexpr const char* kCanaliVolan = "Canali Volan";
+inline constexpr const char* kProgrammazioniGenerali = "Programmazioni generali";
+inline constexpr const char* kLineeAllarme = "Linee di allarme";
+inline constexpr const char* kCodici = "Codici";
+inline constexpr const char* kEventiTimer = "Eventi timer";
+inline constexpr const char* kVariazioniTimer = "Variazioni timer";
+inline constexpr const char* kEventiTimerUscite = "Eventi timer uscite";
+inline constexpr const char* kVariazioniTimerUscite = "Variazioni timer uscite";
+inline constexpr const char* kSchedaTelmod = "Scheda Telmod";
+inline constexpr const char* kComunicatore = "Comunicatore";
+inline constexpr const char* kIboIbra = "Ibo / Ibra";
+inline constexpr const char* kUtoUtra = "Uto / Utra";
+inline constexpr const char* kTerminali = "Terminali";
+inline constexpr const char* kSirene = "Sirene";
+inline constexpr const char* kArc = "Arc";
+inline constexpr const char* kNessuna = "Nessuna";
+inline constexpr const char* kTutte = "Tutte";
+inline constexpr const char* kNessuno = "Nessuno";
+inline constexpr const char* kTutti = "Tutti";
+inline constexpr const char* kScelta = "Scelta";
+inline constexpr const char* kDa = "da";
+inline constexpr const char* kA = "a";
+inline constexpr const char* kOk = "OK";
+
+// Clock dialog.
+inline constexpr const char* kTitoloOrologio = "Setup orologio Korval / Vestra";
+inline constexpr const char* kCodice = "Codice";
+inline constexpr const char* kOre = "Ore";
+inline constexpr const char* kMinuti = "Minuti";
+inline constexpr const char* kSecondi = "Secondi";
+inline constexpr const char* kGiorno = "Giorno";
+inline constexpr const char* kData = "Data";
+inline constexpr const char* kMese = "Mese";
+inline constexpr const char* kAnno = "Anno";
+inline constexpr const char* kOraLegale = "E' in corso l'ora legale";
+inline constexpr const char* kLeggiDaPc = "Leggi da PC";
+inline constexpr const char* kLeggiDaCentrale = "Leggi da Kr/Kv";
+inline constexpr const char* kProgramma = "Programma";
+inline constexpr const char* kChiudi = "Chiudi";
+inline constexpr const char* kGiorni[7] = {"lunedì",  "martedì", "mercoledì", "giovedì",
+                                           "venerdì", "sabato",  "domenica"};
+inline constexpr const char* kMesi[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
+                                          "Maggio",  "Giugno",   "Luglio",    "Agosto",
+                                          "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
+}  // namespace talven::testi

@@ -1,0 +1,273 @@
+// Runs against talven-panel that end otherwise than with everything moved: refusals counted and
+// reported, ranges the panel narrows, the choice of nothing, a panel that stops answering, the
+// progress of a Korval read, the Vestra ranges and the network refusal for a Vestra.
+
+#include <gtest/gtest.h>
+
+#include "Documenti.h"
+#include "PannelloSimulato.h"
+#include "RecordingChannel.h"
+#include "transfer/MappaKorval.h"
+#include "transfer/MessaggiTrasferimento.h"
+#include "transfer/Orchestrazione.h"
+#include "transfer/RecordPeriferiche.h"
+#include "transfer/SezioniVestra.h"
+
+namespace talven::test {
+namespace {
+
+constexpr const char* kCodice = "40271593";
+
+std::vector<uint8_t> filo(const Tracciato& t, const uint8_t* record) {
+    std::vector<uint8_t> f(t.dimensioneFilo());
+    t.versoFilo(record, f.data());
+    return f;
+}
+
+std::vector<std::string> con(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(Rifiuti, CodeAndVersionRefusalsAreCountedAndReportedOnceAtTheEnd) {
+    auto pannello = documentoCasuale(false, 21);
+    Collegamento c =
+        collega(Vettore::Seriale, "korval",
+                con(perifericheKorval(), {"--refuse", "volan,sirens", "--absent", "arc"}));
+    ASSERT_TRUE(c.pronto);
+    RecordingChannel w;
+    ASSERT_TRUE(inviaAllaCentrale(*pannello, {}, kCodice, w, c.imp(), c.opzioni).completata);
+    attendiInattivo();
+
+    auto letto = documentoNuovo(false);
+    RecordingChannel canale;
+    EsitoProcedura e = leggiDallaCentrale(*letto, {}, kCodice, canale, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata);
+    EXPECT_EQ(e.nonConsentite, 2);
+    EXPECT_EQ(e.nonInVersione, 1);
+    EXPECT_FALSE(e.letturaCompleta);
+    EXPECT_TRUE(e.documentoModificato);
+    ASSERT_EQ(canale.messaggi.size(), 2u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Letture non eseguite");
+    EXPECT_EQ(canale.messaggi[0].testo, msg::kLettureCodice);
+    EXPECT_EQ(canale.messaggi[0].icona, Icona::Errore);
+    EXPECT_EQ(canale.messaggi[1].testo,
+              "Alcune letture non sono state eseguite perchè non previste da questa versione "
+              "della KORVAL. Aggiornare il software della KORVAL se si intende utilizzare le "
+              "funzioni attualmente disponibili e non previste dalla versione software "
+              "attualmente installata in KORVAL.");
+    // Every allowed section was read all the same.
+    EXPECT_EQ(mappaKorval().versoFilo(pannello->progKorval.byte),
+              mappaKorval().versoFilo(letto->progKorval.byte));
+    EXPECT_EQ(letto->presenzaVolan, 0u);
+    EXPECT_EQ(filo(tracciatoComunicatore(), letto->comunicatore.dati()),
+              filo(tracciatoComunicatore(), pannello->comunicatore.dati()));
+}
+
+TEST(Rifiuti, WriteReportsBothCountsWithTheWriteTexts) {
+    Collegamento c = collega(Vettore::Seriale, "korval",
+                             con(perifericheKorval(), {"--refuse", "korval", "--absent", "volan"}));
+    ASSERT_TRUE(c.pronto);
+    RecordingChannel canale;
+    EsitoProcedura e =
+        inviaAllaCentrale(*documentoCasuale(false, 5), {}, kCodice, canale, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata);
+    ASSERT_EQ(canale.messaggi.size(), 2u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Programmazioni non eseguite");
+    EXPECT_EQ(canale.messaggi[0].testo, msg::kProgrammazioniCodice);
+    EXPECT_EQ(canale.messaggi[1].testo.rfind("Alcune programmazioni non sono state eseguite perchè "
+                                             "non previste da questa versione della KORVAL.",
+                                             0),
+              0u);
+}
+
+TEST(Scelta, NothingChosenLogsInMovesNothingAndReportsSuccess) {
+    Collegamento c = collega(Vettore::Seriale, "korval", perifericheKorval());
+    ASSERT_TRUE(c.pronto);
+    auto doc = documentoCasuale(false, 3);
+    auto prima = std::make_unique<DocumentoTalven>(*doc);
+    RecordingChannel canale;
+    EsitoProcedura e = leggiDallaCentrale(*doc, SceltaProgrammazioni::nessuna(), kCodice, canale,
+                                          c.imp(), c.opzioni);
+    EXPECT_TRUE(e.loginRiuscito);
+    EXPECT_TRUE(e.completata);
+    EXPECT_FALSE(e.letturaCompleta);
+    EXPECT_TRUE(canale.passi.empty());
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].testo, "Lettura programmazioni KORVAL correttamente eseguita.");
+    doc->presenzaVolan = prima->presenzaVolan;  // a Korval read run clears it first
+    EXPECT_TRUE(*doc == *prima);
+}
+
+TEST(Periferiche, ThePanelNarrowsTheRangeAndALastNumberOfZeroMovesNothing) {
+    Collegamento c = collega(Vettore::Seriale, "korval",
+                             {"--peripherals", "input-expansions=1-2,output-expansions=0"});
+    ASSERT_TRUE(c.pronto);
+    auto origine = documentoCasuale(false, 8);
+    SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
+    s.espansioniInput = {ModoPeriferiche::Scelta, 1, 16};
+    s.espansioniOutput = {ModoPeriferiche::Tutte, 1, 1};
+    RecordingChannel w;
+    EsitoProcedura e = inviaAllaCentrale(*origine, s, kCodice, w, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata);
+    EXPECT_EQ(e.nonConsentite + e.nonInVersione, 0);
+    attendiInattivo();
+
+    auto letto = documentoCasuale(false, 9);
+    auto prima = std::make_unique<DocumentoTalven>(*letto);
+    RecordingChannel canale;
+    ASSERT_TRUE(leggiDallaCentrale(*letto, s, kCodice, canale, c.imp(), c.opzioni).completata);
+    for (size_t i : {0, 1})
+        EXPECT_EQ(filo(tracciatoEspansioneInputKorval(), letto->espansioniInputKorval[i].dati()),
+                  filo(tracciatoEspansioneInputKorval(), origine->espansioniInputKorval[i].dati()));
+    EXPECT_EQ(letto->espansioniInputKorval[2], prima->espansioniInputKorval[2]);
+    EXPECT_EQ(letto->espansioniOutputKorval, prima->espansioniOutputKorval);
+    // The progress of the input expansions: 50 % after the first of two.
+    std::vector<int> percento;
+    for (auto& [testo, p] : canale.passi)
+        if (testo == "Lettura espansioni Ibo in corso...") percento.push_back(p);
+    EXPECT_EQ(percento, (std::vector<int>{0, 50, 100}));
+}
+
+TEST(Periferiche, AnAllZeroTerminalLeavesTheDocumentsTerminal) {
+    Collegamento c = collega(Vettore::Seriale, "korval",
+                             {"--peripherals", "terminals=1-2", "--terminal-types", "1,1"});
+    ASSERT_TRUE(c.pronto);
+    auto origine = documentoCasuale(false, 12);
+    origine->terminali[0].riempi(0, kDimTerminale, 0);
+    SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
+    s.terminali = {ModoPeriferiche::Tutte, 1, 1};
+    RecordingChannel w;
+    ASSERT_TRUE(inviaAllaCentrale(*origine, s, kCodice, w, c.imp(), c.opzioni).completata);
+    attendiInattivo();
+    auto letto = documentoCasuale(false, 13);
+    auto prima = std::make_unique<DocumentoTalven>(*letto);
+    RecordingChannel canale;
+    ASSERT_TRUE(leggiDallaCentrale(*letto, s, kCodice, canale, c.imp(), c.opzioni).completata);
+    EXPECT_EQ(letto->terminali[0], prima->terminali[0]);
+    EXPECT_EQ(letto->terminali[1].leggi32(32), origine->terminali[1].leggi32(32));
+}
+
+TEST(Korval, LiteOpeningAnswerMarksTheDocumentAndProgressStepsAreTwelvePercent) {
+    Collegamento c = collega(Vettore::Seriale, "korval-lite", {});
+    ASSERT_TRUE(c.pronto);
+    auto doc = documentoNuovo(false);
+    SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
+    s.centrale = true;
+    RecordingChannel canale;
+    ASSERT_TRUE(leggiDallaCentrale(*doc, s, kCodice, canale, c.imp(), c.opzioni).completata);
+    EXPECT_EQ(doc->versioneLite, 1u);
+    std::vector<std::pair<std::string, int>> attesi;
+    for (int p : {0, 12, 24, 36, 48, 60, 72, 84, 96}) attesi.push_back({msg::kLetturaKorval, p});
+    EXPECT_EQ(canale.passi, attesi);
+}
+
+TEST(Korval, APanelThatStopsAnsweringLeavesTheDocumentAsItWas) {
+    Collegamento c = collega(Vettore::Seriale, "korval", {"--drop-after", "6000"});
+    ASSERT_TRUE(c.pronto);
+    c.opzioni.tempi.scala = 0.002;  // the silence is noticed in a fraction of a second
+    auto doc = documentoCasuale(false, 30);
+    auto prima = std::make_unique<DocumentoTalven>(*doc);
+    RecordingChannel canale;
+    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+    EXPECT_FALSE(e.completata);
+    EXPECT_FALSE(e.documentoModificato);
+    ASSERT_FALSE(canale.messaggi.empty());
+    EXPECT_EQ(canale.messaggi.back().testo, "Nessuna risposta dalla KORVAL.");
+    EXPECT_EQ(canale.messaggi.back().titolo, "Impossibile proseguire");
+    doc->presenzaVolan = prima->presenzaVolan;
+    EXPECT_TRUE(*doc == *prima);
+}
+
+TEST(Korval, RoundTripSurvivesALineThatCorruptsFrames) {
+    Collegamento c = collega(Vettore::Seriale, "korval",
+                             con(perifericheKorval(), {"--corrupt", "0.05", "--seed", "4"}));
+    ASSERT_TRUE(c.pronto);
+    c.opzioni.tempi.scala = 1;  // the drain after a bad frame needs its real 10 ms
+    auto originale = documentoCasuale(false, 40);
+    RecordingChannel w;
+    ASSERT_TRUE(inviaAllaCentrale(*originale, {}, kCodice, w, c.imp(), c.opzioni).completata);
+    attendiInattivo();
+    auto letto = documentoNuovo(false);
+    RecordingChannel r;
+    EsitoProcedura e = leggiDallaCentrale(*letto, {}, kCodice, r, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata) << r.messaggi.back().testo;
+    confrontaKorval(*originale, *letto);
+}
+
+// Short modem frames carry 50 bytes each and every answer waits for its announcement, so this
+// run moves a small range only; inputs and groups without their count byte run over GSM in the
+// round trips.
+TEST(Vestra, ARangeOverShortModemFrames) {
+    Collegamento c = collega(Vettore::ModemPstn, "vestra", {});
+    ASSERT_TRUE(c.pronto);
+    c.opzioni.tempi.scala = 1;
+    auto originale = documentoCasuale(true, 50);
+    SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
+    s.codici = {true, 5, 7};
+    RecordingChannel w;
+    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata) << w.messaggi.back().testo;
+    attendiInattivo();
+
+    auto letto = documentoNuovo(true);
+    auto prima = std::make_unique<DocumentoTalven>(*letto);
+    RecordingChannel r;
+    e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata) << r.messaggi.back().testo;
+    const auto& codici = sezioneVestra(SezioneVestra::Codici).flussoScrittura.regioni()[0];
+    auto codice = [&](const DocumentoTalven& d, size_t n) {
+        auto inizio = d.progVestra.byte.begin() + long(codici.offsetRecord(n - 1));
+        return std::vector<uint8_t>(inizio, inizio + 40);
+    };
+    for (size_t n : {5, 6, 7}) EXPECT_EQ(codice(*letto, n), codice(*originale, n)) << n;
+    EXPECT_EQ(codice(*letto, 4), codice(*prima, 4));
+    EXPECT_EQ(codice(*letto, 8), codice(*prima, 8));
+}
+
+TEST(Vestra, AMissingVersionSectionIsCountedAndTheRunGoesOn) {
+    Collegamento c = collega(Vettore::Seriale, "vestra", {"--absent", "version-510"});
+    ASSERT_TRUE(c.pronto);
+    auto originale = documentoCasuale(true, 51);
+    SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
+    s.generali = true;
+    s.eventiTimer = {true, 1, 400};
+    RecordingChannel w;
+    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata) << w.messaggi.back().testo;
+    EXPECT_EQ(e.nonInVersione, 1);
+    EXPECT_EQ(w.messaggi.back().titolo, "Programmazioni non eseguite");
+    attendiInattivo();
+    auto letto = documentoNuovo(true);
+    RecordingChannel r;
+    e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata);
+    EXPECT_EQ(e.nonInVersione, 1);
+    for (auto x :
+         {SezioneVestra::Generali, SezioneVestra::SetupMagnolia, SezioneVestra::AbilitazioniDisplay,
+          SezioneVestra::Gruppi, SezioneVestra::EventiTimer, SezioneVestra::VarieTimer,
+          SezioneVestra::OpzioniEventiTimer, SezioneVestra::AttivazioniDirette,
+          SezioneVestra::GruppiAccessi, SezioneVestra::OutputTerminali, SezioneVestra::Funzioni500})
+        EXPECT_EQ(sezioneVestra(x).flussoScrittura.versoFilo(letto->progVestra.byte),
+                  sezioneVestra(x).flussoScrittura.versoFilo(originale->progVestra.byte))
+            << sezioneVestra(x).nome;
+    // The general settings set the counts, the functions of version 5.00 the communicator.
+    EXPECT_EQ(letto->numEspansioniOutput, 2);
+    EXPECT_EQ(letto->presenzaComunicatore, letto->progVestra.leggi8(122156));
+}
+
+TEST(Vestra, TheNetworkLinkIsRefusedBeforeAnyExchange) {
+    Impostazioni imp;
+    imp.modoCollegamento = Rete;
+    imp.indirizzoIP = 0x7F000001;
+    imp.portaIP = 1;  // nothing listens there: a connection attempt would fail otherwise
+    auto doc = documentoNuovo(true);
+    RecordingChannel canale;
+    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, imp);
+    EXPECT_FALSE(e.loginRiuscito);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].testo, msg::kVestraNonInRete);
+}
+
+}  // namespace
+}  // namespace talven::test
