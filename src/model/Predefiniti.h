@@ -23,8 +23,9 @@ struct Predefinito {
 // Lays `voci` into the bytes at `base` (a block or a record).
 void applicaPredefiniti(uint8_t* base, size_t dimensione, std::span<const Predefinito> voci);
 
-// Record resets, for ripristina and the editors' single-record defaults. `vestra` picks the
-// model where the values differ.
+// Whole-record resets, for ripristina and any editor that restores a whole record. Every byte
+// no default names becomes 0 (the two unused bytes of a `Linea` are left alone). `vestra` picks
+// the model where the values differ.
 void ripristinaCodice(uint8_t* record, bool primoUtente);
 void ripristinaLinea(uint8_t* record, bool vestra);
 void ripristinaGruppo(uint8_t* record);
@@ -35,7 +36,7 @@ void ripristinaSirena(Sirena& s);
 void ripristinaModuloArc(ModuloArc& m);
 void ripristinaTerminaleOrizzonte(TerminaleOrizzonte& t);
 
-// Whole-block resets.
+// Whole-block resets, same rule.
 void ripristinaProgKorval(ProgKorval& p);
 void ripristinaProgVestra(ProgVestra& p);
 void ripristinaRadioVolan(RadioVolan& r);

@@ -387,6 +387,12 @@ void applica(Blocco<N>& b, std::span<const Predefinito> voci) {
     applicaPredefiniti(b.dati(), N, voci);
 }
 
+// Clears a whole block before its defaults: what no default names is 0.
+template <size_t N>
+void azzera(Blocco<N>& b) {
+    b.byte.fill(0);
+}
+
 }  // namespace
 
 void applicaPredefiniti(uint8_t* base, size_t dimensione, std::span<const Predefinito> voci) {
@@ -410,16 +416,20 @@ void ripristinaCodice(uint8_t* record, bool primoUtente) {
 }
 
 void ripristinaLinea(uint8_t* record, bool vestra) {
+    // Bytes 2-3 hold nothing and are left as they are.
+    std::memset(record + linea::kGruppi, 0, kDimLinea - linea::kGruppi);
     record[linea::kTipo] = vestra ? 3 : 0;
     applicaPredefiniti(record, kDimLinea, kLinea);
 }
 
 void ripristinaGruppo(uint8_t* record) {
+    std::memset(record, 0, kDimGruppo);
     applicaPredefiniti(record, kDimGruppo, kGruppo);
 }
 
 void ripristinaEspansioneInput(uint8_t* record, bool vestra) {
     size_t dim = vestra ? kDimEspansioneInputVestra : kDimEspansioneInputKorval;
+    std::memset(record, 0, dim);
     const Predefinito modello[] = {u8v(espansioneInput::kTipo, vestra ? 3 : 0, 16),
                                    u16v(1338, vestra ? 2 : 0)};
     applicaPredefiniti(record, dim, std::span(modello).first(1));
@@ -432,24 +442,30 @@ void ripristinaEspansioneInput(uint8_t* record, bool vestra) {
 }
 
 void ripristinaEspansioneOutput(uint8_t* record, bool vestra) {
+    std::memset(record, 0, kDimEspansioneOutput);
     applicaPredefiniti(record, kDimEspansioneOutput, kEspansioneOutput);
     if (!vestra) applicaPredefiniti(record, kDimEspansioneOutput, kEspansioneOutputKorval);
 }
 
 void ripristinaTerminale(Terminale& t) {
+    azzera(t);
     applica(t, kTerminale);
 }
 void ripristinaSirena(Sirena& s) {
+    azzera(s);
     applica(s, kSirena);
 }
 void ripristinaModuloArc(ModuloArc& m) {
+    azzera(m);
     applica(m, kModuloArc);
 }
 void ripristinaTerminaleOrizzonte(TerminaleOrizzonte& t) {
+    azzera(t);
     applica(t, kTerminaleOrizzonte);
 }
 
 void ripristinaProgKorval(ProgKorval& p) {
+    azzera(p);
     uint8_t* d = p.dati();
     ripristinaParteComune(d, kDimProgKorval, kMappaKorval, false);
     applica(p, kRestoKorval);
@@ -462,6 +478,7 @@ void ripristinaProgKorval(ProgKorval& p) {
 }
 
 void ripristinaProgVestra(ProgVestra& p) {
+    azzera(p);
     uint8_t* d = p.dati();
     ripristinaParteComune(d, kDimProgVestra, kMappaVestra, true);
     applica(p, kRestoVestra);
@@ -470,42 +487,37 @@ void ripristinaProgVestra(ProgVestra& p) {
 }
 
 void ripristinaRadioVolan(RadioVolan& r) {
+    azzera(r);
     applicaRecord(r.dati(), kDimRadioVolan, 0, 80, 160, kCanaleVolan);
     applica(r, kRadioVolanTabelle);
 }
 
 void ripristinaProgTelmod(ProgTelmod& t) {
+    azzera(t);
     applica(t, kProgTelmod);
 }
 void ripristinaComunicatore(Comunicatore& c) {
+    azzera(c);
     applica(c, kComunicatore);
 }
 
 void DocumentoTalven::ripristina() {
-    // Bytes that no default names are zero, so two new documents are identical byte for byte.
-    progKorval = {};
-    radioVolan = {};
     ripristinaProgKorval(progKorval);
     ripristinaRadioVolan(radioVolan);
     for (size_t i = 0; i < kMaxEspansioniKorval; ++i) {
-        espansioniInputKorval[i] = {};
         ripristinaEspansioneInput(espansioniInputKorval[i].dati(), false);
-        espansioniOutputKorval[i] = {};
         ripristinaEspansioneOutput(espansioniOutputKorval[i].dati(), false);
     }
-    for (auto& s : sirene) s = {}, ripristinaSirena(s);
-    for (auto& m : moduliArc) m = {}, ripristinaModuloArc(m);
-    for (auto& t : terminaliOrizzonte) t = {}, ripristinaTerminaleOrizzonte(t);
+    for (auto& s : sirene) ripristinaSirena(s);
+    for (auto& m : moduliArc) ripristinaModuloArc(m);
+    for (auto& t : terminaliOrizzonte) ripristinaTerminaleOrizzonte(t);
 
-    progVestra = {};
-    progTelmod = {};
-    comunicatore = {};
     ripristinaProgVestra(progVestra);
     ripristinaProgTelmod(progTelmod);
     ripristinaComunicatore(comunicatore);
-    for (auto& e : espansioniInputVestra) e = {}, ripristinaEspansioneInput(e.dati(), true);
-    for (auto& e : espansioniOutputVestra) e = {}, ripristinaEspansioneOutput(e.dati(), true);
-    for (auto& t : terminali) t = {}, ripristinaTerminale(t);
+    for (auto& e : espansioniInputVestra) ripristinaEspansioneInput(e.dati(), true);
+    for (auto& e : espansioniOutputVestra) ripristinaEspansioneOutput(e.dati(), true);
+    for (auto& t : terminali) ripristinaTerminale(t);
 
     auto note = [](auto& lista) { lista.fill(kNotaPredefinita); };
     note(annotazioni.noteTerminali);

@@ -290,3 +290,49 @@ TEST(CodiceFile, RangeAndCheck) {
         EXPECT_EQ(codiceFileApre(*d, c.digitato), c.apre) << c.codice << " " << c.digitato;
     }
 }
+
+// A record reset lays every byte of the record, so an editor's "Default" on a record that was
+// programmed gives exactly the factory record (the two unused bytes of an input excepted).
+TEST(Ripristina, RecordResetsRestoreEveryByte) {
+    auto nuovo = documentoNuovo();
+    auto d = documentoNuovo();
+    auto sporca = [](uint8_t* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) p[i] = uint8_t(0x5A ^ i);
+    };
+    const auto& mk = kMappaKorval;
+    const auto& mv = kMappaVestra;
+    uint8_t* k = d->progKorval.dati();
+    uint8_t* v = d->progVestra.dati();
+    sporca(k + mk.codici, kDimCodice);
+    ripristinaCodice(k + mk.codici, true);
+    sporca(v + mv.codici + 40, kDimCodice);
+    ripristinaCodice(v + mv.codici + 40, false);
+    sporca(k + mk.gruppi + 68, kDimGruppo);
+    ripristinaGruppo(k + mk.gruppi + 68);
+    uint8_t* linea = v + mv.linee + 5 * kDimLinea;
+    sporca(linea, kDimLinea);
+    ripristinaLinea(linea, true);
+    EXPECT_EQ(leggiLE16(linea + 2), (0x5A ^ 2) | (0x5A ^ 3) << 8);  // untouched
+    scriviLE16(linea + 2, 0);
+    sporca(d->espansioniInputKorval[3].dati(), kDimEspansioneInputKorval);
+    ripristinaEspansioneInput(d->espansioniInputKorval[3].dati(), false);
+    sporca(d->espansioniInputVestra[200].dati(), kDimEspansioneInputVestra);
+    ripristinaEspansioneInput(d->espansioniInputVestra[200].dati(), true);
+    sporca(d->espansioniOutputKorval[2].dati(), kDimEspansioneOutput);
+    ripristinaEspansioneOutput(d->espansioniOutputKorval[2].dati(), false);
+    sporca(d->terminali[9].dati(), kDimTerminale);
+    ripristinaTerminale(d->terminali[9]);
+    sporca(d->sirene[1].dati(), kDimSirena);
+    ripristinaSirena(d->sirene[1]);
+    sporca(d->moduliArc[1].dati(), kDimModuloArc);
+    ripristinaModuloArc(d->moduliArc[1]);
+    sporca(d->terminaliOrizzonte[1].dati(), kDimTerminaleOrizzonte);
+    ripristinaTerminaleOrizzonte(d->terminaliOrizzonte[1]);
+    sporca(d->comunicatore.dati(), kDimComunicatore);
+    ripristinaComunicatore(d->comunicatore);
+    sporca(d->progTelmod.dati(), kDimProgTelmod);
+    ripristinaProgTelmod(d->progTelmod);
+    sporca(d->radioVolan.dati(), kDimRadioVolan);
+    ripristinaRadioVolan(d->radioVolan);
+    EXPECT_EQ(test::primaDifferenza(*d, *nuovo), "");
+}
