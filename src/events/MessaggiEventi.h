@@ -68,6 +68,9 @@ inline constexpr const char* kFileTroppiNomiIngressi =
 inline constexpr const char* kFileTroppiNomiUtenti =
     "Il file eventi dichiara %1 nomi codici utente: il documento ne può contenere al massimo %2.";
 
+// Opening a protected event document without its code.
+inline constexpr const char* kCodiceFileErrato = "Codice file mancante o errato";
+
 // The event list, the selection and the details.
 inline constexpr const char* kAnalisiEventi = "Analisi eventi della memoria storica in corso...";
 inline constexpr const char* kNessunEventoInMemoria = "Non vi sono eventi in memoria";

@@ -72,9 +72,12 @@ void generaEventi(StatoCentrale& s, int n) {
     static constexpr int kGiorniMese[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int i = 0; i < n; ++i) {
         x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        // Lines, terminals and expansions among the first ones, voltages about 12 V, and a long
+        // parameter that is a small number (a user, a duration) or a set of groups.
+        const uint32_t lungo = i % 3 == 0 ? x % 100 : x * 2654435761u;
         const auto r = record(settimana, giorno, mese, anno, int(x % 24), int((x >> 5) % 60),
-                              int((x >> 11) % 60), int((x >> 17) & 15), 1 + i % 165,
-                              int((x >> 3) & 0xFF), int((x >> 21) & 0xFF), x * 2654435761u);
+                              int((x >> 11) % 60), int((x >> 17) % 3), 1 + i % 165,
+                              int((x >> 3) % 24), int(100 + (x >> 21) % 50), lungo);
         ev.insert(ev.end(), r.begin(), r.end());
         settimana = (settimana + 1) % 7;
         if (++giorno > kGiorniMese[mese - 1]) {

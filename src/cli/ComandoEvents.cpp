@@ -1,0 +1,353 @@
+// talven-cli events: reads a panel's event memory into an ".evn" file, and lists, describes and
+// prints the events of a file as the event view does.
+//
+//   events read LINK --code CODE [--model korval|vestra] [--from DD/MM/YY --to DD/MM/YY]
+//               [--no-input-names] [--no-user-names] -o FILE.evn
+//   events list FILE.evn [SELECTION]
+//   events show FILE.evn N [--lang it|en]
+//   events print FILE.evn [SELECTION] [--lines-per-page L] [--text | --pdf OUT.pdf]
+//
+// SELECTION mirrors the selection dialog: --from/--to dates, --type KIND[,KIND...], --line N or
+// --line E/L (line L of expansion E), --channel N, --expansion N, --user N. A chosen line,
+// channel, expansion or user ticks its kind, as the dialog's choosers do. A protected file needs
+// --file-code N; --model korval|vestra sets the panel model as the view's "Sistema" choice.
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "cli/Command.h"
+#include "cli/OpzioniCollegamento.h"
+#include "common/Clock.h"
+#include "events/DettagliEvento.h"
+#include "events/FileEventi.h"
+#include "events/LetturaEventi.h"
+#include "events/MessaggiEventi.h"
+#include "events/SelezioneEventi.h"
+#include "events/StampaEventi.h"
+
+namespace talven::cli {
+namespace {
+
+constexpr const char* kNome = "events";
+constexpr const char* kUsoEvents =
+    "events read LINK --code CODE [--model korval|vestra] [--from DD/MM/YY --to DD/MM/YY] "
+    "[--no-input-names] [--no-user-names] -o FILE.evn\n"
+    "       talven-cli events list FILE.evn [SELECTION] [--model korval|vestra] "
+    "[--file-code N]\n"
+    "       talven-cli events show FILE.evn N [--lang it|en] [--model korval|vestra] "
+    "[--file-code N]\n"
+    "       talven-cli events print FILE.evn [SELECTION] [--lines-per-page L] "
+    "[--text | --pdf OUT.pdf] [--model korval|vestra] [--file-code N]\n"
+    "       SELECTION: [--from DD/MM/YY --to DD/MM/YY] [--type KIND[,KIND...]] [--line N|E/L] "
+    "[--channel N] [--expansion N] [--user N]\n"
+    "       KIND: lines, volan, panel-supplies, expansion-supplies, user-codes, false-codes, "
+    "code-changes, timer-changes, input-changes, telmod-changes, faults";
+
+struct Data {
+    uint8_t giorno, mese, anno;
+};
+
+std::optional<long> numero(const std::string& s, long minimo, long massimo) {
+    if (s.empty() || s.size() > 10) return std::nullopt;
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (v < minimo || v > massimo) return std::nullopt;
+    return v;
+}
+
+std::optional<Data> data(const std::string& s) {
+    const size_t a = s.find('/'), b = s.find('/', a == std::string::npos ? a : a + 1);
+    if (a == std::string::npos || b == std::string::npos) return std::nullopt;
+    auto g = numero(s.substr(0, a), 1, 31), m = numero(s.substr(a + 1, b - a - 1), 1, 12),
+         y = numero(s.substr(b + 1), 0, 99);
+    if (!g || !m || !y) return std::nullopt;
+    return Data{uint8_t(*g), uint8_t(*m), uint8_t(*y)};
+}
+
+// Takes the value after argument i.
+const std::string* valore(const std::vector<std::string>& a, size_t& i) {
+    return i + 1 < a.size() ? &a[++i] : nullptr;
+}
+
+// Options every file command shares, and the selection of list and print.
+struct OpzioniFile {
+    std::string file;
+    std::vector<std::string> posizionali;
+    std::optional<uint8_t> modello;
+    std::optional<long> codiceFile;
+    CriteriSelezione selezione;
+    bool daSelezionare = false;
+    // print
+    int righePerPagina = 60;
+    std::string pdf;
+    // show
+    uint8_t lingua = 0;
+};
+
+bool impostaTipo(CriteriSelezione& s, const std::string& tipo) {
+    struct Voce {
+        const char* nome;
+        bool CriteriSelezione::*campo;
+    };
+    static const Voce kTipi[] = {
+        {"lines", &CriteriSelezione::lineaIngresso},
+        {"volan", &CriteriSelezione::canaleVolan},
+        {"panel-supplies", &CriteriSelezione::alimentazioniCentrale},
+        {"expansion-supplies", &CriteriSelezione::alimentazioniEspansioni},
+        {"user-codes", &CriteriSelezione::digitazioniCodice},
+        {"false-codes", &CriteriSelezione::codiciFalsi},
+        {"code-changes", &CriteriSelezione::variazioniDaCodici},
+        {"timer-changes", &CriteriSelezione::variazioniDaTimer},
+        {"input-changes", &CriteriSelezione::variazioniDaInput},
+        {"telmod-changes", &CriteriSelezione::variazioniDaTelmod},
+        {"faults", &CriteriSelezione::guastiVarie},
+    };
+    for (const auto& v : kTipi)
+        if (tipo == v.nome) {
+            s.*v.campo = true;
+            return true;
+        }
+    return false;
+}
+
+// Reads the options of list, show and print; returns a usage error text or an empty string.
+std::string leggiOpzioniFile(const std::vector<std::string>& a, bool conSelezione, OpzioniFile& o) {
+    auto& s = o.selezione;
+    std::optional<Data> da, fino;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& x = a[i];
+        const std::string* v = nullptr;
+        if (x.empty() || x[0] != '-') {
+            o.posizionali.push_back(x);
+            continue;
+        }
+        if (!(v = valore(a, i))) return "missing value after " + x;
+        if (x == "--model") {
+            if (*v != "korval" && *v != "vestra") return "unknown model " + *v;
+            o.modello = *v == "vestra" ? kCentraleVestra : kCentraleKorval;
+        } else if (x == "--file-code") {
+            if (!(o.codiceFile = numero(*v, 0, 999999999))) return "bad file code " + *v;
+        } else if (x == "--lang") {
+            if (*v != "it" && *v != "en") return "--lang takes it or en";
+            o.lingua = *v == "en";
+        } else if (x == "--lines-per-page") {
+            auto l = numero(*v, kMinimoRighePagina, 100000);
+            if (!l) return "--lines-per-page takes a number of at least 3";
+            o.righePerPagina = int(*l);
+        } else if (x == "--pdf") {
+            o.pdf = *v;
+        } else if (!conSelezione) {
+            return "unknown option " + x;
+        } else if (x == "--from" || x == "--to") {
+            auto d = data(*v);
+            if (!d) return x + " takes DD/MM/YY";
+            (x == "--from" ? da : fino) = d;
+        } else if (x == "--type") {
+            size_t p = 0;
+            while (p <= v->size()) {
+                size_t q = v->find(',', p);
+                if (q == std::string::npos) q = v->size();
+                if (!impostaTipo(s, v->substr(p, q - p)))
+                    return "unknown event kind " + v->substr(p, q - p);
+                p = q + 1;
+            }
+            o.daSelezionare = true;
+            s.tuttiGliEventi = false;
+        } else if (x == "--line") {
+            const size_t barra = v->find('/');
+            if (barra == std::string::npos) {
+                auto n = numero(*v, 1, 16);
+                if (!n) return "--line takes a panel line 1..16 or EXPANSION/LINE";
+                s.lineaScelta = uint16_t(*n);
+            } else {
+                auto e = numero(v->substr(0, barra), 1, 256),
+                     l = numero(v->substr(barra + 1), 1, 16);
+                if (!e || !l) return "--line takes a panel line 1..16 or EXPANSION/LINE";
+                s.lineaScelta = uint16_t(0x8000 + (*l - 1) * 256 + (*e - 1));
+            }
+            s.lineaIngresso = true;
+        } else if (x == "--channel" || x == "--expansion" || x == "--user") {
+            const long massimo = x == "--channel" ? 160 : x == "--expansion" ? 256 : 2000;
+            auto n = numero(*v, 1, massimo);
+            if (!n) return x + " takes 1.." + std::to_string(massimo);
+            if (x == "--channel") s.canaleScelto = uint16_t(*n), s.canaleVolan = true;
+            if (x == "--expansion")
+                s.espansioneScelta = uint16_t(*n), s.alimentazioniEspansioni = true;
+            if (x == "--user") s.utenteScelto = uint16_t(*n), s.digitazioniCodice = true;
+        } else {
+            return "unknown option " + x;
+        }
+        if (x == "--line" || x == "--channel" || x == "--expansion" || x == "--user") {
+            o.daSelezionare = true;
+            s.tuttiGliEventi = false;
+        }
+    }
+    if (da.has_value() != fino.has_value()) return "--from and --to go together";
+    if (da) {
+        s.giornoDa = da->giorno, s.meseDa = da->mese, s.annoDa = da->anno;
+        s.giornoA = fino->giorno, s.meseA = fino->mese, s.annoA = fino->anno;
+        o.daSelezionare = true;
+    }
+    if (o.posizionali.empty()) return "missing FILE.evn";
+    o.file = o.posizionali.front();
+    o.posizionali.erase(o.posizionali.begin());
+    return {};
+}
+
+// Loads the file as the event view opens it: a protected file needs its code.
+bool apri(const OpzioniFile& o, DocumentoEventi& doc) {
+    std::string errore;
+    if (!caricaFileEventi(o.file, doc, errore)) {
+        std::fprintf(stderr, "talven-cli: %s: %s\n", o.file.c_str(), errore.c_str());
+        return false;
+    }
+    if (doc.codiceFile != 0 && (!o.codiceFile || *o.codiceFile != doc.codiceFile)) {
+        std::fprintf(stderr, "talven-cli: %s\n", msg::kCodiceFileErrato);
+        return false;
+    }
+    if (o.modello) doc.tipoCentrale = *o.modello;
+    return true;
+}
+
+void preparaLista(const OpzioniFile& o, const DocumentoEventi& doc, ListaEventi& lista) {
+    if (o.daSelezionare) lista.seleziona(doc, o.selezione);
+}
+
+int leggi(const std::vector<std::string>& argomenti) {
+    OpzioniCollegamento c;
+    std::vector<std::string> resto;
+    if (auto errore = leggiOpzioniCollegamento(argomenti, c, resto); !errore.empty())
+        return erroreUso(kNome, errore);
+    OpzioniLetturaEventi o;
+    o.codiceUtente = c.codice;
+    std::string uscita;
+    std::optional<Data> da, fino;
+    for (size_t i = 0; i < resto.size(); ++i) {
+        const std::string& x = resto[i];
+        if (x == "--no-input-names") {
+            o.nomiIngressiEGruppi = false;
+        } else if (x == "--no-user-names") {
+            o.nomiUtenti = false;
+        } else if (x == "-o" || x == "--from" || x == "--to") {
+            const std::string* v = valore(resto, i);
+            if (!v) return erroreUso(kNome, "missing value after " + x);
+            if (x == "-o") {
+                uscita = *v;
+            } else {
+                auto d = data(*v);
+                if (!d) return erroreUso(kNome, x + " takes DD/MM/YY");
+                (x == "--from" ? da : fino) = d;
+            }
+        } else {
+            return erroreUso(kNome, "unknown argument " + x);
+        }
+    }
+    if (uscita.empty()) return erroreUso(kNome, "missing -o FILE.evn");
+    if (c.codice.empty()) return erroreUso(kNome, "missing --code");
+    if (da.has_value() != fino.has_value()) return erroreUso(kNome, "--from and --to go together");
+    if (da) {
+        o.soloPeriodo = true;
+        o.giornoDa = da->giorno, o.meseDa = da->mese, o.annoDa = da->anno;
+        o.giornoA = fino->giorno, o.meseA = fino->mese, o.annoA = fino->anno;
+    }
+
+    auto doc = std::make_unique<DocumentoEventi>();
+    doc->tipoCentrale = c.tipoCentrale == kTipoVestra ? kCentraleVestra : kCentraleKorval;
+    StderrChannel canale;
+    preparaCollegamento(c, canale);
+    const bool letto = leggiMemoriaStorica(*doc, o, canale, c.impostazioni, c.sessione);
+    chiudiCollegamento(c);
+    if (!letto) return kFallito;
+    std::string errore;
+    if (!salvaFileEventi(uscita, *doc, errore)) {
+        std::fprintf(stderr, "talven-cli: %s: %s\n", uscita.c_str(), errore.c_str());
+        return kFallito;
+    }
+    std::printf("%u eventi, %u nomi ingressi, %u nomi utenti letti in %s\n", doc->numeroEventi,
+                doc->numeroNomiIngressi, doc->numeroNomiUtenti, uscita.c_str());
+    return kOk;
+}
+
+int elenca(const std::vector<std::string>& argomenti) {
+    OpzioniFile o;
+    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
+        return erroreUso(kNome, errore);
+    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
+    auto doc = std::make_unique<DocumentoEventi>();
+    if (!apri(o, *doc)) return kFallito;
+    ListaEventi lista;
+    preparaLista(o, *doc, lista);
+    lista.ricostruisci(*doc);
+    for (const auto& riga : lista.righe()) std::printf("%s\n", riga.c_str());
+    return kOk;
+}
+
+int mostra(const std::vector<std::string>& argomenti) {
+    OpzioniFile o;
+    if (auto errore = leggiOpzioniFile(argomenti, false, o); !errore.empty())
+        return erroreUso(kNome, errore);
+    if (o.posizionali.size() != 1)
+        return erroreUso(kNome, "show takes FILE.evn and a record number");
+    auto doc = std::make_unique<DocumentoEventi>();
+    if (!apri(o, *doc)) return kFallito;
+    auto n = numero(o.posizionali[0], 1, 65535);
+    if (!n || *n > doc->numeroEventi) {
+        std::fprintf(stderr, "talven-cli: %s holds records 1..%u\n", o.file.c_str(),
+                     doc->numeroEventi);
+        return kFallito;
+    }
+    impostazioni().lingua = o.lingua;
+    std::printf("%s\n", descriviEvento(*doc, int(*n) - 1).c_str());
+    return kOk;
+}
+
+int stampa(const std::vector<std::string>& argomenti) {
+    OpzioniFile o;
+    std::vector<std::string> senzaText;
+    bool testo = false;
+    for (const auto& a : argomenti) {
+        if (a == "--text")
+            testo = true;
+        else
+            senzaText.push_back(a);
+    }
+    if (auto errore = leggiOpzioniFile(senzaText, true, o); !errore.empty())
+        return erroreUso(kNome, errore);
+    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
+    if (testo && !o.pdf.empty()) return erroreUso(kNome, "--text and --pdf exclude each other");
+    if (!o.pdf.empty()) {
+        std::fprintf(stderr,
+                     "talven-cli: PDF output needs the printing support of the "
+                     "workstation build; use --text\n");
+        return kFallito;
+    }
+    auto doc = std::make_unique<DocumentoEventi>();
+    if (!apri(o, *doc)) return kFallito;
+    ListaEventi lista;
+    preparaLista(o, *doc, lista);
+    const auto pagine = impaginaEventi(*doc, lista, o.righePerPagina, orologio()());
+    const std::string t = testoPagine(pagine);
+    std::fwrite(t.data(), 1, t.size(), stdout);
+    return kOk;
+}
+
+int events(const std::vector<std::string>& argomenti) {
+    if (argomenti.empty()) return erroreUso(kNome);
+    const std::vector<std::string> resto(argomenti.begin() + 1, argomenti.end());
+    const std::string& sotto = argomenti[0];
+    if (sotto == "read") return leggi(resto);
+    if (sotto == "list") return elenca(resto);
+    if (sotto == "show") return mostra(resto);
+    if (sotto == "print") return stampa(resto);
+    return erroreUso(kNome, "unknown subcommand " + sotto);
+}
+
+}  // namespace
+
+TALVEN_CLI_COMMAND({kNome, kUsoEvents, events});
+
+}  // namespace talven::cli

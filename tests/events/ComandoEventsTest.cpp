@@ -1,0 +1,140 @@
+// talven-cli events: reading from talven-panel into a file, then listing, describing and
+// printing that file as the event view would.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "FixtureEventi.h"
+#include "PannelloSimulato.h"
+#include "Paths.h"
+#include "events/DettagliEvento.h"
+#include "events/FileEventi.h"
+#include "events/SelezioneEventi.h"
+
+namespace talven::test {
+namespace {
+
+struct Esito {
+    int codice;
+    std::string uscita;
+};
+
+// Runs talven-cli with the arguments (each quoted for the shell); standard error is dropped.
+Esito cli(const std::string& argomenti) {
+    const std::string comando = "TALVEN_LINK_TIME_SCALE=0.05 '" + cartellaProgrammi() +
+                                "/talven-cli' " + argomenti + " 2>/dev/null";
+    Esito e{-1, {}};
+    FILE* p = ::popen(comando.c_str(), "r");
+    if (!p) return e;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) e.uscita.append(buf, n);
+    const int stato = ::pclose(p);
+    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    return e;
+}
+
+std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
+    auto d = std::make_unique<DocumentoEventi>();
+    d->numeroEventi = 4;
+    d->codiceFile = codiceFile;
+    d->eventi[0] = componiEvento(campi(18, 0, 0, 5));
+    d->eventi[1] = componiEvento(campi(2, 4, 123, 5));
+    d->eventi[2] = componiEvento(campi(17, 0, 0, 4));
+    d->eventi[3] = componiEvento(campi(3, 1, 120, 0, 2));
+    d->numeroNomiIngressi = 16;
+    nomina(d->nomiIngressi, 4, 32, "Porta");
+    const std::string percorso = cartellaTemporanea() + "/" + nome;
+    std::string errore;
+    EXPECT_TRUE(salvaFileEventi(percorso, *d, errore));
+    return percorso;
+}
+
+TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
+    const std::string f = fileDiProva("lista.evn");
+    Esito tutti = cli("events list '" + f + "'");
+    EXPECT_EQ(tutti.codice, 0);
+    EXPECT_EQ(tutti.uscita,
+              "1\t07/03/09   08:05:00     Variazione di stato sistema da timer\n"
+              "2\t07/03/09   08:05:00     Allarme linea centrale KORVAL\n"
+              "3\t07/03/09   08:05:00     Digitazione codice utente\n"
+              "4\t07/03/09   08:05:00     Allarme linea espansione Ibo\n");
+    EXPECT_EQ(cli("events list '" + f + "' --line 5").uscita.substr(0, 2), "2\t");
+    EXPECT_EQ(cli("events list '" + f + "' --line 2/3").uscita.substr(0, 2), "4\t");
+    EXPECT_EQ(cli("events list '" + f + "' --user 5").uscita.substr(0, 2), "3\t");
+    EXPECT_EQ(cli("events list '" + f + "' --type timer-changes,user-codes").uscita,
+              "1\t07/03/09   08:05:00     Variazione di stato sistema da timer\n"
+              "3\t07/03/09   08:05:00     Digitazione codice utente\n");
+    EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09 --to 31/12/09").uscita, "");
+    EXPECT_NE(cli("events list '" + f + "' --model vestra").uscita.find("centrale VESTRA"),
+              std::string::npos);
+    EXPECT_EQ(cli("events list '" + f + "' --type nothing").codice, 2);
+    EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09").codice, 2);
+}
+
+TEST(ComandoEvents, ShowPrintsTheDetailsText) {
+    const std::string f = fileDiProva("dettagli.evn");
+    DocumentoEventi d;
+    std::string errore;
+    ASSERT_TRUE(caricaFileEventi(f, d, errore));
+    Esito it = cli("events show '" + f + "' 2");
+    EXPECT_EQ(it.codice, 0);
+    EXPECT_EQ(it.uscita, descriviEvento(d, 1) + "\n");
+    Esito en = cli("events show '" + f + "' 2 --lang en");
+    EXPECT_NE(en.uscita.find("\n Event number: 2\n"), std::string::npos);
+    EXPECT_EQ(cli("events show '" + f + "' 5").codice, 1);
+    EXPECT_EQ(cli("events show '" + f + "' 0").codice, 1);
+    EXPECT_EQ(cli("events show '" + f + "'").codice, 2);
+}
+
+TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
+    const std::string f = fileDiProva("stampa.evn");
+    Esito e = cli("events print '" + f + "' --lines-per-page 6 --text");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita.substr(0, 32), "\nSTAMPA EVENTI KORVAL / VESTRA  ");
+    // Page 1: header, event 1 at line 3 (gap 4), event 2 at lines 5-6; its gap line starts
+    // page 2, where events 3 and 4 follow from line 2.
+    EXPECT_EQ(std::count(e.uscita.begin(), e.uscita.end(), '\f'), 1);
+    EXPECT_NE(e.uscita.find("\f\n\nN.3  "), std::string::npos);
+    EXPECT_NE(e.uscita.find("\n\nN.1  07/03/09  08:05:00  Variazione da timer  0-2"),
+              std::string::npos);
+    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").codice, 2);
+    EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").codice, 1);
+}
+
+TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {
+    const std::string f = fileDiProva("protetto.evn", 4321);
+    EXPECT_EQ(cli("events list '" + f + "'").codice, 1);
+    EXPECT_EQ(cli("events list '" + f + "' --file-code 1").codice, 1);
+    EXPECT_EQ(cli("events list '" + f + "' --file-code 4321").codice, 0);
+    const std::string rotto = cartellaTemporanea() + "/rotto.evn";
+    {
+        std::FILE* w = std::fopen(rotto.c_str(), "wb");
+        std::fputs("abc", w);
+        std::fclose(w);
+    }
+    EXPECT_EQ(cli("events list '" + rotto + "'").codice, 1);
+}
+
+TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
+    PannelloSimulato panel({"--model", "vestra", "--serial-pty", "--events", "200"});
+    ASSERT_TRUE(panel.avviato());
+    const std::string f = cartellaTemporanea() + "/letto.evn";
+    Esito e = cli("events read --serial '" + panel.indirizzo() +
+                  "' --code 40271593 --model vestra --no-user-names -o '" + f + "'");
+    ASSERT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita, "200 eventi, 56 nomi ingressi, 0 nomi utenti letti in " + f + "\n");
+    DocumentoEventi d;
+    std::string errore;
+    ASSERT_TRUE(caricaFileEventi(f, d, errore)) << errore;
+    EXPECT_EQ(d.tipoCentrale, kCentraleVestra);
+    EXPECT_EQ(d.numeroEventi, 200);
+    // The generated memory covers the codes in turn.
+    EXPECT_EQ(scompattaEvento(d.eventi[164]).codice, 165);
+    EXPECT_EQ(cli("events read --serial '" + panel.indirizzo() + "' --code 40271593").codice, 2);
+}
+
+}  // namespace
+}  // namespace talven::test
