@@ -22,7 +22,8 @@ constexpr uint8_t kIndirizzo = 0x01;
 constexpr uint8_t kRispostaSincronia = 0x00;
 constexpr size_t kMaxLungo = 540, kMaxCorto = 50;
 constexpr int kAttesaByteMs = 500;
-constexpr int kAttesaVerdettoMs = 3000;
+constexpr int kAttesaVerdettoMs = 1000;
+constexpr int kSilenziMassimi = 5;
 constexpr auto kSilenzioFine = seconds(3);  // no request for this long: the conversation is over
 
 uint8_t somma8(const std::vector<uint8_t>& b, size_t da = 0) {
@@ -81,11 +82,17 @@ void consegnaLunga(Filo& l, const std::vector<uint8_t>& payload) {
     std::vector<uint8_t> f{kAA, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
     f.insert(f.end(), payload.begin(), payload.end());
     f.push_back(somma8(f, 1));
+    // A frame whose start byte was lost gets no verdict at all: after a silence, send it again.
+    int silenzi = 0;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         l.rispondiFrame(f);
         for (;;) {
             int b = l.leggi(kAttesaVerdettoMs);
-            if (b < 0) return;
+            if (b == Filo::kChiusa) return;
+            if (b == Filo::kScaduto) {
+                if (++silenzi >= kSilenziMassimi) return;
+                break;
+            }
             if (b == k55) {
                 consumaCopie(l, k55);
                 return;

@@ -1,0 +1,354 @@
+// The session against talven-panel: real exchanges over pseudo-terminals and loopback TCP on
+// every carrier, for both models, with refused codes, model mismatch, corrupted answers, a panel
+// that stops answering and GPRS calls.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "PanelProcesso.h"
+#include "RecordingChannel.h"
+#include "link/MessaggiCollegamento.h"
+#include "link/PortaSeriale.h"
+#include "link/ServerGprs.h"
+#include "link/Sessione.h"
+
+namespace talven {
+namespace {
+
+using test::PanelProcesso;
+using test::RecordingChannel;
+using namespace std::chrono;
+
+enum class Vettore { Seriale, ModemGsm, ModemPstn, Rete };
+
+const char* nome(Vettore v) {
+    switch (v) {
+        case Vettore::Seriale:
+            return "serial";
+        case Vettore::ModemGsm:
+            return "gsm";
+        case Vettore::ModemPstn:
+            return "pstn";
+        case Vettore::Rete:
+            return "net";
+    }
+    return "?";
+}
+
+TempiCollegamento tempiBrevi() {
+    TempiCollegamento t;
+    t.scala = 0.01;  // 240 s -> 2.4 s, 60 s -> 0.6 s
+    t.limiteAttesaMs = 300000;
+    t.inattivitaReteMs = 100000;
+    return t;
+}
+
+// A panel on a carrier, and the settings and options that reach it.
+struct Banco {
+    Impostazioni imp;
+    OpzioniSessione opzioni;
+    std::unique_ptr<PanelProcesso> panel;
+
+    Banco(Vettore v, const std::string& modello, std::vector<std::string> extra = {}) {
+        opzioni.tempi = tempiBrevi();
+        std::vector<std::string> o{"--model", modello, "--seed", "7"};
+        switch (v) {
+            case Vettore::Seriale:
+                o.push_back("--serial-pty");
+                break;
+            case Vettore::ModemGsm:
+                o.insert(o.end(), {"--modem-pty", "--gsm"});
+                break;
+            case Vettore::ModemPstn:
+                o.insert(o.end(), {"--modem-pty", "--pstn"});
+                break;
+            case Vettore::Rete:
+                o.insert(o.end(), {"--listen", "127.0.0.1:0"});
+                break;
+        }
+        o.insert(o.end(), extra.begin(), extra.end());
+        panel = std::make_unique<PanelProcesso>(o);
+        switch (v) {
+            case Vettore::Seriale:
+                imp.modoCollegamento = Seriale;
+                break;
+            case Vettore::ModemGsm:
+                imp.modoCollegamento = ModemGsm;
+                break;
+            case Vettore::ModemPstn:
+                imp.modoCollegamento = ModemPstn;
+                break;
+            case Vettore::Rete:
+                imp.modoCollegamento = Rete;
+                break;
+        }
+        if (v == Vettore::Rete) {
+            imp.indirizzoIP = 0x7F000001;
+            imp.portaIP = uint16_t(std::stoi(panel->indirizzo()));
+        } else {
+            opzioni.dispositivo = panel->indirizzo();
+        }
+    }
+};
+
+uint8_t tipo(const std::string& modello) {
+    return modello == "vestra" ? kTipoVestra : kTipoKorval;
+}
+
+using Caso = std::tuple<Vettore, std::string>;
+class OgniVettore : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(OgniVettore, LoginAndEndOfConversation) {
+    auto [v, modello] = GetParam();
+    Banco b(v, modello);
+    ASSERT_FALSE(b.panel->indirizzo().empty());
+    RecordingChannel canale;
+    for (int volta = 0; volta < 2; ++volta) {  // a second conversation after the first one ended
+        if (volta == 1 && v == Vettore::Seriale) std::this_thread::sleep_for(milliseconds(600));
+        Sessione s(tipo(modello), canale, b.imp, b.opzioni);
+        ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato)
+            << nome(v) << " " << modello << " " << volta;
+        EXPECT_TRUE(s.aperta());
+        EXPECT_TRUE(s.endSession());
+        EXPECT_FALSE(s.aperta());
+    }
+    EXPECT_TRUE(canale.messaggi.empty()) << canale.messaggi[0].testo;
+    // Only a Korval turns PSTN into GSM.
+    if (v == Vettore::ModemPstn)
+        EXPECT_EQ(b.imp.modoCollegamento, modello == "vestra" ? ModemPstn : ModemGsm);
+}
+
+TEST_P(OgniVettore, RefusedCode) {
+    auto [v, modello] = GetParam();
+    Banco b(v, modello, {"--code", "1234", "--code", "99887766"});
+    RecordingChannel canale;
+    Sessione s(tipo(modello), canale, b.imp, b.opzioni);
+    EXPECT_EQ(s.login("40271593"), EsitoLogin::Rifiutato);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Fine collegamento");
+    EXPECT_EQ(canale.messaggi[0].testo, "Il codice utente fornito non è valido.");
+    EXPECT_FALSE(s.aperta());
+    // A four-digit code goes with 0xF fill, and letters are skipped.
+    std::this_thread::sleep_for(milliseconds(v == Vettore::Seriale ? 600 : 0));
+    EXPECT_EQ(s.login("12x34"), EsitoLogin::Accettato);
+    s.endSession();
+}
+
+INSTANTIATE_TEST_SUITE_P(Collegamento, OgniVettore,
+                         ::testing::Combine(::testing::Values(Vettore::Seriale, Vettore::ModemGsm,
+                                                              Vettore::ModemPstn, Vettore::Rete),
+                                            ::testing::Values("korval", "vestra")),
+                         [](const auto& i) {
+                             return std::string(nome(std::get<0>(i.param))) + "_" +
+                                    std::get<1>(i.param);
+                         });
+
+TEST(Sessione, CodeCheckedBeforeAnyLink) {
+    struct Caso {
+        const char* codice;
+        const char* messaggio;
+    };
+    const Caso casi[] = {{"", "Non è stato digitato il codice utente!"},
+                         {"123", "Il codice utente digitato non è valido"},
+                         {"123456789", "Il codice utente digitato non è valido"}};
+    for (const auto& c : casi) {
+        Impostazioni imp;
+        RecordingChannel canale;
+        OpzioniSessione o;
+        o.dispositivo = "/nonexistent/tty";  // never opened
+        Sessione s(kTipoKorval, canale, imp, o);
+        EXPECT_EQ(s.login(c.codice), EsitoLogin::NessunCollegamento);
+        ASSERT_EQ(canale.messaggi.size(), 1u);
+        EXPECT_EQ(canale.messaggi[0].titolo, "Impossibile proseguire");
+        EXPECT_EQ(canale.messaggi[0].testo, c.messaggio);
+    }
+}
+
+TEST(Sessione, ModelMismatch) {
+    Banco b(Vettore::Seriale, "korval");
+    RecordingChannel canale;
+    Sessione s(kTipoVestra, canale, b.imp, b.opzioni);
+    EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
+    ASSERT_EQ(canale.messaggi.size(), 2u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Comunicazione seriale impossibile");
+    EXPECT_EQ(canale.messaggi[0].testo, "La centrale connessa non è una VESTRA.");
+    EXPECT_EQ(canale.messaggi[1].testo,
+              "Non è stato possibile effettuare il collegamento con VESTRA.");
+    EXPECT_FALSE(s.aperta());
+}
+
+// Corrupted answer frames are refused and the panel's retransmission taken.
+TEST(Sessione, CorruptedAnswersAreAskedForAgain) {
+    for (Vettore v : {Vettore::Seriale, Vettore::ModemGsm, Vettore::ModemPstn}) {
+        for (const char* modello : {"korval", "vestra"}) {
+            Banco b(v, modello, {"--corrupt", "0.5"});
+            b.opzioni.tempi.scala = 0.002;  // a frame cut short is noticed in half a second
+            RecordingChannel canale;
+            for (int volta = 0; volta < 3; ++volta) {
+                if (v == Vettore::Seriale) std::this_thread::sleep_for(milliseconds(600));
+                Sessione s(tipo(modello), canale, b.imp, b.opzioni);
+                ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato) << nome(v) << " " << modello;
+                s.endSession();
+            }
+            EXPECT_NE(b.panel->diagnostica().find("ritrasmissione"), std::string::npos)
+                << nome(v) << " " << modello;
+        }
+    }
+}
+
+// The panel stops answering after a number of answer bytes: the procedure ends with its message
+// within the time-outs and the port is closed.
+TEST(Sessione, PanelThatStopsAnswering) {
+    struct Caso {
+        Vettore v;
+        const char* modello;
+        const char* dopo;  // answer bytes the panel still sends
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {Vettore::Seriale, "korval", "2",
+         "Nessuna risposta dalla KORVAL."},  // ACK of the code, no answer
+        {Vettore::Seriale, "vestra", "0",
+         "Non è stato possibile effettuare il collegamento con VESTRA."},
+        {Vettore::ModemGsm, "korval", "3", "Nessuna risposta dalla KORVAL. Resettare Telmod."},
+        {Vettore::ModemPstn, "vestra", "4", "Nessuna risposta dalla VESTRA. Resettare Telmod."},
+        {Vettore::Rete, "korval", "14", "Nessuna risposta dalla KORVAL."},  // greeting only
+    };
+    for (const auto& c : casi) {
+        Banco b(c.v, c.modello, {"--drop-after", c.dopo});
+        b.opzioni.tempi.scala = 0.004;
+        RecordingChannel canale;
+        Sessione s(tipo(c.modello), canale, b.imp, b.opzioni);
+        auto inizio = steady_clock::now();
+        EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento) << c.messaggio;
+        EXPECT_LT(steady_clock::now() - inizio, seconds(5)) << c.messaggio;
+        ASSERT_FALSE(canale.messaggi.empty()) << c.messaggio;
+        EXPECT_EQ(canale.messaggi.back().testo, c.messaggio);
+        EXPECT_EQ(canale.messaggi.back().titolo, "Impossibile proseguire");
+        EXPECT_FALSE(s.aperta());
+        if (c.v != Vettore::Rete) {  // the device is free again
+            PortaSeriale porta(TempiCollegamento{}, nullptr);
+            EXPECT_EQ(porta.apri(b.opzioni.dispositivo, 9600), PortaSeriale::Apertura::Ok);
+        }
+    }
+}
+
+TEST(Rete, WrongPasswordGetsNoAnswer) {
+    Banco b(Vettore::Rete, "korval", {"--password", "SEGRET"});
+    RecordingChannel canale;
+    Sessione s(kTipoKorval, canale, b.imp, b.opzioni);
+    EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
+    b.imp.passwordLan = "SEGRET";
+    EXPECT_EQ(s.login("40271593"), EsitoLogin::Accettato);
+    s.endSession();
+}
+
+TEST(Rete, RefusedConnectionIsRetriedForTheInactivityLimit) {
+    // A port nobody listens on: bind one, note it, close it.
+    ServerGprs libero;
+    RecordingChannel canale;
+    Impostazioni imp;
+    ASSERT_TRUE(libero.avvia(imp, 0, canale, "127.0.0.1"));
+    imp.portaIP = libero.portaInAscolto();
+    libero.ferma();
+    imp.modoCollegamento = Rete;
+    imp.indirizzoIP = 0x7F000001;
+    OpzioniSessione o;
+    o.tempi = tempiBrevi();  // 60 s -> 1 s
+    Sessione s(kTipoKorval, canale, imp, o);
+    auto inizio = steady_clock::now();
+    EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
+    EXPECT_GE(steady_clock::now() - inizio, milliseconds(900));
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].testo, "Un altro utente è in connessione con KORVAL");
+}
+
+// The GPRS server: the program listens and the panel calls in.
+struct Gprs : ::testing::Test {
+    Impostazioni imp;
+    RecordingChannel canale;
+    ServerGprs& server = serverGprs();
+    OpzioniSessione opzioni;
+    void SetUp() override {
+        imp.modoCollegamento = Rete;
+        imp.modoServer = 1;
+        opzioni.tempi = tempiBrevi();
+        server.tempi(opzioni.tempi);
+        ASSERT_TRUE(server.avvia(imp, 0, canale, "127.0.0.1"));
+    }
+    void TearDown() override {
+        server.ferma();
+        statoRete() = StatoRete{};
+    }
+    std::unique_ptr<PanelProcesso> chiama(std::vector<std::string> extra) {
+        std::vector<std::string> o{"--call",
+                                   "127.0.0.1:" + std::to_string(server.portaInAscolto())};
+        o.insert(o.end(), extra.begin(), extra.end());
+        return std::make_unique<PanelProcesso>(o, false);
+    }
+    ServerGprs::Chiamata attendiChiamata() {
+        for (int i = 0; i < 250; ++i) {
+            auto c = server.controllaAccettazione(imp, canale);
+            if (c != ServerGprs::Chiamata::Nessuna) return c;
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        return ServerGprs::Chiamata::Nessuna;
+    }
+};
+
+TEST_F(Gprs, CallAcceptedServesSeveralProceduresThenStops) {
+    auto panel = chiama({"--model", "korval"});
+    ASSERT_EQ(attendiChiamata(), ServerGprs::Chiamata::Accettata);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Successo");
+    std::string nome = "KORVAL simulata talven-panel";
+    EXPECT_EQ(canale.messaggi[0].testo, "Comunicatore Vocalis-kr in connessione\n" + nome +
+                                            std::string(48 - nome.size(), ' '));
+    EXPECT_TRUE(server.connesso());
+    for (int volta = 0; volta < 2; ++volta) {
+        Sessione s(kTipoKorval, canale, imp, opzioni);
+        ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato);
+        EXPECT_EQ(statoRete().versioneRete, 2);
+        EXPECT_TRUE(s.endSession());
+        EXPECT_TRUE(server.connesso());  // the call stays for the next procedure
+    }
+    canale.messaggi.clear();
+    stopConnessioneGprs(imp, canale, opzioni.tempi);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Successo");
+    EXPECT_EQ(canale.messaggi[0].testo, "La connessione GPRS è stata chiusa");
+    EXPECT_FALSE(server.inAscolto());
+    EXPECT_FALSE(server.connesso());
+    canale.messaggi.clear();
+    stopConnessioneGprs(imp, canale, opzioni.tempi);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].testo, "Non è in corso alcuna connessione GPRS");
+}
+
+TEST_F(Gprs, CallRefusedWhenNotAKorvalCommunicator) {
+    auto panel = chiama({"--model", "vestra"});
+    ASSERT_EQ(attendiChiamata(), ServerGprs::Chiamata::Rifiutata);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Errore");
+    EXPECT_EQ(canale.messaggi[0].testo, "La centrale non è una Korval. Sconnessione.");
+    EXPECT_FALSE(server.connesso());
+    canale.messaggi.clear();
+    Sessione s(kTipoKorval, canale, imp, opzioni);
+    EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].testo, "Comunicazione GPRS non in corso");
+}
+
+TEST_F(Gprs, CallWithoutItsFrameTimesOut) {
+    auto panel = chiama({"--drop-after", "0"});
+    ASSERT_EQ(attendiChiamata(), ServerGprs::Chiamata::Rifiutata);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Timeout");
+    EXPECT_EQ(canale.messaggi[0].testo, "Errore di comunicazione. Korval non in connessione.");
+    EXPECT_FALSE(server.connesso());
+}
+
+}  // namespace
+}  // namespace talven
