@@ -19,7 +19,7 @@ uint8_t* area(std::span<uint8_t> blocco, const Posizione& p, int indice) {
 }  // namespace
 
 void ripristinaVoce(std::span<uint8_t> blocco, const Tracciato& t, int indice) {
-    for (const Predefinito& d : t.predefiniti) {
+    for (const ValorePredefinito& d : t.predefiniti) {
         uint8_t* p = area(blocco, d.pos, indice);
         if (d.pos.larghezza == 1 || d.pos.larghezza == 2 || d.pos.larghezza == 4)
             scriviLE(p, int(d.pos.larghezza), d.valore);

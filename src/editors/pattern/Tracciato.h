@@ -12,13 +12,13 @@ namespace talven::editors {
 
 // A default value: a field of 1, 2 or 4 bytes gets `valore` little-endian; a wider field gets
 // `valore` in every byte (a name of "?", an array of zeros).
-struct Predefinito {
+struct ValorePredefinito {
     Posizione pos;
     uint32_t valore;
 };
 
 struct Tracciato {
-    std::vector<Predefinito> predefiniti;
+    std::vector<ValorePredefinito> predefiniti;
     std::vector<Posizione> copia;
 };
 
