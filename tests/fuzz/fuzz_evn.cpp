@@ -22,10 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
         return 0;
     }
     const std::vector<uint8_t> scritto = codificaFileEventi(*doc);
-    // The header's reserved bytes are written as zeros; everything else comes back unchanged.
+    // The marker follows the panel model, the model and version fields are kept as the bytes the
+    // document holds, and the reserved bytes are written as zeros; every other byte comes back
+    // unchanged.
     if (scritto.size() > file.size()) std::abort();
-    for (size_t i = 0; i < scritto.size(); ++i)
-        if (!(i >= 20 && i < 52) && i >= 2 && scritto[i] != file[i]) std::abort();
+    for (size_t i = 0; i < scritto.size(); ++i) {
+        const bool normalizzato = i < 2 || (i >= 12 && i < 52);
+        if (!normalizzato && scritto[i] != file[i]) std::abort();
+    }
+    // What was written reads back as the same document.
+    static auto riletto = std::make_unique<DocumentoEventi>();
+    if (!decodificaFileEventi(scritto, *riletto, errore) || codificaFileEventi(*riletto) != scritto)
+        std::abort();
     for (int i = 0; i < doc->numeroEventi && i < 64; ++i) {
         (void)sommarioEvento(doc->eventi[size_t(i)], i, doc->tipoCentrale);
         (void)descriviEvento(*doc, i);
