@@ -1,6 +1,7 @@
 // The factory state of a configuration document.
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "app/Impostazioni.h"
@@ -501,43 +502,59 @@ void ripristinaComunicatore(Comunicatore& c) {
     applica(c, kComunicatore);
 }
 
-void DocumentoTalven::ripristina() {
-    ripristinaProgKorval(progKorval);
-    ripristinaRadioVolan(radioVolan);
-    for (size_t i = 0; i < kMaxEspansioniKorval; ++i) {
-        ripristinaEspansioneInput(espansioniInputKorval[i].dati(), false);
-        ripristinaEspansioneOutput(espansioniOutputKorval[i].dati(), false);
-    }
-    for (auto& s : sirene) ripristinaSirena(s);
-    for (auto& m : moduliArc) ripristinaModuloArc(m);
-    for (auto& t : terminaliOrizzonte) ripristinaTerminaleOrizzonte(t);
+namespace {
 
-    ripristinaProgVestra(progVestra);
-    ripristinaProgTelmod(progTelmod);
-    ripristinaComunicatore(comunicatore);
-    for (auto& e : espansioniInputVestra) ripristinaEspansioneInput(e.dati(), true);
-    for (auto& e : espansioniOutputVestra) ripristinaEspansioneOutput(e.dati(), true);
-    for (auto& t : terminali) ripristinaTerminale(t);
+// Lays every default, in the factory order, from the tables above.
+void posaPredefiniti(DocumentoTalven& d) {
+    ripristinaProgKorval(d.progKorval);
+    ripristinaRadioVolan(d.radioVolan);
+    for (size_t i = 0; i < kMaxEspansioniKorval; ++i) {
+        ripristinaEspansioneInput(d.espansioniInputKorval[i].dati(), false);
+        ripristinaEspansioneOutput(d.espansioniOutputKorval[i].dati(), false);
+    }
+    for (auto& s : d.sirene) ripristinaSirena(s);
+    for (auto& m : d.moduliArc) ripristinaModuloArc(m);
+    for (auto& t : d.terminaliOrizzonte) ripristinaTerminaleOrizzonte(t);
+
+    ripristinaProgVestra(d.progVestra);
+    ripristinaProgTelmod(d.progTelmod);
+    ripristinaComunicatore(d.comunicatore);
+    for (auto& e : d.espansioniInputVestra) ripristinaEspansioneInput(e.dati(), true);
+    for (auto& e : d.espansioniOutputVestra) ripristinaEspansioneOutput(e.dati(), true);
+    for (auto& t : d.terminali) ripristinaTerminale(t);
 
     auto note = [](auto& lista) { lista.fill(kNotaPredefinita); };
-    note(annotazioni.noteTerminali);
-    note(annotazioni.noteEspansioniInput);
-    note(annotazioni.noteEspansioniOutput);
-    note(annotazioni.noteUtentiComunicatore);
-    note(annotazioni.noteUsciteEspansioniOutput);
-    note(annotazioni.noteUsciteEspansioniInput);
-    note(annotazioni.noteUsciteKorval);
-    note(annotazioni.noteSistema);
-    note(annotazioni.noteSirene);
-    note(annotazioni.noteModuliArc);
+    note(d.annotazioni.noteTerminali);
+    note(d.annotazioni.noteEspansioniInput);
+    note(d.annotazioni.noteEspansioniOutput);
+    note(d.annotazioni.noteUtentiComunicatore);
+    note(d.annotazioni.noteUsciteEspansioniOutput);
+    note(d.annotazioni.noteUsciteEspansioniInput);
+    note(d.annotazioni.noteUsciteKorval);
+    note(d.annotazioni.noteSistema);
+    note(d.annotazioni.noteSirene);
+    note(d.annotazioni.noteModuliArc);
 
-    numEspansioniInput = numEspansioniOutput = numTerminali = numSirene = numModuliArc = 0;
-    numControlliPotenza = 0;
-    presenzaVolan = 0;
-    presenzaTelmod = presenzaComunicatore = 0;
-    tipoCentrale = kCentraleKorval;
-    versioneLite = 0;
-    codiceFile = 0;
+    d.numEspansioniInput = d.numEspansioniOutput = d.numTerminali = d.numSirene = d.numModuliArc =
+        0;
+    d.numControlliPotenza = 0;
+    d.presenzaVolan = 0;
+    d.presenzaTelmod = d.presenzaComunicatore = 0;
+    d.tipoCentrale = kCentraleKorval;
+    d.versioneLite = 0;
+    d.codiceFile = 0;
+}
+
+}  // namespace
+
+void DocumentoTalven::ripristina() {
+    // The factory image is laid once and copied from then on: a file load starts with it.
+    static const std::unique_ptr<const DocumentoTalven> fabbrica = [] {
+        auto d = std::make_unique<DocumentoTalven>();
+        posaPredefiniti(*d);
+        return d;
+    }();
+    *this = *fabbrica;
 }
 
 }  // namespace talven
