@@ -1,0 +1,91 @@
+// talven-cli read: reads the programming of a panel into a new document or into an existing one.
+
+#include <cstdio>
+#include <memory>
+
+#include "cli/CanaleTrasferimento.h"
+#include "cli/Command.h"
+#include "cli/OpzioniCollegamento.h"
+#include "model/FileKv.h"
+#include "transfer/Orchestrazione.h"
+
+namespace talven::cli {
+namespace {
+
+constexpr const char* kNome = "read";
+
+int leggi(const std::vector<std::string>& argomenti) {
+    OpzioniCollegamento o;
+    std::vector<std::string> resto;
+    bool modelloDato = false;
+    for (const auto& a : argomenti) {
+        if (a == "--help") {
+            std::printf(
+                "usage: talven-cli read %s [--sections LIST] (-o FILE.kv | --into "
+                "FILE.kv) [--progress]\n%s\nExit status 1 also when the panel refused "
+                "some sections (the document is saved all the same).\n",
+                kUsoCollegamento, kSintassiSezioni);
+            return kOk;
+        }
+        modelloDato = modelloDato || a == "--model";
+    }
+    if (auto errore = leggiOpzioniCollegamento(argomenti, o, resto); !errore.empty())
+        return erroreUso(kNome, errore);
+    std::string nuovo, esistente, sezioni;
+    bool progresso = false;
+    for (size_t i = 0; i < resto.size(); ++i) {
+        const std::string& a = resto[i];
+        if ((a == "-o" || a == "--into" || a == "--sections") && i + 1 >= resto.size())
+            return erroreUso(kNome, a + " needs a value");
+        if (a == "-o")
+            nuovo = resto[++i];
+        else if (a == "--into")
+            esistente = resto[++i];
+        else if (a == "--sections")
+            sezioni = resto[++i];
+        else if (a == "--progress")
+            progresso = true;
+        else
+            return erroreUso(kNome, "unknown argument " + a);
+    }
+    if (o.codice.empty()) return erroreUso(kNome, "missing --code");
+    if (nuovo.empty() == esistente.empty())
+        return erroreUso(kNome, "give either -o FILE.kv or --into FILE.kv");
+    SceltaProgrammazioni scelta;
+    if (!sezioni.empty()) {
+        std::string errore;
+        auto s = sceltaDaTesto(sezioni, errore);
+        if (!s) return erroreUso(kNome, errore);
+        scelta = *s;
+    }
+
+    CanaleTrasferimento canale(progresso);
+    auto doc = std::make_unique<DocumentoTalven>();
+    doc->ripristina();
+    if (!esistente.empty()) {
+        if (!apriDocumento(esistente, *doc, canale)) return kFallito;
+        if (modelloDato &&
+            (doc->tipoCentrale == kCentraleVestra) != (o.tipoCentrale == kTipoVestra))
+            return erroreUso(kNome, "--model does not match the document's panel");
+    } else {
+        doc->tipoCentrale = o.tipoCentrale == kTipoVestra ? kCentraleVestra : kCentraleKorval;
+        doc->versioneLite = o.lite ? 1 : 0;
+    }
+
+    preparaCollegamento(o, canale);
+    EsitoProcedura e =
+        leggiDallaCentrale(*doc, scelta, o.codice, canale, o.impostazioni, o.sessione);
+    chiudiCollegamento(o);
+    // A run that stopped part-way leaves the file as it was.
+    if (!e.completata) return kFallito;
+    if (!salvaDocumento(nuovo.empty() ? esistente : nuovo, *doc, canale)) return kFallito;
+    return e.nonConsentite + e.nonInVersione > 0 ? kFallito : kOk;
+}
+
+TALVEN_CLI_COMMAND({kNome,
+                    std::string("read ") + kUsoCollegamento +
+                        " [--sections LIST] (-o FILE.kv | --into FILE.kv) [--progress]",
+                    leggi});
+
+}  // namespace
+}  // namespace talven::cli
