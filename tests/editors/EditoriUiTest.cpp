@@ -109,6 +109,20 @@ class EditoriUiTest : public QObject {
             r->pulsante("Copia su tutte")->click();
             for (const QString& riga : r->righe())
                 QCOMPARE(riga.section('\t', 2, 2), QString("bilanciato con tamper"));
+            // "Default tutto": No leaves the image alone, Yes resets every input.
+            doc->modello().progKorval.scrivi8(4084, 0);
+            quandoAperto<QMessageBox>([](QMessageBox* box) {
+                QCOMPARE(box->text(),
+                         QString("Richiesta reinizializzazione totale ingressi. Proseguo?"));
+                box->button(QMessageBox::No)->click();
+            });
+            r->pulsante("Default tutto")->click();
+            QCOMPARE(doc->modello().progKorval.leggi8(4084), uint8_t(0));
+            quandoAperto<QMessageBox>(
+                [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            r->pulsante("Default tutto")->click();
+            QCOMPARE(doc->modello().progKorval.leggi8(4084), uint8_t(3));
+            QCOMPARE(r->righe()[0].section('\t', 1, 1), QString(32, '?'));
             r->pulsante("Chiudi")->click();
         });
         vista.premi(IdPulsante::Inputs);
@@ -138,12 +152,15 @@ class EditoriUiTest : public QObject {
             QCOMPARE(r->righe()[4].section('\t', 1, 2),
                      QString("Finestra cucina                 \tbilanciato"));
 
-            r->selezionaRiga(5);
+            // A double click on a row opens its editor too; Cancel writes nothing.
             quandoAperto<CDialogLineaKV>([&](CDialogLineaKV* e) {
+                QCOMPARE(figlio<QLineEdit>(e, "nome")->text(), QString(32, '?'));
                 scrivi(figlio<QLineEdit>(e, "nome"), "Mai scritto");
                 e->reject();
             });
-            r->programma();
+            QTreeWidget* lista = r->lista();
+            QRect riga = lista->visualItemRect(lista->topLevelItem(5));
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
             r->reject();
         });
         vista.premi(IdPulsante::Inputs);
