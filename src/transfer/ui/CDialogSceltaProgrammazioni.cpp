@@ -89,8 +89,9 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
         connect(i.check, &QCheckBox::toggled, this, [this] { aggiornaAbilitazioni(); });
         intervalli_.push_back(i);
     };
-    auto gamma = [&](const char* testo, bool maschile, GammaPeriferiche SceltaProgrammazioni::*campo,
-                     int64_t massimo, bool soloKorval) {
+    auto gamma = [&](const char* testo, bool maschile,
+                     GammaPeriferiche SceltaProgrammazioni::*campo, int64_t massimo,
+                     bool soloKorval) {
         Gamma x;
         x.nome = u(testo);
         x.campo = campo;
@@ -167,7 +168,7 @@ void CDialogSceltaProgrammazioni::aggiornaAbilitazioni() {
 }
 
 QAbstractButton* CDialogSceltaProgrammazioni::controllo(const QString& didascalia,
-                                                         int indice) const {
+                                                        int indice) const {
     for (auto& c : caselle_)
         if (c.check->text() == didascalia) return c.check;
     for (auto& i : intervalli_)

@@ -223,12 +223,11 @@ void CDialogTest::startTest() {
             int64_t n = 0;
             if (ibo_->isChecked() && !espansione_->verifica(n)) return;
             auto risultato = std::make_shared<std::optional<ElencoTest>>();
-            inFondo(
-                [risultato, n](TestSistema& t) { *risultato = t.letturaTensioni(uint8_t(n)); },
-                [this, risultato] {
-                    if (*risultato) mostraElenco(**risultato);
-                    test_->chiudi();
-                });
+            inFondo([risultato, n](TestSistema& t) { *risultato = t.letturaTensioni(uint8_t(n)); },
+                    [this, risultato] {
+                        if (*risultato) mostraElenco(**risultato);
+                        test_->chiudi();
+                    });
             break;
         }
         case ModoTest::ComandoUscita: {

@@ -41,8 +41,9 @@ bool esegui(QWidget* vista, DocumentoKv& documento, bool lettura) {
     const OpzioniSessione opzioni = opzioniConversazione();
     EsitoProcedura esito;
     auto c = eseguiConversazione(vista, [&](UserChannel& canale) {
-        esito = lettura ? leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni)
-                        : inviaAllaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
+        esito = lettura
+                    ? leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni)
+                    : inviaAllaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
     });
     if (!c.eseguita) return false;
     if (esito.loginRiuscito) ricordaCodice(vista, dlg.codice());
@@ -93,9 +94,8 @@ void registraComandiTrasferimento() {
         comandoInviaAllaCentrale(v, d);
     });
     registraComandoProgrammazione(IdComando::RegolaOrologio, comandoRegolaOrologio);
-    registraEditore(IdPulsante::Test, [](const RichiestaEditore& r) {
-        comandoTestSistema(r.finestra, r.documento);
-    });
+    registraEditore(IdPulsante::Test,
+                    [](const RichiestaEditore& r) { comandoTestSistema(r.finestra, r.documento); });
 }
 
 }  // namespace talven

@@ -121,7 +121,8 @@ FinestraProgresso::FinestraProgresso(QWidget* genitore) : QDialog(genitore) {
 }
 
 void FinestraProgresso::aggiorna(const QString& didascalia, int percento) {
-    if (!didascalia.isEmpty() && didascalia != didascalia_->text()) didascalia_->setText(didascalia);
+    if (!didascalia.isEmpty() && didascalia != didascalia_->text())
+        didascalia_->setText(didascalia);
     percento = std::clamp(percento, 0, 100);
     barra_->setValue(percento);
     QString t = QStringLiteral(" %1 %").arg(percento);
@@ -183,8 +184,8 @@ EsitoConversazione eseguiConversazione(QWidget* genitore,
     std::thread lavoro([&] {
         procedura(canale);
         finita = true;
-        QMetaObject::invokeMethod(&finestra, [&finestra] { finestra.termina(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &finestra, [&finestra] { finestra.termina(); }, Qt::QueuedConnection);
     });
     finestra.exec();
     // exec() returns only through termina(); still, never leave before the worker has ended.

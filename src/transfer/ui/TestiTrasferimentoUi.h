@@ -58,8 +58,8 @@ inline constexpr const char* kProgramma = "Programma";
 inline constexpr const char* kChiudi = "Chiudi";
 inline constexpr const char* kGiorni[7] = {"lunedì",  "martedì", "mercoledì", "giovedì",
                                            "venerdì", "sabato",  "domenica"};
-inline constexpr const char* kMesi[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",
-                                          "Maggio",  "Giugno",   "Luglio",    "Agosto",
-                                          "Settembre", "Ottobre", "Novembre", "Dicembre"};
+inline constexpr const char* kMesi[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                          "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                          "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 
 }  // namespace talven::testi
