@@ -66,6 +66,10 @@ struct Annotazioni {
 
 inline constexpr const char* kNotaPredefinita = "Nessuna annotazione";
 
+// The text the program ends with when a document's image cannot be allocated (std::bad_alloc
+// from creating a DocumentoTalven).
+inline constexpr const char* kMsgMemoriaNonSufficiente = "MEMORIA NON SUFFICIENTE! STOP.";
+
 class DocumentoTalven {
   public:
     // Every block zeroed and every note empty; call ripristina() for the factory state.
