@@ -154,7 +154,8 @@ CMainFrame::~CMainFrame() {
     // Child windows refer to the documents: close them before the documents go.
     chiusuraInCorso_ = true;
     area_->disconnect(this);
-    for (CChildFrame* f : tutteLeFinestre(area_)) {
+    // Windows closed but not yet deleted are no longer in the area's list: take every child.
+    for (CChildFrame* f : area_->findChildren<CChildFrame*>()) {
         f->disconnect(this);
         delete f;
     }
@@ -380,7 +381,11 @@ Documento* CMainFrame::nuovoDocumento(int indice) {
     std::unique_ptr<Documento> d = tipo.crea();
     if (!d) return nullptr;
     d->impostaTipo(&tipo);
-    if (!d->nuovo()) return nullptr;
+    if (!d->nuovo()) {
+        mostraMessaggio(this, kTitoloImpossibileProseguire, testi::kMemoriaInsufficiente,
+                        Icona::Errore);
+        return nullptr;
+    }
     d->impostaTitolo(tipo.nomeNuovo() + QString::number(++contatoriNuovi_[size_t(indice)]));
     Documento* p = d.get();
     documenti_.push_back(std::move(d));
@@ -415,7 +420,8 @@ bool CMainFrame::apriFile(const QString& percorsoDato) {
     std::unique_ptr<Documento> d = tipo.crea();
     d->impostaTipo(&tipo);
     QString errore;
-    if (!d->nuovo() || !d->carica(percorso, errore)) {
+    if (!d->nuovo()) errore = testi::kMemoriaInsufficiente;
+    if (!errore.isEmpty() || !d->carica(percorso, errore)) {
         mostraMessaggio(this, kTitoloImpossibileProseguire,
                         QString(testi::kFileNonApribile).arg(percorso, errore), Icona::Errore);
         return false;

@@ -1,5 +1,7 @@
 #include "app/ui/DocumentoKv.h"
 
+#include <new>
+
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TipiDocumento.h"
@@ -12,7 +14,11 @@ DocumentoKv::DocumentoKv() = default;
 DocumentoKv::~DocumentoKv() = default;
 
 bool DocumentoKv::nuovo() {
-    modello_ = std::make_unique<DocumentoTalven>();
+    try {
+        modello_ = std::make_unique<DocumentoTalven>();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     modello_->ripristina();
     return true;
 }

@@ -23,6 +23,8 @@ inline constexpr const char* kFileNonApribile = "Impossibile aprire il file %1.\
 inline constexpr const char* kFileNonSalvabile = "Impossibile salvare il file %1.\n%2";
 inline constexpr const char* kTipoSconosciuto =
     "Il file %1 non è un documento Orsa centrali setup né Orsa eventi.";
+inline constexpr const char* kMemoriaInsufficiente =
+    "Memoria non sufficiente per creare il documento.";
 inline constexpr const char* kPaneData = "Data";
 inline constexpr const char* kPaneOra = "Ora";
 inline constexpr const char* kPaneMaiuscole = "MA";

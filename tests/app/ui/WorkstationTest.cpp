@@ -4,11 +4,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -109,6 +115,112 @@ class WorkstationTest : public QObject {
         QCOMPARE(frame_->menuCorrente(), 195);
         // Both files are the first entries of the recent files.
         QCOMPARE(frame_->fileRecenti().mid(0, 2), QStringList({fileEvn, fileKv}));
+    }
+
+    void nuovoChiedeIlTipo() {
+        Copione c;
+        c.poi([](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Nuovo"));
+            auto* tipi = w->findChild<QListWidget*>("tipi");
+            QCOMPARE(tipi->count(), 2);
+            QCOMPARE(tipi->item(0)->text(), QString("Orsa centrali setup"));
+            tipi->setCurrentRow(1);
+            Copione::ok(w);
+        });
+        frame_->azione(57600)->trigger();
+        QCOMPARE(frame_->documenti().size(), size_t(1));
+        QCOMPARE(frame_->documentoAttivo()->titolo(), QString("Orsa eventi1"));
+        c.poi(Copione::annulla);
+        frame_->azione(57600)->trigger();
+        QCOMPARE(frame_->documenti().size(), size_t(1));
+    }
+
+    void chiusuraChiedeDiSalvare() {
+        Documento* d = frame_->nuovoDocumento(0);
+        const QString file = cartella_ + "/chiusura.kv";
+        d->impostaPercorso(file);
+        d->segnaModificato();
+        auto rispondi = [](QMessageBox::StandardButton b) {
+            return [b](QWidget* w) {
+                auto* m = qobject_cast<QMessageBox*>(w);
+                QVERIFY(m && m->text().contains("chiusura.kv"));
+                Copione::clicca(m->button(b));
+            };
+        };
+        Copione c;
+        c.poi(rispondi(QMessageBox::Cancel));
+        QVERIFY(!frame_->chiudiDocumento(d));
+        QCOMPARE(frame_->documenti().size(), size_t(1));
+        c.poi(rispondi(QMessageBox::Yes));
+        QVERIFY(frame_->chiudiDocumento(d));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+        QVERIFY(QFile::exists(file));
+        // No closes without writing: the file keeps what Yes saved.
+        QVERIFY(frame_->apriFile(file));
+        auto* riaperto = static_cast<DocumentoKv*>(frame_->documentoAttivo());
+        riaperto->modello().numTerminali = 9;
+        riaperto->segnaModificato();
+        c.poi(rispondi(QMessageBox::No));
+        QVERIFY(frame_->chiudiDocumento(riaperto));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+        QVERIFY(frame_->apriFile(file));
+        QCOMPARE(static_cast<DocumentoKv*>(frame_->documentoAttivo())->modello().numTerminali,
+                 uint16_t(0));
+    }
+
+    void piuFinestreSullaStessoDocumento() {
+        Documento* d = frame_->nuovoDocumento(0);
+        frame_->azione(57648)->trigger();  // "Nuova finestra"
+        QCOMPARE(frame_->area()->subWindowList().size(), 2);
+        CChildFrame* f = frame_->finestraAttiva();
+        f->dividi();
+        QVERIFY(f->diviso());
+        QCOMPARE(f->findChildren<CMainView*>().size(), 4);
+        f->dividi();
+        QVERIFY(!f->diviso());
+        QTRY_COMPARE(f->findChildren<CMainView*>().size(), 1);
+        // A change made in one view shows in the other at once.
+        static_cast<DocumentoKv*>(d)->modello().numEspansioniInput = 5;
+        d->aggiornaViste();
+        for (QMdiSubWindow* w : frame_->area()->subWindowList())
+            QCOMPARE(static_cast<QLineEdit*>(w->findChild<CMainView*>()->controllo(1061))->text(),
+                     QString("5"));
+        // Closing one of two windows asks nothing, even with changes.
+        d->segnaModificato();
+        QVERIFY(f->close());
+        QCOMPARE(frame_->documenti().size(), size_t(1));
+    }
+
+    void trascinamentoApreIFile() {
+        Documento* d = frame_->nuovoDocumento(1);
+        const QString file = cartella_ + "/trascinato.evn";
+        d->impostaPercorso(file);
+        QVERIFY(frame_->salvaDocumento(d, false));
+        QVERIFY(frame_->chiudiDocumento(d));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(file)});
+        // The drop reaches the widget that accepted the drag.
+        QDragEnterEvent ingresso(QPoint(10, 10), Qt::CopyAction, &dati, Qt::LeftButton,
+                                 Qt::NoModifier);
+        QApplication::sendEvent(frame_.get(), &ingresso);
+        QVERIFY(ingresso.isAccepted());
+        QDropEvent rilascio(QPointF(10, 10), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame_.get(), &rilascio);
+        QCOMPARE(frame_->documenti().size(), size_t(1));
+        QCOMPARE(frame_->documentoAttivo()->percorso(), file);
+    }
+
+    void barreMostrateENascoste() {
+        for (int id : {59392, 59393, 59408}) {
+            QAction* a = frame_->azione(id);
+            QVERIFY(a->isChecked());
+            a->trigger();
+            QVERIFY(!a->isChecked());
+        }
+        QVERIFY(frame_->statusBar()->isHidden());
+        QVERIFY(frame_->findChild<QDockWidget*>("procedure")->isHidden());
+        QVERIFY(frame_->findChild<QToolBar*>("barraStrumenti")->isHidden());
     }
 
     void fileNonValidoLasciaTuttoAperto() {
