@@ -24,7 +24,7 @@ constexpr Predefinito txt(uint32_t offset, uint32_t lunghezza, const char* testo
     return {offset, 0, 0, lunghezza, testo};
 }
 
-constexpr uint8_t kPunto = '?';
+constexpr uint8_t kInterrogativo = '?';
 
 // Lays the same fields into `numero` records of `passo` bytes from `base`.
 void applicaRecord(uint8_t* blocco, size_t dimensione, size_t base, size_t passo, size_t numero,
@@ -40,7 +40,7 @@ constexpr Predefinito kCodiceDaOut1[] = {
     u16v(codice::kAutovariazione, 0), u8v(codice::kModoUscite, 0),
     u8v(codice::kBloccoTotale, 0),    u8v(codice::kPermessoTotale, 127),
     u8v(codice::kOkAccensione, 1),    u8v(codice::kSbloccoOra, 0),
-    u8v(codice::kBloccoOra, 0),       u8v(codice::kNome, kPunto, codice::kLunghezzaNome),
+    u8v(codice::kBloccoOra, 0),       u8v(codice::kNome, kInterrogativo, codice::kLunghezzaNome),
 };
 constexpr Predefinito kCodicePrimoUtente[] = {
     u32v(codice::kCodice, 0x40271593),
@@ -57,7 +57,7 @@ constexpr Predefinito kCodiceAltroUtente[] = {
 constexpr Predefinito kLinea[] = {
     u8v(linea::kAttiva, 0),
     u32v(linea::kGruppi, 0),
-    u8v(linea::kNome, kPunto, linea::kLunghezzaNome),
+    u8v(linea::kNome, kInterrogativo, linea::kLunghezzaNome),
     u16v(linea::kInerzialitaAnomalia, 5),
     u16v(linea::kAutoesclusione, 6),
     u16v(linea::kInibizioneAllarme, 120),
@@ -70,7 +70,7 @@ constexpr Predefinito kLinea[] = {
 };
 
 constexpr Predefinito kGruppo[] = {
-    u8v(gruppo::kNome, kPunto, gruppo::kLunghezzaNome),
+    u8v(gruppo::kNome, kInterrogativo, gruppo::kLunghezzaNome),
     u8v(gruppo::kLogica, 0x20),
     u16v(gruppo::kTempoAnd, 60),
 };
@@ -85,7 +85,7 @@ void ripristinaParteComune(uint8_t* p, size_t dim, const MappaComune& m, bool ve
     const Predefinito testa[] = {
         u16v(uint32_t(m.firma), 42330),
         u16v(uint32_t(m.linguaCentrale), 0),
-        u8v(uint32_t(m.nomeSistema), kPunto, kLunghezzaNomeSistema),
+        u8v(uint32_t(m.nomeSistema), kInterrogativo, kLunghezzaNomeSistema),
     };
     applicaPredefiniti(p, dim, testa);
     for (size_t i = 0; i < m.numCodici; ++i)
@@ -184,10 +184,15 @@ constexpr Predefinito kRestoKorval[] = {
     u16v(13622, 600, 32),
 };
 
-constexpr Predefinito kComandoSms[] = {u8v(0, kPunto, 16), u16v(16, 0)};
+constexpr Predefinito kComandoSms[] = {u8v(0, kInterrogativo, 16), u16v(16, 0)};
 constexpr Predefinito kTermostato[] = {
-    u8v(0, kPunto, 16), u8v(16, 119, 84), u8v(100, 16), u8v(101, 0),
-    u8v(102, 0),        u8v(103, 0),      u8v(104, 5),
+    u8v(0, kInterrogativo, 16),
+    u8v(16, 119, 84),
+    u8v(100, 16),
+    u8v(101, 0),
+    u8v(102, 0),
+    u8v(103, 0),
+    u8v(104, 5),
 };
 
 constexpr Predefinito kRestoKorval2[] = {
@@ -196,7 +201,7 @@ constexpr Predefinito kRestoKorval2[] = {
 };
 
 constexpr Predefinito kZonaTapparelle[] = {
-    u8v(0, kPunto, 16),
+    u8v(0, kInterrogativo, 16),
     u16v(16, 0),
     u16v(18, 0xFFFF, 14),
     u32v(48, 0),
@@ -262,7 +267,7 @@ constexpr Predefinito kRestoVestra2[] = {
 constexpr Predefinito kEspansioneInput[] = {
     u8v(espansioneInput::kAttiva, 0, 16),
     u32v(espansioneInput::kGruppi, 0, 16),
-    u8v(espansioneInput::kNome, kPunto, 16 * 32),
+    u8v(espansioneInput::kNome, kInterrogativo, 16 * 32),
     u16v(espansioneInput::kInerzialitaAnomalia, 5, 16),
     u16v(espansioneInput::kAutoesclusione, 6, 16),
     u16v(espansioneInput::kInibizioneAllarme, 120, 16),
@@ -296,10 +301,22 @@ constexpr Predefinito kTerminale[] = {
 };
 
 constexpr Predefinito kProgTelmod[] = {
-    u8v(0, 255, 100), u8v(100, 9, 10),   u8v(110, 2, 10),      u8v(120, 0, 20),
-    u16v(140, 1),     u8v(142, 3),       u8v(143, 0),          u8v(144, 6, 10),
-    u8v(154, 0, 10),  u8v(164, 5, 10),   u8v(174, kPunto, 80), u16v(254, 120),
-    u8v(256, 0, 4),   u8v(260, '0', 10), u8v(270, 0, 241),     u8v(511, 0xA5),
+    u8v(0, 255, 100),
+    u8v(100, 9, 10),
+    u8v(110, 2, 10),
+    u8v(120, 0, 20),
+    u16v(140, 1),
+    u8v(142, 3),
+    u8v(143, 0),
+    u8v(144, 6, 10),
+    u8v(154, 0, 10),
+    u8v(164, 5, 10),
+    u8v(174, kInterrogativo, 80),
+    u16v(254, 120),
+    u8v(256, 0, 4),
+    u8v(260, '0', 10),
+    u8v(270, 0, 241),
+    u8v(511, 0xA5),
 };
 
 // The default GPRS access point is a placeholder name the installer replaces.
@@ -335,12 +352,13 @@ constexpr Predefinito kComunicatore[] = {
 };
 
 constexpr Predefinito kCanaleVolan[] = {
-    u8v(0, 0),      u8v(4, 0, 12), u8v(16, kPunto, 32), u16v(48, 0),    u16v(50, 6),
-    u8v(52, 0, 12), u8v(64, 3),    u8v(65, 4),          u8v(66, 0, 12),
+    u8v(0, 0),   u8v(4, 0, 12), u8v(16, kInterrogativo, 32),
+    u16v(48, 0), u16v(50, 6),   u8v(52, 0, 12),
+    u8v(64, 3),  u8v(65, 4),    u8v(66, 0, 12),
 };
 constexpr Predefinito kRadioVolanTabelle[] = {
     u8v(12800, 0, 162),
-    u8v(12962, kPunto, 3200),
+    u8v(12962, kInterrogativo, 3200),
     u8v(16162, 0, 1022),
 };
 
