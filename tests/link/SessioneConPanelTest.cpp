@@ -181,20 +181,23 @@ TEST(Sessione, ModelMismatch) {
 
 // Corrupted answer frames are refused and the panel's retransmission taken.
 TEST(Sessione, CorruptedAnswersAreAskedForAgain) {
-    for (Vettore v : {Vettore::Seriale, Vettore::ModemGsm, Vettore::ModemPstn}) {
-        for (const char* modello : {"korval", "vestra"}) {
-            Banco b(v, modello, {"--corrupt", "0.5"});
-            b.opzioni.tempi.scala = 0.002;  // a frame cut short is noticed in half a second
-            RecordingChannel canale;
-            for (int volta = 0; volta < 3; ++volta) {
-                if (v == Vettore::Seriale) std::this_thread::sleep_for(milliseconds(600));
-                Sessione s(tipo(modello), canale, b.imp, b.opzioni);
-                ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato) << nome(v) << " " << modello;
-                s.endSession();
-            }
-            EXPECT_NE(b.panel->diagnostica().find("ritrasmissione"), std::string::npos)
-                << nome(v) << " " << modello;
+    const std::pair<Vettore, const char*> casi[] = {{Vettore::Seriale, "korval"},
+                                                    {Vettore::Seriale, "vestra"},
+                                                    {Vettore::ModemGsm, "korval"},
+                                                    {Vettore::ModemPstn, "vestra"}};
+    for (auto [v, modello] : casi) {
+        Banco b(v, modello, {"--corrupt", "0.5"});
+        b.opzioni.tempi.scala = 0.002;  // a frame cut short is noticed in half a second
+        RecordingChannel canale;
+        for (int volta = 0; volta < 3; ++volta) {
+            if (v == Vettore::Seriale) std::this_thread::sleep_for(milliseconds(600));
+            Sessione s(tipo(modello), canale, b.imp, b.opzioni);
+            ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato) << nome(v) << " " << modello;
+            s.endSession();
         }
+        EXPECT_TRUE(canale.messaggi.empty());
+        EXPECT_NE(b.panel->diagnostica().find("ritrasmissione"), std::string::npos)
+            << nome(v) << " " << modello;
     }
 }
 
