@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -117,6 +118,14 @@ CMainView::CMainView(DocumentoKv& documento, QWidget* genitore)
         connect(static_cast<QLineEdit*>(controlli_[id]), &QLineEdit::textChanged, this,
                 &CMainView::aggiornaNote);
     connect(&documento_, &Documento::datiCambiati, this, &CMainView::aggiorna);
+
+    // Shift+F10 opens the context menu as the context-menu key does.
+    auto* menuTastiera = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    menuTastiera->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(menuTastiera, &QShortcut::activated, this, [this] {
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(0, 0), mapToGlobal(QPoint(0, 0)));
+        contextMenuEvent(&e);
+    });
 
     // The view's 200 ms tick serves the GPRS server's check for an incoming connection.
     timer_ = new QTimer(this);

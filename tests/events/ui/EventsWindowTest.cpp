@@ -2,6 +2,7 @@
 // the details, the counters, printing to a PDF file, and a full memory of 32766 events.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QPrinter>
@@ -206,6 +207,41 @@ class EventsWindowTest : public QObject {
         l->scrollToTop();
         QCoreApplication::processEvents();
         QVERIFY(l->model()->index(32765, 0).data().toString().startsWith("32766 "));
+    }
+
+    void didascalieInInglese_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QString>("mese");
+        QTest::newRow("italiano") << 0 << "Dettagli evento..."
+                                  << "Selezione eventi per data e per tipo"
+                                  << "Gennaio";
+        QTest::newRow("inglese") << 1 << "Event details..."
+                                 << "Events selection by date and type"
+                                 << "January";
+        QTest::newRow("lingua non valida") << 2 << "Errore stringa"
+                                           << "Errore stringa"
+                                           << "Errore stringa";
+    }
+    void didascalieInInglese() {
+        QFETCH(int, lingua);
+        QFETCH(QString, pulsante);
+        QFETCH(QString, titolo);
+        QFETCH(QString, mese);
+        impostazioni().lingua = uint8_t(lingua);
+        CEventsView* v = nuovaFinestra({evento(18, 1)});
+        QCOMPARE(v->findChild<QPushButton*>("dettagli")->text(), pulsante);
+        QString titoloVisto, meseVisto;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            titoloVisto = w->windowTitle();
+            meseVisto = w->findChild<QComboBox*>("meseDa")->itemText(0);
+            Copione::annulla(w);
+        });
+        clicca(v, "seleziona");
+        QCOMPARE(titoloVisto, titolo);
+        QCOMPARE(meseVisto, mese);
     }
 
     void schermataFinestraEventi() {
