@@ -1,12 +1,12 @@
 #include "link/Sessione.h"
 
+#include "app/MappaPorte.h"
 #include "common/Bytes.h"
 #include "link/CollegamentoModem.h"
 #include "link/CollegamentoRete.h"
 #include "link/CollegamentoSeriale.h"
 #include "link/Frame.h"
 #include "link/MessaggiCollegamento.h"
-#include "link/PercorsoPorta.h"
 #include "link/PortaSeriale.h"
 #include "link/ServerGprs.h"
 
@@ -47,7 +47,7 @@ bool Sessione::aperta() const {
 bool Sessione::apriPorta() {
     if (porta_ && porta_->aperta()) return true;
     porta_ = std::make_unique<PortaSeriale>(opzioni_.tempi, &canale_);
-    std::string percorso = opzioni_.dispositivo.empty() ? percorsoPortaSeriale(imp_.portaSeriale)
+    std::string percorso = opzioni_.dispositivo.empty() ? dispositivoPorta(imp_.portaSeriale)
                                                         : opzioni_.dispositivo;
     if (!openSerialPort(*porta_, percorso, baudPorta(tipoCentrale_, modem()), canale_)) {
         porta_.reset();
