@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     Vettori, LetturaSuVettore,
     ::testing::Values(Caso{Vettore::Seriale, "korval"}, Caso{Vettore::ModemGsm, "korval"},
                       Caso{Vettore::Rete, "korval"}, Caso{Vettore::Gprs, "korval"},
-                      Caso{Vettore::Seriale, "vestra"}, Caso{Vettore::ModemGsm, "vestra"}),
+                      Caso{Vettore::Seriale, "vestra"}, Caso{Vettore::ModemGsm, "vestra"},
+                      Caso{Vettore::Rete, "vestra"}),
     [](const auto& i) {
         return std::string(nomeVettore(i.param.vettore)) + "_" + i.param.modello;
     });
