@@ -1,11 +1,19 @@
 #include "workstation/Registrazioni.h"
 
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "events/ui/DialogLetturaEventi.h"
+#include "link/ui/ComandiCollegamento.h"
+#include "transfer/ui/ComandiTrasferimento.h"
 
 namespace talven {
 
 // Each ui library that attaches editors or commands (Registro.h) adds its registration call
 // here, with its header above.
-void registraFinestre() { editors::registraEditoriSicurezza(); }
+void registraFinestre() {
+    editors::registraEditoriSicurezza();
+    registraComandiCollegamento();
+    registraComandiTrasferimento();
+    registraComandiLetturaEventi();
+}
 
 }  // namespace talven
