@@ -116,8 +116,9 @@ TEST_P(OgniVettore, LoginAndEndOfConversation) {
     }
     EXPECT_TRUE(canale.messaggi.empty()) << canale.messaggi[0].testo;
     // Only a Korval turns PSTN into GSM.
-    if (v == Vettore::ModemPstn)
+    if (v == Vettore::ModemPstn) {
         EXPECT_EQ(b.imp.modoCollegamento, modello == "vestra" ? ModemPstn : ModemGsm);
+    }
 }
 
 TEST_P(OgniVettore, RefusedCode) {
