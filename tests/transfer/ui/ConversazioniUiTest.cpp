@@ -1,0 +1,367 @@
+// The workstation's conversations with talven-panel: the read and write commands with the section
+// choice, a refused code, a cancelled read, closing and a second command while a transfer runs,
+// the clock dialog, the system test dialog, the GPRS server and "Stop connessione GPRS".
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "../TestSistemaPannello.h"
+#include "Paths.h"
+#include "app/Impostazioni.h"
+#include "app/ui/CampoIntero.h"
+#include "app/ui/DocumentoKv.h"
+#include "common/Clock.h"
+#include "link/CollegamentoRete.h"
+#include "link/ServerGprs.h"
+#include "link/ui/ComandiCollegamento.h"
+#include "model/FileKv.h"
+#include "model/MappaImmagine.h"
+#include "text/CampiTesto.h"
+#include "transfer/ui/CDialogSceltaProgrammazioni.h"
+#include "transfer/ui/CDialogSetupOrologio.h"
+#include "transfer/ui/CDialogTest.h"
+#include "transfer/ui/ComandiTrasferimento.h"
+#include "transfer/ui/Conversazione.h"
+#include "transfer/ui/StatoVista.h"
+
+using namespace talven;
+using talven::test::ProcessoPannello;
+
+namespace {
+
+constexpr const char* kCodice = "40271593";
+
+struct Messaggio {
+    QString titolo, testo;
+};
+
+// Answers the modal windows that come up: message boxes are noted and closed, the others go to
+// `gestore` (which returns true when it dealt with the window).
+class Automa : public QObject {
+  public:
+    Automa() {
+        connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
+        timer_.start(15);
+    }
+    std::function<bool(QWidget*)> gestore;
+    std::vector<Messaggio> messaggi;
+    bool haMessaggio(const QString& testo) const {
+        for (auto& m : messaggi)
+            if (m.testo == testo) return true;
+        return false;
+    }
+    QString elenco() const {
+        QString s;
+        for (auto& m : messaggi) s += m.titolo + ": " + m.testo + "\n";
+        return s;
+    }
+
+  private:
+    void passo() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (auto* mb = qobject_cast<QMessageBox*>(w)) {
+            messaggi.push_back({mb->windowTitle(), mb->text()});
+            mb->done(QMessageBox::Ok);
+            return;
+        }
+        if (gestore) gestore(w);
+    }
+    QTimer timer_;
+};
+
+// Fills the section choice with the code and, when given, a choice; then OK.
+std::function<bool(QWidget*)> scegli(
+    const QString& codice, std::function<void(CDialogSceltaProgrammazioni&)> scelta = {}) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<CDialogSceltaProgrammazioni*>(w);
+        if (!d) return false;
+        d->campoCodice()->setText(codice);
+        if (scelta) scelta(*d);
+        d->accept();
+        return true;
+    };
+}
+
+void nomeSistema(DocumentoTalven& d, const char* nome) {
+    d.progKorval.scriviTesto(kMappaKorval.nomeSistema, kLunghezzaNomeSistema, nome);
+}
+
+std::string nomeSistema(const DocumentoTalven& d) {
+    return d.progKorval.testo(kMappaKorval.nomeSistema, kLunghezzaNomeSistema);
+}
+
+// A .kv file whose system name says which panel it is.
+std::string fileStato(const char* nome) {
+    auto d = std::make_unique<DocumentoTalven>();
+    d->ripristina();
+    nomeSistema(*d, nome);
+    std::string percorso = talven::test::cartellaTemporanea() + "/stato.kv";
+    auto dati = scriviKv(*d);
+    FILE* f = std::fopen(percorso.c_str(), "wb");
+    std::fwrite(dati.data(), 1, dati.size(), f);
+    std::fclose(f);
+    return percorso;
+}
+
+void serialeSu(const ProcessoPannello& p) {
+    ::setenv("TALVEN_COM1", p.linea().c_str(), 1);
+    Impostazioni& imp = impostazioni();
+    imp = Impostazioni{};
+    imp.portaSeriale = 1;
+    imp.modoCollegamento = Seriale;
+}
+
+void reteSu(uint16_t porta) {
+    Impostazioni& imp = impostazioni();
+    imp = Impostazioni{};
+    imp.modoCollegamento = Rete;
+    imp.reteScelta = 1;
+    imp.indirizzoIP = 0x7F000001;
+    imp.portaIP = porta;
+}
+
+struct Aperto {
+    DocumentoKv kv;
+    QWidget vista;
+    Aperto() { kv.nuovo(); }
+};
+
+}  // namespace
+
+class ConversazioniUiTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { ::setenv("TALVEN_LINK_TIME_SCALE", "0.05", 1); }
+
+    void letturaCompletaSuSerialeERicordaIlCodice() {
+        ProcessoPannello p({"--serial-pty", "--state", fileStato("Impianto seriale")});
+        serialeSu(p);
+        Aperto d;
+        Automa a;
+        a.gestore = scegli(kCodice);
+        QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QCOMPARE(nomeSistema(d.kv.modello()).substr(0, 16), std::string("Impianto seriale"));
+        QVERIFY(d.kv.modificato());
+        QVERIFY(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."));
+        QVERIFY(letturaCompleta(&d.vista));
+        QCOMPARE(codiceRicordato(&d.vista), QString(kCodice));
+        QCOMPARE(d.kv.modello().presenzaVolan, 1u);
+    }
+
+    void scritturaERiletturaInRete() {
+        ProcessoPannello p({"--listen", "127.0.0.1:0"});
+        reteSu(p.porta());
+        Aperto d;
+        nomeSistema(d.kv.modello(), "Scritto in rete");
+        Automa a;
+        a.gestore = scegli(kCodice);
+        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
+        QVERIFY(!d.kv.modificato());
+
+        Aperto letto;
+        QVERIFY2(comandoLeggeDallaCentrale(&letto.vista, letto.kv), qPrintable(a.elenco()));
+        QCOMPARE(nomeSistema(letto.kv.modello()).substr(0, 15), std::string("Scritto in rete"));
+    }
+
+    void letturaConSceltaDelleSezioni() {
+        ProcessoPannello p({"--serial-pty", "--state", fileStato("Solo centrale")});
+        serialeSu(p);
+        Aperto d;
+        Automa a;
+        bool regoleGiuste = false;
+        a.gestore = scegli(kCodice, [&](CDialogSceltaProgrammazioni& s) {
+            const bool primaDisabilitata = !s.controllo("Programmazione centrale")->isEnabled();
+            s.radioScelta()->setChecked(true);
+            regoleGiuste = primaDisabilitata &&
+                           s.controllo("Programmazione centrale")->isEnabled() &&
+                           !s.controllo("Linee di allarme")->isEnabled() &&  // Vestra only
+                           !s.campoDa("Sirene")->isEnabled();
+            s.controllo("Programmazione centrale")->setChecked(true);
+        });
+        QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QCOMPARE(nomeSistema(d.kv.modello()).substr(0, 13), std::string("Solo centrale"));
+        QVERIFY(regoleGiuste);
+        QCOMPARE(d.kv.modello().presenzaVolan, 0u);
+        QVERIFY(!letturaCompleta(&d.vista));  // a choice of sections is not a complete read
+    }
+
+    void codiceRifiutato() {
+        ProcessoPannello p({"--serial-pty"});
+        serialeSu(p);
+        Aperto d;
+        auto prima = std::make_unique<DocumentoTalven>(d.kv.modello());
+        Automa a;
+        a.gestore = scegli("1111");
+        QVERIFY(!comandoLeggeDallaCentrale(&d.vista, d.kv));
+        QVERIFY2(a.haMessaggio("Il codice utente fornito non è valido."), qPrintable(a.elenco()));
+        QVERIFY(d.kv.modello() == *prima);
+        QVERIFY(!d.kv.modificato());
+        QVERIFY(codiceRicordato(&d.vista).isEmpty());
+    }
+
+    void letturaAnnullataLasciaIlDocumento() {
+        // A slow line, so that the read is still running when Annulla is pressed.
+        ProcessoPannello p({"--serial-pty", "--baud", "19200", "--state", fileStato("Lento")});
+        serialeSu(p);
+        Aperto d;
+        auto prima = std::make_unique<DocumentoTalven>(d.kv.modello());
+        Automa a;
+        bool chiusuraProvata = false, chiusuraRifiutata = false, secondoRifiutato = false;
+        a.gestore = [&](QWidget* w) {
+            if (scegli(kCodice)(w)) return true;
+            auto* f = qobject_cast<FinestraProgresso*>(w);
+            if (!f || f->percento() < 5) return false;
+            if (!chiusuraProvata) {
+                chiusuraProvata = true;
+                // Closing the document's window and a second command are refused meanwhile.
+                chiusuraRifiutata = !d.vista.close() && d.vista.isVisible();
+                secondoRifiutato = !comandoInviaAllaCentrale(&d.vista, d.kv);
+            }
+            f->pulsanteAnnulla()->click();
+            return true;
+        };
+        d.vista.show();
+        QVERIFY(!comandoLeggeDallaCentrale(&d.vista, d.kv));
+        QVERIFY2(chiusuraProvata, qPrintable(a.elenco()));
+        QVERIFY(chiusuraRifiutata);
+        QVERIFY(secondoRifiutato);
+        QVERIFY(!conversazioneInCorso());
+        QVERIFY(d.kv.modello() == *prima);
+        QVERIFY(!d.kv.modificato());
+        QVERIFY(!letturaCompleta(&d.vista));
+        // The view closes normally again.
+        QVERIFY(d.vista.close());
+    }
+
+    void orologioLettoProgrammatoELeggiDaPc() {
+        ProcessoPannello p({"--serial-pty"});
+        serialeSu(p);
+        orologio() = [] {
+            DataOra o;
+            o.anno = 2026, o.mese = 12, o.giorno = 13, o.ora = 10, o.minuto = 20, o.secondo = 30;
+            o.giornoSettimana = 6;  // Sunday
+            return o;
+        };
+        Automa a;
+        CDialogSetupOrologio dlg(nullptr, 2);
+        QVERIFY(dlg.segueComputer());
+        auto o = dlg.orario();
+        QVERIFY(o);
+        QCOMPARE(int(o->giornoSettimana), 6);
+        QCOMPARE(dlg.sceltaMese()->currentText(), QString("Dicembre"));
+        dlg.campoCodice()->setText(kCodice);
+        dlg.programma();
+        QVERIFY(!dlg.segueComputer());  // the fields stop following the computer
+        QVERIFY2(a.haMessaggio("Nuovo setup orologio inviato alla KORVAL"), qPrintable(a.elenco()));
+        // Change the fields, then read back what was sent.
+        OrarioCentrale altro = *o;
+        altro.ore = 3;
+        dlg.mostraOrario(altro);
+        dlg.leggiDaCentrale();
+        QVERIFY2(a.haMessaggio("Lettura orologio KORVAL eseguita"), qPrintable(a.elenco()));
+        auto letto = dlg.orario();
+        QVERIFY(letto);
+        QCOMPARE(int(letto->ore), 10);
+        QCOMPARE(int(letto->giornoSettimana), 6);
+        QCOMPARE(int(letto->mese), 12);
+        orologio() = oraLocale;
+    }
+
+    void testRifiutatoPrimaDellaLetturaEFunzionanteDopo() {
+        ProcessoPannello p({"--serial-pty"});
+        serialeSu(p);
+        Aperto d;
+        Automa a;
+        comandoTestSistema(&d.vista, d.kv);
+        QVERIFY(
+            a.haMessaggio("Prima di entrare nelle procedure di test occorre eseguire una "
+                          "lettura completa della programmazione del sistema"));
+        a.messaggi.clear();
+        a.gestore = scegli(kCodice);
+        QVERIFY(comandoLeggeDallaCentrale(&d.vista, d.kv));
+
+        int righe = 0;
+        a.gestore = [&](QWidget* w) {
+            auto* t = qobject_cast<CDialogTest*>(w);
+            if (!t) return false;
+            if (!t->pollAttivo()) {
+                t->startTest();
+                return true;
+            }
+            righe = t->elenco()->count();
+            if (righe > 0 && t->elenco()->item(0)->text().startsWith("Linea 1 KORVAL  => ")) {
+                t->stopTest();
+                t->reject();
+            }
+            return true;
+        };
+        comandoTestSistema(&d.vista, d.kv);
+        QVERIFY2(righe >= 2, qPrintable(a.elenco()));
+        QVERIFY(!conversazioneInCorso());
+    }
+
+    void pannelloGprsChiamaIlServerEVieneLetto() {
+        Impostazioni& imp = impostazioni();
+        reteSu(0);
+        imp.modoServer = 1;
+        RecordingCanale canale;
+        QVERIFY(serverGprs().avvia(imp, 0, canale, "127.0.0.1"));
+        const uint16_t porta = serverGprs().portaInAscolto();
+        ProcessoPannello p({"--call", "127.0.0.1:" + std::to_string(porta)});
+        Automa a;
+        for (int i = 0; i < 200 && !serverGprs().connesso(); ++i) {
+            controlloAccettazioneGprs();
+            QTest::qWait(20);
+        }
+        QVERIFY2(serverGprs().connesso(), qPrintable(a.elenco()));
+        Aperto d;
+        a.gestore = scegli(kCodice);
+        QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(serverGprs().connesso());  // the panel stays for the next procedure
+
+        // "Stop connessione GPRS" with the server running and the panel connected.
+        a.messaggi.clear();
+        comandoStopGprs(nullptr);
+        QVERIFY2(a.haMessaggio("La connessione GPRS è stata chiusa"), qPrintable(a.elenco()));
+        QVERIFY(!serverGprs().inAscolto());
+        // And with nothing in progress.
+        a.messaggi.clear();
+        comandoStopGprs(nullptr);
+        QVERIFY(a.haMessaggio("Non è in corso alcuna connessione GPRS"));
+    }
+
+    void stopGprsComeClienteSenzaPannello() {
+        reteSu(1);  // nothing listens there
+        statoRete().versioneRete = 2;
+        Automa a;
+        comandoStopGprs(nullptr);
+        QVERIFY2(a.haMessaggio("Errore in fase di chiusura connessione GPRS"),
+                 qPrintable(a.elenco()));
+        QCOMPARE(int(statoRete().versioneRete), 0);
+    }
+
+    void cleanupTestCase() { ::unsetenv("TALVEN_COM1"); }
+
+  private:
+    struct RecordingCanale : UserChannel {
+        void messaggio(const std::string&, const std::string&, Icona) override {}
+        bool domanda(const std::string&, const std::string&) override { return false; }
+    };
+};
+
+QTEST_MAIN(ConversazioniUiTest)
+#include "ConversazioniUiTest.moc"

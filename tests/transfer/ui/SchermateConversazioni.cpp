@@ -1,0 +1,91 @@
+// Takes pictures of the windows of a conversation with talven-panel, for a person to look at:
+// the section choice, a read in progress and the system test listing open inputs.
+// Usage: schermate_conversazioni OUTPUT_FOLDER (with TALVEN_BIN_DIR pointing at talven-panel).
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "../TestSistemaPannello.h"
+#include "app/Impostazioni.h"
+#include "app/ui/DocumentoKv.h"
+#include "transfer/ui/CDialogSceltaProgrammazioni.h"
+#include "transfer/ui/CDialogTest.h"
+#include "transfer/ui/ComandiTrasferimento.h"
+#include "transfer/ui/Conversazione.h"
+
+using namespace talven;
+
+namespace {
+
+QString cartella;
+
+void salva(QWidget* w, const char* nome) {
+    QString percorso = cartella + "/" + nome;
+    if (!w->grab().save(percorso)) std::fprintf(stderr, "cannot write %s\n", qPrintable(percorso));
+    std::printf("%s\n", qPrintable(percorso));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: schermate_conversazioni OUTPUT_FOLDER\n");
+        return 2;
+    }
+    cartella = argv[1];
+    talven::test::ProcessoPannello panel({"--serial-pty", "--baud", "9600"});
+    ::setenv("TALVEN_COM1", panel.linea().c_str(), 1);
+    impostazioni().modoCollegamento = Seriale;
+    impostazioni().portaSeriale = 1;
+
+    DocumentoKv doc;
+    doc.nuovo();
+    QWidget vista;
+    bool sceltaFatta = false, progressoFatto = false, testFatto = false;
+    QTimer automa;
+    QObject::connect(&automa, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (auto* mb = qobject_cast<QMessageBox*>(w)) {
+            mb->done(QMessageBox::Ok);
+        } else if (auto* s = qobject_cast<CDialogSceltaProgrammazioni*>(w)) {
+            s->campoCodice()->setText("40271593");
+            if (!sceltaFatta) {
+                s->radioScelta()->setChecked(true);
+                s->controllo("Programmazione centrale")->setChecked(true);
+                s->controllo("Canali Volan")->setChecked(true);
+                s->controllo("Ibo / Ibra", 2)->setChecked(true);
+                s->adjustSize();
+                salva(s, "scelta-programmazioni.png");
+                sceltaFatta = true;
+                s->radioTutto()->setChecked(true);
+            }
+            s->accept();
+        } else if (auto* f = qobject_cast<FinestraProgresso*>(w)) {
+            if (!progressoFatto && f->percento() >= 30) {
+                salva(f, "trasferimento-in-corso.png");
+                progressoFatto = true;
+            }
+        } else if (auto* t = qobject_cast<CDialogTest*>(w)) {
+            if (!t->pollAttivo()) {
+                t->startTest();
+            } else if (t->elenco()->count() > 0 && !t->richiestaInCorso()) {
+                salva(t, "test-check-aperture.png");
+                testFatto = true;
+                t->reject();
+            }
+        }
+    });
+    automa.start(20);
+    comandoLeggeDallaCentrale(&vista, doc);
+    doc.modello().presenzaVolan = 1;
+    comandoTestSistema(&vista, doc);
+    return sceltaFatta && progressoFatto && testFatto ? 0 : 1;
+}
