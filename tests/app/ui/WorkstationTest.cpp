@@ -21,6 +21,7 @@
 #include "Copione.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
+#include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDialogNote.h"
 #include "app/ui/CMainFrame.h"
@@ -561,6 +562,23 @@ class WorkstationTest : public QObject {
         QCOMPARE(dopo, QString("Disk file protection code"));
         // The main form keeps its Italian captions.
         QCOMPARE(static_cast<QPushButton*>(v->controllo(1343))->text(), QString("Codice file"));
+    }
+
+    void informazioniConCifreVere() {
+        QVERIFY(QRegularExpression("^[1-9][0-9]* KB$").match(testoMemoria()).hasMatch());
+        QVERIFY2(
+            QRegularExpression("^[0-9]+ KB liberi su /").match(testoDisco(cartella_)).hasMatch(),
+            qPrintable(testoDisco(cartella_)));
+        QCOMPARE(testoDisco(cartella_ + "/non-esiste"), QString("Non disponibile"));
+        Copione c;
+        QString memoria;
+        c.poi([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Informazioni Talven"));
+            memoria = w->findChild<QLabel*>("memoria")->text();
+            Copione::ok(w);
+        });
+        frame_->azione(57664)->trigger();
+        QCOMPARE(memoria, testoMemoria());
     }
 
     void schermataVistaPrincipale() {
