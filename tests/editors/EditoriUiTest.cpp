@@ -301,6 +301,29 @@ class EditoriUiTest : public QObject {
         QCOMPARE(solo.riferimento(), uint16_t(0));
     }
 
+    void campoInputConScelta() {
+        std::array<uint8_t, 2> blocco{};
+        DefEditore def;
+        def.titolo = "Prova";
+        def.campi = {input("pilota", at(0, 2, 2), "Input pilota", 0, 0x801F)};
+        auto modello = std::make_unique<ModelloEditore>(def, blocco, 0, Pannello{}, nullptr);
+        modello->carica();
+        DialogoEditore d(std::move(modello));
+        quandoAperto<CDialogAbbinamentoInput>([](CDialogAbbinamentoInput* s) {
+            QVERIFY(s->radio(SceltaInput::Scheda)->isChecked());
+            QVERIFY(!s->radio(SceltaInput::Arc)->isEnabled());
+            s->radio(SceltaInput::Espansione)->setChecked(true);
+            s->espansione()->setText("2");
+            s->inputEspansione()->setText("7");
+            s->accept();
+        });
+        d.pulsanteCambia("pilota")->click();
+        QCOMPARE(figlio<QLineEdit>(&d, "pilota")->text(), QString("Ibo 2 Input 7"));
+        d.accept();
+        QCOMPARE(blocco[0], uint8_t(0x01));
+        QCOMPARE(blocco[1], uint8_t(0x86));
+    }
+
     void modiComandoKorval() {
         auto doc = documento(false);
         CDialogLineaKV e(*doc, 1);

@@ -12,6 +12,7 @@
 #include "editors/pattern/Messaggi.h"
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/ModelloRiassunto.h"
+#include "editors/security/SceltaRiferimenti.h"
 
 namespace talven::editors {
 namespace {
@@ -191,6 +192,32 @@ TEST(Pattern, OutputExpansionByteGoesToTheChooserAsItsKind) {
     m.rispostaScelta("esp", 0x2003);
     ASSERT_FALSE(m.conferma());
     EXPECT_EQ(blocco[0], 0x03);
+}
+
+TEST(Pattern, InputReferenceFieldGoesToTheInputChooser) {
+    DefEditore e;
+    e.campi = {input("pilota", at(0, 2, 2), "Input pilota", 0, 0xC01F)};
+    std::array<uint8_t, 4> blocco{0x03, 0x82, 0x00, 0x00};  // item 0: 0x8203
+    ModelloEditore m(e, blocco, 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.testoRiferimento("pilota"), "Ibo 4 Input 3");
+    RichiestaScelta r = m.richiestaScelta("pilota");
+    EXPECT_TRUE(r.input);
+    EXPECT_EQ(r.valore, 0x8203);
+    EXPECT_EQ(r.maschera, 0xC01F);
+    bool aperta = cambiaInput(m, "pilota", [](SceltaInput& s) {
+        EXPECT_EQ(s.tipo, SceltaInput::Espansione);
+        s.tipo = SceltaInput::Arc;
+        s.arc = 5;
+        return true;
+    });
+    EXPECT_TRUE(aperta);
+    EXPECT_FALSE(cambiaInput(m, "pilota", [](SceltaInput& s) {
+        s.arc = 9;
+        return false;  // cancelled: the field keeps its value
+    }));
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(leggiLE16(blocco.data()), 0x4004);
 }
 
 TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {

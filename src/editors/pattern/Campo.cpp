@@ -50,6 +50,12 @@ DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int i
     return c;
 }
 
+DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id,
+               uint16_t maschera) {
+    return output(std::move(chiave), pos, std::move(didascalia), id, maschera,
+                  FormatoRiferimento::Input);
+}
+
 DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
              Pannelli pannelli) {
     DefCampo c = base(std::move(chiave), TipoCampo::Bit, pos, std::move(didascalia), id);

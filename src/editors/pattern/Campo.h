@@ -46,17 +46,18 @@ enum class TipoCampo {
     Lista,     // a list of codes (VoceLista)
     Gruppi,    // a group set edited as its 32-character text
     Nome,      // a fixed-length text
-    Output,    // a reference shown read-only with "Cambia"
+    Output,    // an output or input reference shown read-only with "Cambia"
     Bit,       // one check box over one bit of a number
     RadioBit,  // radio buttons over bits of a number: the first button means none of them
     Bits,      // check boxes "1" ... "8" over the bits of one byte
 };
 
-// How an output reference is shown and which chooser picks it.
+// How a reference is shown and which chooser picks it.
 enum class FormatoRiferimento {
-    Output,           // multi-output form, output chooser
-    OutputPanel,      // panel output form, panel output chooser
-    UsciteEspansione  // one byte of own-expansion outputs, output chooser on bit 13
+    Output,            // multi-output form, output chooser
+    OutputPanel,       // panel output form, panel output chooser
+    UsciteEspansione,  // one byte of own-expansion outputs, output chooser on bit 13
+    Input              // input reference, input chooser
 };
 
 struct DefCampo {
@@ -100,6 +101,8 @@ DefCampo gruppi(std::string chiave, Posizione pos, std::string didascalia, int i
 DefCampo nome(std::string chiave, Posizione pos, std::string didascalia, int id);
 DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int id,
                 uint16_t maschera, FormatoRiferimento formato = FormatoRiferimento::Output);
+DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id,
+               uint16_t maschera);
 DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
              Pannelli pannelli = Entrambi);
 DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> maschere,

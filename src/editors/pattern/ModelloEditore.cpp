@@ -213,6 +213,7 @@ std::string ModelloEditore::testoRiferimento(const std::string& chiave) const {
 RichiestaScelta ModelloEditore::richiestaScelta(const std::string& chiave) const {
     const DefCampo& c = campo(chiave);
     RichiestaScelta r;
+    r.input = c.formato == FormatoRiferimento::Input;
     r.panel = c.formato == FormatoRiferimento::OutputPanel;
     r.maschera = maschera(c);
     r.valore = uint16_t(numero(chiave));

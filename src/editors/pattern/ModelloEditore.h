@@ -44,8 +44,9 @@ struct VoceMostrata {
     std::string testo;
 };
 
-// What "Cambia" hands to an output chooser and how the answer comes back.
+// What "Cambia" hands to a chooser and how the answer comes back.
 struct RichiestaScelta {
+    bool input = false;  // the input chooser
     bool panel = false;  // panel output chooser instead of the output chooser
     uint16_t valore = 0;
     uint16_t maschera = 0;
@@ -91,9 +92,9 @@ class ModelloEditore {
 
     // The entries of a list for the panel and the language.
     std::vector<VoceMostrata> voci(const std::string& chiave) const;
-    // The text of an output field.
+    // The text of a reference field.
     std::string testoRiferimento(const std::string& chiave) const;
-    // "Cambia" on an output field: what the chooser opens with, and its answer on OK.
+    // "Cambia" on a reference field: what the chooser opens with, and its answer on OK.
     RichiestaScelta richiestaScelta(const std::string& chiave) const;
     void rispostaScelta(const std::string& chiave, uint16_t riferimento);
 

@@ -11,6 +11,8 @@ std::string testoOutput(FormatoRiferimento formato, uint16_t riferimento, const 
                             : testoRiferimentoOutputKorval(riferimento);
         case FormatoRiferimento::UsciteEspansione:
             return testoUsciteEspansione(uint8_t(riferimento));
+        case FormatoRiferimento::Input:
+            return testoRiferimentoInput(riferimento);
         case FormatoRiferimento::Output:
         default:
             return testoRiferimentoOutput(riferimento);

@@ -21,8 +21,8 @@ inline constexpr uint16_t kInputScheda = 0x001F;  // main-board input 1..16 (mas
 inline constexpr uint16_t kInputArc = 0x4000;
 inline constexpr uint16_t kInputIbra = 0x8000;
 
-// The text of an output field: the multi-output form, the panel form of the document's panel, or
-// the outputs of the input's own expansion.
+// The text of a reference field: the multi-output form, the panel form of the document's panel,
+// the outputs of the input's own expansion, or an input reference.
 std::string testoOutput(FormatoRiferimento formato, uint16_t riferimento, const Pannello& p);
 
 }  // namespace talven::editors

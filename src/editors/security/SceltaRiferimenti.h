@@ -103,4 +103,14 @@ bool cambiaOutput(ModelloEditore& modello, const std::string& chiave, Mostra&& m
     return true;
 }
 
+// The same for an input reference field, through the input chooser.
+template <typename Mostra>
+bool cambiaInput(ModelloEditore& modello, const std::string& chiave, Mostra&& mostra) {
+    RichiestaScelta r = modello.richiestaScelta(chiave);
+    SceltaInput scelta(r.maschera, r.valore);
+    if (!mostra(scelta)) return false;
+    modello.rispostaScelta(chiave, scelta.riferimento());
+    return true;
+}
+
 }  // namespace talven::editors

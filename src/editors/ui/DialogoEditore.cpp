@@ -25,6 +25,10 @@ MostraSceltaOutput& sceltaOutput() {
     static MostraSceltaOutput mostra;
     return mostra;
 }
+MostraSceltaInput& sceltaInput() {
+    static MostraSceltaInput mostra;
+    return mostra;
+}
 QString qsv(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -32,6 +36,10 @@ QString qsv(const std::string& s) {
 
 void impostaSceltaOutput(MostraSceltaOutput mostra) {
     sceltaOutput() = std::move(mostra);
+}
+
+void impostaSceltaInput(MostraSceltaInput mostra) {
+    sceltaInput() = std::move(mostra);
 }
 
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
@@ -278,9 +286,16 @@ void DialogoEditore::cambiato(const std::string& chiave) {
 }
 
 void DialogoEditore::cambia(const std::string& chiave) {
-    if (!sceltaOutput()) return;
-    if (cambiaOutput(modello_, chiave,
-                     [this](SceltaOutput& s) { return sceltaOutput()(this, s); })) {
+    bool scelto = false;
+    if (modello_.campo(chiave).formato == FormatoRiferimento::Input) {
+        if (sceltaInput())
+            scelto = cambiaInput(modello_, chiave,
+                                 [this](SceltaInput& s) { return sceltaInput()(this, s); });
+    } else if (sceltaOutput()) {
+        scelto = cambiaOutput(modello_, chiave,
+                              [this](SceltaOutput& s) { return sceltaOutput()(this, s); });
+    }
+    if (scelto) {
         mostraValore(modello_.campo(chiave));
         cambiato(chiave);
     }

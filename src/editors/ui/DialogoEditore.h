@@ -24,12 +24,15 @@ class QRadioButton;
 
 namespace talven::editors {
 
+class SceltaInput;
 class SceltaOutput;
 
-// Shows an output chooser on `scelta`; true when the person pressed OK. The section libraries
-// install theirs at start-up.
+// Show an output or input chooser on `scelta`; true when the person pressed OK. The section
+// libraries install theirs at start-up.
 using MostraSceltaOutput = std::function<bool(QWidget* genitore, SceltaOutput& scelta)>;
+using MostraSceltaInput = std::function<bool(QWidget* genitore, SceltaInput& scelta)>;
 void impostaSceltaOutput(MostraSceltaOutput mostra);
+void impostaSceltaInput(MostraSceltaInput mostra);
 
 class DialogoEditore : public QDialog {
     Q_OBJECT
@@ -46,7 +49,7 @@ class DialogoEditore : public QDialog {
     std::vector<QCheckBox*> caselle(const std::string& chiave) const;
     QGroupBox* riquadro(const std::string& nome) const;
 
-    // "Cambia" on an output field.
+    // "Cambia" on a reference field.
     void cambia(const std::string& chiave);
 
   public slots:

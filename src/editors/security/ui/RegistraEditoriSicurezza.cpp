@@ -1,6 +1,7 @@
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 
 #include "app/ui/Registro.h"
+#include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 
@@ -8,6 +9,7 @@ namespace talven::editors {
 
 void registraEditoriSicurezza() {
     impostaSceltaOutput(mostraSceltaOutput);
+    impostaSceltaInput(mostraSceltaInput);
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();
