@@ -48,14 +48,8 @@ bool DocumentoEvn::comandoDisponibile(int id) const {
 }
 
 void DocumentoEvn::eseguiComando(int id, QWidget* vista) {
-    auto* c = comandoEventi(id);
-    if (!c) return;
-    (*c)(vista, *this);
-    // A reading replaces the whole memory: the views list it again.
-    if (modello_->modificato) {
-        segnaModificato();
-        aggiornaViste();
-    }
+    // The command marks the document and refreshes the views itself (Registro.h).
+    if (auto* c = comandoEventi(id)) (*c)(vista, *this);
 }
 
 }  // namespace talven
