@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "EditorTestSupport.h"
 #include "RecordingChannel.h"
 #include "common/Bytes.h"
@@ -406,6 +408,51 @@ TEST(LineaKV, OutputTextsOfTheDefaults) {
     auto v = apriLineaKV(*vestra, 1, nullptr);
     v->rispostaScelta("outParziale1", 0x2401);
     EXPECT_EQ(v->testoRiferimento("outParziale1"), "Ibo/Ibra 2 Out 5");
+}
+
+// OK on an unchanged editor writes back exactly what it loaded, on random images, except the
+// three normalizations the store makes: the name keeps only characters 32..160, "Allarme
+// parziale" becomes 0 or 1, and both pilot bits become bit 1 alone. A field bound at a wrong
+// offset or width shows up here as a changed neighbour.
+TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
+    std::mt19937 caso(7);
+    for (bool vestra : {false, true})
+        for (bool esp : {false, true})
+            for (int input : {1, 2, 9, 16}) {
+                SCOPED_TRACE(std::string(vestra ? "Vestra" : "Korval") +
+                             (esp ? " expansion " : " ") + std::to_string(input));
+                auto doc = nuovoDocumento(vestra);
+                std::span<uint8_t> blocco =
+                    esp ? (vestra ? std::span<uint8_t>(doc->espansioniInputVestra[0].byte)
+                                  : std::span<uint8_t>(doc->espansioniInputKorval[0].byte))
+                        : immagine(*doc);
+                for (uint8_t& b : blocco) b = uint8_t(caso());
+                auto m = esp ? apriLineaIbra(*doc, 1, input, nullptr)
+                             : apriLineaKV(*doc, input, nullptr);
+                // Numbers within their ranges, written straight into the image.
+                for (const DefCampo& c : m->definizione().campi) {
+                    if (c.tipo != TipoCampo::Numero) continue;
+                    uint8_t* p = &blocco[c.pos.indirizzo(input - 1)];
+                    int64_t v = c.minimo + int64_t(caso() % uint32_t(c.massimo - c.minimo + 1));
+                    scriviLE(p, int(c.pos.larghezza), uint32_t(v));
+                }
+                std::vector<uint8_t> atteso(blocco.begin(), blocco.end());
+                m = esp ? apriLineaIbra(*doc, 1, input, nullptr)
+                        : apriLineaKV(*doc, input, nullptr);
+                const DefCampo& nome = m->campo("nome");
+                for (uint32_t k = 0; k < nome.pos.larghezza; ++k) {
+                    uint8_t& b = atteso[nome.pos.indirizzo(input - 1) + k];
+                    if (b < 32 || b > 160) b = ' ';
+                }
+                uint8_t& parziale = atteso[m->campo("allarmeParziale").pos.indirizzo(input - 1)];
+                parziale = parziale ? 1 : 0;
+                uint8_t* opzioni = &atteso[m->campo("singleShot").pos.indirizzo(input - 1)];
+                if ((opzioni[0] & 0x06) == 0x06) opzioni[0] &= uint8_t(~0x04);
+
+                ASSERT_FALSE(m->conferma());
+                for (size_t i = 0; i < blocco.size(); ++i)
+                    ASSERT_EQ(blocco[i], atteso[i]) << "byte " << i;
+            }
 }
 
 TEST(RiassuntoLinee, RowsOfBothPanels) {
