@@ -69,11 +69,15 @@ int Filo::leggi(int attesaMs) {
 }
 
 void Filo::scrivi(const uint8_t* p, size_t n, bool attendiPosto) {
+    // The bytes of one answer keep to the line's schedule, so a late wake-up is made up by the
+    // next bytes instead of slowing all that follow; a line that was idle starts a new schedule.
+    auto adesso = steady_clock::now();
+    if (adesso - fineScrittura_ > milliseconds(1)) prossimaUscita_ = std::max(prossimaUscita_, adesso);
     for (size_t i = 0; i < n;) {
         size_t pezzo = n - i;
         if (guasti_.baud > 0) {
             std::this_thread::sleep_until(prossimaUscita_);
-            prossimaUscita_ = std::max(prossimaUscita_, steady_clock::now()) + durataByte();
+            prossimaUscita_ += durataByte();
             pezzo = 1;
         }
         ssize_t k = ::write(fd_, p + i, pezzo);
@@ -81,11 +85,12 @@ void Filo::scrivi(const uint8_t* p, size_t n, bool attendiPosto) {
             i += size_t(k);
             continue;
         }
-        if (k < 0 && errno != EAGAIN && errno != EINTR) return;
-        if (!attendiPosto) return;
+        if (k < 0 && errno != EAGAIN && errno != EINTR) break;
+        if (!attendiPosto) break;
         pollfd q{fd_, POLLOUT, 0};
-        if (::poll(&q, 1, 1000) <= 0) return;  // nobody reads the line
+        if (::poll(&q, 1, 1000) <= 0) break;  // nobody reads the line
     }
+    fineScrittura_ = steady_clock::now();
 }
 
 void Filo::rispondi(const std::vector<uint8_t>& b) {

@@ -57,6 +57,7 @@ class Filo {
     std::deque<std::pair<uint8_t, std::chrono::steady_clock::time_point>> arrivi_;
     std::chrono::steady_clock::time_point ultimoArrivo_{};
     std::chrono::steady_clock::time_point prossimaUscita_{};
+    std::chrono::steady_clock::time_point fineScrittura_{};
 };
 
 }  // namespace talven::sim
