@@ -72,7 +72,8 @@ void Filo::scrivi(const uint8_t* p, size_t n, bool attendiPosto) {
     // The bytes of one answer keep to the line's schedule, so a late wake-up is made up by the
     // next bytes instead of slowing all that follow; a line that was idle starts a new schedule.
     auto adesso = steady_clock::now();
-    if (adesso - fineScrittura_ > milliseconds(1)) prossimaUscita_ = std::max(prossimaUscita_, adesso);
+    if (adesso - fineScrittura_ > milliseconds(1))
+        prossimaUscita_ = std::max(prossimaUscita_, adesso);
     for (size_t i = 0; i < n;) {
         size_t pezzo = n - i;
         if (guasti_.baud > 0) {
