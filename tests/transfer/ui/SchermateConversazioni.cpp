@@ -3,6 +3,7 @@
 // Usage: schermate_conversazioni OUTPUT_FOLDER (with TALVEN_BIN_DIR pointing at talven-panel).
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include "../TestSistemaPannello.h"
 #include "app/Impostazioni.h"
 #include "app/ui/DocumentoKv.h"
+#include "model/MappaImmagine.h"
 #include "transfer/ui/CDialogSceltaProgrammazioni.h"
 #include "transfer/ui/CDialogTest.h"
 #include "transfer/ui/ComandiTrasferimento.h"
@@ -85,7 +87,14 @@ int main(int argc, char** argv) {
     });
     automa.start(20);
     comandoLeggeDallaCentrale(&vista, doc);
-    doc.modello().presenzaVolan = 1;
+    // Names, so that the open-input list reads as on an installation.
+    DocumentoTalven& m = doc.modello();
+    m.presenzaVolan = 1;
+    m.progKorval.scriviTesto(kMappaKorval.linee + linea::kNome, 32, "Porta ingresso");
+    m.progKorval.scriviTesto(kMappaKorval.linee + 15 * kDimLinea + linea::kNome, 32,
+                             "Finestra cucina");
+    m.radioVolan.scriviTesto(16, 32, "Sensore garage");
+    m.radioVolan.scriviTesto(12962, 10, "Basculante");
     comandoTestSistema(&vista, doc);
     return sceltaFatta && progressoFatto && testFatto ? 0 : 1;
 }
