@@ -41,7 +41,13 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
             ++collegamenti;
             modem = x == "--modem";
             imp.modoCollegamento = Seriale;
-            o.sessione.dispositivo = v;
+            // A port number (1..14) goes through the program's port map; anything else is a device.
+            if (uint16_t n = 0; numeroPorta(v, n) && n >= 1 && n <= 14) {
+                imp.portaSeriale = uint8_t(n);
+                o.sessione.dispositivo.clear();
+            } else {
+                o.sessione.dispositivo = v;
+            }
         } else if (x == "--pstn" || x == "--gsm") {
             modoModem = true;
             imp.modoCollegamento = x == "--pstn" ? ModemPstn : ModemGsm;

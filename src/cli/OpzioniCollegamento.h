@@ -2,7 +2,8 @@
 // The LINK options shared by every talven-cli command that talks to a panel:
 //   --serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX]
 //   | --gprs-server [ADDR:]PORT
-// plus --code CODE and --model korval|korval-lite|vestra.
+// plus --code CODE and --model korval|korval-lite|vestra. DEVICE is a device path, or a port
+// number 1..14 that the program's port map turns into one (TALVEN_COM<n>, /dev/ttyS<n-1>).
 // The environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's
 // long time-outs for tests and training.
 
