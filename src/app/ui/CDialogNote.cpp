@@ -186,7 +186,7 @@ CDialogNote::CDialogNote(DocumentoKv& documento, QWidget* genitore)
         auto* box = new QGroupBox(d.titolo, this);
         l.lista = new QListWidget(box);
         l.lista->setObjectName(QString("lista%1").arg(i));
-        l.lista->setMinimumWidth(260);
+        l.lista->setMinimumWidth(320);  // room for the two tabs of "Uscite KORVAL"
         (new QVBoxLayout(box))->addWidget(l.lista);
         connect(l.lista, &QListWidget::itemDoubleClicked, this, [this, i] { modificaRiga(i); });
         new InvioLista(l.lista, [this, i] { modificaRiga(i); });

@@ -594,6 +594,17 @@ class WorkstationTest : public QObject {
         frame_->finestraAttiva()->showMaximized();
         QTest::qWait(200);
         QVERIFY(frame_->grab().save(QString(cartella) + "/vista-principale.png"));
+        // The dialogs of the form, each as it opens.
+        CMainView* v = vista(*frame_);
+        for (auto [id, nome] : {std::pair{1728, "note"}, {1342, "periferiche"}}) {
+            Copione c;
+            c.poi([&, nome = QString(nome)](QWidget* w) {
+                QTest::qWait(50);
+                w->grab().save(QString(cartella) + "/dialogo-" + nome + ".png");
+                Copione::annulla(w);
+            });
+            v->premi(id);
+        }
     }
 };
 

@@ -252,6 +252,13 @@ class EventsWindowTest : public QObject {
         frame_->finestraAttiva()->showMaximized();
         QTest::qWait(200);
         QVERIFY(frame_->grab().save(QString(cartella) + "/finestra-eventi.png"));
+        Copione c;
+        c.poi([&](QWidget* w) {
+            QTest::qWait(50);
+            w->grab().save(QString(cartella) + "/dialogo-selezione.png");
+            Copione::annulla(w);
+        });
+        clicca(frame_->finestraAttiva()->findChild<CEventsView*>(), "seleziona");
     }
 };
 
