@@ -371,6 +371,11 @@ class EditoriUiTest : public QObject {
         QCOMPARE(attiva->count(), 8);
         QCOMPARE(attiva->itemText(7), QString("reset uscite"));
         QCOMPARE(attiva->itemData(7).toInt(), 8);
+
+        DialogRiassuntoLineeKV r(*doc);
+        QCOMPARE(r.pulsante("Chiudi")->text(), QString("Close"));
+        QCOMPARE(r.pulsante("Copia")->text(), QString("Copy"));
+        QCOMPARE(r.righe()[0].section('\t', 2, 4), QString("normally closed\tdirect\tactive"));
     }
 
     // With TALVEN_SCREENSHOTS set, the input summary, both input editors and the output chooser
