@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "PeerPty.h"
@@ -183,6 +184,23 @@ TEST_F(BancoModem, ABlockTransferFailureEndsTheProcedureNotTheProgram) {
     EXPECT_EQ(canale.messaggi[0].testo, msg::kErroreTrasferimentoModem);
     EXPECT_EQ(canale.messaggi[0].icona, Icona::Errore);
     EXPECT_FALSE(s.aperta());
+}
+
+TEST_F(BancoModem, SynchronisationWaitIsBoundedAndCancellable) {
+    imp.modoCollegamento = ModemPstn;
+    Sessione s(kTipoVestra, canale, imp, opzioni());
+    ASSERT_TRUE(s.apri());
+    B buffer;
+    auto inizio = std::chrono::steady_clock::now();
+    EXPECT_EQ(s.inviaFrameModem(1, buffer, true), EsitoInvioModem::Fallito);  // nobody answers 0xAA
+    auto durata = std::chrono::steady_clock::now() - inizio;
+    EXPECT_GE(durata, std::chrono::milliseconds(450));  // the bound, scaled to 500 ms here
+    EXPECT_LT(durata, std::chrono::seconds(3));
+    EXPECT_TRUE(buffer.empty());
+    canale.annullaDopoPassi = 0;  // the person pressed cancel
+    inizio = std::chrono::steady_clock::now();
+    EXPECT_EQ(s.inviaFrameModem(1, buffer, true), EsitoInvioModem::Fallito);
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::milliseconds(300));
 }
 
 }  // namespace

@@ -269,6 +269,34 @@ TEST(Rete, RefusedConnectionIsRetriedForTheInactivityLimit) {
     EXPECT_EQ(canale.messaggi[0].testo, "Un altro utente è in connessione con KORVAL");
 }
 
+TEST(Gprs, StopWithoutACallOrWhenTheClientCannotConnect) {
+    RecordingChannel canale;
+    Impostazioni imp;
+    imp.modoCollegamento = Rete;
+    statoRete().versioneRete = 1;  // a local network: nothing to stop
+    stopConnessioneGprs(imp, canale, tempiBrevi());
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Non eseguibile");
+    EXPECT_EQ(canale.messaggi[0].testo, "Non è in corso alcuna connessione GPRS");
+    EXPECT_EQ(canale.messaggi[0].icona, Icona::Errore);
+
+    // As a client with the panel unreachable: the connection messages, then the failure.
+    ServerGprs libero;
+    ASSERT_TRUE(libero.avvia(imp, 0, canale, "127.0.0.1"));
+    imp.portaIP = libero.portaInAscolto();
+    libero.ferma();
+    imp.indirizzoIP = 0x7F000001;
+    statoRete().versioneRete = 2;
+    canale.messaggi.clear();
+    stopConnessioneGprs(imp, canale, tempiBrevi());
+    ASSERT_EQ(canale.messaggi.size(), 2u);
+    EXPECT_EQ(canale.messaggi[0].testo, "Un altro utente è in connessione con KORVAL");
+    EXPECT_EQ(canale.messaggi[1].titolo, "Insuccesso");
+    EXPECT_EQ(canale.messaggi[1].testo, "Errore in fase di chiusura connessione GPRS");
+    EXPECT_EQ(statoRete().versioneRete, 0);
+    statoRete() = StatoRete{};
+}
+
 // The GPRS server: the program listens and the panel calls in.
 struct Gprs : ::testing::Test {
     Impostazioni imp;
