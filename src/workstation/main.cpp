@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
 
     if (splash) (new talven::CSplashWnd)->show();
     talven::CMainFrame frame(std::move(tipi));
+    // The splash may still be up: the program ends with the frame, not with its last window.
+    QObject::connect(&frame, &talven::CMainFrame::chiusa, &app, &QApplication::quit);
     frame.showMaximized();
     for (const QString& f : file) frame.apriFile(f);
 

@@ -557,6 +557,7 @@ void CMainFrame::closeEvent(QCloseEvent* evento) {
     for (CChildFrame* f : tutteLeFinestre(area_)) f->close();
     chiusuraInCorso_ = false;
     evento->accept();
+    emit chiusa();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* evento) {

@@ -54,6 +54,10 @@ class CMainFrame : public QMainWindow {
     QLabel* paneOra() const { return paneOra_; }
     QMdiArea* area() const { return area_; }
 
+  signals:
+    // The frame closed for good (every document closed): the program ends.
+    void chiusa();
+
   protected:
     void closeEvent(QCloseEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
