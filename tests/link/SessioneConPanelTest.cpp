@@ -269,7 +269,7 @@ TEST(Rete, RefusedConnectionIsRetriedForTheInactivityLimit) {
     EXPECT_EQ(canale.messaggi[0].testo, "Un altro utente è in connessione con KORVAL");
 }
 
-TEST(Gprs, StopWithoutACallOrWhenTheClientCannotConnect) {
+TEST(StopGprs, WithoutACallOrWhenTheClientCannotConnect) {
     RecordingChannel canale;
     Impostazioni imp;
     imp.modoCollegamento = Rete;
