@@ -10,6 +10,7 @@
 #include "transfer/MappaKorval.h"
 #include "transfer/MessaggiTrasferimento.h"
 #include "transfer/Orchestrazione.h"
+#include "transfer/OrologioCentrale.h"
 #include "transfer/RecordPeriferiche.h"
 #include "transfer/SezioniVestra.h"
 
@@ -267,6 +268,34 @@ TEST(Vestra, TheNetworkLinkIsRefusedBeforeAnyExchange) {
     EXPECT_FALSE(e.loginRiuscito);
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].testo, msg::kVestraNonInRete);
+}
+
+TEST(Orologio, SetAndReadOverTheNetworkAndARefusedRead) {
+    {
+        Collegamento c = collega(Vettore::Rete, "korval", {});
+        ASSERT_TRUE(c.pronto);
+        OrarioCentrale o{23, 59, 58, 6, 31, 12, 26, 0};
+        RecordingChannel canale;
+        ASSERT_TRUE(programmaOrologio(kTipoKorval, kCodice, o, canale, c.imp(), c.opzioni));
+        ASSERT_EQ(canale.messaggi.size(), 1u);
+        EXPECT_EQ(canale.messaggi[0].titolo, "Comunicazione OK");
+        EXPECT_EQ(canale.messaggi[0].testo, "Nuovo setup orologio inviato alla KORVAL");
+        RecordingChannel c2;
+        auto letto = leggiOrologio(kTipoKorval, kCodice, c2, c.imp(), c.opzioni);
+        ASSERT_TRUE(letto);
+        EXPECT_EQ(c2.messaggi.at(0).testo, "Lettura orologio KORVAL eseguita");
+        // A couple of seconds may have passed, into the next year.
+        EXPECT_TRUE(letto->valido());
+        EXPECT_TRUE((letto->mese == 12 && letto->giorno == 31) ||
+                    (letto->mese == 1 && letto->giorno == 1 && letto->anno == 27));
+    }
+    Collegamento c = collega(Vettore::Seriale, "vestra", {"--refuse", "clock"});
+    ASSERT_TRUE(c.pronto);
+    RecordingChannel canale;
+    EXPECT_FALSE(leggiOrologio(kTipoVestra, kCodice, canale, c.imp(), c.opzioni));
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(canale.messaggi[0].titolo, "Impossibile proseguire");
+    EXPECT_EQ(canale.messaggi[0].testo, "Lettura orologio non permessa dalla VESTRA.");
 }
 
 }  // namespace
