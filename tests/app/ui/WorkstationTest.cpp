@@ -169,6 +169,32 @@ class WorkstationTest : public QObject {
                  uint16_t(0));
     }
 
+    void esciChiedePerOgniDocumentoModificato() {
+        Documento* a = frame_->nuovoDocumento(0);
+        Documento* b = frame_->nuovoDocumento(1);
+        a->segnaModificato();
+        b->segnaModificato();
+        QSignalSpy chiusa(frame_.get(), &CMainFrame::chiusa);
+        QStringList domande;
+        auto rispondi = [&](QMessageBox::StandardButton r) {
+            return [&, r](QWidget* w) {
+                auto* m = qobject_cast<QMessageBox*>(w);
+                domande << m->text();
+                Copione::clicca(m->button(r));
+            };
+        };
+        Copione c;
+        c.poi(rispondi(QMessageBox::No)).poi(rispondi(QMessageBox::Cancel));
+        frame_->azione(57665)->trigger();  // "Esci"
+        QCOMPARE(domande.size(), 2);
+        QCOMPARE(chiusa.count(), 0);
+        QCOMPARE(frame_->documenti().size(), size_t(2));
+        c.poi(rispondi(QMessageBox::No)).poi(rispondi(QMessageBox::No));
+        frame_->azione(57665)->trigger();
+        QCOMPARE(chiusa.count(), 1);
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+    }
+
     void piuFinestreSullaStessoDocumento() {
         Documento* d = frame_->nuovoDocumento(0);
         frame_->azione(57648)->trigger();  // "Nuova finestra"
