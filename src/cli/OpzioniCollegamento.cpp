@@ -28,6 +28,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
     Impostazioni& imp = o.impostazioni;
     int collegamenti = 0;
     bool modem = false, modoModem = false;
+    uint8_t modoDelModem = ModemGsm;
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
         auto valore = [&](std::string& v) {
@@ -50,7 +51,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
             }
         } else if (x == "--pstn" || x == "--gsm") {
             modoModem = true;
-            imp.modoCollegamento = x == "--pstn" ? ModemPstn : ModemGsm;
+            modoDelModem = x == "--pstn" ? ModemPstn : ModemGsm;
         } else if (x == "--net") {
             if (!valore(v)) return "missing HOST after --net";
             ++collegamenti;
@@ -105,6 +106,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
     if (collegamenti != 1) return "give one LINK option";
     if (modem && !modoModem) return "--modem needs --pstn or --gsm";
     if (!modem && modoModem) return "--pstn and --gsm go with --modem";
+    if (modem) imp.modoCollegamento = modoDelModem;
     if (const char* s = std::getenv("TALVEN_LINK_TIME_SCALE"); s && *s) {
         double f = std::strtod(s, nullptr);
         if (f > 0 && f <= 1) o.sessione.tempi.scala = f;

@@ -222,7 +222,7 @@ TEST(CliPing, OutcomesAndExitStatus) {
     EXPECT_EQ(out, "KORVAL: codice rifiutato\n");
     PanelProcesso modem({"--modem-pty", "--pstn", "--model", "vestra"});
     EXPECT_EQ(
-        esegui(cli + "--modem " + modem.indirizzo() + " --pstn --model vestra --code 40271593",
+        esegui(cli + "--pstn --modem " + modem.indirizzo() + " --model vestra --code 40271593",
                &out),
         0);
     EXPECT_EQ(out, "VESTRA: codice accettato, collegamento chiuso\n");
