@@ -659,6 +659,7 @@ void Compatta::costruisci() {
 }  // namespace
 
 DescrizioneCompatta descriviEventoCompatto(const DocumentoEventi& doc, int indice) {
+    if (indice < 0 || size_t(indice) >= doc.eventi.size()) return {};
     const Contesto c(doc, indice);
     Compatta k(c);
     auto& r = k.d.primaRiga;

@@ -114,7 +114,7 @@ const Riga kNumeroCanaleVolan{Op::Valore, Sel::P1piu1, "Numero sequenziale canal
 const Riga kCanaleGruppi{Op::Gruppi, Sel::P1, "Canale abbinato ai gruppi: ", 221};
 
 struct Voce {
-    std::initializer_list<int> codici;
+    std::vector<int> codici;
     Titolo titolo;  // a null title: the title depends on the record (see titoloSpeciale)
     std::vector<Riga> righe;
 };
@@ -798,6 +798,7 @@ std::string titoloCompleto(const Contesto& c) {
 }  // namespace dettagli
 
 std::string descriviEvento(const DocumentoEventi& doc, int indice) {
+    if (indice < 0 || size_t(indice) >= doc.eventi.size()) return {};
     const Contesto c(doc, indice);
     Dettagli d(c);
     const auto& e = c.e;

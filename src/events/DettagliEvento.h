@@ -10,7 +10,8 @@
 
 namespace talven {
 
-// The full form of record `indice` (0-based) of the document.
+// The full form of record `indice` (0-based) of the document; empty for an index outside the
+// document's buffer.
 std::string descriviEvento(const DocumentoEventi& doc, int indice);
 
 struct DescrizioneCompatta {

@@ -31,7 +31,7 @@ enum class Classe : uint8_t {
 
 struct ClasseCodici {
     Classe classe;
-    std::initializer_list<int> codici;  // single codes, or ranges written as -first, last
+    std::vector<int> codici;  // single codes, or ranges written as -first, last
 };
 
 // Event codes by the kind of event the selection dialog offers. Ranges are given as (-a, b).

@@ -226,6 +226,13 @@ TEST(DettagliEventoCompatto, PiecesOfSeveralCodes) {
     }
 }
 
+TEST(DettagliEvento, IndexOutsideTheBufferGivesNothing) {
+    auto d = documentoCon(campi(2));
+    EXPECT_EQ(descriviEvento(*d, -1), "");
+    EXPECT_EQ(descriviEvento(*d, kSlotEventi), "");
+    EXPECT_EQ(descriviEventoCompatto(*d, -1).primaRiga, "");
+}
+
 TEST(DettagliEvento, EveryCodeAndExtremeParametersInBothModelsAndLanguages) {
     // Parameters at their limits reach past every name table unless the lookups are bounded.
     for (uint8_t lingua : {0, 1}) {
