@@ -18,6 +18,7 @@
 
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
+#include "cli/PdfEventi.h"
 #include "common/Clock.h"
 #include "events/DettagliEvento.h"
 #include "events/FileEventi.h"
@@ -83,6 +84,7 @@ struct OpzioniFile {
     bool daSelezionare = false;
     // print
     int righePerPagina = 60;
+    bool righePerPaginaData = false;
     std::string pdf;
     // show
     uint8_t lingua = 0;
@@ -138,6 +140,7 @@ std::string leggiOpzioniFile(const std::vector<std::string>& a, bool conSelezion
             auto l = numero(*v, kMinimoRighePagina, 100000);
             if (!l) return "--lines-per-page takes a number of at least 3";
             o.righePerPagina = int(*l);
+            o.righePerPaginaData = true;
         } else if (x == "--pdf") {
             o.pdf = *v;
         } else if (!conSelezione) {
@@ -319,16 +322,19 @@ int stampa(const std::vector<std::string>& argomenti) {
         return erroreUso(kNome, errore);
     if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     if (testo && !o.pdf.empty()) return erroreUso(kNome, "--text and --pdf exclude each other");
-    if (!o.pdf.empty()) {
-        std::fprintf(stderr,
-                     "talven-cli: PDF output needs the printing support of the "
-                     "workstation build; use --text\n");
-        return kFallito;
-    }
     auto doc = std::make_unique<DocumentoEventi>();
     if (!apri(o, *doc)) return kFallito;
     ListaEventi lista;
     preparaLista(o, *doc, lista);
+    if (!o.pdf.empty()) {
+        std::string errore;
+        if (!scriviPdfEventi(*doc, lista, o.righePerPaginaData ? o.righePerPagina : 0, orologio()(),
+                             o.pdf, errore)) {
+            std::fprintf(stderr, "talven-cli: %s\n", errore.c_str());
+            return kFallito;
+        }
+        return kOk;
+    }
     const auto pagine = impaginaEventi(*doc, lista, o.righePerPagina, orologio()());
     const std::string t = testoPagine(pagine);
     std::fwrite(t.data(), 1, t.size(), stdout);

@@ -101,7 +101,18 @@ TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     EXPECT_NE(e.uscita.find("\n\nN.1  07/03/09  08:05:00  Variazione da timer  0-2"),
               std::string::npos);
     EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").codice, 2);
+#ifdef TALVEN_CLI_PDF
+    const std::string pdf = cartellaTemporanea() + "/eventi.pdf";
+    ASSERT_EQ(cli("events print '" + f + "' --pdf '" + pdf + "'").codice, 0);
+    std::FILE* letto = std::fopen(pdf.c_str(), "rb");
+    ASSERT_NE(letto, nullptr);
+    char testa[5] = {};
+    EXPECT_EQ(std::fread(testa, 1, 4, letto), 4u);
+    std::fclose(letto);
+    EXPECT_STREQ(testa, "%PDF");
+#else
     EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").codice, 1);
+#endif
 }
 
 TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {
