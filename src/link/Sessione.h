@@ -14,7 +14,9 @@
 //
 // Every wait is bounded by the link's time-outs and ends early when canale.annullato() turns true.
 // A failed request leaves the carrier open; the procedure shows its message and calls chiudi()
-// (the destructor closes too).
+// (the destructor closes too). The one exception is a modem block that the panel does not
+// confirm inside sendBlock: the session shows "Errore di comunicazione durante il trasferimento.
+// Resettare il modem." itself and closes the port, and the procedure just ends.
 
 #include <array>
 #include <cstddef>
