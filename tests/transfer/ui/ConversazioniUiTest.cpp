@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -18,13 +19,16 @@
 #include <memory>
 
 #include "../TestSistemaPannello.h"
+#include "Automa.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/DocumentoKv.h"
 #include "common/Clock.h"
 #include "link/CollegamentoRete.h"
+#include "link/Frame.h"
 #include "link/ServerGprs.h"
+#include "link/ui/CDialogSelezionePorta.h"
 #include "link/ui/ComandiCollegamento.h"
 #include "model/FileKv.h"
 #include "model/MappaImmagine.h"
@@ -37,50 +41,13 @@
 #include "transfer/ui/StatoVista.h"
 
 using namespace talven;
+using talven::test::Automa;
+using talven::test::Messaggio;
 using talven::test::ProcessoPannello;
 
 namespace {
 
 constexpr const char* kCodice = "40271593";
-
-struct Messaggio {
-    QString titolo, testo;
-};
-
-// Answers the modal windows that come up: message boxes are noted and closed, the others go to
-// `gestore` (which returns true when it dealt with the window).
-class Automa : public QObject {
-  public:
-    Automa() {
-        connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
-        timer_.start(15);
-    }
-    std::function<bool(QWidget*)> gestore;
-    std::vector<Messaggio> messaggi;
-    bool haMessaggio(const QString& testo) const {
-        for (auto& m : messaggi)
-            if (m.testo == testo) return true;
-        return false;
-    }
-    QString elenco() const {
-        QString s;
-        for (auto& m : messaggi) s += m.titolo + ": " + m.testo + "\n";
-        return s;
-    }
-
-  private:
-    void passo() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        if (auto* mb = qobject_cast<QMessageBox*>(w)) {
-            messaggi.push_back({mb->windowTitle(), mb->text()});
-            mb->done(QMessageBox::Ok);
-            return;
-        }
-        if (gestore) gestore(w);
-    }
-    QTimer timer_;
-};
 
 // Fills the section choice with the code and, when given, a choice; then OK.
 std::function<bool(QWidget*)> scegli(
@@ -352,6 +319,136 @@ class ConversazioniUiTest : public QObject {
         QVERIFY2(a.haMessaggio("Errore in fase di chiusura connessione GPRS"),
                  qPrintable(a.elenco()));
         QCOMPARE(int(statoRete().versioneRete), 0);
+    }
+
+    void testTensioniEComandoUscita() {
+        ProcessoPannello p({"--serial-pty"});
+        serialeSu(p);
+        auto doc = std::make_unique<DocumentoTalven>();
+        doc->ripristina();
+        Automa a;
+        CDialogTest t(nullptr, *doc, *codificaCodiceUtente(kCodice));
+        // Only the controls of the chosen mode are enabled.
+        QVERIFY(t.pulsanteStop()->isEnabled());
+        QVERIFY(!t.radioIbo()->isEnabled());
+        QVERIFY(!t.pulsanteSceltaUscita()->isEnabled());
+        t.radioModo(ModoTest::LetturaTensioni)->click();
+        QVERIFY(!t.pulsanteStop()->isEnabled());
+        QVERIFY(t.radioIbo()->isEnabled());
+        QVERIFY(!t.campoEspansione()->isEnabled());
+        t.radioIbo()->click();
+        t.campoEspansione()->setText("2");
+        t.startTest();
+        QTRY_VERIFY_WITH_TIMEOUT(t.elenco()->count() == 1 + 16 + 6, 5000);
+        QCOMPARE(t.elenco()->item(0)->text(), QString("Espansione Ibo248 nr.2"));
+
+        // "Comando uscita" without an output says so; with one it switches it on and off.
+        t.radioModo(ModoTest::ComandoUscita)->click();
+        QVERIFY(t.pulsanteSceltaUscita()->isEnabled());
+        QVERIFY(t.pulsanteStop()->isEnabled());
+        t.startTest();
+        QTRY_VERIFY_WITH_TIMEOUT(a.haMessaggio("Non è stata selezionata alcuna uscita da attivare"),
+                                 5000);
+        t.impostaUscita(0x0002);
+        QVERIFY(!t.campoUscita()->text().isEmpty());
+        t.startTest();
+        QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso() && a.haMessaggio("Comando inviato"), 5000);
+        QVERIFY(p.attendiRegistro("uscita 0002 attivata"));
+        t.stopTest();
+        QVERIFY(p.attendiRegistro("uscita 0002 disattivata"));
+        QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso(), 5000);
+    }
+
+    void chiusuraDelTestDuranteUnaRichiesta() {
+        // A panel that never answers: the poll waits; closing the dialog cuts it short quietly.
+        ProcessoPannello p({"--serial-pty", "--drop-after", "0"});
+        serialeSu(p);
+        auto doc = std::make_unique<DocumentoTalven>();
+        doc->ripristina();
+        Automa a;
+        auto t = std::make_unique<CDialogTest>(nullptr, *doc, *codificaCodiceUtente(kCodice));
+        t->show();
+        t->startTest();
+        QTRY_VERIFY_WITH_TIMEOUT(t->richiestaInCorso(), 3000);
+        QElapsedTimer orologio;
+        orologio.start();
+        t->close();
+        QVERIFY(!t->richiestaInCorso());
+        QVERIFY(orologio.elapsed() < 2000);
+        t.reset();
+        QVERIFY(!conversazioneInCorso());
+        QVERIFY2(a.messaggi.empty(), qPrintable(a.elenco()));
+    }
+
+    void selezionePortaEServerGprs() {
+        Impostazioni& imp = impostazioni();
+        imp = Impostazioni{};
+        Automa a;
+        {
+            CDialogSelezionePorta dlg(nullptr);
+            QVERIFY(dlg.radioSeriale()->isChecked());
+            QVERIFY(!dlg.campoIndirizzo()->isEnabled());
+            dlg.radioRete()->setChecked(true);
+            dlg.campoIndirizzo()->setText("127.0.0.1");
+            dlg.campoPortaIp()->setText("0");
+            dlg.campoPassword()->setText("ABC");  // not six characters: the password stays
+            dlg.campoDns()->setText("casa.example");
+            dlg.casellaServer()->setChecked(true);
+            dlg.accept();
+        }
+        QCOMPARE(int(imp.modoCollegamento), int(Rete));
+        QCOMPARE(int(imp.reteScelta), 1);
+        QCOMPARE(int(imp.modoServer), 1);
+        QCOMPARE(imp.indirizzoIP, 0x7F000001u);
+        QCOMPARE(imp.passwordLan, std::string(kPasswordLanPredefinita));
+        QCOMPARE(imp.nomeDns.size(), size_t(100));
+        QCOMPARE(imp.nomeDns.substr(0, 13), std::string("casa.example "));
+        QVERIFY(serverGprs().inAscolto());
+        {
+            // While the server runs the settings cannot change.
+            CDialogSelezionePorta dlg(nullptr);
+            dlg.radioSeriale()->setChecked(true);
+            dlg.accept();
+            QVERIFY(a.haMessaggio(QString::fromUtf8(
+                "TALVEN è attivo in modo Server GPRS; non è possibile variare i parametri di "
+                "connessione\nInterrompere prima la modalità server GPRS")));
+            QCOMPARE(int(imp.modoCollegamento), int(Rete));
+        }
+        serverGprs().ferma();
+        QVERIFY(!serverGprs().inAscolto());
+    }
+
+    void connessioneViaModem() {
+        Impostazioni& imp = impostazioni();
+        imp = Impostazioni{};
+        imp.reteScelta = 1;
+        imp.modoCollegamento = Rete;
+        Automa a;
+        int scelta = 0;  // 0 GSM, 1 PSTN, 2 close the dialog
+        a.gestore = [&](QWidget* w) {
+            auto* m = qobject_cast<CDialogSceltaModem*>(w);
+            if (!m) return false;
+            if (scelta == 0)
+                m->pulsanteGsm()->click();
+            else if (scelta == 1)
+                m->pulsantePstn()->click();
+            else
+                m->reject();
+            return true;
+        };
+        comandoConnessioneModem(nullptr);
+        QCOMPARE(int(imp.modoCollegamento), int(ModemGsm));
+        comandoConnessioneModem(nullptr);  // off again: back to the network chosen in the settings
+        QCOMPARE(int(imp.modoCollegamento), int(Rete));
+        scelta = 1;
+        comandoConnessioneModem(nullptr);
+        QCOMPARE(int(imp.modoCollegamento), int(ModemPstn));
+        imp.reteScelta = 0;
+        comandoConnessioneModem(nullptr);
+        QCOMPARE(int(imp.modoCollegamento), int(Seriale));
+        scelta = 2;
+        comandoConnessioneModem(nullptr);
+        QCOMPARE(int(imp.modoCollegamento), int(Seriale));
     }
 
     void cleanupTestCase() { ::unsetenv("TALVEN_COM1"); }
