@@ -428,6 +428,66 @@ class WorkstationTest : public QObject {
         registraComandoProgrammazione(32790, nullptr);
     }
 
+    void nomeSistema() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        DocumentoKv& d = v->documento();
+        static_cast<QAbstractButton*>(v->controllo(1662))->click();  // the Vestra image
+        const QString lungo = QString("Villa Rossi è") + QString(80, 'x');
+        Copione c;
+        c.poi([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Nome sistema"));
+            auto* e = w->findChild<QLineEdit*>("nome");
+            e->setMaxLength(200);  // as if pasted past the edit's own limit
+            e->setText(lungo);
+            Copione::ok(w);
+        });
+        v->premi(1341);
+        // Cut to 80 characters; a character above 160 is stored as a space.
+        const std::string atteso = "Villa Rossi  " + std::string(67, 'x');
+        QCOMPARE(d.modello().progVestra.testo(4, 80), atteso);
+        QCOMPARE(d.modello().progKorval.testo(4, 80), std::string(80, '?'));
+        QCOMPARE(static_cast<QLineEdit*>(v->controllo(1000))->text(),
+                 QString::fromStdString(atteso));
+        QVERIFY(d.modificato());
+    }
+
+    void insiemiDiTerminali() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        DocumentoKv& d = v->documento();
+        d.modello().progKorval.scrivi32(12578, 0x5);
+        d.modello().progKorval.scrivi32(15939, 0x30);  // terminals 5 and 6
+        Copione c;
+        c.poi([](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Scelta terminali in abbinamento"));
+            QVERIFY(w->findChild<QCheckBox*>("t1")->isChecked());
+            QVERIFY(!w->findChild<QCheckBox*>("t2")->isChecked());
+            QVERIFY(w->findChild<QCheckBox*>("t3")->isChecked());
+            w->findChild<QCheckBox*>("t32")->setChecked(true);
+            Copione::ok(w);
+        });
+        v->premi(1093);
+        QCOMPARE(d.modello().progKorval.leggi32(12578), 0x80000005u);
+        // On Korval lite only terminals 1..4 can be chosen; the others keep their state.
+        static_cast<QAbstractButton*>(v->controllo(1663))->click();
+        c.poi([](QWidget* w) {
+            QVERIFY(!w->findChild<QCheckBox*>("t5")->isEnabled());
+            QVERIFY(w->findChild<QCheckBox*>("t4")->isEnabled());
+            w->findChild<QCheckBox*>("t2")->setChecked(true);
+            Copione::ok(w);
+        });
+        v->premi(1104);
+        QCOMPARE(d.modello().progKorval.leggi32(15939), 0x32u);
+        // Reset clears, Cancel writes nothing.
+        c.poi([](QWidget* w) {
+            Copione::clicca(w->findChild<QPushButton*>("reset"));
+            QTimer::singleShot(20, w, [w] { Copione::annulla(w); });
+        });
+        v->premi(1104);
+        QCOMPARE(d.modello().progKorval.leggi32(15939), 0x32u);
+    }
+
     void cambioTipoCentrale() {
         frame_->nuovoDocumento(0);
         CMainView* v = vista(*frame_);
