@@ -41,11 +41,16 @@ class PannelloCopione {
     }
     ~PannelloCopione() {
         fine_ = true;
-        filo_.join();
+        if (filo_.joinable()) filo_.join();
         ::close(ascolto_);
     }
     uint16_t porta() const { return porta_; }
-    std::vector<std::vector<uint8_t>> richieste;
+    // Every payload after the greeting; stops the panel first.
+    const std::vector<std::vector<uint8_t>>& richieste() {
+        fine_ = true;
+        if (filo_.joinable()) filo_.join();
+        return richieste_;
+    }
 
   private:
     bool leggi(int s, uint8_t* p, size_t n) {
@@ -84,7 +89,7 @@ class PannelloCopione {
                 rispondi(s, {1, 2, 3, 4, 5, 6, 7, 8});
                 continue;
             }
-            richieste.push_back(payload);
+            richieste_.push_back(payload);
             if (auto r = copione_(payload)) rispondi(s, *r);
         }
         if (s >= 0) ::close(s);
@@ -93,6 +98,7 @@ class PannelloCopione {
     Copione copione_;
     int ascolto_ = -1;
     uint16_t porta_ = 0;
+    std::vector<std::vector<uint8_t>> richieste_;
     std::atomic<bool> fine_{false};
     std::thread filo_;
 };
@@ -100,6 +106,7 @@ class PannelloCopione {
 struct Esito {
     bool letto;
     std::vector<MessaggioRegistrato> messaggi;
+    std::vector<std::vector<uint8_t>> richieste;  // every payload after the greeting
 };
 
 // Reads from the scripted panel into `doc` (a Korval document).
@@ -116,7 +123,7 @@ Esito leggi(DocumentoEventi& doc, Copione copione, OpzioniLetturaEventi o = {}) 
     RecordingChannel canale;
     o.codiceUtente = "40271593";
     const bool letto = leggiMemoriaStorica(doc, o, canale, imp, os);
-    return {letto, canale.messaggi};
+    return {letto, canale.messaggi, panel.richieste()};
 }
 
 // A Korval version 3.0 that serves `eventi` event blocks as given and answers the rest plainly.
@@ -133,6 +140,48 @@ std::unique_ptr<DocumentoEventi> documentoConUnEvento() {
     auto d = documentoCon(campi(18));
     d->codiceFile = 99;
     return d;
+}
+
+// Answers a whole reading of a Korval 3.0 with `n` events and no names.
+std::optional<std::vector<uint8_t>> senzaNomi(const std::vector<uint8_t>& p) {
+    switch (p[0]) {
+        case 2:
+        case 3:
+            return std::vector<uint8_t>{1, 0, 2};
+        case 18:
+            return std::vector<uint8_t>(25, 2);
+        default:
+            return std::vector<uint8_t>{1};
+    }
+}
+
+TEST(LetturaGuasta, RequestsOnTheWire) {
+    using B = std::vector<uint8_t>;
+    OpzioniLetturaEventi o;
+    o.nomiIngressiEGruppi = false;
+    o.nomiUtenti = false;
+    auto doc = documentoConUnEvento();
+    Esito tutta = leggi(*doc, korval(senzaNomi), o);
+    ASSERT_TRUE(tutta.letto);
+    // Login (its code changed with the session key), version, whole memory, one block, the end
+    // of the reading, the end of the conversation.
+    ASSERT_EQ(tutta.richieste.size(), 6u);
+    EXPECT_EQ(tutta.richieste[0].size(), 5u);
+    EXPECT_EQ(tutta.richieste[1], B{54});
+    EXPECT_EQ(tutta.richieste[2], B{2});
+    EXPECT_EQ(tutta.richieste[3], B{18});
+    EXPECT_EQ(tutta.richieste[4], B{7});
+    EXPECT_EQ(tutta.richieste[5], B{41});
+    EXPECT_EQ(doc->numeroEventi, 2);
+    EXPECT_EQ(doc->versione, 3);
+
+    o.soloPeriodo = true;
+    o.giornoDa = 1, o.meseDa = 12, o.annoDa = 9;
+    o.giornoA = 31, o.meseA = 1, o.annoA = 10;
+    Esito periodo = leggi(*doc, korval(senzaNomi), o);
+    ASSERT_TRUE(periodo.letto);
+    ASSERT_GE(periodo.richieste.size(), 3u);
+    EXPECT_EQ(periodo.richieste[2], (B{3, 1, 12, 9, 31, 1, 10}));
 }
 
 TEST(LetturaGuasta, ABlockWithoutRecordsEndsTheReading) {
