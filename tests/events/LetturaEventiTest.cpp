@@ -237,3 +237,25 @@ TEST(LetturaEventi, FailuresLeaveTheDocumentUnmarked) {
 
 }  // namespace
 }  // namespace talven::test
+
+namespace talven::test {
+namespace {
+
+TEST(MemoriaEventiPannello, BadOptionsStopThePanel) {
+    const std::vector<std::vector<std::string>> casi = {
+        {"--events", "many"},
+        {"--events", "70000"},
+        {"--version", "4"},
+        {"--version", "4.x"},
+        {"--events-file", cartellaTemporanea() + "/manca.evn"},
+    };
+    for (const auto& opzioni : casi) {
+        std::vector<std::string> tutte{"--serial-pty"};
+        tutte.insert(tutte.end(), opzioni.begin(), opzioni.end());
+        PannelloSimulato panel(tutte);
+        EXPECT_FALSE(panel.avviato()) << opzioni[0] << " " << opzioni[1];
+    }
+}
+
+}  // namespace
+}  // namespace talven::test
