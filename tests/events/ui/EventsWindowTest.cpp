@@ -174,6 +174,38 @@ class EventsWindowTest : public QObject {
         QCOMPARE(testo, QString("Non vi sono eventi in memoria"));
     }
 
+    void codiceFileDelDocumentoEventi() {
+        CEventsView* v = nuovaFinestra({evento(18, 1)});
+        Copione c;
+        c.poi([](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QString("Codice protezione file su disco"));
+            Copione::scrivi(w, "codice", "77");
+            Copione::ok(w);
+        });
+        clicca(v, "codiceFile");
+        Documento& d = v->documento();
+        QVERIFY(d.modificato());
+        const QString file = cartella_ + "/protetto.evn";
+        d.impostaPercorso(file);
+        QVERIFY(frame_->salvaDocumento(&d, false));
+        QVERIFY(frame_->chiudiDocumento(&d));
+        QTRY_COMPARE(frame_->documenti().size(), size_t(0));
+        QString testo;
+        c.poi([](QWidget* w) {
+             Copione::scrivi(w, "codice", "78");
+             Copione::ok(w);
+         }).poi(Copione::messaggio(nullptr, &testo));
+        QVERIFY(!frame_->apriFile(file));
+        QCOMPARE(testo, QString("Codice file mancante o errato"));
+        c.poi([](QWidget* w) {
+            Copione::scrivi(w, "codice", "77");
+            Copione::ok(w);
+        });
+        QVERIFY(frame_->apriFile(file));
+        QCOMPARE(frame_->finestraAttiva()->findChild<CEventsView*>()->eventiNelBuffer(),
+                 QString("1"));
+    }
+
     void modelloCentraleNonModificaIlDocumento() {
         CEventsView* v = nuovaFinestra();
         v->findChild<QRadioButton*>("vestra")->click();
