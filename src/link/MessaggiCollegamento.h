@@ -74,12 +74,19 @@ inline const char* nomeCentrale(uint8_t tipoCentrale) {
     return tipoCentrale == 1 ? "VESTRA" : "KORVAL";
 }
 
-// Puts the panel's name in place of "%1".
-inline std::string conCentrale(const char* testo, uint8_t tipoCentrale) {
+// Texts shared by both models' procedures (the login) name both panels.
+inline constexpr const char* kEntrambeLeCentrali = "KORVAL/VESTRA";
+
+// Puts `nome` in place of "%1".
+inline std::string conNomeCentrale(const char* testo, const char* nome) {
     std::string s = testo;
     auto p = s.find("%1");
-    if (p != std::string::npos) s.replace(p, 2, nomeCentrale(tipoCentrale));
+    if (p != std::string::npos) s.replace(p, 2, nome);
     return s;
+}
+// Puts the panel's name in place of "%1".
+inline std::string conCentrale(const char* testo, uint8_t tipoCentrale) {
+    return conNomeCentrale(testo, nomeCentrale(tipoCentrale));
 }
 
 }  // namespace talven::msg

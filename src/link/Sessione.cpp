@@ -47,8 +47,8 @@ bool Sessione::aperta() const {
 bool Sessione::apriPorta() {
     if (porta_ && porta_->aperta()) return true;
     porta_ = std::make_unique<PortaSeriale>(opzioni_.tempi, &canale_);
-    std::string percorso = opzioni_.dispositivo.empty() ? dispositivoPorta(imp_.portaSeriale)
-                                                        : opzioni_.dispositivo;
+    std::string percorso =
+        opzioni_.dispositivo.empty() ? dispositivoPorta(imp_.portaSeriale) : opzioni_.dispositivo;
     if (!openSerialPort(*porta_, percorso, baudPorta(tipoCentrale_, modem()), canale_)) {
         porta_.reset();
         return false;
@@ -103,9 +103,10 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     }
     if (!apri()) return EsitoLogin::NessunCollegamento;
 
+    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document.
     auto nessunaRisposta = [&](const char* testo) {
-        canale_.messaggio(kTitoloImpossibileProseguire, msg::conCentrale(testo, tipoCentrale_),
-                          Icona::Errore);
+        canale_.messaggio(kTitoloImpossibileProseguire,
+                          msg::conNomeCentrale(testo, msg::kEntrambeLeCentrali), Icona::Errore);
         chiudi();
         return EsitoLogin::NessunCollegamento;
     };

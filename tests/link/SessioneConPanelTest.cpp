@@ -176,7 +176,7 @@ TEST(Sessione, ModelMismatch) {
     EXPECT_EQ(canale.messaggi[0].titolo, "Comunicazione seriale impossibile");
     EXPECT_EQ(canale.messaggi[0].testo, "La centrale connessa non è una VESTRA.");
     EXPECT_EQ(canale.messaggi[1].testo,
-              "Non è stato possibile effettuare il collegamento con VESTRA.");
+              "Non è stato possibile effettuare il collegamento con KORVAL/VESTRA.");
     EXPECT_FALSE(s.aperta());
 }
 
@@ -213,12 +213,14 @@ TEST(Sessione, PanelThatStopsAnswering) {
     };
     const Caso casi[] = {
         {Vettore::Seriale, "korval", "2",
-         "Nessuna risposta dalla KORVAL."},  // ACK of the code, no answer
+         "Nessuna risposta dalla KORVAL/VESTRA."},  // ACK of the code, no answer
         {Vettore::Seriale, "vestra", "0",
-         "Non è stato possibile effettuare il collegamento con VESTRA."},
-        {Vettore::ModemGsm, "korval", "3", "Nessuna risposta dalla KORVAL. Resettare Telmod."},
-        {Vettore::ModemPstn, "vestra", "4", "Nessuna risposta dalla VESTRA. Resettare Telmod."},
-        {Vettore::Rete, "korval", "14", "Nessuna risposta dalla KORVAL."},  // greeting only
+         "Non è stato possibile effettuare il collegamento con KORVAL/VESTRA."},
+        {Vettore::ModemGsm, "korval", "3",
+         "Nessuna risposta dalla KORVAL/VESTRA. Resettare Telmod."},
+        {Vettore::ModemPstn, "vestra", "4",
+         "Nessuna risposta dalla KORVAL/VESTRA. Resettare Telmod."},
+        {Vettore::Rete, "korval", "14", "Nessuna risposta dalla KORVAL/VESTRA."},  // greeting only
     };
     for (const auto& c : casi) {
         Banco b(c.v, c.modello, {"--drop-after", c.dopo});
