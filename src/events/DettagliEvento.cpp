@@ -20,7 +20,6 @@ enum class Sel : uint8_t {
     P1,
     P1piu1,
     P2,
-    P2piu1,
     PB,
     PBpiu1,
     U,
@@ -40,8 +39,6 @@ int64_t valore(Sel s, const Contesto& c) {
             return e.parametro1 + 1;
         case Sel::P2:
             return e.parametro2;
-        case Sel::P2piu1:
-            return e.parametro2 + 1;
         case Sel::PB:
             return e.parametroBreve;
         case Sel::PBpiu1:
