@@ -101,6 +101,30 @@ TEST(PanelSeriale, VestraRefusesAnotherCodeAndSendsItsAnswerAgainOnNak) {
     l.scrivi({0x55, 0x55});
 }
 
+// Line noise, including start bytes and frames cut short, leaves the panel serving.
+TEST(PanelSeriale, LineNoiseThenALogin) {
+    PanelProcesso panel({"--serial-pty", "--code", "1234"});
+    Linea l(panel.indirizzo());
+    EXPECT_EQ(l.leggi(1), B{0x0A});
+    B rumore;
+    uint32_t x = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        x = x * 1103515245u + 12345u;
+        rumore.push_back(uint8_t(x >> 16));
+    }
+    rumore.insert(rumore.end(),
+                  {0xA5, 0x0A, 0x01, 0xFF, 0xFF, 0x00});  // announces 65535 bytes, then stops
+    l.scrivi(rumore);
+    std::this_thread::sleep_for(milliseconds(1200));  // the panel gives up the cut frame
+    B scarto = l.leggi(4096, 300);                    // whatever it said meanwhile
+    l.scrivi({0xA5, 0x0A, 0x01, 0x00, 0x05, 0x01, 0x12, 0x34, 0xFF, 0xFF, 0x00, 0x00, 0x02, 0xFA});
+    B r = l.leggi(1);
+    while (!r.empty() && r[0] != 0x55) r = l.leggi(1);
+    B resto = l.leggi(10);
+    r.insert(r.end(), resto.begin(), resto.end());
+    EXPECT_EQ(r, (B{0x55, 0x55, 0xA5, 0x0A, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0xB1}));
+}
+
 TEST(PanelModem, LongFrameLoginAndEnd) {
     PanelProcesso panel({"--modem-pty", "--gsm"});
     Linea l(panel.indirizzo());
