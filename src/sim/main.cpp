@@ -40,6 +40,20 @@ constexpr const char* kUso =
     "--call HOST:PORT)\n"
     "                    [--code DIGITS]... [--password XXXXXX]\n"
     "                    [--corrupt P] [--drop-after N] [--seed S] [--baud N]\n";
+constexpr const char* kSpiegazione =
+    "  --serial-pty        a panel wired directly, on a new pseudo-terminal\n"
+    "  --modem-pty         a panel behind a modem (its Telmod board); --pstn gives a Vestra short "
+    "frames\n"
+    "  --listen [ADDR:]PORT  the panel's network interface (port 0: any free port)\n"
+    "  --call HOST:PORT    the panel's GPRS communicator calls a waiting workstation\n"
+    "  --code DIGITS       a user code the panel accepts (repeatable; default 40271593)\n"
+    "  --password XXXXXX   the network password (default TALVEN)\n"
+    "  --corrupt P         corrupt each answer frame with probability P (0..1)\n"
+    "  --drop-after N      stop answering after N answer bytes (acknowledgements and frames)\n"
+    "  --seed S            repeat the same faults and nonces\n"
+    "  --baud N            move bytes both ways at the pace of an N-baud line\n"
+    "The first line of standard output is the pseudo-terminal or the port; the panel serves until\n"
+    "it is stopped or its standard input closes.\n";
 constexpr const char* kCodiceDiFabbrica = "40271593";
 
 [[noreturn]] void uso(const std::string& errore) {
@@ -212,6 +226,10 @@ int main(int argc, char** argv) {
     };
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& o = a[i];
+        if (o == "--help") {
+            std::printf("%s%s%s%s", kUso, kUsoMemoria, kUsoEventi, kSpiegazione);
+            return 0;
+        }
         if (o == "--model") {
             const std::string& m = valore(i);
             if (m == "korval")
