@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -140,10 +141,12 @@ TEST_P(OgniVettore, RefusedCode) {
 INSTANTIATE_TEST_SUITE_P(Collegamento, OgniVettore,
                          ::testing::Combine(::testing::Values(Vettore::Seriale, Vettore::ModemGsm,
                                                               Vettore::ModemPstn, Vettore::Rete),
-                                            ::testing::Values("korval", "vestra")),
+                                            ::testing::Values("korval", "korval-lite", "vestra")),
                          [](const auto& i) {
-                             return std::string(nome(std::get<0>(i.param))) + "_" +
-                                    std::get<1>(i.param);
+                             std::string n = std::string(nome(std::get<0>(i.param))) + "_" +
+                                             std::get<1>(i.param);
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
                          });
 
 TEST(Sessione, CodeCheckedBeforeAnyLink) {
