@@ -247,6 +247,10 @@ void CMainFrame::costruisciMenu() {
     const unsigned bit = menu == kMenuSenzaDocumento   ? MenuNessuno
                          : menu == kMenuProgrammazione ? MenuProgrammazione
                                                        : MenuEventi;
+    // In the document menus "&Invia alla centrale" takes the I: the mnemonic moves to the m.
+    azioni_[IdComando::ImpostaComunicazione]->setText(menu == kMenuSenzaDocumento
+                                                          ? testi::kImpostaComunicazione128
+                                                          : testi::kImpostaComunicazioneDocumenti);
     QMenuBar* barra = menuBar();
     barra->clear();
     const std::pair<Popup, const char*> popups[] = {{Popup::File, kPopupFile},

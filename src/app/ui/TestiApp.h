@@ -25,6 +25,8 @@ inline constexpr const char* kTipoSconosciuto =
     "Il file %1 non è un documento Orsa centrali setup né Orsa eventi.";
 inline constexpr const char* kMemoriaInsufficiente =
     "Memoria non sufficiente per creare il documento.";
+inline constexpr const char* kImpostaComunicazione128 = "&Imposta comunicazione";
+inline constexpr const char* kImpostaComunicazioneDocumenti = "I&mposta comunicazione";
 inline constexpr const char* kPaneData = "Data";
 inline constexpr const char* kPaneOra = "Ora";
 inline constexpr const char* kPaneMaiuscole = "MA";

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -72,6 +74,8 @@ class WorkstationTest : public QObject {
     }
     void init() {
         impostazioni() = Impostazioni{};
+        // Each test starts with no recent files.
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "talven", "talven").clear();
         frame_ = std::make_unique<CMainFrame>(tipiDocumento());
         frame_->show();
     }
@@ -116,6 +120,34 @@ class WorkstationTest : public QObject {
         QCOMPARE(frame_->menuCorrente(), 195);
         // Both files are the first entries of the recent files.
         QCOMPARE(frame_->fileRecenti().mid(0, 2), QStringList({fileEvn, fileKv}));
+    }
+
+    void treMenuSecondoIlDocumento() {
+        // Popup captions, then the File items of the menu shown.
+        auto menu = [this] {
+            QStringList popup, file;
+            for (QAction* a : frame_->menuBar()->actions()) popup << a->text();
+            for (QAction* a : frame_->menuBar()->actions().front()->menu()->actions())
+                if (!a->isSeparator() && a->isVisible()) file << a->text();
+            return std::pair{popup, file};
+        };
+        auto [p128, f128] = menu();
+        QCOMPARE(p128, QStringList({"&File", "&Comunicazione", "&Visualizza", "&?"}));
+        QCOMPARE(f128, QStringList(
+                           {"&Nuovo", "&Apri...", "&Setup Talven", "Ultimo file usato", "&Esci"}));
+        QCOMPARE(frame_->azione(32774)->text(), QString("&Imposta comunicazione"));
+        frame_->nuovoDocumento(0);
+        auto [p129, f129] = menu();
+        QCOMPARE(p129, QStringList({"&File", "&Comunicazione", "&Visualizza", "Fi&nestra", "&?"}));
+        QCOMPARE(f129, QStringList({"&Nuovo", "&Apri...", "&Chiudi", "&Salva", "Sa&lva con nome...",
+                                    "&Setup Talven", "Stampe", "&Esci"}));
+        QCOMPARE(frame_->azione(32774)->text(), QString("I&mposta comunicazione"));
+        QCOMPARE(frame_->azione(57600)->statusTip(),
+                 QString("Crea un nuovo documento - New document"));
+        frame_->nuovoDocumento(1);
+        auto [p195, f195] = menu();
+        QCOMPARE(p195, p129);
+        QVERIFY(f195.contains("Ultimo file usato") && !f195.contains("Stampe"));
     }
 
     void nuovoChiedeIlTipo() {
