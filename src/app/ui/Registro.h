@@ -3,7 +3,7 @@
 // main programming view and the menus never depend on them.
 //
 // An editor library registers, once at start-up (from a registration function that
-// src/workstation/main.cpp calls before the main frame is built):
+// src/workstation/Registrazioni.cpp calls before the main frame is built):
 //
 //     registraEditore(1042, [](const RichiestaEditore& r) {
 //         CDialogRiassuntoLineeKV dlg(r.documento, r.finestra);
