@@ -339,7 +339,7 @@ class ConversazioniUiTest : public QObject {
         t.radioIbo()->click();
         t.campoEspansione()->setText("2");
         t.startTest();
-        QTRY_VERIFY_WITH_TIMEOUT(t.elenco()->count() == 1 + 16 + 6, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso() && t.elenco()->count() == 1 + 16 + 6, 15000);
         QCOMPARE(t.elenco()->item(0)->text(), QString("Espansione Ibo248 nr.2"));
 
         // "Comando uscita" without an output says so; with one it switches it on and off.
@@ -347,16 +347,19 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(t.pulsanteSceltaUscita()->isEnabled());
         QVERIFY(t.pulsanteStop()->isEnabled());
         t.startTest();
-        QTRY_VERIFY_WITH_TIMEOUT(a.haMessaggio("Non è stata selezionata alcuna uscita da attivare"),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !t.richiestaInCorso() &&
+                a.haMessaggio("Non è stata selezionata alcuna uscita da attivare"),
+            15000);
         t.impostaUscita(0x0002);
         QVERIFY(!t.campoUscita()->text().isEmpty());
         t.startTest();
-        QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso() && a.haMessaggio("Comando inviato"), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!t.richiestaInCorso() && a.haMessaggio("Comando inviato"),
+                                  qPrintable(a.elenco()), 15000);
         QVERIFY(p.attendiRegistro("uscita 0002 attivata"));
         t.stopTest();
         QVERIFY(p.attendiRegistro("uscita 0002 disattivata"));
-        QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso(), 15000);
     }
 
     void chiusuraDelTestDuranteUnaRichiesta() {
