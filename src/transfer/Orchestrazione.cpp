@@ -44,7 +44,8 @@ void aggiungiIntervallo(std::vector<Passo>& piano, const SceltaProgrammazioni& s
         piano.push_back(sezione(sez, i.da, i.a));
 }
 
-std::vector<Passo> pianoVestra(const SceltaProgrammazioni& s, bool lettura) {
+// Both directions run the same steps in the same order.
+std::vector<Passo> pianoVestra(const SceltaProgrammazioni& s) {
     std::vector<Passo> p;
     bool generali = s.tutto || s.generali;
     if (s.tutto || s.linee) p.push_back(sezione(S::Linee));
@@ -71,7 +72,6 @@ std::vector<Passo> pianoVestra(const SceltaProgrammazioni& s, bool lettura) {
             p.push_back(sezione(x));
     if (s.tutto || s.telmod) p.push_back(periferica(P::Telmod, 1, 1));
     if (s.tutto || s.comunicatore) p.push_back(periferica(P::Comunicatore, 1, 1));
-    (void)lettura;  // both directions run the same steps
     aggiungiGamma(p, s, s.espansioniInput, P::EspansioniInput, 256);
     aggiungiGamma(p, s, s.espansioniOutput, P::EspansioniOutput, 256);
     aggiungiGamma(p, s, s.terminali, P::Terminali, 256);
@@ -81,7 +81,7 @@ std::vector<Passo> pianoVestra(const SceltaProgrammazioni& s, bool lettura) {
 }  // namespace
 
 std::vector<Passo> pianoLettura(const SceltaProgrammazioni& s, bool vestra) {
-    if (vestra) return pianoVestra(s, true);
+    if (vestra) return pianoVestra(s);
     std::vector<Passo> p;
     if (s.tutto || s.centrale || s.volan) p.push_back({T::Korval});
     if (s.tutto || s.volan) p.push_back({T::Volan});
@@ -99,7 +99,7 @@ std::vector<Passo> pianoLettura(const SceltaProgrammazioni& s, bool vestra) {
 }
 
 std::vector<Passo> pianoScrittura(const SceltaProgrammazioni& s, bool vestra) {
-    if (vestra) return pianoVestra(s, false);
+    if (vestra) return pianoVestra(s);
     std::vector<Passo> p;
     if (s.tutto || s.centrale) p.push_back({T::Korval});
     if (s.tutto || s.volan) p.push_back({T::Volan});
@@ -112,33 +112,51 @@ std::vector<Passo> pianoScrittura(const SceltaProgrammazioni& s, bool vestra) {
     return p;
 }
 
-bool eseguiPasso(Sessione& s, DocumentoTalven& doc, const Passo& p, bool lettura, int& stato) {
-    switch (p.condizione) {
+namespace {
+
+// Whether a step of a Korval read runs, after what the image read in this run says.
+bool condizioneSoddisfatta(const DocumentoTalven& doc, Passo::Condizione c) {
+    switch (c) {
         case C::Sempre:
-            break;
+            return true;
         case C::SeEspansioniInput:
-            if (doc.numEspansioniInput == 0) return true;
-            break;
+            return doc.numEspansioniInput != 0;
         case C::SeEspansioniOutput:
-            if (doc.numEspansioniOutput == 0) return true;
-            break;
+            return doc.numEspansioniOutput != 0;
         case C::SeComunicatoreVocalis:
-            if (doc.presenzaComunicatore != kComunicatoreVocalis) return true;
-            break;
+            return doc.presenzaComunicatore == kComunicatoreVocalis;
     }
+    return true;
+}
+
+}  // namespace
+
+bool eseguiPassoLettura(Sessione& s, DocumentoTalven& doc, const Passo& p, int& stato) {
+    if (!condizioneSoddisfatta(doc, p.condizione)) return true;
     switch (p.tipo) {
         case T::Korval:
-            return lettura ? leggiProgrammazioneKorval(s, doc, stato)
-                           : scriviProgrammazioneKorval(s, doc, stato);
+            return leggiProgrammazioneKorval(s, doc, stato);
         case T::Volan:
-            return lettura ? leggiProgrammazioneVolan(s, doc, stato)
-                           : scriviProgrammazioneVolan(s, doc, stato);
+            return leggiProgrammazioneVolan(s, doc, stato);
         case T::Sezione:
-            return lettura ? leggiSezioneVestra(s, doc, p.sezione, stato, p.da, p.a)
-                           : scriviSezioneVestra(s, doc, p.sezione, stato, p.da, p.a);
+            return leggiSezioneVestra(s, doc, p.sezione, stato, p.da, p.a);
         case T::Periferica:
-            return lettura ? leggiPeriferica(s, doc, p.periferica, p.da, p.a, stato)
-                           : scriviPeriferica(s, doc, p.periferica, p.da, p.a, stato);
+            return leggiPeriferica(s, doc, p.periferica, p.da, p.a, stato);
+    }
+    return true;
+}
+
+bool eseguiPassoScrittura(Sessione& s, const DocumentoTalven& doc, const Passo& p, int& stato) {
+    if (!condizioneSoddisfatta(doc, p.condizione)) return true;
+    switch (p.tipo) {
+        case T::Korval:
+            return scriviProgrammazioneKorval(s, doc, stato);
+        case T::Volan:
+            return scriviProgrammazioneVolan(s, doc, stato);
+        case T::Sezione:
+            return scriviSezioneVestra(s, doc, p.sezione, stato, p.da, p.a);
+        case T::Periferica:
+            return scriviPeriferica(s, doc, p.periferica, p.da, p.a, stato);
     }
     return true;
 }
@@ -165,10 +183,12 @@ void mostraRapporto(UserChannel& canale, bool lettura, uint8_t tipoCentrale, int
 
 namespace {
 
-EsitoProcedura esegui(DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
-                      const std::string& codiceUtente, UserChannel& canale, Impostazioni& imp,
-                      const OpzioniSessione& opzioni, bool lettura) {
+// The run of either direction; `daLeggere` is the document a read fills (null for a write).
+EsitoProcedura esegui(const DocumentoTalven& doc, DocumentoTalven* daLeggere,
+                      const SceltaProgrammazioni& scelta, const std::string& codiceUtente,
+                      UserChannel& canale, Impostazioni& imp, const OpzioniSessione& opzioni) {
     EsitoProcedura e;
+    bool lettura = daLeggere != nullptr;
     if (doc.eVestra() && imp.modoCollegamento == Rete) {
         canale.messaggio(kTitoloImpossibileProseguire, msg::kVestraNonInRete, Icona::Errore);
         return e;
@@ -177,11 +197,18 @@ EsitoProcedura esegui(DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
     if (s.login(codiceUtente) != EsitoLogin::Accettato) return e;
     e.loginRiuscito = true;
 
-    if (lettura && doc.eKorval()) doc.presenzaVolan = 0;
+    if (lettura && doc.eKorval()) daLeggere->presenzaVolan = 0;
     for (const Passo& p :
          lettura ? pianoLettura(scelta, doc.eVestra()) : pianoScrittura(scelta, doc.eVestra())) {
+        // The person asked to stop: end here, as quietly as the link does.
+        if (canale.annullato()) {
+            s.chiudi();
+            return e;
+        }
         int stato = kStatoFatale;
-        if (eseguiPasso(s, doc, p, lettura, stato)) continue;
+        bool ok = lettura ? eseguiPassoLettura(s, *daLeggere, p, stato)
+                          : eseguiPassoScrittura(s, doc, p, stato);
+        if (ok) continue;
         if (stato == kStatoNonConsentito)
             ++e.nonConsentite;
         else if (stato == kStatoNonInVersione)
@@ -207,7 +234,7 @@ EsitoProcedura leggiDallaCentrale(DocumentoTalven& doc, const SceltaProgrammazio
                                   Impostazioni& imp, const OpzioniSessione& opzioni) {
     // A run that stops part-way may still have stored what arrived before the failure.
     auto prima = std::make_unique<DocumentoTalven>(doc);
-    EsitoProcedura e = esegui(doc, scelta, codiceUtente, canale, imp, opzioni, true);
+    EsitoProcedura e = esegui(doc, &doc, scelta, codiceUtente, canale, imp, opzioni);
     if (!e.completata) e.documentoModificato = !(doc == *prima);
     return e;
 }
@@ -215,9 +242,7 @@ EsitoProcedura leggiDallaCentrale(DocumentoTalven& doc, const SceltaProgrammazio
 EsitoProcedura inviaAllaCentrale(const DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
                                  const std::string& codiceUtente, UserChannel& canale,
                                  Impostazioni& imp, const OpzioniSessione& opzioni) {
-    // The write only reads the document; eseguiPasso takes one document type for both ways.
-    return esegui(const_cast<DocumentoTalven&>(doc), scelta, codiceUtente, canale, imp, opzioni,
-                  false);
+    return esegui(doc, nullptr, scelta, codiceUtente, canale, imp, opzioni);
 }
 
 }  // namespace talven

@@ -51,7 +51,8 @@ struct EsitoProcedura {
 };
 
 // Runs one step; false with `stato` as the transfers set it.
-bool eseguiPasso(Sessione& s, DocumentoTalven& doc, const Passo& p, bool lettura, int& stato);
+bool eseguiPassoLettura(Sessione& s, DocumentoTalven& doc, const Passo& p, int& stato);
+bool eseguiPassoScrittura(Sessione& s, const DocumentoTalven& doc, const Passo& p, int& stato);
 
 // The whole run. Messages, questions and progress go to `canale`.
 EsitoProcedura leggiDallaCentrale(DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
