@@ -229,6 +229,34 @@ class EventsWindowTest : public QObject {
         QCOMPARE(dati.count("/Type /Page\n") + dati.count("/Type /Page\r"), qsizetype(1));
     }
 
+    void stampaSuPiuPagine() {
+        // 200 events of two lines each, listed after a selection that keeps every other one:
+        // only the listed ones are printed, on as many pages as the layout gives.
+        std::vector<Evento> eventi;
+        for (int i = 0; i < 400; ++i) eventi.push_back(evento(i % 2 ? 18 : 2, 1 + i % 28));
+        CEventsView* v = nuovaFinestra(eventi);
+        Copione c;
+        c.poi([](QWidget* w) {
+            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
+            d->seleziona()->setChecked(true);
+            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
+            Copione::ok(w);
+        });
+        clicca(v, "seleziona");
+        QCOMPARE(v->eventiVisualizzati(), QString("200"));
+        const QString pdf = cartella_ + "/pagine.pdf";
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        v->stampaSu(p);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray dati = f.readAll();
+        const qsizetype pagine = dati.count("/Type /Page\n") + dati.count("/Type /Page\r");
+        // One header line, then two lines per event: 402 lines on pages of a few dozen.
+        QVERIFY2(pagine >= 3 && pagine <= 12, qPrintable(QString::number(pagine)));
+    }
+
     void memoriaPienaScorre() {
         std::vector<Evento> tutti(kMassimoEventi, evento(18, 1));
         CEventsView* v = nuovaFinestra(tutti);
