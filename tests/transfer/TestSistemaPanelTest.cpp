@@ -1,7 +1,10 @@
 // The system test against talven-panel over a pseudo-terminal, a modem pseudo-terminal and TCP.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -153,6 +156,65 @@ TEST(TestSistemaPanel, NoPanelOnTheLineSaysNoAnswer) {
     ASSERT_EQ(b.canale.messaggi.size(), 1u);
     EXPECT_EQ(b.canale.messaggi[0].titolo, "Impossibile proseguire");
     EXPECT_EQ(b.canale.messaggi[0].testo, "Nessuna risposta dalla KORVAL.");
+}
+
+}  // namespace
+}  // namespace talven
+
+namespace talven {
+namespace {
+
+struct Uscita {
+    int stato = -1;
+    std::string testo;
+};
+
+Uscita esegui(const std::string& argomenti) {
+    std::string comando = test::cartellaProgrammi() + "/talven-cli " + argomenti + " 2>/dev/null";
+    Uscita u;
+    FILE* f = ::popen(comando.c_str(), "r");
+    if (!f) return u;
+    char b[4096];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, f)) > 0) u.testo.append(b, n);
+    int s = ::pclose(f);
+    u.stato = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return u;
+}
+
+TEST(TestSistemaCli, PrintsWhatTheDialogLists) {
+    test::ProcessoPannello p({"--serial-pty"});
+    const std::string link = "--serial " + p.linea() + " --code 40271593";
+    auto u = esegui("test inputs " + link + " --volan");
+    EXPECT_EQ(u.stato, 0);
+    const std::string nome(32, '?');
+    EXPECT_EQ(u.testo, "Linea 1 KORVAL  => " + nome + "\nLinea 16 KORVAL  => " + nome +
+                           "\nCanale VOLAN 1 => " + nome + "\nCanale VOLAN 1 => " + nome + " (" +
+                           std::string(10, '?') + ")\n");
+    u = esegui("test voltages " + link + " --expansion 4");
+    EXPECT_EQ(u.stato, 0);
+    EXPECT_EQ(u.testo.substr(0, 23), "Espansione Ibo248 nr.4\n");
+    u = esegui("test output " + link + " --output 0x4001 --off");
+    EXPECT_EQ(u.stato, 0);
+    EXPECT_TRUE(p.attendiRegistro("uscita 4001 disattivata"));
+}
+
+TEST(TestSistemaCli, UsageErrors) {
+    const std::string link = "--serial /dev/null --code 40271593";
+    for (const std::string& a :
+         {std::string("test"), "test lights " + link, "test output " + link,
+          "test voltages " + link + " --expansion 17", "test inputs " + link + " --output 3",
+          std::string("test communicator --serial /dev/null --code 12")})
+        EXPECT_EQ(esegui(a).stato, 2) << a;
+}
+
+TEST(TestSistemaCli, NoPanelFails) {
+    test::ProcessoPannello p({"--listen", "127.0.0.1:0", "--drop-after", "20"});
+    ::setenv("TALVEN_LINK_TIME_SCALE", "0.02", 1);
+    auto u =
+        esegui("test inputs --net 127.0.0.1:" + std::to_string(p.porta()) + " --code 40271593");
+    EXPECT_EQ(u.stato, 1);
+    EXPECT_TRUE(u.testo.empty());
 }
 
 }  // namespace
