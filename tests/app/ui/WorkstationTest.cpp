@@ -678,6 +678,16 @@ class WorkstationTest : public QObject {
         v->premi(1343);
         QCOMPARE(prima, QString("Codice protezione file su disco"));
         QCOMPARE(dopo, QString("Disk file protection code"));
+        // The form's other dialogs follow too.
+        QStringList titoli;
+        for (int id : {1341, 1342}) {
+            c.poi([&](QWidget* w) {
+                titoli << w->windowTitle();
+                Copione::annulla(w);
+            });
+            v->premi(id);
+        }
+        QCOMPARE(titoli, QStringList({"System name", "Connected peripherals"}));
         // The main form keeps its Italian captions.
         QCOMPARE(static_cast<QPushButton*>(v->controllo(1343))->text(), QString("Codice file"));
     }
