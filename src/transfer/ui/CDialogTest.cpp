@@ -105,7 +105,7 @@ CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t
     l->addLayout(sinistra);
 
     elenco_ = new QListWidget;
-    elenco_->setMinimumSize(560, 360);
+    elenco_->setMinimumSize(760, 400);
     l->addWidget(elenco_, 1);
 
     poll_ = new QTimer(this);

@@ -76,11 +76,19 @@ int main(int argc, char** argv) {
                 progressoFatto = true;
             }
         } else if (auto* t = qobject_cast<CDialogTest*>(w)) {
-            if (!t->pollAttivo()) {
-                t->startTest();
-            } else if (t->elenco()->count() > 0 && !t->richiestaInCorso()) {
-                salva(t, "test-check-aperture.png");
-                testFatto = true;
+            if (t->richiestaInCorso()) return;
+            if (!testFatto) {
+                if (!t->pollAttivo()) {
+                    t->startTest();
+                } else if (t->elenco()->count() > 0) {
+                    salva(t, "test-check-aperture.png");
+                    testFatto = true;
+                    t->radioModo(ModoTest::LetturaTensioni)->click();
+                    t->elenco()->clear();
+                    t->startTest();
+                }
+            } else if (t->elenco()->count() > 0) {
+                salva(t, "test-tensioni.png");
                 t->reject();
             }
         }
