@@ -9,6 +9,7 @@
 #include "app/Impostazioni.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CSplashWnd.h"
+#include "app/ui/IconaTalven.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
+    QApplication::setWindowIcon(talven::iconaTalven());
 
     // Switches start with '-' or '/'; anything else is a document to open.
     bool splash = true;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/ui/IconaTalven.h"
 #include "app/ui/TestiApp.h"
 
 namespace talven {
@@ -39,7 +40,7 @@ QString testoDisco(const QString& cartella) {
 CAboutDlg::CAboutDlg(QWidget* genitore) : QDialog(genitore) {
     setWindowTitle(testi::kAboutTitolo);
     auto* icona = new QLabel(this);
-    icona->setPixmap(windowIcon().pixmap(32, 32));
+    icona->setPixmap(iconaTalven().pixmap(48, 48));
     auto* versione = new QLabel(testi::kAboutVersione, this);
     auto* alto = new QHBoxLayout;
     alto->addWidget(icona);

@@ -733,6 +733,13 @@ class WorkstationTest : public QObject {
             });
             v->premi(id);
         }
+        Copione c;
+        c.poi([&](QWidget* w) {
+            QTest::qWait(50);
+            w->grab().save(QString(cartella) + "/dialogo-informazioni.png");
+            Copione::ok(w);
+        });
+        frame_->azione(57664)->trigger();
     }
 };
 
