@@ -24,12 +24,14 @@
 #include "app/Impostazioni.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/DocumentoKv.h"
+#include "app/ui/Registro.h"
 #include "common/Clock.h"
 #include "link/CollegamentoRete.h"
 #include "link/Frame.h"
 #include "link/ServerGprs.h"
 #include "link/ui/CDialogSelezionePorta.h"
 #include "link/ui/ComandiCollegamento.h"
+#include "link/ui/ImpostazioniCollegamento.h"
 #include "model/FileKv.h"
 #include "model/MappaImmagine.h"
 #include "text/CampiTesto.h"
@@ -452,6 +454,51 @@ class ConversazioniUiTest : public QObject {
         scelta = 2;
         comandoConnessioneModem(nullptr);
         QCOMPARE(int(imp.modoCollegamento), int(Seriale));
+    }
+
+    void comandiRegistratiNelBanco() {
+        registraComandiCollegamento();
+        registraComandiTrasferimento();
+        QVERIFY(comandoApplicazione(IdComando::ImpostaComunicazione));
+        QVERIFY(comandoApplicazione(IdComando::ConnessioneModem));
+        QVERIFY(comandoApplicazione(IdComando::StopGprs));
+        QVERIFY(editoreRegistrato(IdPulsante::Test));
+        // The document's menu runs the read through the registry.
+        ProcessoPannello p({"--serial-pty"});
+        serialeSu(p);
+        Aperto d;
+        QVERIFY(d.kv.comandoDisponibile(IdComando::LeggeDallaCentrale));
+        QVERIFY(d.kv.comandoDisponibile(IdComando::InviaAllaCentrale));
+        QVERIFY(d.kv.comandoDisponibile(IdComando::RegolaOrologio));
+        Automa a;
+        a.gestore = scegli(kCodice);
+        d.kv.eseguiComando(IdComando::LeggeDallaCentrale, &d.vista);
+        QVERIFY2(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."),
+                 qPrintable(a.elenco()));
+        QVERIFY(letturaCompleta(&d.vista));
+    }
+
+    void indirizziIp_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("valido");
+        QTest::addColumn<uint>("valore");
+        QTest::newRow("default") << "192.168.0.10" << true << 0xC0A8000Au;
+        QTest::newRow("estremi") << "255.0.0.255" << true << 0xFF0000FFu;
+        QTest::newRow("fuori") << "10.0.0.256" << false << 0u;
+        QTest::newRow("corto") << "10.0.0" << false << 0u;
+        QTest::newRow("coda") << "10.0.0.1x" << false << 0u;
+        QTest::newRow("vuoto") << "" << false << 0u;
+    }
+    void indirizziIp() {
+        QFETCH(QString, testo);
+        QFETCH(bool, valido);
+        QFETCH(uint, valore);
+        auto v = indirizzoDaTesto(testo.toStdString());
+        QCOMPARE(bool(v), valido);
+        if (v) {
+            QCOMPARE(*v, uint32_t(valore));
+            QCOMPARE(QString::fromStdString(testoIndirizzo(*v)), testo);
+        }
     }
 
     void cleanupTestCase() { ::unsetenv("TALVEN_COM1"); }
