@@ -16,8 +16,10 @@
 #include "app/ui/TipiDocumento.h"
 #include "link/ServerGprs.h"
 #include "workstation/Registrazioni.h"
+#include "workstation/SegnaliChiusura.h"
 
 int main(int argc, char** argv) {
+    talven::installaSegnaliChiusura();
     QApplication app(argc, argv);
     QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
     QApplication::setWindowIcon(talven::iconaTalven());
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     talven::CMainFrame frame(std::move(tipi));
     // The splash may still be up: the program ends with the frame, not with its last window.
     QObject::connect(&frame, &talven::CMainFrame::chiusa, &app, &QApplication::quit);
+    talven::chiudiAiSegnali(&frame, [&frame] { frame.close(); });
     frame.showMaximized();
     for (const QString& f : file) frame.apriFile(f);
 
