@@ -10,8 +10,6 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CSplashWnd.h"
 #include "app/ui/IconaTalven.h"
-#include "app/ui/Messaggi.h"
-#include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TipiDocumento.h"
 #include "link/ServerGprs.h"
@@ -36,16 +34,6 @@ int main(int argc, char** argv) {
     }
 
     talven::registraFinestre();
-    // Every view's 200 ms tick lets the GPRS server take a panel that calls in. A message shown
-    // by the check runs its own event loop: the guard keeps the ticks from nesting.
-    talven::registraControlloPeriodico([] {
-        static bool inCorso = false;
-        if (inCorso) return;
-        inCorso = true;
-        talven::CanaleQt canale(QApplication::activeWindow());
-        talven::serverGprs().controllaAccettazione(talven::impostazioni(), canale);
-        inCorso = false;
-    });
     std::vector<talven::TipoDocumento> tipi = talven::tipiDocumento();
     talven::caricaImpostazioniProgramma();
 
