@@ -33,21 +33,13 @@ constexpr int kPollMs = 500;
 // The kinds of output the command may switch: main board, expansions, Arc modules, sirens.
 constexpr uint16_t kUsciteTest = 0xF03F;
 
-// The test's channel: once the dialog is closing, a request cut short says nothing more.
-class CanaleTest : public CanaleInterfaccia {
-  public:
-    using CanaleInterfaccia::CanaleInterfaccia;
-    void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override {
-        if (!annullato()) CanaleInterfaccia::messaggio(titolo, testo, icona);
-    }
-};
-
 }  // namespace
 
 CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t codiceUtente)
     : QDialog(genitore), doc_(std::make_unique<DocumentoTalven>(doc)) {
     setWindowTitle(u(msg::kTitoloTestSistema));
-    canale_ = std::make_unique<CanaleTest>(this);
+    // Once the dialog is closing, a request cut short says nothing more (the channel drops it).
+    canale_ = std::make_unique<CanaleInterfaccia>(this);
     test_ = std::make_unique<TestSistema>(*doc_, codiceUtente, *canale_, impostazioni(),
                                           opzioniConversazione());
 

@@ -70,11 +70,14 @@ void CanaleInterfaccia::sullInterfaccia(F&& f) {
 
 void CanaleInterfaccia::messaggio(const std::string& titolo, const std::string& testo,
                                   Icona icona) {
+    // Once the person stopped the procedure, its failures are the stop's, not the panel's.
+    if (annullato_) return;
     ++mostrati_;
     sullInterfaccia([&] { mostraMessaggio(contesto_, qs(titolo), qs(testo), icona); });
 }
 
 bool CanaleInterfaccia::domanda(const std::string& titolo, const std::string& testo) {
+    if (annullato_) return false;
     bool si = false;
     sullInterfaccia([&] { si = chiediConferma(contesto_, qs(titolo), qs(testo)); });
     return si;
@@ -196,6 +199,9 @@ EsitoConversazione eseguiConversazione(QWidget* genitore,
     qApp->removeEventFilter(&blocco);
     gFinestra = nullptr;
     esito.annullata = canale.annullato();
+    if (esito.annullata)
+        mostraMessaggio(genitore, QString::fromUtf8(kTitoloFineProcedura),
+                        QString::fromUtf8(testi::kConversazioneInterrotta), Icona::Avviso);
     return esito;
 }
 

@@ -3,7 +3,8 @@
 // on a worker thread while the interface thread keeps painting and shows a modal progress window
 // with the caption and percentage of the running transfer and a button that cancels at the next
 // safe point (the procedures check UserChannel::annullato()). Messages and questions of the
-// procedure are shown on the interface thread, each waited for by the worker.
+// procedure are shown on the interface thread, each waited for by the worker; after a cancel they
+// are dropped (questions answer No) and one note says that the conversation was interrupted.
 //
 // While a conversation runs: only one can run in the whole program (a second command is
 // refused), no window but the progress window and its messages can be closed, and the periodic

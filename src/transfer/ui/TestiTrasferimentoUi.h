@@ -8,6 +8,8 @@ inline constexpr const char* kTitoloProgresso = "Comunicazione con la centrale";
 inline constexpr const char* kAttendere = "Attendere, prego...";
 inline constexpr const char* kAnnulla = "Annulla";
 inline constexpr const char* kAnnullamento = "Annullamento in corso...";
+inline constexpr const char* kConversazioneInterrotta =
+    "Comunicazione con la centrale interrotta dall'utente.";
 
 // Section choice.
 inline constexpr const char* kTitoloScelta = "Scelta programmazioni";

@@ -212,6 +212,10 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(d.kv.modello() == *prima);
         QVERIFY(!d.kv.modificato());
         QVERIFY(!letturaCompleta(&d.vista));
+        // One note, and no "no answer" from a panel that did nothing wrong.
+        QCOMPARE(int(a.messaggi.size()), 1);
+        QCOMPARE(a.messaggi[0].testo,
+                 QString::fromUtf8("Comunicazione con la centrale interrotta dall'utente."));
         // The view closes normally again.
         QVERIFY(d.vista.close());
     }
