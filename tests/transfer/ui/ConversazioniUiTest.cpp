@@ -128,6 +128,15 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(letturaCompleta(&d.vista));
         QCOMPARE(codiceRicordato(&d.vista), QString(kCodice));
         QCOMPARE(d.kv.modello().presenzaVolan, 1u);
+
+        // Edited and sent back over the same line; a fresh read finds the edit.
+        nomeSistema(d.kv.modello(), "Modificato");
+        a.messaggi.clear();
+        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
+        Aperto riletto;
+        QVERIFY(comandoLeggeDallaCentrale(&riletto.vista, riletto.kv));
+        QCOMPARE(nomeSistema(riletto.kv.modello()).substr(0, 11), std::string("Modificato "));
     }
 
     void scritturaERiletturaInRete() {
