@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
 #include "common/Clock.h"
+#include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "link/CollegamentoRete.h"
 #include "link/Frame.h"
 #include "link/ServerGprs.h"
@@ -366,7 +368,16 @@ class ConversazioniUiTest : public QObject {
             !t.richiestaInCorso() &&
                 a.haMessaggio("Non è stata selezionata alcuna uscita da attivare"),
             15000);
-        t.impostaUscita(0x0002);
+        // "Scelta uscita": main-board output 2 in the output chooser.
+        a.gestore = [](QWidget* w) {
+            auto* c = qobject_cast<editors::DialogoSceltaOutput*>(w);
+            if (!c) return false;
+            c->radio(editors::SceltaOutput::Scheda)->click();
+            c->usciteScheda()[1]->setChecked(true);
+            c->accept();
+            return true;
+        };
+        t.pulsanteSceltaUscita()->click();
         QVERIFY(!t.campoUscita()->text().isEmpty());
         t.startTest();
         QTRY_VERIFY2_WITH_TIMEOUT(!t.richiestaInCorso() && a.haMessaggio("Comando inviato"),
