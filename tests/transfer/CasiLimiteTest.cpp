@@ -180,21 +180,62 @@ TEST(Korval, APanelThatStopsAnsweringLeavesTheDocumentAsItWas) {
     EXPECT_TRUE(*doc == *prima);
 }
 
-TEST(Korval, RoundTripSurvivesALineThatCorruptsFrames) {
-    Collegamento c = collega(Vettore::Seriale, "korval",
-                             con(perifericheKorval(), {"--corrupt", "0.05", "--seed", "4"}));
+// Serial and modem frames are refused and sent again when their sum is wrong, so a noisy line
+// slows the run but changes nothing. (Network frames have no such retry: a lost answer ends the
+// run with its message.)
+struct Rumore {
+    Vettore vettore;
+    const char* modello;
+    double scala;
+};
+class LineaRumorosa : public ::testing::TestWithParam<Rumore> {};
+
+TEST_P(LineaRumorosa, RoundTripSurvivesALineThatCorruptsFrames) {
+    bool vestra = std::string(GetParam().modello) == "vestra";
+    Collegamento c = collega(GetParam().vettore, GetParam().modello,
+                             con(vestra ? perifericheVestra() : perifericheKorval(),
+                                 {"--corrupt", "0.05", "--seed", "4"}));
     ASSERT_TRUE(c.pronto);
-    c.opzioni.tempi.scala = 1;  // the drain after a bad frame needs its real 10 ms
-    auto originale = documentoCasuale(false, 40);
+    // A serial frame whose length was garbled is waited for until the time-out (240 s and 5 ms
+    // for every announced byte), which must end before the panel stops waiting for its verdict
+    // (3 s) so that the NAK brings the frame again; modem frames announce at most 540 bytes.
+    c.opzioni.tempi.scala = GetParam().scala;
+    auto originale = documentoCasuale(vestra, 40);
+    SceltaProgrammazioni s;
+    if (vestra) {  // a lighter run: the sections of every shape, not all 2000 codes
+        s = SceltaProgrammazioni::nessuna();
+        s.linee = s.generali = s.comunicatore = true;
+        s.codici = {true, 1, 100};
+        s.espansioniInput = {ModoPeriferiche::Tutte, 1, 1};
+    }
     RecordingChannel w;
-    ASSERT_TRUE(inviaAllaCentrale(*originale, {}, kCodice, w, c.imp(), c.opzioni).completata);
+    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata) << w.messaggi.back().testo;
     attendiInattivo();
-    auto letto = documentoNuovo(false);
+    auto letto = documentoNuovo(vestra);
     RecordingChannel r;
-    EsitoProcedura e = leggiDallaCentrale(*letto, {}, kCodice, r, c.imp(), c.opzioni);
+    e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata) << r.messaggi.back().testo;
-    confrontaKorval(*originale, *letto);
+    if (!vestra) return confrontaKorval(*originale, *letto);
+    for (const auto& x : sezioniVestra()) {
+        if (x.intervallo || x.sezione == SezioneVestra::OpzioniEventiTimer ||
+            x.sezione == SezioneVestra::VarieTimer ||
+            x.sezione == SezioneVestra::OpzioniVariazioniTimer)
+            continue;
+        EXPECT_EQ(x.flussoScrittura.versoFilo(letto->progVestra.byte),
+                  x.flussoScrittura.versoFilo(originale->progVestra.byte))
+            << x.nome;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Vettori, LineaRumorosa,
+                         ::testing::Values(Rumore{Vettore::Seriale, "korval", 0.001},
+                                           Rumore{Vettore::ModemGsm, "korval", 0.01},
+                                           Rumore{Vettore::Seriale, "vestra", 0.001}),
+                         [](const auto& i) {
+                             return std::string(nomeVettore(i.param.vettore)) + "_" +
+                                    i.param.modello;
+                         });
 
 // Short modem frames carry 50 bytes each and every answer waits for its announcement, so this
 // run moves a small range only; inputs and groups without their count byte run over GSM in the
