@@ -149,6 +149,25 @@ TEST(Periferiche, AnAllZeroTerminalLeavesTheDocumentsTerminal) {
     EXPECT_EQ(letto->terminali[1].leggi32(32), origine->terminali[1].leggi32(32));
 }
 
+TEST(Periferiche, AnAbsentTelmodIsSkippedSilentlyAnAbsentCommunicatorIsCounted) {
+    Collegamento c =
+        collega(Vettore::Seriale, "vestra", {"--peripherals", "telmod=none,communicator=none"});
+    ASSERT_TRUE(c.pronto);
+    SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
+    s.telmod = s.comunicatore = true;
+    auto doc = documentoCasuale(true, 60);
+    auto prima = std::make_unique<DocumentoTalven>(*doc);
+    RecordingChannel canale;
+    EsitoProcedura e = leggiDallaCentrale(*doc, s, kCodice, canale, c.imp(), c.opzioni);
+    ASSERT_TRUE(e.completata);
+    // The Telmod read skips silently; the communicator read does not know the skip and counts
+    // the refusal.
+    EXPECT_EQ(e.nonInVersione, 0);
+    EXPECT_EQ(e.nonConsentite, 1);
+    EXPECT_EQ(doc->progTelmod, prima->progTelmod);
+    EXPECT_EQ(doc->comunicatore, prima->comunicatore);
+}
+
 TEST(Korval, LiteOpeningAnswerMarksTheDocumentAndProgressStepsAreTwelvePercent) {
     Collegamento c = collega(Vettore::Seriale, "korval-lite", {});
     ASSERT_TRUE(c.pronto);

@@ -120,6 +120,26 @@ TEST(Piani, KorvalOrdersOfBothDirections) {
                                   periferica(P::Comunicatore, 1, 1)}));
 }
 
+TEST(Piani, AKorvalReadWithoutExpansionsDoesNotAskForThem) {
+    // The session is never opened: a step whose condition fails sends nothing.
+    Impostazioni imp;
+    RecordingChannel canale;
+    Sessione s(kTipoKorval, canale, imp);
+    auto doc = documentoNuovo(false);
+    doc->numEspansioniInput = 0;
+    doc->presenzaComunicatore = kComunicatorePluralis;
+    int stato = -1;
+    for (const Passo& p : pianoLettura({}, false)) {
+        if (p.condizione == Passo::Condizione::Sempre ||
+            p.condizione == Passo::Condizione::SeEspansioniOutput)
+            continue;
+        EXPECT_TRUE(eseguiPassoLettura(s, *doc, p, stato));
+    }
+    EXPECT_EQ(stato, -1);
+    EXPECT_FALSE(s.aperta());
+    EXPECT_TRUE(canale.messaggi.empty());
+}
+
 TEST(Piani, VestraOrderWithRanges) {
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     s.codici = {true, 5, 7};
