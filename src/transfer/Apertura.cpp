@@ -7,8 +7,10 @@
 namespace talven {
 
 bool fallisci(Sessione& s, const std::string& testo, int& stato) {
-    s.canale().messaggio(kTitoloImpossibileProseguire,
-                         msg::conNome(testo.c_str(), s.tipoCentrale()), Icona::Errore);
+    // A wait the person cancelled fails too; that is no failure to report.
+    if (!s.canale().annullato())
+        s.canale().messaggio(kTitoloImpossibileProseguire,
+                             msg::conNome(testo.c_str(), s.tipoCentrale()), Icona::Errore);
     s.chiudi();
     stato = kStatoFatale;
     return false;

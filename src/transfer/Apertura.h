@@ -9,8 +9,8 @@
 
 namespace talven {
 
-// Shows `testo` (with the panel's name in place of "%1") under "Impossibile proseguire",
-// closes the carrier and sets status 0.
+// Shows `testo` (with the panel's name in place of "%1") under "Impossibile proseguire" unless
+// the person cancelled, closes the carrier and sets status 0.
 bool fallisci(Sessione& s, const std::string& testo, int& stato);
 
 // "Nessuna risposta dalla KORVAL/VESTRA." with " Resettare Telmod." on a modem.

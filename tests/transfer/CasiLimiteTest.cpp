@@ -182,6 +182,21 @@ TEST(Korval, LiteOpeningAnswerMarksTheDocumentAndProgressStepsAreTwelvePercent) 
     EXPECT_EQ(canale.passi, attesi);
 }
 
+TEST(Korval, ACancelledReadStopsQuietlyAndKeepsTheDocument) {
+    Collegamento c = collega(Vettore::Seriale, "korval", {"--baud", "38400"});
+    ASSERT_TRUE(c.pronto);
+    auto doc = documentoCasuale(false, 31);
+    auto prima = std::make_unique<DocumentoTalven>(*doc);
+    RecordingChannel canale;
+    canale.annullaDopoPassi = 3;  // after the second block of the image
+    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+    EXPECT_FALSE(e.completata);
+    EXPECT_TRUE(canale.messaggi.empty());
+    EXPECT_FALSE(e.documentoModificato);
+    doc->presenzaVolan = prima->presenzaVolan;
+    EXPECT_TRUE(*doc == *prima);
+}
+
 TEST(Korval, APanelThatStopsAnsweringLeavesTheDocumentAsItWas) {
     Collegamento c = collega(Vettore::Seriale, "korval", {"--drop-after", "6000"});
     ASSERT_TRUE(c.pronto);
