@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Documenti.h"
 #include "PannelloSimulato.h"
 #include "RecordingChannel.h"
@@ -73,6 +75,12 @@ TEST_P(GiroVestra, WrittenThenReadGivesTheSameBytes) {
     EXPECT_EQ(canale2.messaggi.back().testo,
               "Lettura programmazioni VESTRA correttamente eseguita.");
     confrontaVestra(*originale, *letto);
+    // The write sent all 2048 bytes of each input expansion; the read keeps bytes 1498-2047.
+    auto nuovo = documentoNuovo(true);
+    for (size_t i : {0, 1})
+        EXPECT_TRUE(std::equal(letto->espansioniInputVestra[i].byte.begin() + 1498,
+                               letto->espansioniInputVestra[i].byte.end(),
+                               nuovo->espansioniInputVestra[i].byte.begin() + 1498));
     EXPECT_EQ(letto->numEspansioniInput, 2);
     EXPECT_EQ(letto->numTerminali, 3);
 }
