@@ -166,7 +166,10 @@ bool receiveBlockSeriale(PortaSeriale& porta, std::vector<uint8_t>& buffer, size
         }
         size_t n = leggiBE16(testa + intestazione - 2);
         Bytes resto(n + 4);
-        if (porta.leggi(resto.data(), resto.size()) != int(resto.size())) {
+        porta.profilo(kProfiloCorpoFrame);
+        int letti = porta.leggi(resto.data(), resto.size());
+        porta.profilo(kProfiloLavoro);
+        if (letti != int(resto.size())) {
             svuota(porta);
             if (!porta.scrivi({kNak, kNak})) return false;
             continue;

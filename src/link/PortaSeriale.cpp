@@ -95,11 +95,13 @@ int PortaSeriale::leggi(uint8_t* buf, size_t n) {
     auto intervallo =
         std::chrono::milliseconds(profilo_.intervallo > 0 ? tempi_.ms(profilo_.intervallo) : 0);
     size_t letti = 0;
-    Orologio::time_point ultimo{};
+    Orologio::time_point ultimo = inizio;
+    const bool intervalloAttivo = profilo_.intervallo > 0;
     while (letti < n) {
         if (canale_ && canale_->annullato()) return -1;
         auto limite = scadenza;
-        if (letti > 0 && profilo_.intervallo > 0) limite = std::min(limite, ultimo + intervallo);
+        if (intervalloAttivo && (letti > 0 || profilo_.intervalloDaInizio))
+            limite = std::min(limite, ultimo + intervallo);
         int64_t attesa = restanti(limite);
         if (attesa == 0) break;
         pollfd p{fd_, POLLIN, 0};

@@ -20,12 +20,19 @@ struct ProfiloTempi {
     int costLettura;
     int moltScrittura;
     int costScrittura;
+    // The interval also bounds the wait for the first byte (a frame already under way).
+    bool intervalloDaInizio = false;
 };
 
 // The profiles of the direct serial link and of the modem link (ms).
 inline constexpr ProfiloTempi kProfiloLavoro{0, 5, 240000, 5, 240000};
 inline constexpr ProfiloTempi kProfiloIdentificazione{20, 0, 10000, 5, 10000};
 inline constexpr ProfiloTempi kProfiloSvuotamento{0, 5, 10, 5, 10};
+// The rest of an answer frame once its header is in: the working profile, but a line that stays
+// silent for 2 s in the middle of a frame ends the read. A panel sends a frame in one go, so a
+// garbled length that announces more bytes than follow is a bad frame to refuse at once, not a
+// four-minute wait after which the panel has long stopped waiting for our refusal.
+inline constexpr ProfiloTempi kProfiloCorpoFrame{2000, 5, 240000, 5, 240000, true};
 inline constexpr ProfiloTempi kProfiloModemInvio{0, 5, 200, 5, 200};
 inline constexpr ProfiloTempi kProfiloModemAttesa{0, 5, 1000, 5, 1000};
 inline constexpr ProfiloTempi kProfiloModemFrame{0, 4, 50, 4, 50};

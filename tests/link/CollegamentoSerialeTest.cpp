@@ -114,6 +114,32 @@ TEST_F(Banco, BadAnswerFramesAreRefusedAndTheResentOneTaken) {
     centrale.join();
 }
 
+// With the product's own time-outs: a frame whose length was garbled on the line announces more
+// bytes than follow. The read must give up after a short silence and refuse the frame, so that the
+// panel (which waits only a few seconds for our refusal) sends it again.
+TEST(RicezioneSeriale, GarbledLengthIsRefusedAfterAShortSilenceNotMinutes) {
+    PeerPty peer;
+    RecordingChannel canale;
+    PortaSeriale porta{TempiCollegamento{}, &canale};
+    ASSERT_TRUE(openSerialPort(porta, peer.percorso(), 9600, canale));
+    std::vector<uint8_t> buono = frameRispostaVestra({7, 8});
+    std::thread centrale([&] {
+        auto guasto = buono;
+        guasto[1] = 0x40;  // announces 16386 bytes; only 6 follow
+        peer.scrivi(guasto);
+        EXPECT_EQ(peer.leggi(2, 10000), (std::vector<uint8_t>{0xCC, 0xCC}));
+        peer.scrivi(buono);
+        EXPECT_EQ(peer.leggi(2, 10000), (std::vector<uint8_t>{0x55, 0x55}));
+    });
+    auto inizio = std::chrono::steady_clock::now();
+    std::vector<uint8_t> payload;
+    size_t n = 0;
+    EXPECT_TRUE(receiveBlockSeriale(porta, payload, n, 1));
+    EXPECT_EQ(payload, (std::vector<uint8_t>{7, 8}));
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(8));
+    centrale.join();
+}
+
 // Sends `byte` on the line until stopped: an idle panel repeats its model byte.
 struct Emettitore {
     PeerPty& peer;
