@@ -26,6 +26,7 @@
 #include "events/MessaggiEventi.h"
 #include "events/SelezioneEventi.h"
 #include "events/StampaEventi.h"
+#include "model/CodiceFile.h"
 
 namespace talven::cli {
 namespace {
@@ -209,7 +210,7 @@ bool apri(const OpzioniFile& o, DocumentoEventi& doc) {
         return false;
     }
     if (doc.codiceFile != 0 && (!o.codiceFile || *o.codiceFile != doc.codiceFile)) {
-        std::fprintf(stderr, "talven-cli: %s\n", msg::kCodiceFileErrato);
+        std::fprintf(stderr, "talven-cli: %s\n", kCodiceFileErrato);
         return false;
     }
     if (o.modello) doc.tipoCentrale = *o.modello;

@@ -36,7 +36,9 @@ class Lettura {
         return false;
     }
     bool nessunaRisposta() {
-        return errore(s_.modem() ? msg::kNessunaRispostaModem : msg::kNessunaRisposta);
+        return errore(
+            msg::conNomeCentrale(s_.modem() ? msg::kNessunaRispostaModem : msg::kNessunaRisposta,
+                                 msg::kEntrambeLeCentrali));
     }
     bool interrotta() {
         s_.chiudi();
@@ -147,8 +149,8 @@ bool Lettura::esegui() {
     if (s_.korval()) {
         progresso(msg::kLetturaVersioneInCorso, 0);
         if (!s_.scambia({s_.codice(c::kVersione)}, risposta))
-            return errore(s_.modem() ? msg::kNessunaRispostaKorvalModem
-                                     : msg::kNessunaRispostaKorval);
+            return errore(msg::conCentrale(
+                s_.modem() ? msg::kNessunaRispostaModem : msg::kNessunaRisposta, kCentraleKorval));
         if (risposta.empty() || risposta[0] != codici::Procedi)
             return errore(msg::kVersioneNonPermessa);
         if (risposta.size() < 4) return errore(msg::kRispostaIncompleta);

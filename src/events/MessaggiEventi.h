@@ -1,24 +1,15 @@
 #pragma once
 // Messages, captions and titles of the event memory: the reading procedure, the event file, the
-// list and the selection. Texts naming the panel model come in their KORVAL, VESTRA and
-// KORVAL/VESTRA forms as the procedures use them.
+// list and the selection. Texts naming the panel model come in the KORVAL or
+// KORVAL/VESTRA form the procedures use.
+
+#include "link/MessaggiCollegamento.h"
 
 namespace talven::msg {
 
-// Reading the event memory.
-inline constexpr const char* kCodiceVuoto = "Non è stato digitato il codice utente!";
-inline constexpr const char* kCodiceNonValido = "Il codice utente digitato non è valido";
-inline constexpr const char* kGprsNonInCorso = "Comunicazione GPRS non in corso";
-inline constexpr const char* kCollegamentoImpossibile =
-    "Non è stato possibile effettuare il collegamento con KORVAL/VESTRA.";
-inline constexpr const char* kNessunaRisposta = "Nessuna risposta dalla KORVAL/VESTRA.";
-inline constexpr const char* kNessunaRispostaModem =
-    "Nessuna risposta dalla KORVAL/VESTRA. Resettare MODEM.";
-inline constexpr const char* kNessunaRispostaKorval = "Nessuna risposta dalla KORVAL.";
-inline constexpr const char* kNessunaRispostaKorvalModem =
-    "Nessuna risposta dalla KORVAL. Resettare MODEM.";
-inline constexpr const char* kCodiceFornitoNonValido = "Il codice utente fornito non è valido.";
-inline constexpr const char* kTitoloFineCollegamento = "Fine collegamento";
+// Reading the event memory. The login and "no answer" texts are the link's (included above);
+// on a modem link the reading asks to reset the MODEM. "%1" is the panel name.
+inline constexpr const char* kNessunaRispostaModem = "Nessuna risposta dalla %1. Resettare MODEM.";
 inline constexpr const char* kLetturaInCorso = "Lettura in corso...";
 inline constexpr const char* kLetturaEventi = "Lettura eventi...";
 inline constexpr const char* kLetturaVersioneInCorso = "Lettura versione in corso...";
@@ -67,9 +58,6 @@ inline constexpr const char* kFileTroppiNomiIngressi =
     "Il file eventi dichiara %1 nomi ingressi: il documento ne può contenere al massimo %2.";
 inline constexpr const char* kFileTroppiNomiUtenti =
     "Il file eventi dichiara %1 nomi codici utente: il documento ne può contenere al massimo %2.";
-
-// Opening a protected event document without its code.
-inline constexpr const char* kCodiceFileErrato = "Codice file mancante o errato";
 
 // The event list, the selection and the details.
 inline constexpr const char* kAnalisiEventi = "Analisi eventi della memoria storica in corso...";

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/TipoCentrale.h"
+
 namespace talven::msg {
 
 // Serial port.
@@ -71,7 +73,7 @@ inline constexpr const char* kServerNonIstanziabile = "Non è possibile istanzia
 
 // The panel's name in the texts: "VESTRA" for tipoCentrale 1, "KORVAL" otherwise.
 inline const char* nomeCentrale(uint8_t tipoCentrale) {
-    return tipoCentrale == 1 ? "VESTRA" : "KORVAL";
+    return tipoCentrale == kCentraleVestra ? "VESTRA" : "KORVAL";
 }
 
 // Texts shared by both models' procedures (the login) name both panels.

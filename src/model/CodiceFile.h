@@ -10,6 +10,9 @@ namespace talven {
 
 inline constexpr uint32_t kCodiceFileMassimo = 999999999;
 
+// Shown when a protected document is opened without its code or with a wrong one.
+inline constexpr const char* kCodiceFileErrato = "Codice file mancante o errato";
+
 // True for a value the code may take (0..999999999).
 bool codiceFileValido(uint64_t codice);
 

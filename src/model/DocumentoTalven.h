@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/TipoCentrale.h"
 #include "model/Blocco.h"
 #include "model/MappaImmagine.h"
 
@@ -35,10 +36,6 @@ using TabellaTerminali = Tabella<kDimTerminale, kMaxTerminali>;
 using TabellaSirene = Tabella<kDimSirena, kMaxSirene>;
 using TabellaModuliArc = Tabella<kDimModuloArc, kMaxModuliArc>;
 using TabellaTerminaliOrizzonte = Tabella<kDimTerminaleOrizzonte, kMaxTerminaliOrizzonte>;
-
-// Panel type `tipoCentrale`.
-inline constexpr uint8_t kCentraleVestra = 1;
-inline constexpr uint8_t kCentraleKorval = 2;
 
 // Communicator presence on Korval.
 inline constexpr uint8_t kComunicatoreNessuno = 0;

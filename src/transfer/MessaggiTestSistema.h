@@ -30,9 +30,7 @@ inline constexpr const char* kComandoInviato = "Comando inviato";
 inline constexpr const char* kEventoTestComunicatore =
     "E' stato generato l'evento di test del comunicatore";
 inline constexpr const char* kTitoloProceduraAvviata = "Procedura avviata";
-inline constexpr const char* kTestNessunaRisposta = "Nessuna risposta dalla KORVAL.";
-inline constexpr const char* kTestNessunaRispostaTelmod =
-    "Nessuna risposta dalla KORVAL. Resettare Telmod.";
+// A panel that stops answering: the link's "Nessuna risposta dalla %1." texts, named KORVAL.
 
 // Lines of the open-input list.
 inline constexpr const char* kApertaLinea = "Linea ";

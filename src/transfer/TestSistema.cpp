@@ -61,9 +61,11 @@ bool TestSistema::scambia(const std::vector<uint8_t>& richiesta, std::vector<uin
     const bool modem = s.modem();
     auto fallita = [&](bool giaSpiegata) {
         if (!giaSpiegata)
-            canale_.messaggio(kTitoloImpossibileProseguire,
-                              modem ? msg::kTestNessunaRispostaTelmod : msg::kTestNessunaRisposta,
-                              Icona::Errore);
+            canale_.messaggio(
+                kTitoloImpossibileProseguire,
+                msg::conCentrale(modem ? msg::kNessunaRispostaTelmod : msg::kNessunaRisposta,
+                                 kCentraleKorval),
+                Icona::Errore);
         chiudi();
         return false;
     };

@@ -227,6 +227,12 @@ TEST(LetturaGuasta, RefusalsAndShortAnswers) {
              return p[0] == 1 ? std::vector<uint8_t>{1} : std::vector<uint8_t>{0};
          },
          "Lettura versione non permessa dalla KORVAL.", true},
+        {"version unanswered",
+         [](const std::vector<uint8_t>& p) -> std::optional<std::vector<uint8_t>> {
+             if (p[0] == 1) return std::vector<uint8_t>{1};
+             return std::nullopt;
+         },
+         "Nessuna risposta dalla KORVAL.", true},
         {"version answer too short",
          [](const std::vector<uint8_t>& p) -> std::optional<std::vector<uint8_t>> {
              return p[0] == 1 ? std::vector<uint8_t>{1} : std::vector<uint8_t>{1, 0, 4};

@@ -22,6 +22,7 @@
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
+#include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
 #include "text/CampiTesto.h"
 #include "text/Cp1252.h"
@@ -455,7 +456,7 @@ void CMainView::aggiornaNote() {
     const Annotazioni& a = documento_.modello().annotazioni;
     auto nota = [this](int idNumero, int idNota, const auto& note) {
         int64_t n = 0;
-        QString t = testi::kNotaNonDisponibile;
+        QString t = testi::kNonDisponibile;
         if (static_cast<CampoIntero*>(controlli_[idNumero])->valore(n) && n >= 1 &&
             size_t(n) <= note.size())
             t = qs(cp1252ToUtf8(note[size_t(n - 1)]));

@@ -2,6 +2,7 @@
 
 #include "app/ui/Messaggi.h"
 #include "app/ui/TestiApp.h"
+#include "text/MessaggioIntervallo.h"
 
 namespace talven {
 
@@ -25,7 +26,7 @@ bool CampoIntero::valore(int64_t& valore) const {
 bool CampoIntero::verifica(int64_t& v) {
     if (valore(v)) return true;
     mostraMessaggio(window(), qs(testi::kTitoloApplicazione),
-                    QString(testi::kRangeIntero).arg(minimo_).arg(massimo_), Icona::Avviso);
+                    qs(messaggioIntervallo(minimo_, massimo_)), Icona::Avviso);
     setFocus();
     selectAll();
     return false;

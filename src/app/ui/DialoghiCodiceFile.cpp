@@ -8,27 +8,16 @@
 
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
+#include "model/CodiceFile.h"
 
 namespace talven {
-
-namespace {
-constexpr int64_t kCodiceMassimo = 999999999;
-
-QDialogButtonBox* pulsantiOkCancel(QDialog* d) {
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
-    b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
-    b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
-    QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
-    QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    return b;
-}
-}  // namespace
 
 CDialogCodiceFile::CDialogCodiceFile(uint32_t codice, QWidget* genitore)
     : QDialog(genitore), codice_(codice) {
     setWindowTitle(testoUi(testi::kCodiceFileTitolo, 414));
-    campo_ = new CampoIntero(0, kCodiceMassimo, this);
+    campo_ = new CampoIntero(0, kCodiceFileMassimo, this);
     campo_->setObjectName("codice");
     campo_->impostaValore(codice);
     auto* form = new QFormLayout;
@@ -47,7 +36,7 @@ void CDialogCodiceFile::accept() {
 
 CDialogRichiestaCodiceFile::CDialogRichiestaCodiceFile(QWidget* genitore) : QDialog(genitore) {
     setWindowTitle(testi::kRichiestaCodiceTitolo);
-    campo_ = new CampoIntero(0, kCodiceMassimo, this);
+    campo_ = new CampoIntero(0, kCodiceFileMassimo, this);
     campo_->setObjectName("codice");
     campo_->setEchoMode(QLineEdit::Password);
     auto* l = new QVBoxLayout(this);
@@ -72,7 +61,7 @@ bool verificaCodiceFile(uint32_t codiceFile, QWidget* genitore) {
     if (codiceFile == 0) return true;
     CDialogRichiestaCodiceFile richiesta(genitore);
     if (richiesta.exec() == QDialog::Accepted && richiesta.codice() == codiceFile) return true;
-    mostraMessaggio(genitore, kTitoloFineProgramma, testi::kCodiceFileErrato, Icona::Errore);
+    mostraMessaggio(genitore, kTitoloFineProgramma, kCodiceFileErrato, Icona::Errore);
     return false;
 }
 

@@ -63,7 +63,5 @@ inline constexpr const char* kCodiceFileTitolo = "Codice protezione file su disc
 inline constexpr const char* kCodiceFileEtichetta = "Codice";                        // 30
 inline constexpr const char* kRichiestaCodiceTitolo = "Richiesta codice protezione file";
 inline constexpr const char* kRichiestaCodiceTesto = "Prego inserire il codice file";
-inline constexpr const char* kCodiceFileErrato = "Codice file mancante o errato";
-inline constexpr const char* kRangeIntero = "Immettere un valore integer compreso tra %1 e %2.";
 
 }  // namespace talven::testi

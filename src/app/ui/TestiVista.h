@@ -7,7 +7,6 @@ inline constexpr const char* kPresente = "presente";
 inline constexpr const char* kAssente = "assente";
 inline constexpr const char* kVocalis = "VOCALIS";
 inline constexpr const char* kPluralis = "PLURALIS";
-inline constexpr const char* kNotaNonDisponibile = "Non disponibile";
 
 // Peripheral number checks.
 inline constexpr const char* kNessunaEspansione = "Nessuna espansione é stata selezionata";

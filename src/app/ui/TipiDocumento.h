@@ -1,6 +1,6 @@
 #pragma once
-// The two document types of the workstation, configuration first. Each factory lives beside its
-// document class so that this header needs neither the image nor the event memory.
+// The two document types of the workstation, configuration first. Each factory is defined beside
+// its document class (the event document's in events/ui, which builds on this library).
 
 #include <memory>
 #include <vector>

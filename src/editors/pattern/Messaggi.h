@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "text/MessaggioIntervallo.h"
+
 namespace talven::editors {
 
-// Shown when a numeric field does not hold an integer inside its range; the editor stays open.
-inline constexpr const char* kMessaggioIntervallo =
-    "Immettere un valore integer compreso tra %1 e %2.";
-
-// The range message for one field.
-std::string messaggioIntervallo(int64_t minimo, int64_t massimo);
+// The range message of numeric fields is the workstation's own (kMessaggioIntervallo).
+using talven::messaggioIntervallo;
 
 // A caption with its catalogue number (0 = none): the text shown is testoLingua(italiano, id).
 struct Didascalia {

@@ -26,10 +26,10 @@ constexpr int kEntrambi = 0, kKorval = 1, kVestra = 2;
 CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool lettura,
                                                          bool vestra, const QString& codice)
     : QDialog(genitore), vestra_(vestra) {
-    setWindowTitle(u(testi::kTitoloScelta));
+    setWindowTitle(u(msg::kTitoloSceltaProgrammazioni));
     auto* l = new QVBoxLayout(this);
     const char* nome = vestra ? "VESTRA" : "KORVAL";
-    auto* testa = new QLabel(u(lettura ? testi::kSetupLettura : testi::kSetupScrittura).arg(nome));
+    auto* testa = new QLabel(u(lettura ? msg::kSetupLettura : msg::kSetupProgrammazione).arg(nome));
     QFont f = testa->font();
     f.setBold(true);
     testa->setFont(f);

@@ -28,7 +28,7 @@ QString u(const char* s) {
 
 CDialogSetupOrologio::CDialogSetupOrologio(QWidget* genitore, uint8_t tipoCentrale)
     : QDialog(genitore), tipoCentrale_(tipoCentrale) {
-    setWindowTitle(u(testi::kTitoloOrologio));
+    setWindowTitle(u(msg::kTitoloSetupOrologio));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
     codice_ = new QLineEdit;

@@ -101,7 +101,7 @@ FinestraProgresso::FinestraProgresso(QWidget* genitore) : QDialog(genitore) {
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* l = new QVBoxLayout(this);
-    didascalia_ = new QLabel(QString::fromUtf8(testi::kAttendere), this);
+    didascalia_ = new QLabel(QString::fromUtf8(msg::kAttenderePrego), this);
     didascalia_->setMinimumWidth(380);
     didascalia_->setWordWrap(true);
     barra_ = new QProgressBar(this);

@@ -1,20 +1,20 @@
 #pragma once
 // Captions of the transfer windows: the progress window, the section choice, the clock dialog.
 
+// The window titles and the waiting caption are the procedures' own (MessaggiTrasferimento.h);
+// OK and Annulla are the application's (TestiApp.h).
+#include "app/ui/TestiApp.h"
+#include "transfer/MessaggiTrasferimento.h"
+
 namespace talven::testi {
 
 // Progress window.
 inline constexpr const char* kTitoloProgresso = "Comunicazione con la centrale";
-inline constexpr const char* kAttendere = "Attendere, prego...";
-inline constexpr const char* kAnnulla = "Annulla";
 inline constexpr const char* kAnnullamento = "Annullamento in corso...";
 inline constexpr const char* kConversazioneInterrotta =
     "Comunicazione con la centrale interrotta dall'utente.";
 
 // Section choice.
-inline constexpr const char* kTitoloScelta = "Scelta programmazioni";
-inline constexpr const char* kSetupLettura = "Setup parametri per la lettura da %1";
-inline constexpr const char* kSetupScrittura = "Setup parametri per la programmazione di %1";
 inline constexpr const char* kCodiceAbilitato = "Codice abilitato alla programmazione";
 inline constexpr const char* kTutto = "Tutta la programmazione del sistema";
 inline constexpr const char* kSceltaProgrammazioni = "Scelta delle programmazioni...";
@@ -41,10 +41,8 @@ inline constexpr const char* kTutti = "Tutti";
 inline constexpr const char* kScelta = "Scelta";
 inline constexpr const char* kDa = "da";
 inline constexpr const char* kA = "a";
-inline constexpr const char* kOk = "OK";
 
 // Clock dialog.
-inline constexpr const char* kTitoloOrologio = "Setup orologio Korval / Vestra";
 inline constexpr const char* kCodice = "Codice";
 inline constexpr const char* kOre = "Ore";
 inline constexpr const char* kMinuti = "Minuti";
