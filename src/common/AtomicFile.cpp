@@ -31,16 +31,20 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
     return ok;
 }
 
-bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati) {
+EsitoLettura leggiFileEsito(const std::string& percorso, std::vector<uint8_t>& dati) {
     FILE* f = std::fopen(percorso.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return EsitoLettura::NonApribile;
     dati.clear();
     uint8_t buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) dati.insert(dati.end(), buf, buf + n);
     bool ok = !std::ferror(f);
     std::fclose(f);
-    return ok;
+    return ok ? EsitoLettura::Letto : EsitoLettura::ErroreLettura;
+}
+
+bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati) {
+    return leggiFileEsito(percorso, dati) == EsitoLettura::Letto;
 }
 
 }  // namespace talven

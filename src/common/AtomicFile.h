@@ -14,4 +14,8 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
 // Reads a whole file; false when it cannot be opened or read.
 bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati);
 
+// The same, telling a file that cannot be opened from one that opens but cannot be read.
+enum class EsitoLettura { Letto, NonApribile, ErroreLettura };
+EsitoLettura leggiFileEsito(const std::string& percorso, std::vector<uint8_t>& dati);
+
 }  // namespace talven

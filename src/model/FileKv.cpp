@@ -411,17 +411,29 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
     return std::move(s.dati);
 }
 
-bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChannel& canale,
-                   InfoFileKv* info) {
-    // Only regular files: a device or a pipe could feed the reader without end.
+bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
+              InfoFileKv* info) {
     std::error_code ec;
     std::vector<uint8_t> dati;
-    if (!std::filesystem::is_regular_file(percorso, ec) || !leggiFile(percorso, dati)) {
-        canale.messaggio(kTitoloImpossibileProseguire, kMsgImpossibileAprire, Icona::Errore);
+    const EsitoLettura esito = std::filesystem::is_regular_file(percorso, ec)
+                                   ? leggiFileEsito(percorso, dati)
+                                   : EsitoLettura::NonApribile;
+    if (esito == EsitoLettura::NonApribile) {
+        errore = kMsgImpossibileAprire;
         return false;
     }
+    if (esito == EsitoLettura::ErroreLettura) {
+        errore = kMsgErroreLettura;
+        errore.replace(errore.find("%1"), 2, percorso);
+        return false;
+    }
+    return leggiKv(dati, doc, errore, info);
+}
+
+bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChannel& canale,
+                   InfoFileKv* info) {
     std::string errore;
-    if (!leggiKv(dati, doc, errore, info)) {
+    if (!caricaKv(percorso, doc, errore, info)) {
         canale.messaggio(kTitoloImpossibileProseguire, errore, Icona::Errore);
         return false;
     }

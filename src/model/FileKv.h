@@ -18,6 +18,8 @@ inline constexpr size_t kDimIntestazioneKv = 52;
 inline constexpr const char* kMsgFormatoImprevisto = "Formato di file imprevisto.";
 inline constexpr const char* kMsgImpossibileAprire = "Impossibile aprire il documento.";
 inline constexpr const char* kMsgImpossibileSalvare = "Impossibile salvare il documento.";
+// A file that opens but cannot be read to its end; "%1" is the file's path.
+inline constexpr const char* kMsgErroreLettura = "Errore imprevisto durante la lettura di %1.";
 
 // What the header of a file said, beyond the document members.
 struct InfoFileKv {
@@ -34,6 +36,11 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
 
 // The file image of `doc` in the newest version of its model.
 std::vector<uint8_t> scriviKv(const DocumentoTalven& doc);
+
+// Loads a document file into `doc`: only a regular file is read (a device or a pipe could feed the
+// reader without end). On failure `doc` is left as it was and `errore` holds the message.
+bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
+              InfoFileKv* info = nullptr);
 
 // Opens and saves a document file, telling the user what went wrong. Saving goes through a
 // temporary file and a rename, so a failed save leaves the previous file as it was.

@@ -382,14 +382,16 @@ TEST(FileKv, OpenAndSaveThroughFiles) {
     struct Caso {
         std::string percorso;
         std::vector<uint8_t> contenuto;
-        const char* testo;
+        std::string testo;
     };
     std::vector<uint8_t> corto = scriviKv(*d);
     corto.resize(corto.size() / 2);
     for (const auto& c :
          {Caso{cartella + "/manca.kv", {}, kMsgImpossibileAprire},
           Caso{cartella, {}, kMsgImpossibileAprire}, Caso{"/dev/zero", {}, kMsgImpossibileAprire},
-          Caso{cartella + "/corto.kv", corto, kMsgFormatoImprevisto}}) {
+          Caso{cartella + "/corto.kv", corto, kMsgFormatoImprevisto},
+          // A regular file that opens but fails on read (EIO at address 0).
+          Caso{"/proc/self/mem", {}, "Errore imprevisto durante la lettura di /proc/self/mem."}}) {
         if (!c.contenuto.empty()) {
             ASSERT_TRUE(scriviFileAtomico(c.percorso, c.contenuto));
         }

@@ -24,13 +24,8 @@ bool DocumentoKv::nuovo() {
 }
 
 bool DocumentoKv::carica(const QString& percorso, QString& errore) {
-    std::vector<uint8_t> dati;
-    if (!leggiFile(percorso.toStdString(), dati)) {
-        errore = kMsgImpossibileAprire;
-        return false;
-    }
     std::string e;
-    if (!leggiKv(dati, *modello_, e)) {
+    if (!caricaKv(percorso.toStdString(), *modello_, e)) {
         errore = QString::fromStdString(e);
         return false;
     }
