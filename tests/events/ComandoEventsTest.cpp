@@ -130,7 +130,7 @@ TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {
 }
 
 TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
-    PannelloSimulato panel({"--model", "vestra", "--serial-pty", "--events", "200"});
+    PanelProcesso panel({"--model", "vestra", "--serial-pty", "--events", "200"});
     ASSERT_TRUE(panel.avviato());
     const std::string f = cartellaTemporanea() + "/letto.evn";
     Esito e = cli("events read --serial '" + panel.indirizzo() +

@@ -252,7 +252,7 @@ TEST(MemoriaEventiPannello, BadOptionsStopThePanel) {
     for (const auto& opzioni : casi) {
         std::vector<std::string> tutte{"--serial-pty"};
         tutte.insert(tutte.end(), opzioni.begin(), opzioni.end());
-        PannelloSimulato panel(tutte);
+        PanelProcesso panel(tutte);
         EXPECT_FALSE(panel.avviato()) << opzioni[0] << " " << opzioni[1];
     }
 }

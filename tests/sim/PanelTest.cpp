@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "../link/PanelProcesso.h"
+#include "PanelProcesso.h"
 #include "Paths.h"
 
 namespace talven {

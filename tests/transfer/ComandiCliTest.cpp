@@ -46,7 +46,7 @@ TEST(ComandiCli, ReadWriteAndClockThroughThePanel) {
     std::string dir = cartellaTemporanea();
     RecordingChannel c0;
     ASSERT_TRUE(salvaDocumento(dir + "/pannello.kv", *pannello, c0));
-    PannelloSimulato p({"--model", "korval", "--serial-pty", "--state", dir + "/pannello.kv"});
+    PanelProcesso p({"--model", "korval", "--serial-pty", "--state", dir + "/pannello.kv"});
     ASSERT_TRUE(p.avviato());
     std::string link = "--serial " + p.indirizzo() + " --code 40271593";
 
@@ -85,7 +85,7 @@ TEST(ComandiCli, AReadThatStopsLeavesTheFileAsItWas) {
     RecordingChannel c0;
     ASSERT_TRUE(salvaDocumento(dir + "/doc.kv", *doc, c0));
     std::string prima = leggiTutto(dir + "/doc.kv");
-    PannelloSimulato p({"--model", "korval", "--serial-pty", "--drop-after", "9000"});
+    PanelProcesso p({"--model", "korval", "--serial-pty", "--drop-after", "9000"});
     ASSERT_TRUE(p.avviato());
     Esito r = cli("read --serial " + p.indirizzo() + " --code 40271593 --into " + dir + "/doc.kv");
     EXPECT_EQ(r.stato, 1);

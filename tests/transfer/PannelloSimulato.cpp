@@ -1,65 +1,12 @@
 #include "PannelloSimulato.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <thread>
 
-#include "Paths.h"
 #include "RecordingChannel.h"
 #include "link/ServerGprs.h"
 
 namespace talven::test {
-
-PannelloSimulato::PannelloSimulato(std::vector<std::string> opzioni) {
-    int in[2], out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    std::string programma = cartellaProgrammi() + "/talven-panel";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::close(in[1]);
-        ::close(out[0]);
-        std::vector<char*> argv{programma.data()};
-        for (auto& o : opzioni) argv.push_back(o.data());
-        argv.push_back(nullptr);
-        ::execv(programma.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    ingresso_ = in[1];
-    // The first line, within a few seconds.
-    auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string riga;
-    while (std::chrono::steady_clock::now() < fine) {
-        pollfd p{out[0], POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        char c;
-        if (::read(out[0], &c, 1) != 1) break;
-        if (c == '\n') {
-            prima_ = riga;
-            break;
-        }
-        riga += c;
-    }
-    ::close(out[0]);
-}
-
-PannelloSimulato::~PannelloSimulato() {
-    if (ingresso_ >= 0) ::close(ingresso_);
-    if (pid_ <= 0) return;
-    for (int i = 0; i < 100; ++i) {
-        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-}
 
 const char* nomeVettore(Vettore v) {
     switch (v) {
@@ -112,7 +59,7 @@ Collegamento collega(Vettore v, const std::string& modello, std::vector<std::str
                      {"--call", "127.0.0.1:" + std::to_string(server.portaInAscolto())});
     }
     tutte.insert(tutte.end(), opzioni.begin(), opzioni.end());
-    c.pannello = std::make_unique<PannelloSimulato>(tutte);
+    c.pannello = std::make_unique<PanelProcesso>(tutte, v != Vettore::Gprs);
     if (v == Vettore::Gprs) {
         // The panel prints nothing it needs here; wait for its call.
         for (int i = 0; i < 200 && !serverGprs().connesso(); ++i) {

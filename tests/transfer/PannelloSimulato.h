@@ -1,32 +1,16 @@
 #pragma once
-// Runs talven-panel for a test: starts it with the given options, reads the pseudo-terminal path
-// or the port from its first output line, and stops it (closing its standard input) at the end.
+// The simulated panel on each carrier the transfer tests run on, with the settings and options
+// that make a session reach it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PanelProcesso.h"
 #include "app/Impostazioni.h"
 #include "link/Sessione.h"
 
 namespace talven::test {
-
-class PannelloSimulato {
-  public:
-    explicit PannelloSimulato(std::vector<std::string> opzioni);
-    ~PannelloSimulato();
-    PannelloSimulato(const PannelloSimulato&) = delete;
-    PannelloSimulato& operator=(const PannelloSimulato&) = delete;
-
-    bool avviato() const { return !prima_.empty(); }
-    // The first output line: the pseudo-terminal path or the port.
-    const std::string& indirizzo() const { return prima_; }
-
-  private:
-    int pid_ = -1;
-    int ingresso_ = -1;
-    std::string prima_;
-};
 
 // The carriers the tests run on.
 enum class Vettore { Seriale, ModemGsm, ModemPstn, Rete, Gprs };
@@ -35,7 +19,7 @@ const char* nomeVettore(Vettore v);
 // A panel on carrier `v` plus the settings and options that make a session reach it. For GPRS
 // the test's process-wide server is started and the panel's call accepted first.
 struct Collegamento {
-    std::unique_ptr<PannelloSimulato> pannello;
+    std::unique_ptr<PanelProcesso> pannello;
     // The settings the session uses; for GPRS the server keeps them beyond the test, so they
     // are the process-wide ones.
     Impostazioni& imp() { return *imp_; }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "PanelProcesso.h"
 #include "RecordingChannel.h"
-#include "TestSistemaPannello.h"
 #include "app/Impostazioni.h"
 #include "link/Frame.h"
 #include "model/DocumentoTalven.h"
@@ -19,7 +19,7 @@
 namespace talven {
 namespace {
 
-using test::ProcessoPannello;
+using test::PanelProcesso;
 using test::RecordingChannel;
 
 constexpr const char* kCodice = "40271593";
@@ -36,8 +36,8 @@ struct Banco {
         imp.modoCollegamento = modo;
         opzioni.tempi.scala = 0.05;
     }
-    void seriale(const ProcessoPannello& p) { opzioni.dispositivo = p.linea(); }
-    void rete(const ProcessoPannello& p) {
+    void seriale(const PanelProcesso& p) { opzioni.dispositivo = p.indirizzo(); }
+    void rete(const PanelProcesso& p) {
         imp.indirizzoIP = 0x7F000001;
         imp.portaIP = p.porta();
     }
@@ -45,7 +45,7 @@ struct Banco {
 };
 
 TEST(TestSistemaPanel, OpenInputsChangeFromPollToPollOnTheSerialLink) {
-    ProcessoPannello p({"--serial-pty"});
+    PanelProcesso p({"--serial-pty"});
     Banco b(Seriale);
     b.seriale(p);
     b.doc->presenzaVolan = 1;
@@ -69,7 +69,7 @@ TEST(TestSistemaPanel, OpenInputsChangeFromPollToPollOnTheSerialLink) {
 }
 
 TEST(TestSistemaPanel, VoltagesAndCommandsOverTheNetwork) {
-    ProcessoPannello p({"--listen", "127.0.0.1:0"});
+    PanelProcesso p({"--listen", "127.0.0.1:0"});
     Banco b(Rete);
     b.rete(p);
     TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
@@ -82,11 +82,11 @@ TEST(TestSistemaPanel, VoltagesAndCommandsOverTheNetwork) {
 
     // The code travels changed with the session key: the panel accepts it only when undone.
     ASSERT_TRUE(t.comandoUscita(uint16_t(0x8012), true));
-    EXPECT_TRUE(p.attendiRegistro("uscita 8012 attivata"));
+    EXPECT_TRUE(p.attendiDiagnostica("uscita 8012 attivata"));
     ASSERT_TRUE(t.comandoUscita(uint16_t(0x8012), false));
-    EXPECT_TRUE(p.attendiRegistro("uscita 8012 disattivata"));
+    EXPECT_TRUE(p.attendiDiagnostica("uscita 8012 disattivata"));
     ASSERT_TRUE(t.startComunicatore());
-    EXPECT_TRUE(p.attendiRegistro("evento di test del comunicatore"));
+    EXPECT_TRUE(p.attendiDiagnostica("evento di test del comunicatore"));
     ASSERT_EQ(b.canale.messaggi.size(), 3u);
     EXPECT_EQ(b.canale.messaggi[0].titolo, "Successo");
     EXPECT_EQ(b.canale.messaggi[0].testo, "Comando inviato");
@@ -96,7 +96,7 @@ TEST(TestSistemaPanel, VoltagesAndCommandsOverTheNetwork) {
 }
 
 TEST(TestSistemaPanel, OutputCommandAndVoltagesOverAModem) {
-    ProcessoPannello p({"--modem-pty", "--gsm"});
+    PanelProcesso p({"--modem-pty", "--gsm"});
     Banco b(ModemGsm);
     b.seriale(p);
     TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
@@ -105,7 +105,7 @@ TEST(TestSistemaPanel, OutputCommandAndVoltagesOverAModem) {
     EXPECT_EQ(e->righe.size(), 1u + 16 + 8);
     EXPECT_EQ(e->righe.back(), "Tensione massima tamper = 140 dVolt");
     ASSERT_TRUE(t.comandoUscita(uint16_t(4), true));
-    EXPECT_TRUE(p.attendiRegistro("uscita 0004 attivata"));
+    EXPECT_TRUE(p.attendiDiagnostica("uscita 0004 attivata"));
 }
 
 TEST(TestSistemaPanel, OutputCommandWithoutAChosenOutputSendsNothing) {
@@ -122,7 +122,7 @@ TEST(TestSistemaPanel, OutputCommandWithoutAChosenOutputSendsNothing) {
 
 TEST(TestSistemaPanel, APanelThatStopsAnsweringEndsThePollWithOneMessage) {
     // The greeting goes through (14 bytes), then the panel falls silent inside the answer.
-    ProcessoPannello p({"--listen", "127.0.0.1:0", "--drop-after", "20"});
+    PanelProcesso p({"--listen", "127.0.0.1:0", "--drop-after", "20"});
     Banco b(Rete);
     b.rete(p);
     b.opzioni.tempi.scala = 0.02;
@@ -135,7 +135,7 @@ TEST(TestSistemaPanel, APanelThatStopsAnsweringEndsThePollWithOneMessage) {
 }
 
 TEST(TestSistemaPanel, AVestraOnTheLineIsNamedOnceAndTheLinkClosed) {
-    ProcessoPannello p({"--serial-pty", "--model", "vestra"});
+    PanelProcesso p({"--serial-pty", "--model", "vestra"});
     Banco b(Seriale);
     b.seriale(p);
     TestSistema t(*b.doc, b.codice, b.canale, b.imp, b.opzioni);
@@ -147,7 +147,7 @@ TEST(TestSistemaPanel, AVestraOnTheLineIsNamedOnceAndTheLinkClosed) {
 
 TEST(TestSistemaPanel, NoPanelOnTheLineSaysNoAnswer) {
     // A pseudo-terminal whose panel side never speaks: the identification gives up.
-    ProcessoPannello p({"--serial-pty", "--drop-after", "0"});
+    PanelProcesso p({"--serial-pty", "--drop-after", "0"});
     Banco b(Seriale);
     b.seriale(p);
     b.opzioni.tempi.scala = 0.02;
@@ -183,8 +183,8 @@ Uscita esegui(const std::string& argomenti) {
 }
 
 TEST(TestSistemaCli, PrintsWhatTheDialogLists) {
-    test::ProcessoPannello p({"--serial-pty"});
-    const std::string link = "--serial " + p.linea() + " --code 40271593";
+    test::PanelProcesso p({"--serial-pty"});
+    const std::string link = "--serial " + p.indirizzo() + " --code 40271593";
     auto u = esegui("test inputs " + link + " --volan");
     EXPECT_EQ(u.stato, 0);
     const std::string nome(32, '?');
@@ -196,7 +196,7 @@ TEST(TestSistemaCli, PrintsWhatTheDialogLists) {
     EXPECT_EQ(u.testo.substr(0, 23), "Espansione Ibo248 nr.4\n");
     u = esegui("test output " + link + " --output 0x4001 --off");
     EXPECT_EQ(u.stato, 0);
-    EXPECT_TRUE(p.attendiRegistro("uscita 4001 disattivata"));
+    EXPECT_TRUE(p.attendiDiagnostica("uscita 4001 disattivata"));
 }
 
 TEST(TestSistemaCli, UsageErrors) {
@@ -209,7 +209,7 @@ TEST(TestSistemaCli, UsageErrors) {
 }
 
 TEST(TestSistemaCli, NoPanelFails) {
-    test::ProcessoPannello p({"--listen", "127.0.0.1:0", "--drop-after", "20"});
+    test::PanelProcesso p({"--listen", "127.0.0.1:0", "--drop-after", "20"});
     ::setenv("TALVEN_LINK_TIME_SCALE", "0.02", 1);
     auto u =
         esegui("test inputs --net 127.0.0.1:" + std::to_string(p.porta()) + " --code 40271593");

@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "../TestSistemaPannello.h"
 #include "Automa.h"
+#include "PanelProcesso.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CampoIntero.h"
@@ -47,7 +47,7 @@
 using namespace talven;
 using talven::test::Automa;
 using talven::test::Messaggio;
-using talven::test::ProcessoPannello;
+using talven::test::PanelProcesso;
 
 namespace {
 
@@ -87,8 +87,8 @@ std::string fileStato(const char* nome) {
     return percorso;
 }
 
-void serialeSu(const ProcessoPannello& p) {
-    ::setenv("TALVEN_COM1", p.linea().c_str(), 1);
+void serialeSu(const PanelProcesso& p) {
+    ::setenv("TALVEN_COM1", p.indirizzo().c_str(), 1);
     Impostazioni& imp = impostazioni();
     imp = Impostazioni{};
     imp.portaSeriale = 1;
@@ -118,7 +118,7 @@ class ConversazioniUiTest : public QObject {
     void initTestCase() { ::setenv("TALVEN_LINK_TIME_SCALE", "0.05", 1); }
 
     void letturaCompletaSuSerialeERicordaIlCodice() {
-        ProcessoPannello p({"--serial-pty", "--state", fileStato("Impianto seriale")});
+        PanelProcesso p({"--serial-pty", "--state", fileStato("Impianto seriale")});
         serialeSu(p);
         Aperto d;
         Automa a;
@@ -142,7 +142,7 @@ class ConversazioniUiTest : public QObject {
     }
 
     void scritturaERiletturaInRete() {
-        ProcessoPannello p({"--listen", "127.0.0.1:0"});
+        PanelProcesso p({"--listen", "127.0.0.1:0"});
         reteSu(p.porta());
         Aperto d;
         nomeSistema(d.kv.modello(), "Scritto in rete");
@@ -158,7 +158,7 @@ class ConversazioniUiTest : public QObject {
     }
 
     void letturaConSceltaDelleSezioni() {
-        ProcessoPannello p({"--serial-pty", "--state", fileStato("Solo centrale")});
+        PanelProcesso p({"--serial-pty", "--state", fileStato("Solo centrale")});
         serialeSu(p);
         Aperto d;
         Automa a;
@@ -180,7 +180,7 @@ class ConversazioniUiTest : public QObject {
     }
 
     void codiceRifiutato() {
-        ProcessoPannello p({"--serial-pty"});
+        PanelProcesso p({"--serial-pty"});
         serialeSu(p);
         Aperto d;
         auto prima = std::make_unique<DocumentoTalven>(d.kv.modello());
@@ -195,7 +195,7 @@ class ConversazioniUiTest : public QObject {
 
     void letturaAnnullataLasciaIlDocumento() {
         // A slow line, so that the read is still running when Annulla is pressed.
-        ProcessoPannello p({"--serial-pty", "--baud", "19200", "--state", fileStato("Lento")});
+        PanelProcesso p({"--serial-pty", "--baud", "19200", "--state", fileStato("Lento")});
         serialeSu(p);
         Aperto d;
         auto prima = std::make_unique<DocumentoTalven>(d.kv.modello());
@@ -232,7 +232,7 @@ class ConversazioniUiTest : public QObject {
     }
 
     void orologioLettoProgrammatoELeggiDaPc() {
-        ProcessoPannello p({"--serial-pty"});
+        PanelProcesso p({"--serial-pty"});
         serialeSu(p);
         orologio() = [] {
             DataOra o;
@@ -266,7 +266,7 @@ class ConversazioniUiTest : public QObject {
     }
 
     void testRifiutatoPrimaDellaLetturaEFunzionanteDopo() {
-        ProcessoPannello p({"--serial-pty"});
+        PanelProcesso p({"--serial-pty"});
         serialeSu(p);
         Aperto d;
         Automa a;
@@ -305,7 +305,7 @@ class ConversazioniUiTest : public QObject {
         RecordingCanale canale;
         QVERIFY(serverGprs().avvia(imp, 0, canale, "127.0.0.1"));
         const uint16_t porta = serverGprs().portaInAscolto();
-        ProcessoPannello p({"--call", "127.0.0.1:" + std::to_string(porta)});
+        PanelProcesso p({"--call", "127.0.0.1:" + std::to_string(porta)});
         Automa a;
         for (int i = 0; i < 200 && !serverGprs().connesso(); ++i) {
             controlloAccettazioneGprs();
@@ -339,7 +339,7 @@ class ConversazioniUiTest : public QObject {
     }
 
     void testTensioniEComandoUscita() {
-        ProcessoPannello p({"--serial-pty"});
+        PanelProcesso p({"--serial-pty"});
         serialeSu(p);
         auto doc = std::make_unique<DocumentoTalven>();
         doc->ripristina();
@@ -382,15 +382,15 @@ class ConversazioniUiTest : public QObject {
         t.startTest();
         QTRY_VERIFY2_WITH_TIMEOUT(!t.richiestaInCorso() && a.haMessaggio("Comando inviato"),
                                   qPrintable(a.elenco()), 15000);
-        QVERIFY(p.attendiRegistro("uscita 0002 attivata"));
+        QVERIFY(p.attendiDiagnostica("uscita 0002 attivata"));
         t.stopTest();
-        QVERIFY(p.attendiRegistro("uscita 0002 disattivata"));
+        QVERIFY(p.attendiDiagnostica("uscita 0002 disattivata"));
         QTRY_VERIFY_WITH_TIMEOUT(!t.richiestaInCorso(), 15000);
     }
 
     void chiusuraDelTestDuranteUnaRichiesta() {
         // A panel that never answers: the poll waits; closing the dialog cuts it short quietly.
-        ProcessoPannello p({"--serial-pty", "--drop-after", "0"});
+        PanelProcesso p({"--serial-pty", "--drop-after", "0"});
         serialeSu(p);
         auto doc = std::make_unique<DocumentoTalven>();
         doc->ripristina();
@@ -488,7 +488,7 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(comandoApplicazione(IdComando::StopGprs));
         QVERIFY(editoreRegistrato(IdPulsante::Test));
         // The document's menu runs the read through the registry.
-        ProcessoPannello p({"--serial-pty"});
+        PanelProcesso p({"--serial-pty"});
         serialeSu(p);
         Aperto d;
         QVERIFY(d.kv.comandoDisponibile(IdComando::LeggeDallaCentrale));

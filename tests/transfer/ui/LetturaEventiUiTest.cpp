@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "../TestSistemaPannello.h"
 #include "Automa.h"
+#include "PanelProcesso.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CampoIntero.h"
 #include "events/ui/DialogLetturaEventi.h"
@@ -15,7 +15,7 @@
 
 using namespace talven;
 using talven::test::Automa;
-using talven::test::ProcessoPannello;
+using talven::test::PanelProcesso;
 
 namespace {
 constexpr const char* kCodice = "40271593";
@@ -27,8 +27,8 @@ class LetturaEventiUiTest : public QObject {
     void initTestCase() { ::setenv("TALVEN_LINK_TIME_SCALE", "0.05", 1); }
 
     void letturaMemoriaStorica() {
-        ProcessoPannello p({"--serial-pty", "--events", "300"});
-        ::setenv("TALVEN_COM1", p.linea().c_str(), 1);
+        PanelProcesso p({"--serial-pty", "--events", "300"});
+        ::setenv("TALVEN_COM1", p.indirizzo().c_str(), 1);
         impostazioni() = Impostazioni{};
         DocumentoEvn doc;
         doc.nuovo();

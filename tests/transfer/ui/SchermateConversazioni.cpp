@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../TestSistemaPannello.h"
+#include "PanelProcesso.h"
 #include "app/Impostazioni.h"
 #include "app/ui/DocumentoKv.h"
 #include "model/MappaImmagine.h"
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     cartella = argv[1];
-    talven::test::ProcessoPannello panel({"--serial-pty", "--baud", "9600"});
-    ::setenv("TALVEN_COM1", panel.linea().c_str(), 1);
+    talven::test::PanelProcesso panel({"--serial-pty", "--baud", "9600"});
+    ::setenv("TALVEN_COM1", panel.indirizzo().c_str(), 1);
     impostazioni().modoCollegamento = Seriale;
     impostazioni().portaSeriale = 1;
 

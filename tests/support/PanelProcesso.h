@@ -1,7 +1,7 @@
 #pragma once
 // Runs talven-panel for a test: starts it with the given options, reads the pseudo-terminal path
-// or the port from its first line, keeps its diagnostics in a file, and stops it at the end by
-// closing its standard input.
+// or the port from its first line, keeps its diagnostics in a file of its own, and stops it at
+// the end by closing its standard input.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,8 +26,15 @@ class PanelProcesso {
     // `attendiRiga`: false for --call, whose first line comes only once the call is through.
     explicit PanelProcesso(std::vector<std::string> opzioni, bool attendiRiga = true) {
         diagnostica_ = cartellaTemporanea() + "/panel.err";
+        // Close-on-exec, so that a second panel started by the same test does not hold this
+        // one's standard input open.
         int in[2], out[2];
-        if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+        if (::pipe2(in, O_CLOEXEC) != 0) return;
+        if (::pipe2(out, O_CLOEXEC) != 0) {
+            ::close(in[0]);
+            ::close(in[1]);
+            return;
+        }
         std::string programma = cartellaProgrammi() + "/talven-panel";
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -34,8 +42,6 @@ class PanelProcesso {
             ::dup2(out[1], 1);
             int err = ::open(diagnostica_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(err, 2);
-            ::close(in[1]);
-            ::close(out[0]);
             std::vector<char*> argv{programma.data()};
             for (auto& o : opzioni) argv.push_back(o.data());
             argv.push_back(nullptr);
@@ -62,10 +68,11 @@ class PanelProcesso {
     PanelProcesso(const PanelProcesso&) = delete;
     PanelProcesso& operator=(const PanelProcesso&) = delete;
 
+    // The first line, waited for up to 10 s; empty when the panel did not start.
     const std::string& leggiPrimaRiga() {
         auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         std::string riga;
-        while (prima_.empty() && std::chrono::steady_clock::now() < fine) {
+        while (uscita_ >= 0 && prima_.empty() && std::chrono::steady_clock::now() < fine) {
             pollfd p{uscita_, POLLIN, 0};
             if (::poll(&p, 1, 100) <= 0) continue;
             char c;
@@ -77,8 +84,10 @@ class PanelProcesso {
         }
         return prima_;
     }
+    bool avviato() const { return !prima_.empty(); }
     // The pseudo-terminal path or the port.
     const std::string& indirizzo() const { return prima_; }
+    uint16_t porta() const { return uint16_t(std::stoi(prima_)); }
     // What the panel wrote on standard error so far.
     std::string diagnostica() const {
         std::ifstream f(diagnostica_);
@@ -86,9 +95,17 @@ class PanelProcesso {
         s << f.rdbuf();
         return s.str();
     }
+    // Waits up to 2 s for `testo` to appear in the diagnostics.
+    bool attendiDiagnostica(const std::string& testo) const {
+        for (int i = 0; i < 100; ++i) {
+            if (diagnostica().find(testo) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
 
   private:
-    int pid_ = -1;
+    pid_t pid_ = -1;
     int ingresso_ = -1;
     int uscita_ = -1;
     std::string prima_;
