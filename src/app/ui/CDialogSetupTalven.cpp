@@ -8,6 +8,7 @@
 
 #include "app/Impostazioni.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
 
 namespace talven {
@@ -26,11 +27,7 @@ CDialogSetupTalven::CDialogSetupTalven(QWidget* genitore) : QDialog(genitore) {
     italiano_->setChecked(impostazioni().lingua == 0);
     inglese_->setChecked(impostazioni().lingua == 1);
 
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
-    b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
-    connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* b = pulsantiOkCancel(this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(box);
     l->addWidget(b);

@@ -34,6 +34,7 @@
 #include "app/ui/Comandi.h"
 #include "app/ui/DialoghiCodiceFile.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PulsantiDialogo.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "common/Clock.h"
@@ -61,11 +62,7 @@ class CDialogNuovo : public QDialog {
         for (const auto& t : tipi) lista_->addItem(t.nomeTipo());
         lista_->setCurrentRow(0);
         connect(lista_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-        auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
-        b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
-        connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* b = pulsantiOkCancel(this);
         auto* l = new QVBoxLayout(this);
         l->addWidget(new QLabel(testi::kEtichettaNuovo, this));
         l->addWidget(lista_);

@@ -10,22 +10,12 @@
 
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
 #include "model/DocumentoTalven.h"
 
 namespace talven {
-
-namespace {
-QDialogButtonBox* pulsantiOkCancel(QDialog* d) {
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
-    b->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
-    b->button(QDialogButtonBox::Cancel)->setText(testoUi(testi::kCancel, 92));
-    QObject::connect(b, &QDialogButtonBox::accepted, d, &QDialog::accept);
-    QObject::connect(b, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    return b;
-}
-}  // namespace
 
 CDialogNomeSistema::CDialogNomeSistema(const QString& nome, QWidget* genitore) : QDialog(genitore) {
     setWindowTitle(testoUi(testi::kNomeSistemaTitolo, 640));

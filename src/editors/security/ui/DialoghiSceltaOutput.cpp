@@ -12,6 +12,7 @@
 #include "app/ui/Messaggi.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Numeri.h"
+#include "editors/security/ui/RigheScelta.h"
 
 namespace talven::editors {
 
@@ -23,13 +24,6 @@ inline constexpr const char* kTitoloSceltaOutput = "Programmazione output";
 constexpr const char* kTipiOutput[] = {"Korval / Vestra", "Uto / Utra", "Ibo / Ibra", "ARC",
                                        "Sirene"};
 constexpr const char* kTipiOutputPanel[] = {"Korval", "Uto", "Ibo", "ARC", "Sirene"};
-
-QString testoNumero(const NumeroDigitato& n) {
-    return n ? QString::number(*n) : QString();
-}
-NumeroDigitato numeroDa(const QLineEdit* e) {
-    return interoDigitato(e->text().toStdString());
-}
 
 std::vector<QCheckBox*> caselle(QGroupBox* box, QLayout* layout, const char* prefisso, int quante,
                                 uint8_t bits) {
@@ -50,14 +44,6 @@ uint8_t bitsDa(const std::vector<QCheckBox*>& caselle) {
     return b;
 }
 
-QLineEdit* numero(QFormLayout* forma, QWidget* box, const char* didascalia,
-                  const NumeroDigitato& valore) {
-    auto* e = new QLineEdit(testoNumero(valore), box);
-    e->setMaximumWidth(60);
-    forma->addRow(didascalia, e);
-    return e;
-}
-
 }  // namespace
 
 DialogoSceltaOutput::DialogoSceltaOutput(SceltaOutput& scelta, QWidget* genitore)
@@ -65,47 +51,37 @@ DialogoSceltaOutput::DialogoSceltaOutput(SceltaOutput& scelta, QWidget* genitore
     setWindowTitle(kTitoloSceltaOutput);
     auto* principale = new QVBoxLayout(this);
     const bool panel = scelta_.panel();
-    for (int t = 0; t < 5; ++t) {
-        auto tipo = SceltaOutput::Tipo(t);
-        auto* riga = new QHBoxLayout;
-        radio_[t] = new QRadioButton(panel ? kTipiOutputPanel[t] : kTipiOutput[t], this);
-        radio_[t]->setEnabled(scelta_.ammesso(tipo));
-        riga->addWidget(radio_[t]);
-        gruppi_[t] = new QGroupBox(this);
-        riga->addWidget(gruppi_[t], 1);
-        principale->addLayout(riga);
-        connect(radio_[t], &QRadioButton::toggled, this, [this, tipo](bool on) {
-            if (on) scegliTipo(tipo);
-        });
-    }
+    righeTipi(
+        this, principale, panel ? kTipiOutputPanel : kTipiOutput, 5, radio_.data(), gruppi_.data(),
+        [this](int t) { return scelta_.ammesso(SceltaOutput::Tipo(t)); },
+        [this](int t) { scegliTipo(SceltaOutput::Tipo(t)); });
 
     auto* hScheda = new QHBoxLayout(gruppi_[SceltaOutput::Scheda]);
     scheda_ = caselle(gruppi_[SceltaOutput::Scheda], hScheda, "Out", 6, scelta_.usciteScheda);
 
     auto* fUtra = new QFormLayout(gruppi_[SceltaOutput::Utra]);
-    numeroUtra_ = numero(fUtra, gruppi_[SceltaOutput::Utra], "Uto / Utra nr.", scelta_.numeroUtra);
-    uscitaUtra_ = numero(fUtra, gruppi_[SceltaOutput::Utra], "Uscita nr.", scelta_.uscitaUtra);
+    numeroUtra_ =
+        campoNumero(fUtra, gruppi_[SceltaOutput::Utra], "Uto / Utra nr.", scelta_.numeroUtra);
+    uscitaUtra_ = campoNumero(fUtra, gruppi_[SceltaOutput::Utra], "Uscita nr.", scelta_.uscitaUtra);
 
     if (panel) {
         auto* fIbra = new QFormLayout(gruppi_[SceltaOutput::Ibra]);
         numeroIbra_ =
-            numero(fIbra, gruppi_[SceltaOutput::Ibra], "Ibo / Ibra nr.", scelta_.numeroIbra);
-        uscitaIbra_ = numero(fIbra, gruppi_[SceltaOutput::Ibra], "Uscita nr.", scelta_.uscitaIbra);
+            campoNumero(fIbra, gruppi_[SceltaOutput::Ibra], "Ibo / Ibra nr.", scelta_.numeroIbra);
+        uscitaIbra_ =
+            campoNumero(fIbra, gruppi_[SceltaOutput::Ibra], "Uscita nr.", scelta_.uscitaIbra);
     } else {
         auto* hIbra = new QHBoxLayout(gruppi_[SceltaOutput::Ibra]);
         ibra_ = caselle(gruppi_[SceltaOutput::Ibra], hIbra, "Out", 6, scelta_.usciteIbra);
     }
 
     auto* fArc = new QFormLayout(gruppi_[SceltaOutput::Arc]);
-    arc_ = numero(fArc, gruppi_[SceltaOutput::Arc], "Numero ARC", scelta_.arc);
+    arc_ = campoNumero(fArc, gruppi_[SceltaOutput::Arc], "Numero ARC", scelta_.arc);
 
     auto* hSirene = new QHBoxLayout(gruppi_[SceltaOutput::Sirene]);
     sirene_ = caselle(gruppi_[SceltaOutput::Sirene], hSirene, "", 8, scelta_.sirene);
 
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoSceltaOutput::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoSceltaOutput::reject);
-    principale->addWidget(pulsanti);
+    pulsantiOkAnnulla(this, principale);
 
     SceltaOutput::Tipo iniziale = scelta_.tipo;
     radio_[iniziale]->setChecked(true);
