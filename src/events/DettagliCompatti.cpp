@@ -671,17 +671,7 @@ DescrizioneCompatta descriviEventoCompatto(const DocumentoEventi& doc, int indic
         return std::move(k.d);
     }
     const auto& e = c.e;
-    aggiungiDueCifre(r, e.giorno);
-    r += '/';
-    aggiungiDueCifre(r, e.mese);
-    r += '/';
-    aggiungiDueCifre(r, e.anno);
-    r += "  ";
-    aggiungiDueCifre(r, e.ora);
-    r += ':';
-    aggiungiDueCifre(r, e.minuti);
-    r += ':';
-    aggiungiDueCifre(r, e.secondi);
+    aggiungiDataOra(r, e, "  ");
     r += "  ";
     k.costruisci();
     return std::move(k.d);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "events/ParoleModello.h"
+#include "events/ValoriEvento.h"
 
 namespace talven {
 
@@ -200,18 +201,6 @@ const TabellaSommari& tabella() {
     return t;
 }
 
-void numero(std::string& out, unsigned v) {
-    char buf[12];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
-
-// Two digits with a leading '0' below 10; larger values are written whole.
-void dueCifre(std::string& out, unsigned v) {
-    if (v < 10) out += '0';
-    numero(out, v);
-}
-
 }  // namespace
 
 const std::string& testoSommario(uint8_t codice, uint8_t tipoCentrale) {
@@ -222,24 +211,14 @@ const std::string& testoSommario(uint8_t codice, uint8_t tipoCentrale) {
 }
 
 void aggiungiSommario(std::string& out, const Evento& evento, int indice, uint8_t tipoCentrale) {
-    numero(out, unsigned(indice + 1));
+    dettagli::aggiungiNumero(out, int64_t(indice) + 1);
     out += '\t';
     const CampiEvento c = scompattaEvento(evento);
     if (c.codice == 0 || c.codice == 255 || evento.byte[0] == 255) {
         out += kTestoAreaVuota;
         return;
     }
-    dueCifre(out, c.giorno);
-    out += '/';
-    dueCifre(out, c.mese);
-    out += '/';
-    dueCifre(out, c.anno);
-    out += "   ";
-    dueCifre(out, c.ora);
-    out += ':';
-    dueCifre(out, c.minuti);
-    out += ':';
-    dueCifre(out, c.secondi);
+    dettagli::aggiungiDataOra(out, c, "   ");
     out += "     ";
     out += testoSommario(c.codice, tipoCentrale);
 }

@@ -79,6 +79,20 @@ void aggiungiDueCifre(std::string& out, int64_t v) {
     aggiungiNumero(out, v);
 }
 
+void aggiungiDataOra(std::string& out, const CampiEvento& e, const char* separatore) {
+    aggiungiDueCifre(out, e.giorno);
+    out += '/';
+    aggiungiDueCifre(out, e.mese);
+    out += '/';
+    aggiungiDueCifre(out, e.anno);
+    out += separatore;
+    aggiungiDueCifre(out, e.ora);
+    out += ':';
+    aggiungiDueCifre(out, e.minuti);
+    out += ':';
+    aggiungiDueCifre(out, e.secondi);
+}
+
 std::string testoCodiceDigitato(uint32_t pl) {
     std::string t;
     for (int i = 7; i >= 0; --i) {

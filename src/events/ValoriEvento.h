@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "events/DocumentoEventi.h"
+#include "events/SommarioEvento.h"
 
 namespace talven::dettagli {
 
@@ -16,8 +17,8 @@ inline constexpr int kIdSconosciuto = 209;
 inline constexpr const char* kAreaVuota =
     "Nessun evento è stato registrato in questa area di memoria";
 inline constexpr int kIdAreaVuota = 197;
-inline constexpr const char* kTitoloDefault =
-    "Evento non decodificabile da questa versione di Talven";
+// The list's text for a code this version does not know, here with its catalogue number.
+inline constexpr const char* kTitoloDefault = kTestoEventoNonDecodificabile;
 inline constexpr int kIdTitoloDefault = 351;
 
 // One record being described.
@@ -57,6 +58,9 @@ std::string titoloCompleto(const Contesto& c);
 
 void aggiungiNumero(std::string& out, int64_t v);
 void aggiungiDueCifre(std::string& out, int64_t v);
+// "dd/mm/yy", `separatore`, "hh:mm:ss": the record's date and time as the list and the printout
+// show them.
+void aggiungiDataOra(std::string& out, const CampiEvento& e, const char* separatore);
 // The typed code of PL: eight characters, most significant nibble first, '-' for 15.
 std::string testoCodiceDigitato(uint32_t pl);
 // The telephone number held by P1, P2, PB and PL.
