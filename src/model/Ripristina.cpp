@@ -107,6 +107,13 @@ void ripristinaParteComune(uint8_t* p, size_t dim, const MappaComune& m, bool ve
     applicaPredefiniti(p, dim, anticipo);
 }
 
+// The daylight-saving rule (12 bytes at korval::kOraLegale and vestra::kOraLegale), the same
+// in both main images.
+constexpr Predefinito kRegolaOraLegale[] = {
+    u16v(0, 120), u16v(2, 120), u8v(4, 6),  u8v(5, 6),  u8v(6, 4),
+    u8v(7, 4),    u8v(8, 3),    u8v(9, 10), u8v(10, 1), u8v(11, 0),
+};
+
 // ---- Rest of ProgKorval -----------------------------------------------------------------
 
 constexpr Predefinito kRestoKorval[] = {
@@ -150,16 +157,6 @@ constexpr Predefinito kRestoKorval[] = {
     u16v(10452, 4),
     u16v(10460, 35),
     u16v(10462, 8),
-    u16v(10848, 120),
-    u16v(10850, 120),
-    u8v(10852, 6),
-    u8v(10853, 6),
-    u8v(10854, 4),
-    u8v(10855, 4),
-    u8v(10856, 3),
-    u8v(10857, 10),
-    u8v(10858, 1),
-    u8v(10859, 0),
     u32v(10864, 21600),
     u8v(10876, 1, 32),
     u8v(11234, 0xAA, 13),
@@ -243,16 +240,6 @@ constexpr Predefinito kPortaSeriale[] = {u8v(0, 0), u8v(1, 0), u16v(2, 18)};
 
 constexpr Predefinito kRestoVestra2[] = {
     u16v(112172, 8),
-    u16v(112558, 120),
-    u16v(112560, 120),
-    u8v(112562, 6),
-    u8v(112563, 6),
-    u8v(112564, 4),
-    u8v(112565, 4),
-    u8v(112566, 3),
-    u8v(112567, 10),
-    u8v(112568, 1),
-    u8v(112569, 0),
     u8v(118184, 0xAA, 50),
     u8v(118234, 255, 13),
     u32v(119276, 0xFFFFFFFF, 500),
@@ -488,6 +475,7 @@ void ripristinaProgKorval(ProgKorval& p) {
     uint8_t* d = p.dati();
     ripristinaParteComune(d, kDimProgKorval, kMappaKorval, false);
     applica(p, kRestoKorval);
+    applicaRecord(d, kDimProgKorval, korval::kOraLegale, 12, 1, kRegolaOraLegale);
     applicaRecord(d, kDimProgKorval, korval::kComandiSms, 18, 20, kComandoSms);
     applicaRecord(d, kDimProgKorval, korval::kTermostati, korval::kDimTermostato, 8, kTermostato);
     applica(p, kRestoKorval2);
@@ -503,6 +491,7 @@ void ripristinaProgVestra(ProgVestra& p) {
     applica(p, kRestoVestra);
     applicaRecord(d, kDimProgVestra, vestra::kPorteSeriali, 4, 4, kPortaSeriale);
     applica(p, kRestoVestra2);
+    applicaRecord(d, kDimProgVestra, vestra::kOraLegale, 12, 1, kRegolaOraLegale);
 }
 
 void ripristinaRadioVolan(RadioVolan& r) {

@@ -253,7 +253,7 @@ void CDialogRicercaEventiPerData::scegli(Tipo t) {
             break;
         }
         case DigitazioniCodice: {
-            CDialogSceltaNumero dlg(testoUi(testi::kSceltaUtenteTitolo, 487),
+            CDialogSceltaNumero dlg(testoUi(testi::kSceltaUtente, 487),
                                     testoUi(testi::kUtenteNumero, 500), 2000, criteri_.utenteScelto,
                                     this);
             if (dlg.exec() != QDialog::Accepted) return;

@@ -34,7 +34,6 @@ inline constexpr const char* kSceltaCanaleTitolo = "Scelta canale VOLAN";
 inline constexpr const char* kCanaleNumero = "Canale numero";
 inline constexpr const char* kSceltaIbraTitolo = "Scelta espansione Ibo / Ibra";  // 501
 inline constexpr const char* kIbraNumero = "Ibo / Ibra numero";                   // 502
-inline constexpr const char* kSceltaUtenteTitolo = "Scelta utente";               // 487
 inline constexpr const char* kUtenteNumero = "Utente numero";                     // 500
 inline constexpr const char* kSceltaInputTitolo = "Scelta input";                 // 89
 inline constexpr const char* kInputsSelezionabili = "Inputs selezionabili:";      // 90
