@@ -10,6 +10,7 @@
 
 #include "PanelProcesso.h"
 #include "RecordingChannel.h"
+#include "VettoriPanel.h"
 #include "link/MessaggiCollegamento.h"
 #include "link/PortaSeriale.h"
 #include "link/ServerGprs.h"
@@ -20,23 +21,8 @@ namespace {
 
 using test::PanelProcesso;
 using test::RecordingChannel;
+using test::Vettore;
 using namespace std::chrono;
-
-enum class Vettore { Seriale, ModemGsm, ModemPstn, Rete };
-
-const char* nome(Vettore v) {
-    switch (v) {
-        case Vettore::Seriale:
-            return "serial";
-        case Vettore::ModemGsm:
-            return "gsm";
-        case Vettore::ModemPstn:
-            return "pstn";
-        case Vettore::Rete:
-            return "net";
-    }
-    return "?";
-}
 
 TempiCollegamento tempiBrevi() {
     TempiCollegamento t;
@@ -55,42 +41,10 @@ struct Banco {
     Banco(Vettore v, const std::string& modello, std::vector<std::string> extra = {}) {
         opzioni.tempi = tempiBrevi();
         std::vector<std::string> o{"--model", modello, "--seed", "7"};
-        switch (v) {
-            case Vettore::Seriale:
-                o.push_back("--serial-pty");
-                break;
-            case Vettore::ModemGsm:
-                o.insert(o.end(), {"--modem-pty", "--gsm"});
-                break;
-            case Vettore::ModemPstn:
-                o.insert(o.end(), {"--modem-pty", "--pstn"});
-                break;
-            case Vettore::Rete:
-                o.insert(o.end(), {"--listen", "127.0.0.1:0"});
-                break;
-        }
+        for (auto& x : opzioniVettore(v)) o.push_back(x);
         o.insert(o.end(), extra.begin(), extra.end());
         panel = std::make_unique<PanelProcesso>(o);
-        switch (v) {
-            case Vettore::Seriale:
-                imp.modoCollegamento = Seriale;
-                break;
-            case Vettore::ModemGsm:
-                imp.modoCollegamento = ModemGsm;
-                break;
-            case Vettore::ModemPstn:
-                imp.modoCollegamento = ModemPstn;
-                break;
-            case Vettore::Rete:
-                imp.modoCollegamento = Rete;
-                break;
-        }
-        if (v == Vettore::Rete) {
-            imp.indirizzoIP = 0x7F000001;
-            imp.portaIP = uint16_t(std::stoi(panel->indirizzo()));
-        } else {
-            opzioni.dispositivo = panel->indirizzo();
-        }
+        puntaAlPanel(v, *panel, imp, opzioni);
     }
 };
 
@@ -110,7 +64,7 @@ TEST_P(OgniVettore, LoginAndEndOfConversation) {
         if (volta == 1 && v == Vettore::Seriale) std::this_thread::sleep_for(milliseconds(600));
         Sessione s(tipo(modello), canale, b.imp, b.opzioni);
         ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato)
-            << nome(v) << " " << modello << " " << volta;
+            << test::nomeVettore(v) << " " << modello << " " << volta;
         EXPECT_TRUE(s.aperta());
         EXPECT_TRUE(s.endSession());
         EXPECT_FALSE(s.aperta());
@@ -143,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Collegamento, OgniVettore,
                                                               Vettore::ModemPstn, Vettore::Rete),
                                             ::testing::Values("korval", "korval-lite", "vestra")),
                          [](const auto& i) {
-                             std::string n = std::string(nome(std::get<0>(i.param))) + "_" +
-                                             std::get<1>(i.param);
+                             std::string n = std::string(test::nomeVettore(std::get<0>(i.param))) +
+                                             "_" + std::get<1>(i.param);
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
@@ -196,12 +150,13 @@ TEST(Sessione, CorruptedAnswersAreAskedForAgain) {
         for (int volta = 0; volta < 3; ++volta) {
             if (v == Vettore::Seriale) std::this_thread::sleep_for(milliseconds(600));
             Sessione s(tipo(modello), canale, b.imp, b.opzioni);
-            ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato) << nome(v) << " " << modello;
+            ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato)
+                << test::nomeVettore(v) << " " << modello;
             s.endSession();
         }
         EXPECT_TRUE(canale.messaggi.empty());
         EXPECT_NE(b.panel->diagnostica().find("ritrasmissione"), std::string::npos)
-            << nome(v) << " " << modello;
+            << test::nomeVettore(v) << " " << modello;
     }
 }
 

@@ -8,44 +8,13 @@
 
 namespace talven::test {
 
-const char* nomeVettore(Vettore v) {
-    switch (v) {
-        case Vettore::Seriale:
-            return "serial";
-        case Vettore::ModemGsm:
-            return "gsm";
-        case Vettore::ModemPstn:
-            return "pstn";
-        case Vettore::Rete:
-            return "net";
-        case Vettore::Gprs:
-            return "gprs";
-    }
-    return "?";
-}
-
 Collegamento collega(Vettore v, const std::string& modello, std::vector<std::string> opzioni) {
     Collegamento c;
     c.opzioni.tempi.scala = 0.05;
     c.opzioni.tempi.limiteAttesaMs = 3000;
     c.opzioni.tempi.inattivitaReteMs = 3000;
     std::vector<std::string> tutte{"--model", modello};
-    switch (v) {
-        case Vettore::Seriale:
-            tutte.push_back("--serial-pty");
-            break;
-        case Vettore::ModemGsm:
-            tutte.insert(tutte.end(), {"--modem-pty", "--gsm"});
-            break;
-        case Vettore::ModemPstn:
-            tutte.insert(tutte.end(), {"--modem-pty", "--pstn"});
-            break;
-        case Vettore::Rete:
-            tutte.insert(tutte.end(), {"--listen", "127.0.0.1:0"});
-            break;
-        case Vettore::Gprs:
-            break;
-    }
+    for (auto& o : opzioniVettore(v)) tutte.push_back(o);
     RecordingChannel canale;
     if (v == Vettore::Gprs) {
         c.imp_ = &impostazioni();
@@ -70,23 +39,7 @@ Collegamento collega(Vettore v, const std::string& modello, std::vector<std::str
         return c;
     }
     if (!c.pannello->avviato()) return c;
-    switch (v) {
-        case Vettore::Seriale:
-            c.imp().modoCollegamento = Seriale;
-            break;
-        case Vettore::ModemGsm:
-            c.imp().modoCollegamento = ModemGsm;
-            break;
-        case Vettore::ModemPstn:
-            c.imp().modoCollegamento = ModemPstn;
-            break;
-        default:
-            c.imp().modoCollegamento = Rete;
-            c.imp().indirizzoIP = 0x7F000001;
-            c.imp().portaIP = uint16_t(std::stoi(c.pannello->indirizzo()));
-            break;
-    }
-    if (v != Vettore::Rete) c.opzioni.dispositivo = c.pannello->indirizzo();
+    puntaAlPanel(v, *c.pannello, c.imp(), c.opzioni);
     c.pronto = true;
     return c;
 }

@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "PanelProcesso.h"
+#include "VettoriPanel.h"
 #include "app/Impostazioni.h"
 #include "link/Sessione.h"
 
 namespace talven::test {
-
-// The carriers the tests run on.
-enum class Vettore { Seriale, ModemGsm, ModemPstn, Rete, Gprs };
-const char* nomeVettore(Vettore v);
 
 // A panel on carrier `v` plus the settings and options that make a session reach it. For GPRS
 // the test's process-wide server is started and the panel's call accepted first.
