@@ -64,4 +64,14 @@ inline constexpr const char* kCodiceFileEtichetta = "Codice";                   
 inline constexpr const char* kRichiestaCodiceTitolo = "Richiesta codice protezione file";
 inline constexpr const char* kRichiestaCodiceTesto = "Prego inserire il codice file";
 
+// Input chooser: the events selection and the editors' input references.
+inline constexpr const char* kSceltaInputTitolo = "Scelta input";             // 89
+inline constexpr const char* kInputsSelezionabili = "Inputs selezionabili:";  // 90
+inline constexpr const char* kKorvalVestra = "Korval / Vestra";
+inline constexpr const char* kIboIbra = "Ibo / Ibra";
+inline constexpr const char* kArc = "Arc";
+inline constexpr const char* kInputNr = "Input nr.";
+inline constexpr const char* kEspNr = "Esp nr.";
+inline constexpr const char* kNumeroArc = "Numero ARC";
+
 }  // namespace talven::testi

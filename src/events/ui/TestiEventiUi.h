@@ -1,6 +1,9 @@
 #pragma once
 // Captions of the events window and its dialogs, each defined once (catalogue id beside).
 
+// The input chooser's texts are the application's (TestiApp.h).
+#include "app/ui/TestiApp.h"
+
 namespace talven::testi {
 
 inline constexpr const char* kElencoEventi = "Elenco eventi";               // 379
@@ -35,13 +38,5 @@ inline constexpr const char* kCanaleNumero = "Canale numero";
 inline constexpr const char* kSceltaIbraTitolo = "Scelta espansione Ibo / Ibra";  // 501
 inline constexpr const char* kIbraNumero = "Ibo / Ibra numero";                   // 502
 inline constexpr const char* kUtenteNumero = "Utente numero";                     // 500
-inline constexpr const char* kSceltaInputTitolo = "Scelta input";                 // 89
-inline constexpr const char* kInputsSelezionabili = "Inputs selezionabili:";      // 90
-inline constexpr const char* kKorvalVestra = "Korval / Vestra";
-inline constexpr const char* kIboIbra = "Ibo / Ibra";
-inline constexpr const char* kArc = "Arc";
-inline constexpr const char* kInputNr = "Input nr.";
-inline constexpr const char* kEspNr = "Esp nr.";
-inline constexpr const char* kNumeroArc = "Numero ARC";
 
 }  // namespace talven::testi

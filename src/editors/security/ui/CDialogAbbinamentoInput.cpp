@@ -17,30 +17,28 @@
 namespace talven::editors {
 
 namespace {
-inline constexpr const char* kTitoloSceltaInput = "Scelta input";
-inline constexpr const char* kInputSelezionabili = "Inputs selezionabili:";
-constexpr const char* kTipiInput[] = {"Korval / Vestra", "Ibo / Ibra", "Arc"};
+constexpr const char* kTipiInput[] = {testi::kKorvalVestra, testi::kIboIbra, testi::kArc};
 }  // namespace
 
 CDialogAbbinamentoInput::CDialogAbbinamentoInput(SceltaInput& scelta, QWidget* genitore)
     : QDialog(genitore), scelta_(scelta) {
-    setWindowTitle(kTitoloSceltaInput);
+    setWindowTitle(testi::kSceltaInputTitolo);
     auto* principale = new QVBoxLayout(this);
-    principale->addWidget(new QLabel(kInputSelezionabili, this));
+    principale->addWidget(new QLabel(testi::kInputsSelezionabili, this));
     righeTipi(
         this, principale, kTipiInput, 3, radio_.data(), gruppi_.data(),
         [this](int t) { return scelta_.ammesso(SceltaInput::Tipo(t)); },
         [this](int t) { scegliTipo(SceltaInput::Tipo(t)); });
     auto* fScheda = new QFormLayout(gruppi_[SceltaInput::Scheda]);
     inputScheda_ =
-        campoNumero(fScheda, gruppi_[SceltaInput::Scheda], "Input nr.", scelta_.inputScheda);
+        campoNumero(fScheda, gruppi_[SceltaInput::Scheda], testi::kInputNr, scelta_.inputScheda);
     auto* fEsp = new QFormLayout(gruppi_[SceltaInput::Espansione]);
     espansione_ =
-        campoNumero(fEsp, gruppi_[SceltaInput::Espansione], "Esp nr.", scelta_.espansione);
-    inputEspansione_ =
-        campoNumero(fEsp, gruppi_[SceltaInput::Espansione], "Input nr.", scelta_.inputEspansione);
+        campoNumero(fEsp, gruppi_[SceltaInput::Espansione], testi::kEspNr, scelta_.espansione);
+    inputEspansione_ = campoNumero(fEsp, gruppi_[SceltaInput::Espansione], testi::kInputNr,
+                                   scelta_.inputEspansione);
     auto* fArc = new QFormLayout(gruppi_[SceltaInput::Arc]);
-    arc_ = campoNumero(fArc, gruppi_[SceltaInput::Arc], "Numero ARC", scelta_.arc);
+    arc_ = campoNumero(fArc, gruppi_[SceltaInput::Arc], testi::kNumeroArc, scelta_.arc);
 
     pulsantiOkAnnulla(this, principale);
 

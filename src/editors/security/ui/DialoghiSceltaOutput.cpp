@@ -21,7 +21,7 @@ namespace {
 inline constexpr const char* kTitoloSceltaOutput = "Programmazione output";
 
 // Captions of the kinds, in the order of SceltaOutput::Tipo.
-constexpr const char* kTipiOutput[] = {"Korval / Vestra", "Uto / Utra", "Ibo / Ibra", "ARC",
+constexpr const char* kTipiOutput[] = {testi::kKorvalVestra, "Uto / Utra", testi::kIboIbra, "ARC",
                                        "Sirene"};
 constexpr const char* kTipiOutputPanel[] = {"Korval", "Uto", "Ibo", "ARC", "Sirene"};
 
@@ -76,7 +76,7 @@ DialogoSceltaOutput::DialogoSceltaOutput(SceltaOutput& scelta, QWidget* genitore
     }
 
     auto* fArc = new QFormLayout(gruppi_[SceltaOutput::Arc]);
-    arc_ = campoNumero(fArc, gruppi_[SceltaOutput::Arc], "Numero ARC", scelta_.arc);
+    arc_ = campoNumero(fArc, gruppi_[SceltaOutput::Arc], testi::kNumeroArc, scelta_.arc);
 
     auto* hSirene = new QHBoxLayout(gruppi_[SceltaOutput::Sirene]);
     sirene_ = caselle(gruppi_[SceltaOutput::Sirene], hSirene, "", 8, scelta_.sirene);
