@@ -123,7 +123,7 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
         l->setEnabled(false);  // lock states are not readable on every platform
         stato->addPermanentWidget(l);
     }
-    paneData_ = new QLabel(testi::kPaneData, stato);
+    paneData_ = new QLabel(testi::kData, stato);
     paneOra_ = new QLabel(testi::kPaneOra, stato);
     paneData_->setObjectName("paneData");
     paneOra_->setObjectName("paneOra");

@@ -21,7 +21,7 @@ CDialogCodiceFile::CDialogCodiceFile(uint32_t codice, QWidget* genitore)
     campo_->setObjectName("codice");
     campo_->impostaValore(codice);
     auto* form = new QFormLayout;
-    form->addRow(testoUi(testi::kCodiceFileEtichetta, 30), campo_);
+    form->addRow(testoUi(testi::kCodice, 30), campo_);
     auto* l = new QVBoxLayout(this);
     l->addLayout(form);
     l->addWidget(pulsantiOkCancel(this));

@@ -47,11 +47,11 @@ CDialogNumeroPeriferiche::CDialogNumeroPeriferiche(const DocumentoTalven& d, QWi
         const char* nome;
     };
     const Riga righe[] = {
-        {testoUi(testi::kPerifericheIbra, 644), 256, d.numEspansioniInput, "ibra"},
-        {testoUi(testi::kPerifericheUtra, 645), 256, d.numEspansioniOutput, "utra"},
+        {testoUi(testi::kIboIbra, 644), 256, d.numEspansioniInput, "ibra"},
+        {testoUi(testi::kUtoUtra, 645), 256, d.numEspansioniOutput, "utra"},
         {testoUi(testi::kPerifericheTerminali, 646), 256, d.numTerminali, "terminali"},
-        {testi::kPerifericheSirene, 8, d.numSirene, "sirene"},
-        {testi::kPerifericheArc, 128, d.numModuliArc, "arc"},
+        {testi::kSirene, 8, d.numSirene, "sirene"},
+        {testi::kArc, 128, d.numModuliArc, "arc"},
         {testi::kPerifericheKw, 16, d.numControlliPotenza, "kw"},
     };
     auto* g = new QGridLayout;

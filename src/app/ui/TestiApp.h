@@ -27,7 +27,7 @@ inline constexpr const char* kMemoriaInsufficiente =
     "Memoria non sufficiente per creare il documento.";
 inline constexpr const char* kImpostaComunicazione128 = "&Imposta comunicazione";
 inline constexpr const char* kImpostaComunicazioneDocumenti = "I&mposta comunicazione";
-inline constexpr const char* kPaneData = "Data";
+inline constexpr const char* kData = "Data";
 inline constexpr const char* kPaneOra = "Ora";
 inline constexpr const char* kPaneMaiuscole = "MA";
 inline constexpr const char* kPaneNumeri = "NUM";
@@ -60,7 +60,7 @@ inline constexpr const char* kTimerNonDisponibile = "Errore di sistema. Timer no
 
 // File protection code.
 inline constexpr const char* kCodiceFileTitolo = "Codice protezione file su disco";  // 414
-inline constexpr const char* kCodiceFileEtichetta = "Codice";                        // 30
+inline constexpr const char* kCodice = "Codice";                                     // 30
 inline constexpr const char* kRichiestaCodiceTitolo = "Richiesta codice protezione file";
 inline constexpr const char* kRichiestaCodiceTesto = "Prego inserire il codice file";
 
@@ -73,5 +73,12 @@ inline constexpr const char* kArc = "Arc";
 inline constexpr const char* kInputNr = "Input nr.";
 inline constexpr const char* kEspNr = "Esp nr.";
 inline constexpr const char* kNumeroArc = "Numero ARC";
+
+// Captions several windows share: the date fields, the peripheral kinds.
+inline constexpr const char* kGiorno = "Giorno";  // 34
+inline constexpr const char* kMese = "Mese";      // 36
+inline constexpr const char* kAnno = "Anno";      // 37
+inline constexpr const char* kSirene = "Sirene";
+inline constexpr const char* kUtoUtra = "Uto / Utra";
 
 }  // namespace talven::testi

@@ -38,11 +38,7 @@ inline constexpr const char* kNomeSistemaEtichetta = "Identificativo del sistema
 
 // "Numero periferiche connesse".
 inline constexpr const char* kPerifericheTitolo = "Numero periferiche connesse";  // 643
-inline constexpr const char* kPerifericheIbra = "Ibo / Ibra";                     // 644
-inline constexpr const char* kPerifericheUtra = "Uto / Utra";                     // 645
 inline constexpr const char* kPerifericheTerminali = "Terminali ";                // 646
-inline constexpr const char* kPerifericheSirene = "Sirene";
-inline constexpr const char* kPerifericheArc = "Arc";
 inline constexpr const char* kPerifericheKw = "PowerController";
 inline constexpr const char* kPerifericheTelmod = "Telmod connesso";  // 647
 inline constexpr const char* kPerifericheComunicatore = "Comunicatore connesso";

@@ -29,9 +29,7 @@ inline constexpr const char* kEventiTimerUscite = "Eventi timer uscite";
 inline constexpr const char* kVariazioniTimerUscite = "Variazioni timer uscite";
 inline constexpr const char* kSchedaTelmod = "Scheda Telmod";
 inline constexpr const char* kComunicatore = "Comunicatore";
-inline constexpr const char* kUtoUtra = "Uto / Utra";
 inline constexpr const char* kTerminali = "Terminali";
-inline constexpr const char* kSirene = "Sirene";
 inline constexpr const char* kNessuna = "Nessuna";
 inline constexpr const char* kTutte = "Tutte";
 inline constexpr const char* kNessuno = "Nessuno";
@@ -41,14 +39,9 @@ inline constexpr const char* kDa = "da";
 inline constexpr const char* kA = "a";
 
 // Clock dialog.
-inline constexpr const char* kCodice = "Codice";
 inline constexpr const char* kOre = "Ore";
 inline constexpr const char* kMinuti = "Minuti";
 inline constexpr const char* kSecondi = "Secondi";
-inline constexpr const char* kGiorno = "Giorno";
-inline constexpr const char* kData = "Data";
-inline constexpr const char* kMese = "Mese";
-inline constexpr const char* kAnno = "Anno";
 inline constexpr const char* kOraLegale = "E' in corso l'ora legale";
 inline constexpr const char* kLeggiDaPc = "Leggi da PC";
 inline constexpr const char* kLeggiDaCentrale = "Leggi da Kr/Kv";
