@@ -399,6 +399,13 @@ void azzera(Blocco<N>& b) {
     b.byte.fill(0);
 }
 
+// A block whose defaults are one table: cleared, then the table laid.
+template <size_t N>
+void azzeraEApplica(Blocco<N>& b, std::span<const Predefinito> voci) {
+    azzera(b);
+    applica(b, voci);
+}
+
 }  // namespace
 
 void applicaPredefiniti(uint8_t* base, size_t dimensione, std::span<const Predefinito> voci) {
@@ -454,20 +461,16 @@ void ripristinaEspansioneOutput(uint8_t* record, bool vestra) {
 }
 
 void ripristinaTerminale(Terminale& t) {
-    azzera(t);
-    applica(t, kTerminale);
+    azzeraEApplica(t, kTerminale);
 }
 void ripristinaSirena(Sirena& s) {
-    azzera(s);
-    applica(s, kSirena);
+    azzeraEApplica(s, kSirena);
 }
 void ripristinaModuloArc(ModuloArc& m) {
-    azzera(m);
-    applica(m, kModuloArc);
+    azzeraEApplica(m, kModuloArc);
 }
 void ripristinaTerminaleOrizzonte(TerminaleOrizzonte& t) {
-    azzera(t);
-    applica(t, kTerminaleOrizzonte);
+    azzeraEApplica(t, kTerminaleOrizzonte);
 }
 
 void ripristinaProgKorval(ProgKorval& p) {
@@ -501,12 +504,10 @@ void ripristinaRadioVolan(RadioVolan& r) {
 }
 
 void ripristinaProgTelmod(ProgTelmod& t) {
-    azzera(t);
-    applica(t, kProgTelmod);
+    azzeraEApplica(t, kProgTelmod);
 }
 void ripristinaComunicatore(Comunicatore& c) {
-    azzera(c);
-    applica(c, kComunicatore);
+    azzeraEApplica(c, kComunicatore);
 }
 
 namespace {
