@@ -2,10 +2,10 @@
 // printing that file as the event view would.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 
+#include "Comando.h"
 #include "FixtureEventi.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
@@ -25,15 +25,8 @@ struct Esito {
 Esito cli(const std::string& argomenti) {
     const std::string comando = "TALVEN_LINK_TIME_SCALE=0.05 '" + cartellaProgrammi() +
                                 "/talven-cli' " + argomenti + " 2>/dev/null";
-    Esito e{-1, {}};
-    FILE* p = ::popen(comando.c_str(), "r");
-    if (!p) return e;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) e.uscita.append(buf, n);
-    const int stato = ::pclose(p);
-    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    return e;
+    EsitoComando r = eseguiComando(comando);
+    return Esito{r.stato, std::move(r.uscita)};
 }
 
 std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {

@@ -1,11 +1,11 @@
 // talven-cli new, info and convert, run as the installer runs them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 
+#include "Comando.h"
 #include "Paths.h"
 #include "RegoleKv.h"
 #include "common/AtomicFile.h"
@@ -27,14 +27,8 @@ Esito cli(const std::string& argomenti) {
     const std::string errori = cartellaTemporanea() + "/stderr";
     const std::string comando =
         "'" + cartellaProgrammi() + "/talven-cli' " + argomenti + " 2>'" + errori + "'";
-    Esito e{-1, {}, {}};
-    FILE* p = popen(comando.c_str(), "r");
-    if (!p) return e;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) e.uscita.append(buf, n);
-    int s = pclose(p);
-    e.stato = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    EsitoComando r = eseguiComando(comando);
+    Esito e{r.stato, std::move(r.uscita), {}};
     std::vector<uint8_t> err;
     if (leggiFile(errori, err)) e.errori.assign(err.begin(), err.end());
     return e;

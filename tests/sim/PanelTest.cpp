@@ -8,7 +8,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "Comando.h"
 #include "PanelProcesso.h"
 #include "Paths.h"
 
@@ -216,13 +216,9 @@ TEST(PanelSeriale, BaudPacesTheLine) {
 }
 
 int esegui(const std::string& comando, std::string* uscita = nullptr) {
-    FILE* p = ::popen((comando + " 2>/dev/null").c_str(), "r");
-    std::string testo;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) testo += buf;
-    int stato = ::pclose(p);
-    if (uscita) *uscita = testo;
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    test::EsitoComando r = test::eseguiComando(comando + " 2>/dev/null");
+    if (uscita) *uscita = std::move(r.uscita);
+    return r.stato;
 }
 
 TEST(PanelOpzioni, BadOptionsAreUsageErrors) {

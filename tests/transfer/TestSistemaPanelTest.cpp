@@ -1,13 +1,13 @@
 // The system test against talven-panel over a pseudo-terminal, a modem pseudo-terminal and TCP.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "Comando.h"
 #include "PanelProcesso.h"
 #include "RecordingChannel.h"
 #include "app/Impostazioni.h"
@@ -171,14 +171,10 @@ struct Uscita {
 
 Uscita esegui(const std::string& argomenti) {
     std::string comando = test::cartellaProgrammi() + "/talven-cli " + argomenti + " 2>/dev/null";
+    test::EsitoComando r = test::eseguiComando(comando);
     Uscita u;
-    FILE* f = ::popen(comando.c_str(), "r");
-    if (!f) return u;
-    char b[4096];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, f)) > 0) u.testo.append(b, n);
-    int s = ::pclose(f);
-    u.stato = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    u.stato = r.stato;
+    u.testo = std::move(r.uscita);
     return u;
 }
 
