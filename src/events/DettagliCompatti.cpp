@@ -288,7 +288,7 @@ void Compatta::costruisci() {
             s(titoloCompleto(c_));
             if (c_.vestra)
                 s("\n ")
-                    .s(c_.testo("Collegamento da personal computer su RS232-", 325))
+                    .s(c_.testo(kCollegamentoPc, 325))
                     .s(std::string(1, cifraRs232(e.parametro1)));
             break;
         case 93:

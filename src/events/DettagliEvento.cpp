@@ -97,7 +97,6 @@ struct Titolo {
 };
 
 // Lines shared by several codes.
-constexpr const char* kCollegamentoPc = "Collegamento da personal computer su RS232-";
 constexpr const char* kVariazionePc = "Variazione da personal computer su RS232-";
 const Riga kNumeroTerminale{Op::Valore, Sel::P1piu1, "Numero terminale: ", 226};
 const Riga kNumeroEspansione{Op::Valore, Sel::P1piu1, "Numero espansione: ", 229};

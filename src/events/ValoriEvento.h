@@ -20,6 +20,8 @@ inline constexpr int kIdAreaVuota = 197;
 // The list's text for a code this version does not know, here with its catalogue number.
 inline constexpr const char* kTitoloDefault = kTestoEventoNonDecodificabile;
 inline constexpr int kIdTitoloDefault = 351;
+// The start of a PC connection line, in the full and the compact details (catalogue 325).
+inline constexpr const char* kCollegamentoPc = "Collegamento da personal computer su RS232-";
 
 // One record being described.
 struct Contesto {
