@@ -6,6 +6,7 @@
 #include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
+#include "cli/SezioniCli.h"
 #include "model/FileKv.h"
 #include "transfer/Orchestrazione.h"
 
@@ -51,13 +52,9 @@ int leggi(const std::vector<std::string>& argomenti) {
     if (o.codice.empty()) return erroreUso(kNome, "missing --code");
     if (nuovo.empty() == esistente.empty())
         return erroreUso(kNome, "give either -o FILE.kv or --into FILE.kv");
-    SceltaProgrammazioni scelta;
-    if (!sezioni.empty()) {
-        std::string errore;
-        auto s = sceltaDaTesto(sezioni, errore);
-        if (!s) return erroreUso(kNome, errore);
-        scelta = *s;
-    }
+    std::string erroreSezioni;
+    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
+    if (!scelta) return erroreUso(kNome, erroreSezioni);
 
     CanaleTrasferimento canale(progresso);
     auto doc = std::make_unique<DocumentoTalven>();
@@ -74,12 +71,12 @@ int leggi(const std::vector<std::string>& argomenti) {
 
     preparaCollegamento(o, canale);
     EsitoProcedura e =
-        leggiDallaCentrale(*doc, scelta, o.codice, canale, o.impostazioni, o.sessione);
+        leggiDallaCentrale(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione);
     chiudiCollegamento(o);
     // A run that stopped part-way leaves the file as it was.
     if (!e.completata) return kFallito;
     if (!salvaDocumento(nuovo.empty() ? esistente : nuovo, *doc, canale)) return kFallito;
-    return e.nonConsentite + e.nonInVersione > 0 ? kFallito : kOk;
+    return statoUscita(e);
 }
 
 TALVEN_CLI_COMMAND({kNome,

@@ -6,6 +6,7 @@
 #include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
+#include "cli/SezioniCli.h"
 #include "model/FileKv.h"
 #include "transfer/Orchestrazione.h"
 
@@ -42,13 +43,9 @@ int scrivi(const std::vector<std::string>& argomenti) {
             return erroreUso(kNome, "unknown argument " + resto[i]);
     }
     if (o.codice.empty()) return erroreUso(kNome, "missing --code");
-    SceltaProgrammazioni scelta;
-    if (!sezioni.empty()) {
-        std::string errore;
-        auto s = sceltaDaTesto(sezioni, errore);
-        if (!s) return erroreUso(kNome, errore);
-        scelta = *s;
-    }
+    std::string erroreSezioni;
+    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
+    if (!scelta) return erroreUso(kNome, erroreSezioni);
 
     CanaleTrasferimento canale(progresso);
     auto doc = std::make_unique<DocumentoTalven>();
@@ -56,10 +53,10 @@ int scrivi(const std::vector<std::string>& argomenti) {
     if (!apriDocumento(argomenti[0], *doc, canale)) return kFallito;
     preparaCollegamento(o, canale);
     EsitoProcedura e =
-        inviaAllaCentrale(*doc, scelta, o.codice, canale, o.impostazioni, o.sessione);
+        inviaAllaCentrale(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione);
     chiudiCollegamento(o);
     if (!e.completata) return kFallito;
-    return e.nonConsentite + e.nonInVersione > 0 ? kFallito : kOk;
+    return statoUscita(e);
 }
 
 TALVEN_CLI_COMMAND({kNome,
