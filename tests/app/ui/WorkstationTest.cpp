@@ -2,6 +2,8 @@
 // the protection code, the peripheral number checks, the panel type switch, the notes and the
 // language choice.
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
@@ -295,6 +297,22 @@ class WorkstationTest : public QObject {
         QVERIFY(!frame_->apriFile(rotto));
         QCOMPARE(titolo, QString(kTitoloImpossibileProseguire));
         QCOMPARE(frame_->documenti().size(), size_t(1));
+    }
+
+    // A pipe named like a document is refused at once: reading it could wait for a writer
+    // without end.
+    void tuboNonVieneAperto() {
+        const QString tubo = cartella_ + "/tubo.kv";
+        QVERIFY(::mkfifo(QFile::encodeName(tubo).constData(), 0600) == 0);
+        QString testo;
+        Copione c;
+        c.poi(Copione::messaggio(nullptr, &testo));
+        const size_t prima = frame_->documenti().size();
+        QVERIFY(!frame_->apriFile(tubo));
+        QCOMPARE(
+            testo,
+            QString("Impossibile aprire il file %1.\nImpossibile aprire il documento.").arg(tubo));
+        QCOMPARE(frame_->documenti().size(), prima);
     }
 
     void codiceProtezione_data() {
