@@ -31,9 +31,9 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
     return ok;
 }
 
-EsitoLettura leggiFileEsito(const std::string& percorso, std::vector<uint8_t>& dati) {
-    FILE* f = std::fopen(percorso.c_str(), "rb");
-    if (!f) return EsitoLettura::NonApribile;
+namespace {
+
+EsitoLettura leggiTutto(FILE* f, std::vector<uint8_t>& dati) {
     dati.clear();
     uint8_t buf[65536];
     size_t n;
@@ -43,8 +43,28 @@ EsitoLettura leggiFileEsito(const std::string& percorso, std::vector<uint8_t>& d
     return ok ? EsitoLettura::Letto : EsitoLettura::ErroreLettura;
 }
 
+}  // namespace
+
 bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati) {
-    return leggiFileEsito(percorso, dati) == EsitoLettura::Letto;
+    FILE* f = std::fopen(percorso.c_str(), "rb");
+    return f && leggiTutto(f, dati) == EsitoLettura::Letto;
+}
+
+EsitoLettura leggiDocumento(const std::string& percorso, std::vector<uint8_t>& dati) {
+    // Opened without waiting (a pipe would wait for a writer), then checked for a regular file.
+    int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return EsitoLettura::NonApribile;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return EsitoLettura::NonApribile;
+    }
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return EsitoLettura::NonApribile;
+    }
+    return leggiTutto(f, dati);
 }
 
 }  // namespace talven

@@ -14,8 +14,10 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
 // Reads a whole file; false when it cannot be opened or read.
 bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati);
 
-// The same, telling a file that cannot be opened from one that opens but cannot be read.
+// Reads a whole document file, telling a file that cannot be opened from one that opens but
+// cannot be read. Only a regular file is read: a device or a pipe named like a document could
+// feed the reader without end, or block it waiting for a writer; it counts as not openable.
 enum class EsitoLettura { Letto, NonApribile, ErroreLettura };
-EsitoLettura leggiFileEsito(const std::string& percorso, std::vector<uint8_t>& dati);
+EsitoLettura leggiDocumento(const std::string& percorso, std::vector<uint8_t>& dati);
 
 }  // namespace talven

@@ -170,7 +170,7 @@ bool salvaFileEventi(const std::string& percorso, DocumentoEventi& doc, std::str
 
 bool caricaFileEventi(const std::string& percorso, DocumentoEventi& doc, std::string& errore) {
     std::vector<uint8_t> dati;
-    if (!leggiFile(percorso, dati)) {
+    if (leggiDocumento(percorso, dati) != EsitoLettura::Letto) {
         errore = msg::kFileNonLeggibile;
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 
 #include "common/AtomicFile.h"
@@ -413,11 +412,8 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
 
 bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
               InfoFileKv* info) {
-    std::error_code ec;
     std::vector<uint8_t> dati;
-    const EsitoLettura esito = std::filesystem::is_regular_file(percorso, ec)
-                                   ? leggiFileEsito(percorso, dati)
-                                   : EsitoLettura::NonApribile;
+    const EsitoLettura esito = leggiDocumento(percorso, dati);
     if (esito == EsitoLettura::NonApribile) {
         errore = kMsgImpossibileAprire;
         return false;

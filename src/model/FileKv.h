@@ -37,8 +37,8 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
 // The file image of `doc` in the newest version of its model.
 std::vector<uint8_t> scriviKv(const DocumentoTalven& doc);
 
-// Loads a document file into `doc`: only a regular file is read (a device or a pipe could feed the
-// reader without end). On failure `doc` is left as it was and `errore` holds the message.
+// Loads a document file into `doc` (only a regular file is read, see leggiDocumento). On failure
+// `doc` is left as it was and `errore` holds the message.
 bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
               InfoFileKv* info = nullptr);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "FixtureEventi.h"
 #include "Paths.h"
@@ -156,8 +157,14 @@ TEST(FileEventi, SaveAndLoadThroughTheDisk) {
     ASSERT_TRUE(caricaFileEventi(percorso, letto, errore)) << errore;
     EXPECT_EQ(letto.tipoCentrale, kCentraleVestra);
     EXPECT_EQ(letto.codiceFile, 123456789);
-    EXPECT_FALSE(caricaFileEventi(percorso + ".manca", letto, errore));
-    EXPECT_EQ(errore, "Impossibile leggere il file eventi.");
+    // Missing, a device that never ends, a pipe with no writer: refused, nothing waits.
+    const std::string tubo = cartellaTemporanea() + "/tubo.evn";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+    for (const std::string& p : {percorso + ".manca", std::string("/dev/zero"), tubo}) {
+        errore.clear();
+        EXPECT_FALSE(caricaFileEventi(p, letto, errore)) << p;
+        EXPECT_EQ(errore, "Impossibile leggere il file eventi.") << p;
+    }
     EXPECT_FALSE(salvaFileEventi(cartellaTemporanea() + "/manca/x.evn", *d, errore));
     std::vector<uint8_t> ancora;
     ASSERT_TRUE(leggiFile(percorso, ancora));
