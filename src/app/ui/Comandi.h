@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "app/ui/TestiApp.h"
+
 namespace talven {
 
 // Menu 128 with no document open, 129 for a configuration document, 195 for an event document.
@@ -72,7 +74,7 @@ inline constexpr std::array<Comando, 24> kComandi{{
     {32781, "Regola &orologio centrale",
      "Regola l'orologio della centrale - Set the control panel clock\nOrologio - Clock",
      MenuProgrammazione, Popup::Comunicazione, true},
-    {32774, "&Imposta comunicazione",
+    {32774, testi::kImpostaComunicazione128,
      "Imposta la comunicazione con la centrale - Communication setup\nComunicazione - "
      "Communication",
      kTuttiIMenu, Popup::Comunicazione, false},
