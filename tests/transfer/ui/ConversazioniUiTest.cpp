@@ -157,6 +157,20 @@ class ConversazioniUiTest : public QObject {
         QCOMPARE(nomeSistema(letto.kv.modello()).substr(0, 15), std::string("Scritto in rete"));
     }
 
+    void letturaCompletaViaModemGsm() {
+        PanelProcesso p({"--modem-pty", "--gsm", "--state", fileStato("Impianto via GSM")});
+        serialeSu(p);
+        impostazioni().modoCollegamento = ModemGsm;
+        Aperto d;
+        Automa a;
+        a.gestore = scegli(kCodice);
+        QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."));
+        QCOMPARE(nomeSistema(d.kv.modello()).substr(0, 16), std::string("Impianto via GSM"));
+        QVERIFY(d.kv.modificato());
+        QVERIFY(letturaCompleta(&d.vista));
+    }
+
     void letturaConSceltaDelleSezioni() {
         PanelProcesso p({"--serial-pty", "--state", fileStato("Solo centrale")});
         serialeSu(p);
