@@ -5,7 +5,10 @@
 namespace talven {
 
 void StderrChannel::messaggio(const std::string& titolo, const std::string& testo, Icona) {
-    std::fprintf(stderr, "%s: %s\n", titolo.c_str(), testo.c_str());
+    if (titolo.empty())
+        std::fprintf(stderr, "%s\n", testo.c_str());
+    else
+        std::fprintf(stderr, "%s: %s\n", titolo.c_str(), testo.c_str());
 }
 
 bool StderrChannel::domanda(const std::string& titolo, const std::string& testo) {
