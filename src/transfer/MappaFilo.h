@@ -94,6 +94,9 @@ class MappaFilo {
     size_t estensione_ = 0;
 };
 
+// The wire layout of one input (Linea, 84 bytes), the same on both panels.
+inline constexpr const char* kTracciatoLinea = "u8, u8, u32, 32*u8, 13*u16, 4*u8, 4*u16, 4*u8, u16";
+
 // Layout checks for the tables: throws std::logic_error on a mistake in a table.
 void verificaTabella(bool condizione, std::string_view cosa);
 

@@ -34,8 +34,6 @@ DescrizioneSezioneVestra da(const Testa& t) {
     return d;
 }
 
-constexpr const char* kLinea = "u8, u8, u32, 32*u8, 13*u16, 4*u8, 4*u16, 4*u8, u16";
-
 DescrizioneSezioneVestra intervallo(const Testa& t, uint32_t massimo, uint32_t perBlocco,
                                     uint32_t offset, uint32_t passo, const char* campi) {
     DescrizioneSezioneVestra d = da(t);
@@ -77,7 +75,7 @@ std::array<DescrizioneSezioneVestra, kNumSezioniVestra> costruisci() {
         contato({S::Linee, "inputs", kScriviLinee, kLeggiLinee,
                  "Programmazione linee VESTRA in corso...", "Lettura linee VESTRA in corso...",
                  E::ProblemiCon},
-                16, 80084, 84, kLinea),
+                16, 80084, 84, kTracciatoLinea),
         stesso({S::Generali, "general", kScriviGenerali, kLeggiGenerali,
                 "Programmazione caratteristiche generali VESTRA in corso...",
                 "Lettura caratteristiche generali VESTRA...", E::ProblemiCon},
