@@ -108,6 +108,8 @@ class ModelloEditore {
     // What a change made in a row list does to the document: nothing while it works on the
     // copy (OK will), otherwise mark it modified.
     std::function<void()> segnaModificatoRighe() const;
+    // What marks the document modified (for a dialog the editor opens on the same document).
+    const std::function<void()>& funzioneModifica() const { return segnaModificato_; }
     Contesto contesto() const { return {pannello(), this}; }
 
     // Reads every field of the item from the image, then dopoCarica().

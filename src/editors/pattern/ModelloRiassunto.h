@@ -5,7 +5,6 @@
 // the dialog then rebuilds the rows the action touched.
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 
 namespace talven::editors {
 
-class ModelloEditore;
-
 // The messages of a section, worded with its own noun.
 struct TestiRiassunto {
     std::string nessunaSelezione;  // "Programma" or "Default" with no row selected
@@ -26,14 +23,6 @@ struct TestiRiassunto {
     std::string confermaTutto;     // the question before "Default tutto"
     // "Default" with no row selected, when its message differs from "Programma"'s.
     std::string nessunaSelezioneRipristino = {};
-};
-
-// A button of a summary beyond the pattern's ("Varie Timer"): it opens an editor the generic
-// dialog builds, or a dialog registered under `dialogo` by the section's ui library.
-struct PulsanteRiassunto {
-    Didascalia didascalia;
-    std::string dialogo;
-    std::function<std::unique_ptr<ModelloEditore>()> editore;
 };
 
 // What a summary's list shows around its rows and which buttons it has, with their captions.

@@ -60,7 +60,8 @@ class Riferimento : public TipoNumerico {
         r.tipo = formato_ == FormatoRiferimento::Input         ? "input"
                  : formato_ == FormatoRiferimento::OutputPanel ? "outputPanel"
                                                                : "output";
-        r.pannello = c.pannello;
+        r.vestra = c.pannello.vestra;
+        r.lite = c.pannello.lite;
         r.valore = uint32_t(v.numero);
         r.maschera = maschera_;
         // A Vestra has no Arc modules and no sirens: its choosers do not offer them.
@@ -116,7 +117,8 @@ class Scelta : public TipoNumerico {
         r.maschera = s_.maschera;
         r.minimo = s_.minimo;
         r.massimo = s_.massimo;
-        r.pannello = c.pannello;
+        r.vestra = c.pannello.vestra;
+        r.lite = c.pannello.lite;
         return r;
     }
 

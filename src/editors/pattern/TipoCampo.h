@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/RichiestaScelta.h"
 #include "editors/pattern/Immagine.h"
 
 namespace talven::editors {
@@ -37,14 +38,8 @@ struct VoceMostrata {
     std::string testo;
 };
 
-// What a chooser button hands to the chooser of its kind, and gets back on OK.
-struct RichiestaScelta {
-    std::string tipo;   // the chooser: "output", "outputPanel", "input", ... (see Controlli.h)
-    uint32_t valore = 0;
-    uint32_t maschera = 0;  // allowed kinds, or whatever narrows the choice
-    int64_t minimo = 0, massimo = 0;
-    Pannello pannello;
-};
+// What a chooser button hands to the chooser of its kind (registered by the dialog layer).
+using talven::RichiestaScelta;
 
 class TipoCampo {
   public:
