@@ -39,6 +39,10 @@ CDialogAbbinamentoInput::CDialogAbbinamentoInput(SceltaInput& scelta, QWidget* g
                                    scelta_.inputEspansione);
     auto* fArc = new QFormLayout(gruppi_[SceltaInput::Arc]);
     arc_ = campoNumero(fArc, gruppi_[SceltaInput::Arc], testi::kNumeroArc, scelta_.arc);
+    inputScheda_->setObjectName("inputScheda");
+    espansione_->setObjectName("espansione");
+    inputEspansione_->setObjectName("inputEspansione");
+    arc_->setObjectName("arc");
 
     pulsantiOkAnnulla(this, principale);
 

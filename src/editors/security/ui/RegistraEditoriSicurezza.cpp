@@ -7,7 +7,6 @@
 
 namespace talven::editors {
 
-namespace {
 // The reference choosers, for every editor's "Cambia" and for the events window.
 void registraSceltaRiferimenti() {
     auto output = [](bool panel) {
@@ -25,7 +24,6 @@ void registraSceltaRiferimenti() {
         return s.riferimento();
     });
 }
-}  // namespace
 
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
