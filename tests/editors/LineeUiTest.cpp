@@ -73,7 +73,7 @@ void scrivi(QLineEdit* edit, const QString& testo) {
 
 }  // namespace
 
-class EditoriUiTest : public QObject {
+class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
@@ -403,5 +403,5 @@ class EditoriUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditoriUiTest)
-#include "EditoriUiTest.moc"
+QTEST_MAIN(LineeUiTest)
+#include "LineeUiTest.moc"
