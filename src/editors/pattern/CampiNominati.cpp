@@ -40,6 +40,10 @@ std::string intervalloVoci(const Sezione& s, const Pannello& p) {
 std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
                                            std::string_view testo, std::string& errore) {
     Voce cercata;
+    if (testo.empty()) {
+        errore = "name an item: " + intervalloVoci(s, p);
+        return std::nullopt;
+    }
     size_t inizio = 0;
     while (inizio <= testo.size() && !testo.empty()) {
         size_t fine = testo.find('/', inizio);

@@ -35,6 +35,10 @@ class TipoTestuale : public TipoCampo {
     Valore daTesto(std::string_view t, const Contesto& c) const override {
         Valore v;
         v.testo = std::string(t);
+        // What the edit turns to capitals as it is typed, the text form does too.
+        if (soloMaiuscole())
+            for (char& ch : v.testo)
+                if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
         if (auto e = rifiuta(v.testo, c)) {
             v.valido = false;
             v.errore = *e;
