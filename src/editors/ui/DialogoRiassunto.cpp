@@ -64,7 +64,8 @@ DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, p] {
             if (p.apri) p.apri(this);
-            for (int k = 0; k < int(elenchi_.size()); ++k) ricostruisci(k);
+            if (p.ricostruisce)
+                for (int k = 0; k < int(elenchi_.size()); ++k) ricostruisci(k);
         });
         fondo->addWidget(b);
     }
