@@ -3,6 +3,7 @@
 // its kind, its caption and the box it sits in. An editor is mostly a list of these, written with
 // the one-line helpers below; the kinds themselves live in Tipi*.cpp.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -125,6 +126,8 @@ DefCampo indirizzoIp(std::string chiave, Posizione pos, std::string didascalia, 
 // typed in its text (Valore::testo) for rules that compare typed times.
 DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,
                         int minutiMassimi = 59);
+// The days of the week, "lunedì" (0) ... "domenica" (6), for lists of a weekday.
+extern const std::array<VoceLista, 7> kGiorniSettimana;
 // A time of day as minutes (hours × 60 + minutes).
 DefCampo minutiGiorno(std::string chiave, Posizione pos, std::string didascalia, int id);
 // How the day list of a time of the week ends after "lunedì" ... "domenica" (codes 0..6):

@@ -412,6 +412,16 @@ class Data : public TipoCampo {
 
 }  // namespace
 
+const std::array<VoceLista, 7> kGiorniSettimana{{
+    {0, kGiorni[0], kIdGiorni[0]},
+    {1, kGiorni[1], kIdGiorni[1]},
+    {2, kGiorni[2], kIdGiorni[2]},
+    {3, kGiorni[3], kIdGiorni[3]},
+    {4, kGiorni[4], kIdGiorni[4]},
+    {5, kGiorni[5], kIdGiorni[5]},
+    {6, kGiorni[6], kIdGiorni[6]},
+}};
+
 DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,
                         int minutiMassimi) {
     return campoDi(std::move(chiave), std::make_shared<Ora>(10, 255, minutiMassimi), pos,
