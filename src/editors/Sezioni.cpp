@@ -1,7 +1,11 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/Tapparelle.h"
 #include "editors/network/Rete.h"
+#include "editors/security/Effemeridi.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/OraLegale.h"
+#include "editors/security/Timer.h"
 
 namespace talven::editors {
 
@@ -9,7 +13,11 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniTimer(s);
+        aggiungiSezioniOraLegale(s);
+        aggiungiSezioniEffemeridi(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniTapparelle(s);
         return s;
     }();
     return tutte;
