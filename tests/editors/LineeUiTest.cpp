@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "EditorTestSupport.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -28,62 +29,13 @@
 using namespace talven;
 using namespace talven::editors;
 
-namespace {
-
-// Runs `azione` on the first modal window of type T once it is shown (the caller then starts
-// the action that opens it). Fails the test if none appears within five seconds.
-template <typename T>
-void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
-    QTimer::singleShot(10, [azione, tentativi] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            azione(w);
-            return;
-        }
-        if (tentativi == 0) {
-            QFAIL("the expected dialog did not open");
-            return;
-        }
-        quandoAperto<T>(azione, tentativi - 1);
-    });
-}
-
-// Closes the next message box and keeps its text.
-void chiudiMessaggio(QString* testo) {
-    quandoAperto<QMessageBox>([testo](QMessageBox* box) {
-        if (testo) *testo = box->text();
-        box->accept();
-    });
-}
-
-template <typename T>
-T* figlio(QWidget* w, const char* nome) {
-    T* c = w->findChild<T*>(nome);
-    if (!c) qWarning("no control %s", nome);
-    return c;
-}
-
-void scegliCodice(QComboBox* lista, int codice) {
-    lista->setCurrentIndex(lista->findData(codice));
-}
-
-void scrivi(QLineEdit* edit, const QString& testo) {
-    edit->selectAll();
-    QTest::keyClicks(edit, testo);
-}
-
-}  // namespace
+using namespace talven::test;
 
 class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<DocumentoKv> documento(bool vestra) {
-        auto d = std::make_unique<DocumentoKv>();
-        d->nuovo();
-        d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
-        d->segnaModificato(false);
-        return d;
-    }
+    std::unique_ptr<DocumentoKv> documento(bool vestra) { return documentoKv(vestra); }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }
@@ -155,14 +107,15 @@ class LineeUiTest : public QObject {
                      QString("Finestra cucina                 \tbilanciato"));
 
             // A double click on a row opens its editor too; Cancel writes nothing.
+            bool aperto = false;
             quandoAperto<CDialogLineaKV>([&](CDialogLineaKV* e) {
+                aperto = true;
                 QCOMPARE(figlio<QLineEdit>(e, "nome")->text(), QString(32, '?'));
                 scrivi(figlio<QLineEdit>(e, "nome"), "Mai scritto");
                 e->reject();
             });
-            QTreeWidget* lista = r->lista();
-            QRect riga = lista->visualItemRect(lista->topLevelItem(5));
-            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+            doppioClic(r->lista(), 5);
+            QVERIFY(aperto);
             r->reject();
         });
         vista.premi(IdPulsante::Inputs);
@@ -383,14 +336,9 @@ class LineeUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the input summary, both input editors and the output chooser
     // are saved as pictures for review.
     void schermateEditoriInput() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        if (qgetenv("TALVEN_SCREENSHOTS").isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documento(false);
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
+        auto salva = [](QWidget* w, const char* nome) { QVERIFY(salvaSchermata(w, nome)); };
         DialogRiassuntoLineeKV riassunto(*doc);
         salva(&riassunto, "riassunto-inputs");
         CDialogLineaKV kv(*doc, 3);
