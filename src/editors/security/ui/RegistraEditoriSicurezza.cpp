@@ -2,8 +2,11 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiEffemeridi.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiOraLegale.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiTimer.h"
 
 namespace talven::editors {
 
@@ -33,6 +36,26 @@ void registraEditoriSicurezza() {
     });
     registraEditore(IdPulsante::InputsIbra, [](const RichiestaEditore& r) {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::TimerSistema, [](const RichiestaEditore& r) {
+        CDialogRiassuntoTimer dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::TimerUscite, [](const RichiestaEditore& r) {
+        CDialogRiassuntoTimerOut dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::OraLegale, [](const RichiestaEditore& r) {
+        CDialogOraLegale dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::Vespera, [](const RichiestaEditore& r) {
+        CDialogVespera dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::AlbaTramonto, [](const RichiestaEditore& r) {
+        CDialogEffemeridi dlg(r.documento, r.finestra);
         dlg.exec();
     });
 }

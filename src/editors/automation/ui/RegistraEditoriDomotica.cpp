@@ -1,0 +1,15 @@
+#include "editors/automation/ui/RegistraEditoriDomotica.h"
+
+#include "app/ui/Registro.h"
+#include "editors/automation/ui/DialoghiTapparelle.h"
+
+namespace talven::editors {
+
+void registraEditoriDomotica() {
+    registraEditore(IdPulsante::Automatismi, [](const RichiestaEditore& r) {
+        CDialogTendeTapparelle dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+}
+
+}  // namespace talven::editors
