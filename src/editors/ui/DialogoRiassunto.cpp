@@ -29,6 +29,7 @@ namespace {
 // building lasts long enough to be seen.
 constexpr int kRighePerProgresso = 200;
 constexpr int kAttesaProgressoMs = 400;
+constexpr int kSpazioColonne = 16;
 }  // namespace
 
 DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>> liste,
@@ -194,6 +195,8 @@ void DialogoRiassunto::ricostruisci(int k) {
         int larghezza = 0;
         for (int c = 0; c < colonne; ++c) {
             e.lista->resizeColumnToContents(c);
+            // A gap between columns, as the tab stops leave one.
+            e.lista->setColumnWidth(c, e.lista->columnWidth(c) + kSpazioColonne);
             larghezza += e.lista->columnWidth(c);
         }
         e.lista->setMinimumWidth(std::max(e.lista->minimumWidth(), larghezza + 24));
