@@ -30,6 +30,14 @@ Esito cli(const std::string& argomenti) {
     return Esito{r.stato, std::move(r.uscita)};
 }
 
+// The document saved as `nome` in a scratch folder; its path.
+std::string salvato(DocumentoEventi& d, const std::string& nome) {
+    const std::string percorso = cartellaTemporanea() + "/" + nome;
+    std::string errore;
+    EXPECT_TRUE(salvaFileEventi(percorso, d, errore)) << errore;
+    return percorso;
+}
+
 std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
     auto d = std::make_unique<DocumentoEventi>();
     d->numeroEventi = 4;
@@ -40,10 +48,7 @@ std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
     d->eventi[3] = componiEvento(campi(3, 1, 120, 0, 2));
     d->numeroNomiIngressi = 16;
     nomina(d->nomiIngressi, 4, 32, "Porta");
-    const std::string percorso = cartellaTemporanea() + "/" + nome;
-    std::string errore;
-    EXPECT_TRUE(salvaFileEventi(percorso, *d, errore));
-    return percorso;
+    return salvato(*d, nome);
 }
 
 TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
@@ -121,10 +126,7 @@ std::string fileOgniCodice(const std::string& nome) {
     nomina(d->nomiIngressi, 81, 32, "Caff\xe8");  // line 2 of expansion 5
     d->numeroNomiUtenti = 2000;
     nomina(d->nomiUtenti, 1147, 16, "Rossi, Mario");  // user P1 * 256 + P2 + 1
-    const std::string percorso = cartellaTemporanea() + "/" + nome;
-    std::string errore;
-    EXPECT_TRUE(salvaFileEventi(percorso, *d, errore));
-    return percorso;
+    return salvato(*d, nome);
 }
 
 TEST(ComandoEvents, CsvReadsBackInPythonAsTheList) {

@@ -64,6 +64,16 @@ class EventsWindowTest : public QObject {
     static void clicca(CEventsView* v, const char* nome) {
         v->findChild<QPushButton*>(nome)->click();
     }
+    // "Seleziona eventi" keeping only the timer changes (code 18).
+    static void soloVariazioniDaTimer(CEventsView* v, Copione& c) {
+        c.poi([](QWidget* w) {
+            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
+            d->seleziona()->setChecked(true);
+            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
+            Copione::ok(w);
+        });
+        clicca(v, "seleziona");
+    }
 
   private slots:
     void initTestCase() {
@@ -233,13 +243,7 @@ class EventsWindowTest : public QObject {
     void esportaCsvDegliEventiElencati() {
         CEventsView* v = nuovaFinestra({evento(2, 1), evento(18, 2), evento(2, 3), evento(18, 4)});
         Copione c;
-        c.poi([](QWidget* w) {
-            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
-            d->seleziona()->setChecked(true);
-            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
-            Copione::ok(w);
-        });
-        clicca(v, "seleziona");
+        soloVariazioniDaTimer(v, c);
         // The save dialog proposes a ".csv" name; the chosen name without one gets it.
         QString proposto;
         c.poi([&](QWidget* w) {
@@ -276,13 +280,7 @@ class EventsWindowTest : public QObject {
         for (int i = 0; i < 400; ++i) eventi.push_back(evento(i % 2 ? 18 : 2, 1 + i % 28));
         CEventsView* v = nuovaFinestra(eventi);
         Copione c;
-        c.poi([](QWidget* w) {
-            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
-            d->seleziona()->setChecked(true);
-            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
-            Copione::ok(w);
-        });
-        clicca(v, "seleziona");
+        soloVariazioniDaTimer(v, c);
         QCOMPARE(v->eventiVisualizzati(), QString("200"));
         const QString pdf = cartella_ + "/pagine.pdf";
         QPrinter p(QPrinter::HighResolution);
