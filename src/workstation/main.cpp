@@ -49,12 +49,13 @@ int main(int argc, char** argv) {
     QObject::connect(&frame, &talven::CMainFrame::chiusa, &app, &QApplication::quit);
     talven::chiudiAiSegnali(&frame, [&frame] { frame.close(); });
     frame.showMaximized();
-    for (const QString& f : file) frame.apriFile(f);
+    // Listening before the first documents open: one of them may ask for its file code.
     talven::IstanzaUnica ascolto(istanza, [&frame](const QStringList& altri) {
         for (const QString& f : altri) frame.apriFile(f);
         frame.raise();
         frame.activateWindow();
     });
+    for (const QString& f : file) frame.apriFile(f);
 
     const int esito = app.exec();
     talven::arrestoGprsUscita(talven::impostazioni());
