@@ -39,8 +39,8 @@ struct Albero {
         if (!hardware) {
         } else if (usb) {
             const fs::path dispositivo = radici.sys + "/devices/usb1/1-1";
-            scrivi(dispositivo / "manufacturer", "FTDI");
-            scrivi(dispositivo / "product", "FT232R USB UART");
+            scrivi(dispositivo / "manufacturer", "Seriali");
+            scrivi(dispositivo / "product", "Cavo USB-RS232");
             fs::create_directories(dispositivo / "1-1:1.0" / nome);
             fs::create_directory_symlink(dispositivo / "1-1:1.0", cartella / "device");
         } else {
@@ -73,7 +73,8 @@ TEST(PorteSeriali, TheSerialHardwareTheKernelLists) {
     a.tty("ttyUSB1", nullptr, true);       // listed by the kernel, but no node
     for (const char* n : {"tty0", "ttyS0", "ttyS1", "ttyACM0"}) a.nodo(n);
     a.nodo("ttyUSB0", adattatore.percorso());
-    const std::string byId = a.radici.dev + "/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0";
+    const std::string byId =
+        a.radici.dev + "/serial/by-id/usb-Seriali_Cavo_USB-RS232_A5028-if00-port0";
     fs::create_symlink("../../ttyUSB0", byId);
 
     const auto trovati = dispositiviSeriali(a.radici);
@@ -84,7 +85,7 @@ TEST(PorteSeriali, TheSerialHardwareTheKernelLists) {
     EXPECT_EQ(trovati[1].percorso, a.radici.dev + "/ttyS0");
     EXPECT_EQ(trovati[2].percorso, a.radici.dev + "/ttyUSB0");
     EXPECT_EQ(trovati[2].stabile, byId);
-    EXPECT_EQ(trovati[2].descrizione, "FTDI FT232R USB UART");
+    EXPECT_EQ(trovati[2].descrizione, "Seriali Cavo USB-RS232");
     EXPECT_TRUE(dispositiviSeriali({a.radice + "/manca", a.radice + "/manca"}).empty());
 }
 
@@ -100,7 +101,7 @@ TEST(PorteSeriali, FoundDevicesAreOfferedOnNumbersWithoutADevice) {
     a.nodo("ttyS2");  // COM3's own UART
     const std::vector<DispositivoSeriale> trovati = {
         {a.nodo("ttyS2b", a.radici.dev + "/ttyS2"), a.radici.dev + "/ttyS2b", "scheda"},
-        {a.nodo("ttyUSB0", adattatore.percorso()), "/dev/serial/by-id/usb-FTDI", "FTDI FT232R"},
+        {a.nodo("ttyUSB0", adattatore.percorso()), "/dev/serial/by-id/usb-Seriali", "Seriali Cavo"},
         {a.nodo("ttyACM0", modem.percorso()), a.radici.dev + "/ttyACM0", ""},
         {a.nodo("ttyUSB1", panel.percorso()), a.radici.dev + "/ttyUSB1", "il pannello"},
     };
@@ -123,7 +124,7 @@ TEST(PorteSeriali, FoundDevicesAreOfferedOnNumbersWithoutADevice) {
         {"", a.radice + "/by-id/scollegato", "", false, StatoDispositivo::Assente},
         {"/dev/ttyS2", a.radici.dev + "/ttyS2", "scheda", false, StatoDispositivo::Presente},
         // The first numbers without a device take the adapters found.
-        {"/dev/serial/by-id/usb-FTDI", a.radici.dev + "/ttyUSB0", "FTDI FT232R", true,
+        {"/dev/serial/by-id/usb-Seriali", a.radici.dev + "/ttyUSB0", "Seriali Cavo", true,
          StatoDispositivo::Presente},
         {"", a.radici.dev + "/ttyACM0", "", true, StatoDispositivo::Presente},
         {"/dev/ttyS5", "/dev/ttyS5", "", false, StatoDispositivo::Assente},

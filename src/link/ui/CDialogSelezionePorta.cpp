@@ -27,7 +27,7 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// "COM3   /dev/ttyUSB0   FTDI FT232R USB UART", and what keeps it from use.
+// "COM3   /dev/ttyUSB0   Seriali Cavo USB-RS232", and what keeps it from use.
 QString testoVoce(const VocePorta& v) {
     QString t = QStringLiteral("COM%1   %2").arg(v.numero).arg(QString::fromStdString(v.nodo));
     if (!v.descrizione.empty()) t += "   " + QString::fromStdString(v.descrizione);

@@ -31,14 +31,14 @@ RadiciSistema conAdattatore(const std::string& bersaglio) {
     RadiciSistema r{radice + "/sys", radice + "/dev"};
     const fs::path usb = r.sys + "/devices/usb1/1-1";
     fs::create_directories(usb / "1-1:1.0");
-    std::ofstream(usb / "manufacturer") << "FTDI\n";
-    std::ofstream(usb / "product") << "FT232R USB UART\n";
+    std::ofstream(usb / "manufacturer") << "Seriali\n";
+    std::ofstream(usb / "product") << "Cavo USB-RS232\n";
     fs::create_directories(r.sys + "/class/tty/ttyUSB0");
     fs::create_directory_symlink(usb / "1-1:1.0", r.sys + "/class/tty/ttyUSB0/device");
     fs::create_directories(r.dev + "/serial/by-id");
     fs::create_symlink(bersaglio, r.dev + "/ttyUSB0");
     fs::create_symlink("../../ttyUSB0",
-                       r.dev + "/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0");
+                       r.dev + "/serial/by-id/usb-Seriali_Cavo_USB-RS232_A5028-if00-port0");
     return r;
 }
 
@@ -78,8 +78,9 @@ class PorteSerialiUiTest : public QObject {
             QCOMPARE(dlg.statoPorta()->text(), QString("Dispositivo presente e utilizzabile."));
             // The adapter found on the machine is offered on COM1, whose own UART is not there;
             // the other numbers show their absent device.
-            QCOMPARE(porte->itemText(0), QString::fromStdString("COM1   " + radici.dev +
-                                                                "/ttyUSB0   FTDI FT232R USB UART"));
+            QCOMPARE(porte->itemText(0),
+                     QString::fromStdString("COM1   " + radici.dev +
+                                            "/ttyUSB0   Seriali Cavo USB-RS232"));
             QCOMPARE(porte->itemText(1), QString("COM2   /dev/ttyS1   (non presente)"));
             dlg.accept();
         }
@@ -98,13 +99,13 @@ class PorteSerialiUiTest : public QObject {
         }
         QCOMPARE(int(impostazioni().portaSeriale), 1);
         QCOMPARE(dispositivoPorta(1),
-                 radici.dev + "/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0");
+                 radici.dev + "/serial/by-id/usb-Seriali_Cavo_USB-RS232_A5028-if00-port0");
         QCOMPARE(fs::canonical(dispositivoPorta(1)).string(), adattatore.percorso());
         {
             // Next time COM1 is that adapter, no longer an offer.
             CDialogSelezionePorta dlg(nullptr, radici);
             QVERIFY(!dlg.vociPorte()[0].proposta);
-            QVERIFY(dlg.sceltaPorta()->itemText(0).endsWith("FTDI FT232R USB UART"));
+            QVERIFY(dlg.sceltaPorta()->itemText(0).endsWith("Seriali Cavo USB-RS232"));
         }
     }
 
