@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Cli.h"
+#include "Comando.h"
 #include "FixtureEventi.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
@@ -130,8 +131,8 @@ TEST(ComandoEvents, CsvReadsBackInPythonAsTheList) {
         SCOPED_TRACE(selezione);
         const std::string csv = cartellaTemporanea() + "/eventi.csv";
         const std::string lista = cartellaTemporanea() + "/eventi.txt";
-        ASSERT_EQ(cli("events list '" + f + "' --csv" + selezione + " > '" + csv + "'").codice, 0);
-        ASSERT_EQ(cli("events list '" + f + "'" + selezione + " > '" + lista + "'").codice, 0);
+        ASSERT_EQ(cli("events list '" + f + "' --csv" + selezione + " > '" + csv + "'").stato, 0);
+        ASSERT_EQ(cli("events list '" + f + "'" + selezione + " > '" + lista + "'").stato, 0);
         const EsitoComando letto = eseguiComando(
             "python3 '" TALVEN_TEST_SORGENTI "/leggi_csv.py' '" + csv + "' '" + lista + "'");
         ASSERT_EQ(letto.stato, 0) << letto.uscita;
