@@ -1,7 +1,6 @@
 // talven-cli show: the fields of a document's sections as their editors show them, and the list
 // of sections with their items.
 
-#include <algorithm>
 #include <cstdio>
 
 #include "cli/CampiCli.h"
@@ -19,8 +18,6 @@ constexpr const char* kUso =
 
 int elencaSezioni() {
     const Pannello pannelli[] = {{false, false}, {false, true}, {true, false}};
-    int larghezza = 0;
-    for (const Sezione& s : sezioni()) larghezza = std::max(larghezza, int(s.nome.size()));
     for (const Sezione& s : sezioni()) {
         // Panels with the same items share one range: "1-16 (KORVAL, KORVAL lite, VESTRA)".
         std::vector<std::pair<std::string, std::string>> gruppi;
@@ -36,7 +33,7 @@ int elencaSezioni() {
         for (const auto& [intervallo, nomi] : gruppi)
             voci += (voci.empty() ? "" : ", ") + (intervallo.empty() ? "" : intervallo + " ") +
                     "(" + nomi + ")";
-        std::printf("%-*s %s\n", larghezza, s.nome.c_str(), voci.c_str());
+        std::printf("%-22s %s\n", s.nome.c_str(), voci.c_str());
     }
     return kOk;
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -114,15 +115,15 @@ class EffemeridiUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the three dialogs are saved as pictures.
-    void schermateEffemeridi() {
-        if (qgetenv("TALVEN_SCREENSHOTS").isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documentoKv(false);
         CDialogOraLegale oraLegale(*doc);
-        QVERIFY(salvaSchermata(&oraLegale, "editor-ora-legale"));
+        QVERIFY(schermata(&oraLegale, "editor-ora-legale"));
         CDialogEffemeridi effemeridi(*doc);
-        QVERIFY(salvaSchermata(&effemeridi, "editor-alba-tramonto"));
+        QVERIFY(schermata(&effemeridi, "editor-alba-tramonto"));
         CDialogVespera vespera(*doc);
-        QVERIFY(salvaSchermata(&vespera, "editor-vespera"));
+        QVERIFY(schermata(&vespera, "editor-vespera"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -90,18 +91,18 @@ class TapparelleUiTest : public QObject {
 
     // With TALVEN_SCREENSHOTS set, the blinds dialog (its first two pages) and the weekly
     // timer dialog are saved as pictures.
-    void schermateTapparelle() {
-        if (qgetenv("TALVEN_SCREENSHOTS").isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi16(15264 + 18, 0x81B3);
         doc->modello().progKorval.scrivi16(15264 + 32, 8639);
         CDialogTendeTapparelle d(*doc);
-        QVERIFY(salvaSchermata(&d, "editor-tapparelle"));
+        QVERIFY(schermata(&d, "editor-tapparelle"));
         d.pagine()->setCurrentIndex(1);
-        QVERIFY(salvaSchermata(&d, "editor-tapparelle-zona1"));
+        QVERIFY(schermata(&d, "editor-tapparelle-zona1"));
         DialogoEditore timer(apriTimerSettimanale(timerTapparelle(0, Direzione::Discesa),
                                                   Immagine(doc->modello()), 0, {}));
-        QVERIFY(salvaSchermata(&timer, "timer-settimanale"));
+        QVERIFY(schermata(&timer, "timer-settimanale"));
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Comando.h"
+#include "Cli.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 #include "model/DocumentoTalven.h"
@@ -17,11 +17,9 @@ using test::cartellaTemporanea;
 using test::eseguiCli;
 
 std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
-    std::vector<uint8_t> dati;
-    EXPECT_TRUE(leggiFile(percorso, dati)) << percorso;
     auto d = std::make_unique<DocumentoTalven>();
     std::string errore;
-    EXPECT_TRUE(leggiKv(dati, *d, errore)) << errore;
+    EXPECT_TRUE(caricaKv(percorso, *d, errore)) << percorso << ": " << errore;
     return d;
 }
 

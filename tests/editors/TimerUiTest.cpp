@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -197,8 +198,8 @@ class TimerUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the timer summaries and editors are saved as pictures.
-    void schermateTimer() {
-        if (qgetenv("TALVEN_SCREENSHOTS").isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documentoKv(false);
         auto& k = doc->modello().progKorval;
         k.scrivi16(7604, 3305);
@@ -208,23 +209,23 @@ class TimerUiTest : public QObject {
         k.scrivi16(8968, 435);
         k.scrivi16(8970, 0x8102);
         CDialogRiassuntoTimer sistema(*doc);
-        QVERIFY(salvaSchermata(&sistema, "riassunto-timer-sistema"));
+        QVERIFY(schermata(&sistema, "riassunto-timer-sistema"));
         CDialogRiassuntoTimerOut uscite(*doc);
-        QVERIFY(salvaSchermata(&uscite, "riassunto-timer-uscite"));
+        QVERIFY(schermata(&uscite, "riassunto-timer-uscite"));
         CDialogVarieTimer varie(*doc);
-        QVERIFY(salvaSchermata(&varie, "varie-timer"));
+        QVERIFY(schermata(&varie, "varie-timer"));
         CDialogEventoTimer evento(*doc, 1);
-        QVERIFY(salvaSchermata(&evento, "editor-evento-timer"));
+        QVERIFY(schermata(&evento, "editor-evento-timer"));
         CDialogVariazioneTimer variazione(*doc, 1);
-        QVERIFY(salvaSchermata(&variazione, "editor-variazione-timer"));
+        QVERIFY(schermata(&variazione, "editor-variazione-timer"));
         CDialogEventoTimerOut eventoOut(*doc, 1);
-        QVERIFY(salvaSchermata(&eventoOut, "editor-evento-timer-uscite"));
+        QVERIFY(schermata(&eventoOut, "editor-evento-timer-uscite"));
         CDialogVariazioneTimerOut variazioneOut(*doc, 1);
-        QVERIFY(salvaSchermata(&variazioneOut, "editor-variazione-timer-uscite"));
+        QVERIFY(schermata(&variazioneOut, "editor-variazione-timer-uscite"));
         CDialogAnticipoTimer anticipo(*doc, 1);
-        QVERIFY(salvaSchermata(&anticipo, "editor-anticipo-timer"));
+        QVERIFY(schermata(&anticipo, "editor-anticipo-timer"));
         CDialogRiattivazioneTimer riattivazione(*doc, 1);
-        QVERIFY(salvaSchermata(&riattivazione, "editor-riattivazione-timer"));
+        QVERIFY(schermata(&riattivazione, "editor-riattivazione-timer"));
     }
 };
 

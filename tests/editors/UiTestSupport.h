@@ -1,12 +1,15 @@
 #pragma once
-// Helpers for the editor dialog tests: acting on the next modal window once it is shown,
-// closing a message box, finding a control by name, choosing a list entry by its code, typing
-// into an edit, and a new configuration document of a panel model.
+// Helpers for the editor dialog tests: acting on the next modal window of a given class once it
+// is shown, closing a message box, finding a control by name, a double click on a row, choosing
+// a list entry by its code, typing into an edit, and a new configuration document of a panel
+// model. Pictures: Schermate.h.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -19,12 +22,17 @@
 namespace talven::test {
 
 // Runs `azione` on the first modal window of type T once it is shown (the caller then starts
-// the action that opens it). Fails the test if none appears within five seconds.
+// the action that opens it). Fails the test if none appears within five seconds. A check that
+// fails inside `azione` returns from it with the window still open: the window is then closed,
+// so the test ends with its failure instead of waiting for its time-out.
 template <typename T>
 void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
     QTimer::singleShot(10, [azione, tentativi] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            QPointer<QWidget> finestra(w);
             azione(w);
+            if (QTest::currentTestFailed() && finestra && finestra->isVisible())
+                if (auto* d = qobject_cast<QDialog*>(finestra.data())) d->done(QDialog::Rejected);
             return;
         }
         if (tentativi == 0) {
@@ -83,17 +91,6 @@ inline std::unique_ptr<DocumentoKv> documentoKv(bool vestra, bool lite = false) 
     d->modello().versioneLite = lite ? 1 : 0;
     d->segnaModificato(false);
     return d;
-}
-
-// With TALVEN_SCREENSHOTS set, shows the window, fits it to its contents and saves it there as
-// NAME.png; false (and nothing saved) without it.
-inline bool salvaSchermata(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-    if (cartella.isEmpty()) return false;
-    w->show();
-    w->adjustSize();
-    QApplication::processEvents();
-    return w->grab().save(QString(cartella) + "/" + nome + ".png");
 }
 
 }  // namespace talven::test

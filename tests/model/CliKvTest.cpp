@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Comando.h"
+#include "Cli.h"
 #include "Paths.h"
 #include "RegoleKv.h"
 #include "common/AtomicFile.h"
@@ -15,6 +15,11 @@ using namespace talven;
 using namespace talven::test;
 
 namespace {
+
+// talven-cli with the arguments (already shell-quoted where needed).
+EsitoCli cli(const std::string& argomenti) {
+    return eseguiCli(argomenti);
+}
 
 std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
     std::vector<uint8_t> dati;
@@ -29,17 +34,17 @@ std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
 
 TEST(CliKv, NewWritesFactoryDocumentsOfEachModel) {
     const std::string c = cartellaTemporanea();
-    ASSERT_EQ(eseguiCli("new -o " + c + "/a.kv").stato, 0);
-    ASSERT_EQ(eseguiCli("new --model korval -o " + c + "/b.kv").stato, 0);
+    ASSERT_EQ(cli("new -o " + c + "/a.kv").stato, 0);
+    ASSERT_EQ(cli("new --model korval -o " + c + "/b.kv").stato, 0);
     std::vector<uint8_t> a, b;
     ASSERT_TRUE(leggiFile(c + "/a.kv", a));
     ASSERT_TRUE(leggiFile(c + "/b.kv", b));
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, scriviKv(*documentoNuovo()));
 
-    ASSERT_EQ(eseguiCli("new -o " + c + "/lite.kv --model korval-lite").stato, 0);
+    ASSERT_EQ(cli("new -o " + c + "/lite.kv --model korval-lite").stato, 0);
     EXPECT_EQ(carica(c + "/lite.kv")->versioneLite, 1u);
-    ASSERT_EQ(eseguiCli("new --model vestra -o " + c + "/v.kv").stato, 0);
+    ASSERT_EQ(cli("new --model vestra -o " + c + "/v.kv").stato, 0);
     auto v = carica(c + "/v.kv");
     EXPECT_TRUE(v->eVestra());
     auto atteso = documentoNuovo();
@@ -53,7 +58,7 @@ TEST(CliKv, UsageErrorsExitWithTwo) {
              "new", "new --model vesta -o " + c + "/x.kv", "new -o", "new --model",
              "new -o " + c + "/x.kv extra", "info", "info a.kv b.kv", "convert " + c + "/x.kv",
              "convert -o y.kv", "convert a.kv b.kv -o y.kv"}) {
-        auto e = eseguiCli(a);
+        auto e = cli(a);
         EXPECT_EQ(e.stato, 2) << a;
         EXPECT_NE(e.errori.find("usage: talven-cli"), std::string::npos) << a;
     }
@@ -70,7 +75,7 @@ TEST(CliKv, InfoTellsWhatTheFileHoldsButNotTheCode) {
     d->numModuliArc = 5;
     d->presenzaComunicatore = 2;
     ASSERT_TRUE(scriviFileAtomico(c + "/k.kv", codificaKorval(*d, OpzioniFile{102, 0, 1})));
-    auto e = eseguiCli("info " + c + "/k.kv");
+    auto e = cli("info " + c + "/k.kv");
     ASSERT_EQ(e.stato, 0) << e.errori;
     for (const char* riga :
          {"KORVAL", "102", "espansioni input:      2", "terminali:             3",
@@ -84,7 +89,7 @@ TEST(CliKv, InfoTellsWhatTheFileHoldsButNotTheCode) {
     d->codiceFile = 0;
     d->presenzaTelmod = 1;
     ASSERT_TRUE(scriviFileAtomico(c + "/v.kv", codificaVestra(*d, OpzioniFile{30})));
-    e = eseguiCli("info " + c + "/v.kv");
+    e = cli("info " + c + "/v.kv");
     ASSERT_EQ(e.stato, 0) << e.errori;
     for (const char* riga : {"VESTRA", "versione file:         30",
                              "Telmod:                presente", "codice protezione:     nessuno"})
@@ -105,7 +110,7 @@ TEST(CliKv, FailuresExitWithOneAndTheProgramsMessage) {
           Caso{"info " + c + "/corto.kv", kMsgFormatoImprevisto},
           Caso{"convert " + c + "/corto.kv -o " + c + "/out.kv", kMsgFormatoImprevisto},
           Caso{"new -o " + c + "/no/dir.kv", kMsgImpossibileSalvare}}) {
-        auto e = eseguiCli(k.argomenti);
+        auto e = cli(k.argomenti);
         EXPECT_EQ(e.stato, 1) << k.argomenti;
         EXPECT_NE(e.errori.find(k.messaggio), std::string::npos) << e.errori;
     }
@@ -120,7 +125,7 @@ TEST(CliKv, ConvertWritesTheNewestVersion) {
         OpzioniFile vecchio{vestra ? 12 : 100, 0, 0};
         ASSERT_TRUE(scriviFileAtomico(
             c + "/vecchio.kv", vestra ? codificaVestra(*d, vecchio) : codificaKorval(*d, vecchio)));
-        auto e = eseguiCli("convert " + c + "/vecchio.kv -o " + c + "/nuovo.kv");
+        auto e = cli("convert " + c + "/vecchio.kv -o " + c + "/nuovo.kv");
         ASSERT_EQ(e.stato, 0) << e.errori;
         auto atteso = vestra ? attesoVestra(*d, vecchio) : attesoKorval(*d, vecchio);
         std::vector<uint8_t> nuovo;

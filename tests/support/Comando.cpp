@@ -4,9 +4,6 @@
 
 #include <cstdio>
 
-#include "Paths.h"
-#include "common/AtomicFile.h"
-
 namespace talven::test {
 
 EsitoComando eseguiComando(const std::string& comando) {
@@ -18,16 +15,6 @@ EsitoComando eseguiComando(const std::string& comando) {
     while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) e.uscita.append(buf, n);
     const int stato = ::pclose(p);
     e.stato = stato != -1 && WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    return e;
-}
-
-EsitoCli eseguiCli(const std::string& argomenti) {
-    const std::string errori = cartellaTemporanea() + "/stderr";
-    EsitoComando r = eseguiComando("'" + cartellaProgrammi() + "/talven-cli' " + argomenti +
-                                   " 2>'" + errori + "'");
-    EsitoCli e{r.stato, std::move(r.uscita), {}};
-    std::vector<uint8_t> err;
-    if (leggiFile(errori, err)) e.errori.assign(err.begin(), err.end());
     return e;
 }
 

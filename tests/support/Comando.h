@@ -12,13 +12,4 @@ struct EsitoComando {
 
 EsitoComando eseguiComando(const std::string& comando);
 
-// talven-cli (built beside the tests) with the arguments, already shell-quoted where needed:
-// its exit status, standard output and standard error.
-struct EsitoCli {
-    int stato = -1;
-    std::string uscita;
-    std::string errori;
-};
-EsitoCli eseguiCli(const std::string& argomenti);
-
 }  // namespace talven::test

@@ -19,6 +19,7 @@ constexpr uint32_t kAnemometro = k::kInputAnemometro;
 constexpr uint32_t kPluviometro = k::kInputAnemometro + 2;
 constexpr uint32_t kOpzioni = k::kOpzioniTapparelle;
 constexpr uint16_t kMascheraInput = kInputScheda | kInputIbra | kInputArc;
+constexpr const char* kPaginaGenerale = "Generale";
 
 // The occasions: bit 2k moves the zone down, bit 2k + 1 up; the two of one occasion exclude each
 // other.
@@ -58,7 +59,9 @@ DefEditore definizioneTapparelle() {
     c.push_back(bit("comandoManuale", at(kOpzioni, 1), 0x02,
                     "Comando manuale senza codice abilitato domotica", 0));
     e.ricostruiti = {at(kOpzioni, 1)};
-    e.riquadri = {{"Anemometro", 0, "", 1, 1}, {"Pluviometro", 0, "", 1, 1}};
+    // The sensors and the options on a page of their own, then a page per zone.
+    e.riquadri = {{"Anemometro", 0, kPaginaGenerale, 1, 1},
+                  {"Pluviometro", 0, kPaginaGenerale, 1, 1}};
     for (int z = 0; z < kNumeroZoneTapparelle; ++z) {
         const std::string n = std::to_string(z + 1);
         const std::string box = "Zona " + n;
@@ -88,10 +91,7 @@ DefEditore definizioneTapparelle() {
 
 std::unique_ptr<ModelloEditore> apriTapparelle(DocumentoTalven& doc,
                                                std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneTapparelle(), Immagine(doc), 0,
-                                              std::move(segnaModificato));
-    m->carica();
-    return m;
+    return caricato(definizioneTapparelle(), Immagine(doc), 0, std::move(segnaModificato));
 }
 
 void aggiungiSezioniTapparelle(std::vector<Sezione>& sezioni) {

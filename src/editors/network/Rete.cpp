@@ -81,26 +81,17 @@ DefEditore definizioneSupervisioneRemota() {
     return e;
 }
 
-namespace {
-std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc,
-                                     std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(std::move(def), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
-}
-}  // namespace
-
 std::unique_ptr<ModelloEditore> apriLan(DocumentoTalven& doc, std::function<void()> segna) {
-    return apri(definizioneLan(), doc, std::move(segna));
+    return caricato(definizioneLan(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriGprs(DocumentoTalven& doc, std::function<void()> segna) {
-    return apri(definizioneGprs(), doc, std::move(segna));
+    return caricato(definizioneGprs(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriSupervisioneRemota(DocumentoTalven& doc,
                                                       std::function<void()> segna) {
-    return apri(definizioneSupervisioneRemota(), doc, std::move(segna));
+    return caricato(definizioneSupervisioneRemota(), Immagine(doc), 0, std::move(segna));
 }
 
 void aggiungiSezioniRete(std::vector<Sezione>& sezioni) {

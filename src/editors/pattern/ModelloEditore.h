@@ -207,4 +207,14 @@ class ModelloEditore {
     std::vector<Valore> valori_;
 };
 
+// The model of an editor (`M`: ModelloEditore or a model of its own with the same constructor)
+// on item `indice` of `immagine`, loaded.
+template <typename M = ModelloEditore>
+std::unique_ptr<M> caricato(DefEditore def, const Immagine& immagine, int indice,
+                            std::function<void()> segnaModificato) {
+    auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
+    m->carica();
+    return m;
+}
+
 }  // namespace talven::editors

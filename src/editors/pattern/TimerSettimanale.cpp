@@ -17,10 +17,8 @@ DefEditore definizioneTimerSettimanale(const DefTimerSettimanali& d, int riga) {
 std::unique_ptr<ModelloEditore> apriTimerSettimanale(const DefTimerSettimanali& d,
                                                      const Immagine& immagine, int riga,
                                                      std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneTimerSettimanale(d, riga), immagine, riga,
-                                              std::move(segnaModificato));
-    m->carica();
-    return m;
+    return caricato(definizioneTimerSettimanale(d, riga), immagine, riga,
+                    std::move(segnaModificato));
 }
 
 DefRighe righeTimerSettimanali(const DefTimerSettimanali& d) {

@@ -2,7 +2,6 @@
 // sunrise/sunset flag where an output timer has one), a day of the month, a month and a date.
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 
 #include "editors/pattern/Numeri.h"
@@ -30,13 +29,6 @@ constexpr const char* kEffemeridi = "effemeridi";
 // word: the time is the low 16 bits.
 constexpr uint32_t kBitEffemeridi = 0x2000u << 16;
 constexpr unsigned kMinutiGiorno = 1440;
-
-std::string minuscolo(std::string_view s) {
-    std::string r(s);
-    for (char& ch : r) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    size_t a = r.find_first_not_of(' '), b = r.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : r.substr(a, b - a + 1);
-}
 
 std::string hhmm(unsigned ore, unsigned minuti) {
     char buf[16];

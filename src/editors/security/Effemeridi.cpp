@@ -145,18 +145,13 @@ void ModelloVespera::primaDiMemorizzare() {
 
 std::unique_ptr<ModelloEditore> apriEffemeridi(DocumentoTalven& doc,
                                                std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneEffemeridi(), Immagine(doc), 0,
-                                              std::move(segnaModificato));
-    m->carica();
-    return m;
+    return caricato(definizioneEffemeridi(), Immagine(doc), 0, std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriVespera(DocumentoTalven& doc,
                                             std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloVespera>(definizioneVespera(), Immagine(doc), 0,
-                                              std::move(segnaModificato));
-    m->carica();
-    return m;
+    return caricato<ModelloVespera>(definizioneVespera(), Immagine(doc), 0,
+                                    std::move(segnaModificato));
 }
 
 void aggiungiSezioniEffemeridi(std::vector<Sezione>& sezioni) {

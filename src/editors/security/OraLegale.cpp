@@ -40,10 +40,8 @@ DefEditore definizioneOraLegale(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriOraLegale(DocumentoTalven& doc,
                                               std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneOraLegale(pannelloDi(doc)), Immagine(doc),
-                                              0, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return caricato(definizioneOraLegale(pannelloDi(doc)), Immagine(doc), 0,
+                    std::move(segnaModificato));
 }
 
 void aggiungiSezioniOraLegale(std::vector<Sezione>& sezioni) {

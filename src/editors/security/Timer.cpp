@@ -358,10 +358,8 @@ DefEditore definizioneTimer(TabellaTimer t, const Pannello& p, int indice) {
 
 std::unique_ptr<ModelloEditore> apriTimer(TabellaTimer t, DocumentoTalven& doc, int indice,
                                           std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneTimer(t, pannelloDi(doc), indice),
-                                              Immagine(doc), indice, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return caricato(definizioneTimer(t, pannelloDi(doc), indice), Immagine(doc), indice,
+                    std::move(segnaModificato));
 }
 
 RiassuntoTimer::RiassuntoTimer(TabellaTimer t, const Immagine& immagine, UserChannel& canale,

@@ -303,6 +303,15 @@ QLineEdit* campoOra(QWidget* genitore, const std::string& nome) {
     return e;
 }
 
+// A list of the entries, each holding its code.
+QComboBox* listaVoci(QWidget* genitore, const std::string& nome,
+                     const std::vector<VoceMostrata>& voci) {
+    auto* l = new QComboBox(genitore);
+    l->setObjectName(qsv(nome));
+    for (const VoceMostrata& v : voci) l->addItem(qsv(v.testo), qlonglong(v.codice));
+    return l;
+}
+
 // Hours and minutes: "HH:MM", or both empty for "no time".
 class Ora : public Base {
   public:
@@ -351,9 +360,7 @@ class OrarioSettimana : public Base {
     explicit OrarioSettimana(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
         auto* h = new QHBoxLayout(riga_);
         h->setContentsMargins(0, 0, 0, 0);
-        giorno_ = new QComboBox(riga_);
-        giorno_->setObjectName(qsv(chiave_ + "_giorno"));
-        for (const VoceMostrata& v : m_.voci(chiave_)) giorno_->addItem(qsv(v.testo), qlonglong(v.codice));
+        giorno_ = listaVoci(riga_, chiave_ + "_giorno", m_.voci(chiave_));
         ore_ = campoOra(riga_, chiave_ + "_ore");
         minuti_ = campoOra(riga_, chiave_ + "_minuti");
         h->addWidget(giorno_);
@@ -487,10 +494,7 @@ class Data : public Base {
         auto* h = new QHBoxLayout(riga_);
         h->setContentsMargins(0, 0, 0, 0);
         giorno_ = campoOra(riga_, chiave_ + "_giorno");
-        mese_ = new QComboBox(riga_);
-        mese_->setObjectName(qsv(chiave_ + "_mese"));
-        for (const VoceMostrata& v : m_.voci(chiave_))
-            mese_->addItem(qsv(v.testo), qlonglong(v.codice));
+        mese_ = listaVoci(riga_, chiave_ + "_mese", m_.voci(chiave_));
         auto* etichetta = new QLabel(qsv(kMese.testo()), riga_);
         etichetta->setBuddy(mese_);
         h->addWidget(giorno_);
