@@ -73,6 +73,10 @@ class Lettore {
     explicit Lettore(std::span<const uint8_t> dati) : dati_(dati) {}
 
     bool ok() const { return ok_; }
+    // Where the walk got to; after a walk cut short by the end of the bytes, the length it would
+    // have needed to go on (0 when it stopped for another reason).
+    size_t posizione() const { return pos_; }
+    uint64_t richiesti() const { return richiesti_; }
 
     void byte(uint8_t* destinazione, size_t n) {
         if (!disponibili(n)) return;
@@ -107,6 +111,7 @@ class Lettore {
         if (ok_ && resto > 0 && p[0] < kLunghezzaLunga) {
             if (size_t(p[0]) >= resto) {
                 ok_ = false;
+                richiesti_ = pos_ + 1 + size_t(p[0]);
                 return;
             }
             if (destinazione) destinazione->assign(reinterpret_cast<const char*>(p + 1), p[0]);
@@ -128,7 +133,10 @@ class Lettore {
 
   private:
     bool disponibili(uint64_t n) {
-        if (ok_ && n > dati_.size() - pos_) ok_ = false;
+        if (ok_ && n > dati_.size() - pos_) {
+            ok_ = false;
+            richiesti_ = pos_ + n;
+        }
         return ok_;
     }
 
@@ -151,6 +159,7 @@ class Lettore {
 
     std::span<const uint8_t> dati_;
     size_t pos_ = 0;
+    uint64_t richiesti_ = 0;
     bool ok_ = true;
 };
 
@@ -329,23 +338,24 @@ bool verificaConteggi(const Intestazione& h, std::string& errore) {
     return true;
 }
 
+// The checking walk: the header, the counts, then the whole body without a document. Leaves the
+// message in `errore` when the file cannot be loaded.
+Intestazione verificaKv(Lettore& l, std::string& errore) {
+    errore.clear();
+    const Intestazione h = leggiIntestazione(l);
+    if (l.ok() && verificaConteggi(h, errore)) corpo(l, static_cast<DocumentoTalven*>(nullptr), h);
+    if (errore.empty() && !l.ok()) errore = kMsgFormatoImprevisto;
+    return h;
+}
+
 }  // namespace
 
 bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& errore,
              InfoFileKv* info) {
     // First walk: check the whole file without touching the document.
     Lettore verifica(dati);
-    const Intestazione h = leggiIntestazione(verifica);
-    if (!verifica.ok()) {
-        errore = kMsgFormatoImprevisto;
-        return false;
-    }
-    if (!verificaConteggi(h, errore)) return false;
-    corpo(verifica, static_cast<DocumentoTalven*>(nullptr), h);
-    if (!verifica.ok()) {
-        errore = kMsgFormatoImprevisto;
-        return false;
-    }
+    const Intestazione h = verificaKv(verifica, errore);
+    if (!errore.empty()) return false;
 
     // Second walk: the file is whole, so loading cannot stop half-way.
     doc.ripristina();
@@ -410,10 +420,18 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
     return std::move(s.dati);
 }
 
+size_t byteNecessariKv(std::span<const uint8_t> dati) {
+    Lettore l(dati);
+    std::string errore;
+    verificaKv(l, errore);
+    return errore.empty() ? l.posizione() : size_t(l.richiesti());
+}
+
 bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
               InfoFileKv* info) {
     std::vector<uint8_t> dati;
-    const EsitoLettura esito = leggiDocumento(percorso, dati);
+    const EsitoLettura esito = leggiDocumento(percorso, dati, byteNecessariKv);
+    if (info) info->byteLetti = dati.size();
     if (esito == EsitoLettura::NonApribile) {
         errore = kMsgImpossibileAprire;
         return false;
@@ -423,7 +441,11 @@ bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& er
         errore.replace(errore.find("%1"), 2, percorso);
         return false;
     }
-    return leggiKv(dati, doc, errore, info);
+    InfoFileKv letto;
+    if (!leggiKv(dati, doc, errore, &letto)) return false;
+    letto.byteLetti = dati.size();
+    if (info) *info = letto;
+    return true;
 }
 
 bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChannel& canale,
