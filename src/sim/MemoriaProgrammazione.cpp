@@ -523,6 +523,12 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
     doc->ripristina();
     doc->tipoCentrale = s.korval() ? kCentraleKorval : kCentraleVestra;
     doc->versioneLite = s.lite() ? 1 : 0;
+    // Out of the box every panel has its communicator board, and a Vestra its Telmod board too,
+    // so that a plain full read completes. --state names another installation; --absent (the
+    // version lacks the section) and --peripherals communicator=none (no board fitted) take a
+    // board away.
+    doc->presenzaComunicatore = kComunicatoreVocalis;
+    if (!s.korval()) doc->presenzaTelmod = 1;
     if (!c.fileStato.empty()) {
         if (!caricaKv(c.fileStato, *doc, errore)) {
             errore = c.fileStato + ": " + errore;

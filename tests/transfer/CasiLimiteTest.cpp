@@ -149,6 +149,34 @@ TEST(Periferiche, AnAllZeroTerminalLeavesTheDocumentsTerminal) {
     EXPECT_EQ(letto->terminali[1].leggi32(32), origine->terminali[1].leggi32(32));
 }
 
+// A panel as it leaves the factory has its boards: a plain full read of every model completes
+// with nothing refused; --absent still takes the communicator away.
+TEST(Periferiche, AFactoryPanelOfEveryModelGivesAFullRead) {
+    const struct {
+        const char* modello;
+        std::vector<std::string> opzioni;
+        int nonInVersione;
+    } casi[] = {{"vestra", {}, 0},
+                {"korval", {}, 0},
+                {"korval-lite", {}, 0},
+                {"vestra", {"--absent", "communicator"}, 1}};
+    for (const auto& k : casi) {
+        Collegamento c = collega(Vettore::Seriale, k.modello, k.opzioni);
+        ASSERT_TRUE(c.pronto);
+        auto doc = documentoNuovo(std::string(k.modello) == "vestra");
+        RecordingChannel canale;
+        EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+        ASSERT_TRUE(e.completata) << k.modello;
+        EXPECT_EQ(e.nonConsentite, 0) << k.modello;
+        EXPECT_EQ(e.nonInVersione, k.nonInVersione) << k.modello;
+        EXPECT_EQ(e.letturaCompleta, k.nonInVersione == 0) << k.modello;
+        if (k.nonInVersione == 0) {
+            ASSERT_EQ(canale.messaggi.size(), 1u) << canale.messaggi[0].testo;
+            EXPECT_EQ(canale.messaggi[0].titolo, "Fine procedura");
+        }
+    }
+}
+
 TEST(Periferiche, AnAbsentTelmodIsSkippedSilentlyAnAbsentCommunicatorIsCounted) {
     Collegamento c =
         collega(Vettore::Seriale, "vestra", {"--peripherals", "telmod=none,communicator=none"});
