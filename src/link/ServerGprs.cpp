@@ -71,6 +71,11 @@ ServerGprs::Chiamata ServerGprs::controllaAccettazione(const Impostazioni& imp,
     if (!attendiChiamata(0)) return Chiamata::Nessuna;  // no call pending
     int fd = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return Chiamata::Nessuna;
+    return esaminaChiamata(fd, imp, canale);
+}
+
+ServerGprs::Chiamata ServerGprs::esaminaChiamata(int fd, const Impostazioni& imp,
+                                                 UserChannel& canale) {
     panel_ = std::make_unique<CollegamentoRete>(imp, tempi_, &canale);
     panel_->adotta(fd);
     // From now on this caller is the one served: whoever else calls is closed at once.

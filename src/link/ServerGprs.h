@@ -29,6 +29,9 @@ class ServerGprs {
     // of another type is refused.
     enum class Chiamata { Nessuna, Accettata, Rifiutata };
     Chiamata controllaAccettazione(const Impostazioni& imp, UserChannel& canale);
+    // The same check on a connection already accepted (or a socket a test or a fuzzer plays the
+    // caller on), which the server takes over.
+    Chiamata esaminaChiamata(int fd, const Impostazioni& imp, UserChannel& canale);
     // Waits up to `ms` for a call to be pending; true when one is.
     bool attendiChiamata(int ms) const;
     // Sends request 5 to a connected panel and stops listening.

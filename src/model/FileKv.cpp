@@ -163,12 +163,37 @@ class Lettore {
     bool ok_ = true;
 };
 
+// The length prefix of a text of n characters.
+size_t lunghezzaPrefisso(size_t n) {
+    return n < kLunghezzaLunga ? 1 : n < kMarcaUnicode ? 3 : 7;
+}
+
+// Counts the bytes a walk writes, so that the writer takes its buffer in one piece.
+class Misura {
+  public:
+    size_t n = 0;
+    void byte(const uint8_t*, size_t k) { n += k; }
+    void salta(size_t k) { n += k; }
+    void blocco(const uint8_t*, const Disposizione& d) { n += d.totale; }
+    void u16(uint16_t) { n += 2; }
+    void u32(uint32_t) { n += 4; }
+    void testo(const std::string* s) { n += lunghezzaPrefisso(s->size()) + s->size(); }
+};
+
+// Writes into a buffer of the size Misura found.
 class Scrittore {
   public:
+    explicit Scrittore(size_t dimensione) : dati(dimensione) {}
     std::vector<uint8_t> dati;
 
-    void byte(const uint8_t* p, size_t n) { dati.insert(dati.end(), p, p + n); }
-    void salta(size_t n) { dati.insert(dati.end(), n, 0); }
+    void byte(const uint8_t* p, size_t n) {
+        if (n) std::memcpy(dati.data() + pos_, p, n);
+        pos_ += n;
+    }
+    void salta(size_t n) {
+        std::memset(dati.data() + pos_, 0, n);
+        pos_ += n;
+    }
     void blocco(const uint8_t* base, const Disposizione& d) {
         for (const auto& i : d) byte(base + i.inizio, i.lunghezza);
     }
@@ -185,9 +210,11 @@ class Scrittore {
     void testo(const std::string* s) {
         size_t n = s->size();
         if (n < kLunghezzaLunga) {
-            dati.push_back(uint8_t(n));
+            const uint8_t b = uint8_t(n);
+            byte(&b, 1);
         } else {
-            dati.push_back(kLunghezzaLunga);
+            const uint8_t b = kLunghezzaLunga;
+            byte(&b, 1);
             if (n < kMarcaUnicode) {
                 u16(uint16_t(n));
             } else {
@@ -197,6 +224,9 @@ class Scrittore {
         }
         byte(reinterpret_cast<const uint8_t*>(s->data()), n);
     }
+
+  private:
+    size_t pos_ = 0;
 };
 
 // Block pointers of a document that may be absent (the checking walk).
@@ -408,15 +438,21 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
         h.tipoCentrale = kCentraleVestra;
     }
 
-    Scrittore s;
-    s.u16(h.versioneFile);
-    s.u32(h.codiceFile);
-    for (uint16_t w : {h.numEspansioniInput, h.numEspansioniOutput, h.numTerminali,
-                       h.presenzaTelmod, h.presenzaComunicatore, h.tipoCentrale, h.versioneLite,
-                       h.numSirene, h.numModuliArc, h.flagRadio, h.flagOrizzonte})
-        s.u16(w);
-    s.salta(kDimIntestazioneKv - s.dati.size());
-    corpo(s, &doc, h);
+    // The header and the body, written by the same walk after it was measured.
+    auto scrivi = [&](auto& f) {
+        f.u16(h.versioneFile);
+        f.u32(h.codiceFile);
+        for (uint16_t w : {h.numEspansioniInput, h.numEspansioniOutput, h.numTerminali,
+                           h.presenzaTelmod, h.presenzaComunicatore, h.tipoCentrale, h.versioneLite,
+                           h.numSirene, h.numModuliArc, h.flagRadio, h.flagOrizzonte})
+            f.u16(w);
+        f.salta(kDimIntestazioneKv - 28);
+        corpo(f, &doc, h);
+    };
+    Misura m;
+    scrivi(m);
+    Scrittore s(m.n);
+    scrivi(s);
     return std::move(s.dati);
 }
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <thread>
 
+#include "FrameCentrale.h"
 #include "RecordingChannel.h"
 #include "link/CollegamentoRete.h"
 #include "link/ServerGprs.h"
@@ -22,13 +23,7 @@ namespace {
 using B = std::vector<uint8_t>;
 
 B frameCentrale(const B& payload) {
-    B f{0xA5, 0x0A, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
-    f.insert(f.end(), payload.begin(), payload.end());
-    unsigned s = 0;
-    for (size_t i = 1; i < f.size(); ++i) s += f[i];
-    f.push_back(uint8_t(s));
-    f.push_back(0x5A);
-    return f;
+    return test::frameReteCentrale(payload);
 }
 
 // A panel's network interface played by the test.
