@@ -1,24 +1,29 @@
 #pragma once
-// What the line benchmarks share: talven-panel started on a pseudo-terminal, and a relay that
-// copies the bytes between the workstation's pseudo-terminal and the panel's, counting them.
+// What the line benchmarks share: a relay that copies the bytes between the workstation's
+// pseudo-terminal and the panel's (talven-panel, started with tests/support/PanelProcesso.h),
+// counting them, and the report of a run against the time the line needs for those bytes.
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/UserChannel.h"
+#include "model/DocumentoTalven.h"
+#include "transfer/Orchestrazione.h"
+#include "transfer/SceltaProgrammazioni.h"
 
 namespace talven::bench {
 
@@ -30,43 +35,6 @@ class Silenzioso : public UserChannel {
     }
     bool domanda(const std::string&, const std::string&) override { return false; }
     std::string ultimo;
-};
-
-// talven-panel with its standard input held open; its first output line is the pty path.
-struct Pannello {
-    pid_t pid = -1;
-    int ingresso = -1;
-    std::string percorso;
-
-    explicit Pannello(std::vector<std::string> opzioni) {
-        const char* dir = std::getenv("TALVEN_BIN_DIR");
-        std::string programma = std::string(dir ? dir : "./bin") + "/talven-panel";
-        int in[2], out[2];
-        if (::pipe(in) || ::pipe(out)) return;
-        pid = ::fork();
-        if (pid == 0) {
-            ::dup2(in[0], 0);
-            ::dup2(out[1], 1);
-            std::vector<char*> argv{programma.data()};
-            for (auto& o : opzioni) argv.push_back(o.data());
-            argv.push_back(nullptr);
-            ::execv(programma.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(in[0]);
-        ::close(out[1]);
-        ingresso = in[1];
-        char c;
-        while (::read(out[0], &c, 1) == 1 && c != '\n') percorso += c;
-        ::close(out[0]);
-    }
-    ~Pannello() {
-        if (ingresso >= 0) ::close(ingresso);
-        if (pid > 0) {
-            ::kill(pid, SIGTERM);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
 };
 
 // A pseudo-terminal for the workstation whose bytes are copied to and from the panel's line.
@@ -148,5 +116,46 @@ struct Rele {
         }
     }
 };
+
+// Prints and records a run of `secondi` that moved the relay's bytes, against the time those bytes
+// need on a line of `baud` (10 bits a byte: start, 8 data, stop).
+inline void riportaLinea(benchmark::State& state, const Rele& rele, double secondi, int baud) {
+    const long verso = rele.versoPannello, da = rele.daPannello;
+    const double linea = double(verso + da) * 10.0 / baud;
+    state.counters["secondi"] = secondi;
+    state.counters["byte_verso_centrale"] = double(verso);
+    state.counters["byte_dalla_centrale"] = double(da);
+    state.counters["secondi_linea"] = linea;
+    state.counters["rapporto"] = secondi / linea;
+    std::printf(
+        "bytes to the panel %ld + from the panel %ld = %ld; x 10 bits / %d baud = %.3f s the "
+        "line needs; time taken %.3f s; ratio %.3f\n",
+        verso, da, verso + da, baud, linea, secondi, secondi / linea);
+}
+
+// One timed read of `scelta` into a factory document of `tipoCentrale`, over link `modo` through
+// `rele`; reports it against a line of `baud`. False (with the run marked as an error) when the
+// read did not complete.
+inline bool letturaMisurata(benchmark::State& state, Rele& rele, uint8_t modo, uint8_t tipoCentrale,
+                            const SceltaProgrammazioni& scelta, int baud) {
+    Impostazioni imp;
+    imp.modoCollegamento = modo;
+    OpzioniSessione opzioni;
+    opzioni.dispositivo = rele.percorso;
+    auto doc = std::make_unique<DocumentoTalven>();
+    doc->ripristina();
+    doc->tipoCentrale = tipoCentrale;
+    Silenzioso canale;
+    const auto inizio = std::chrono::steady_clock::now();
+    const EsitoProcedura e = leggiDallaCentrale(*doc, scelta, "40271593", canale, imp, opzioni);
+    const double secondi =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    if (!e.completata || (scelta.tutto && !e.letturaCompleta)) {
+        state.SkipWithError(canale.ultimo.c_str());
+        return false;
+    }
+    riportaLinea(state, rele, secondi, baud);
+    return true;
+}
 
 }  // namespace talven::bench

@@ -10,16 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "PanelProcesso.h"
 #include "PannelloRele.h"
-#include "model/DocumentoTalven.h"
-#include "transfer/Orchestrazione.h"
-#include "transfer/SceltaProgrammazioni.h"
 
 namespace {
 
@@ -27,7 +22,6 @@ using namespace talven;
 using namespace talven::bench;
 
 constexpr int kBaud = 9600;
-constexpr double kBitPerByte = 10.0;  // start bit, 8 data bits, stop bit
 
 void BM_LetturaVestraPstn(benchmark::State& state) {
     SceltaProgrammazioni scelta;
@@ -40,40 +34,14 @@ void BM_LetturaVestraPstn(benchmark::State& state) {
         }
         scelta = *letta;
     }
-    Pannello pannello({"--model", "vestra", "--modem-pty", "--pstn"});
-    if (pannello.percorso.empty()) {
+    test::PanelProcesso pannello({"--model", "vestra", "--modem-pty", "--pstn"});
+    if (!pannello.avviato()) {
         state.SkipWithError("talven-panel did not start (set TALVEN_BIN_DIR)");
         return;
     }
     for (auto _ : state) {
-        Rele rele(pannello.percorso, kBaud);
-        Impostazioni imp;
-        imp.modoCollegamento = ModemPstn;
-        OpzioniSessione opzioni;
-        opzioni.dispositivo = rele.percorso;
-        auto doc = std::make_unique<DocumentoTalven>();
-        doc->ripristina();
-        doc->tipoCentrale = kCentraleVestra;
-        Silenzioso canale;
-        auto inizio = std::chrono::steady_clock::now();
-        EsitoProcedura e = leggiDallaCentrale(*doc, scelta, "40271593", canale, imp, opzioni);
-        double secondi =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-        if (!e.completata || (scelta.tutto && !e.letturaCompleta)) {
-            state.SkipWithError(canale.ultimo.c_str());
-            return;
-        }
-        long verso = rele.versoPannello, da = rele.daPannello;
-        double linea = double(verso + da) * kBitPerByte / kBaud;
-        state.counters["secondi"] = secondi;
-        state.counters["byte_verso_centrale"] = double(verso);
-        state.counters["byte_dalla_centrale"] = double(da);
-        state.counters["secondi_linea_9600"] = linea;
-        state.counters["rapporto"] = secondi / linea;
-        std::printf(
-            "bytes to the panel %ld + from the panel %ld = %ld; x %.0f bits / %d baud = %.3f s "
-            "the protocol needs; time taken %.3f s; ratio %.3f\n",
-            verso, da, verso + da, kBitPerByte, kBaud, linea, secondi, secondi / linea);
+        Rele rele(pannello.indirizzo(), kBaud);
+        if (!letturaMisurata(state, rele, ModemPstn, kCentraleVestra, scelta, kBaud)) return;
     }
 }
 BENCHMARK(BM_LetturaVestraPstn)->Iterations(1)->Unit(benchmark::kSecond);

@@ -117,15 +117,22 @@ inline std::vector<uint8_t> conversazioneRete(const std::vector<std::vector<uint
     return f;
 }
 
-// Settings and session options that make a session talk over `linea`.
-struct SuLinea {
-    Impostazioni imp;
-    OpzioniSessione opzioni;
-    SuLinea(const LineaFinta& linea, uint8_t modo) {
-        imp.modoCollegamento = modo;
+// A logged-in conversation of the model on its usual line, the answers' payloads taken from the
+// fuzz input: a Korval over the network link, a Vestra over the serial link (it has no network
+// transfers).
+// The settings and the session options make the procedures talk over the fake line.
+struct Conversazione {
+    Conversazione(bool vestra, std::span<const uint8_t> ingresso)
+        : linea(vestra ? conversazioneSeriale(true, risposte(ingresso))
+                       : conversazioneRete(risposte(ingresso))) {
+        imp.modoCollegamento = vestra ? Seriale : Rete;
         opzioni.linea = linea.fd();
         statoRete() = StatoRete{};
     }
+    LineaFinta linea;
+    Impostazioni imp;
+    OpzioniSessione opzioni;
+    CanaleMuto canale;
 };
 
 // A document of the model at factory values for every input, so that a run never depends on the

@@ -16,11 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (n == 0) return 0;
     const uint8_t s = dati[0];
     const bool vestra = s & 1;
-    const auto r = fuzz::risposte({dati + 1, n - 1});
-    fuzz::LineaFinta linea(vestra ? fuzz::conversazioneSeriale(true, r)
-                                  : fuzz::conversazioneRete(r));
-    fuzz::SuLinea su(linea, vestra ? Seriale : Rete);
-    fuzz::CanaleMuto canale;
+    fuzz::Conversazione c(vestra, {dati + 1, n - 1});
     static const DocumentoEventi nuovo;
     static auto doc = std::make_unique<DocumentoEventi>();
     *doc = nuovo;
@@ -30,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     o.soloPeriodo = s & 2;
     o.nomiIngressiEGruppi = s & 4;
     o.nomiUtenti = s & 8;
-    leggiMemoriaStorica(*doc, o, canale, su.imp, su.opzioni);
+    leggiMemoriaStorica(*doc, o, c.canale, c.imp, c.opzioni);
     // Whatever the panel announced, the document's counts stay within its buffers.
     if (doc->numeroEventi > kMassimoEventi && doc->numeroEventi != kEventiDocumentoNuovo)
         std::abort();

@@ -14,12 +14,9 @@ using namespace talven;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (n == 0) return 0;
-    const auto panel = fuzz::conversazioneRete(fuzz::risposte({dati + 1, n - 1}));
-    fuzz::LineaFinta linea(panel);
-    fuzz::SuLinea su(linea, Rete);
-    fuzz::CanaleMuto canale;
+    fuzz::Conversazione c(false, {dati + 1, n - 1});
     if (dati[0] & 1) {
-        auto orario = leggiOrologio(kTipoKorval, "40271593", canale, su.imp, su.opzioni);
+        auto orario = leggiOrologio(kTipoKorval, "40271593", c.canale, c.imp, c.opzioni);
         if (orario) (void)testoOrario(*orario);
         return 0;
     }
@@ -28,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     scelta.centrale = true;
     scelta.volan = dati[0] & 2;
     const EsitoProcedura e =
-        leggiDallaCentrale(doc, scelta, "40271593", canale, su.imp, su.opzioni);
+        leggiDallaCentrale(doc, scelta, "40271593", c.canale, c.imp, c.opzioni);
     if (e.completata && !e.loginRiuscito) std::abort();
     return 0;
 }

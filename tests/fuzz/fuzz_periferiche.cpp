@@ -15,11 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (n == 0) return 0;
     const uint8_t s = dati[0];
     const bool vestra = s & 1;
-    const auto r = fuzz::risposte({dati + 1, n - 1});
-    fuzz::LineaFinta linea(vestra ? fuzz::conversazioneSeriale(true, r)
-                                  : fuzz::conversazioneRete(r));
-    fuzz::SuLinea su(linea, vestra ? Seriale : Rete);
-    fuzz::CanaleMuto canale;
+    fuzz::Conversazione c(vestra, {dati + 1, n - 1});
     DocumentoTalven& doc = fuzz::documentoDiFabbrica(vestra);
     SceltaProgrammazioni scelta = SceltaProgrammazioni::nessuna();
     const GammaPeriferiche tutte{ModoPeriferiche::Tutte};
@@ -29,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (s & 16) scelta.comunicatore = true;
     if (s & 32) scelta.telmod = vestra;
     if (s & 64) scelta.sirene = scelta.arc = tutte;
-    leggiDallaCentrale(doc, scelta, "40271593", canale, su.imp, su.opzioni);
+    leggiDallaCentrale(doc, scelta, "40271593", c.canale, c.imp, c.opzioni);
     // Whatever the panel announced, the document's counts stay within its tables.
     if (doc.numEspansioniInput > kMaxEspansioniVestra ||
         doc.numEspansioniOutput > kMaxEspansioniVestra || doc.numTerminali > kMaxTerminali ||

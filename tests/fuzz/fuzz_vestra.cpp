@@ -14,9 +14,7 @@ using namespace talven;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (n == 0) return 0;
     const uint8_t s = dati[0];
-    fuzz::LineaFinta linea(fuzz::conversazioneSeriale(true, fuzz::risposte({dati + 1, n - 1})));
-    fuzz::SuLinea su(linea, Seriale);
-    fuzz::CanaleMuto canale;
+    fuzz::Conversazione c(true, {dati + 1, n - 1});
     DocumentoTalven& doc = fuzz::documentoDiFabbrica(true);
     SceltaProgrammazioni scelta = SceltaProgrammazioni::nessuna();
     scelta.generali = s & 1;
@@ -29,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     scelta.telmod = s & 8;
     scelta.comunicatore = s & 16;
     const EsitoProcedura e =
-        leggiDallaCentrale(doc, scelta, "40271593", canale, su.imp, su.opzioni);
+        leggiDallaCentrale(doc, scelta, "40271593", c.canale, c.imp, c.opzioni);
     if (e.completata && !e.loginRiuscito) std::abort();
     if (!doc.eVestra()) std::abort();
     return 0;
