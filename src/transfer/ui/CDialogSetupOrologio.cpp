@@ -13,9 +13,9 @@
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Registro.h"
 #include "common/Clock.h"
-#include "link/Frame.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 #include "transfer/ui/Conversazione.h"
+#include "transfer/ui/StatoVista.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
 namespace talven {
@@ -31,7 +31,9 @@ CDialogSetupOrologio::CDialogSetupOrologio(QWidget* genitore, uint8_t tipoCentra
     setWindowTitle(u(msg::kTitoloSetupOrologio));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    codice_ = new QLineEdit;
+    // The code that last logged in from this view, as the transfers offer it.
+    codice_ = new QLineEdit(codiceRicordato(genitore));
+    codice_->setObjectName("codice");
     codice_->setEchoMode(QLineEdit::Password);
     codice_->setMaxLength(8);
     f->addRow(u(testi::kCodice), codice_);
@@ -153,15 +155,17 @@ std::optional<OrarioCentrale> CDialogSetupOrologio::orario(bool mostra) {
 
 void CDialogSetupOrologio::leggiDaCentrale() {
     smettiDiSeguire();
+    if (!codiceUtenteAccettabile(this, codice_->text())) return;
     const std::string codice = codice_->text().toStdString();
-    if (!codificaCodiceUtente(codice)) return;
     const OpzioniSessione opzioni = opzioniConversazione();
     std::optional<OrarioCentrale> letto;
     const uint8_t tipo = tipoCentrale_;
     eseguiConversazione(this, [&](UserChannel& canale) {
         letto = leggiOrologio(tipo, codice, canale, impostazioni(), opzioni);
     });
-    if (letto) mostraOrario(*letto);
+    if (!letto) return;
+    ricordaCodice(parentWidget(), codice_->text());
+    mostraOrario(*letto);
 }
 
 void CDialogSetupOrologio::programma() {
@@ -169,14 +173,16 @@ void CDialogSetupOrologio::programma() {
     smettiDiSeguire();
     auto o = orario(true);
     if (!o) return;
+    if (!codiceUtenteAccettabile(this, codice_->text())) return;
     const std::string codice = codice_->text().toStdString();
-    if (!codificaCodiceUtente(codice)) return;
     const OpzioniSessione opzioni = opzioniConversazione();
     const uint8_t tipo = tipoCentrale_;
     const OrarioCentrale da = *o;
+    bool inviato = false;
     eseguiConversazione(this, [&](UserChannel& canale) {
-        programmaOrologio(tipo, codice, da, canale, impostazioni(), opzioni);
+        inviato = programmaOrologio(tipo, codice, da, canale, impostazioni(), opzioni);
     });
+    if (inviato) ricordaCodice(parentWidget(), codice_->text());
 }
 
 }  // namespace talven
