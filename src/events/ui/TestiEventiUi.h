@@ -16,6 +16,9 @@ inline constexpr const char* kStampaEventi = "Stampa eventi";
 inline constexpr const char* kCodiceFilePulsante = "Codice file";
 inline constexpr const char* kSistema = "Sistema";
 inline constexpr const char* kDettagliTitolo = "Dettagli evento";  // 340
+// Columns of the list.
+inline constexpr const char* kColonnaNumero = "N.";
+inline constexpr const char* kColonnaEvento = "Evento";  // 391
 
 // Selection dialog.
 inline constexpr const char* kSelezioneTitolo = "Selezione eventi per data e per tipo";  // 481
