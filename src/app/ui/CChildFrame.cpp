@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
+#include <algorithm>
 
 #include "app/ui/Documento.h"
 
@@ -59,10 +60,14 @@ void CChildFrame::mostraNellArea(bool ingrandita) {
     QMdiArea* area = mdiArea();
     const QSize forma = dimensioneForma();
     const QSize spazio = area ? area->viewport()->size() : forma;
-    if (forma.width() > spazio.width() || forma.height() > spazio.height())
+    if (forma.width() > spazio.width() || forma.height() > spazio.height()) {
         showMaximized();
-    else
-        resize(forma);
+        return;
+    }
+    resize(forma);
+    // The area places new windows in cascade: one that would end outside it moves back in.
+    move(std::clamp(x(), 0, spazio.width() - forma.width()),
+         std::clamp(y(), 0, spazio.height() - forma.height()));
 }
 
 void CChildFrame::aggiornaTitolo() {
