@@ -1,5 +1,6 @@
 #include "workstation/Registrazioni.h"
 
+#include "editors/network/ui/DialoghiRete.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/DialogLetturaEventi.h"
 #include "link/ui/ComandiCollegamento.h"
@@ -11,6 +12,7 @@ namespace talven {
 // here, with its header above.
 void registraFinestre() {
     editors::registraEditoriSicurezza();
+    editors::registraEditoriRete();
     registraComandiCollegamento();
     registraComandiTrasferimento();
     registraComandiLetturaEventi();

@@ -140,6 +140,16 @@ TEST(LineaKV, RoundTripOfEveryFieldOnBothPanelsAndLayouts) {
         }
 }
 
+TEST(LineaIbra, ChangingTheExpansionOutputsKeepsOutputs7And8) {
+    auto doc = nuovoDocumento(false);
+    doc->espansioniInputKorval[0].scrivi8(1312 + 2, 0xC1);
+    auto m = apriLineaIbra(*doc, 1, 3, nullptr);
+    EXPECT_EQ(m->richiestaScelta("outEspAllarme")->valore, 0x20C1u);
+    m->rispostaScelta("outEspAllarme", 0x2006);  // the chooser shows Out1..Out6 only
+    ASSERT_FALSE(m->conferma());
+    EXPECT_EQ(doc->espansioniInputKorval[0].leggi8(1312 + 2), 0xC6);
+}
+
 TEST(LineaIbra, ColumnLayoutOfTheExpansionBlock) {
     for (bool vestra : {false, true}) {
         auto doc = nuovoDocumento(vestra);
@@ -166,8 +176,9 @@ TEST(LineaIbra, ColumnLayoutOfTheExpansionBlock) {
         EXPECT_EQ(leggiLE16(&b[1088 + 8 * i + 6]), 0x1002);
         EXPECT_EQ(b[1216 + i], 100);
         EXPECT_EQ(b[1264 + i], 1);
-        EXPECT_EQ(b[1312 + i], 0x81) << "low byte of the chooser's answer";
-        EXPECT_EQ(b[1417 + i], 0x42) << "the tamper column starts at the odd offset 1417";
+        // Outputs 1..6 from the chooser's answer; 7 and 8, which it cannot show, as stored (0).
+        EXPECT_EQ(b[1312 + i], 0x01);
+        EXPECT_EQ(b[1417 + i], 0x02) << "the tamper column starts at the odd offset 1417";
         EXPECT_EQ(leggiLE16(&b[1280 + 2 * i]), vestra ? 0x003D : 0x3FFD);
         EXPECT_EQ(b[1534 + i], vestra ? 0 : 0xA5);
     }
@@ -184,7 +195,8 @@ TEST(LineaKV, VestraStoreKeepsOptionBits6To15AndKorvalKeeps14And15) {
         EXPECT_EQ(m->abilitato(m->campo("noMask")), !vestra);
         EXPECT_EQ(m->abilitato(m->campo("sireneLinea")), !vestra);
         for (const DefCampo& c : m->definizione().campi)
-            if (c.tipo == TipoCampo::Bit && c.pos.offset == m->campo("singleShot").pos.offset)
+            if (c.tipo->controllo() == "casella" &&
+                c.pos.offset == m->campo("singleShot").pos.offset)
                 m->impostaNumero(c.chiave, 0);
         m->impostaNumero("singleShot", 1);
         ASSERT_FALSE(m->conferma());
@@ -378,20 +390,44 @@ TEST(LineaIbra, OutputMasksPerField) {
                 {"outCortesia", 0x803F, false}};
     for (const Caso& c : casi)
         for (ModelloLinea* m : {kv.get(), ibra.get()}) {
-            RichiestaScelta r = m->richiestaScelta(c.campo);
+            RichiestaScelta r = *m->richiestaScelta(c.campo);
             EXPECT_EQ(r.maschera, c.maschera) << c.campo;
-            EXPECT_EQ(r.panel, c.panel) << c.campo;
+            EXPECT_EQ(r.tipo, c.panel ? "outputPanel" : "output") << c.campo;
         }
-    EXPECT_EQ(ibra->richiestaScelta("outEspTamper").maschera, 0x2000);
-    EXPECT_EQ(ibra->richiestaScelta("outEspTamper").valore, 0x2000);
+    EXPECT_EQ(ibra->richiestaScelta("outEspTamper")->maschera, 0x2000);
+    EXPECT_EQ(ibra->richiestaScelta("outEspTamper")->valore, 0x2000);
     for (int codice : {9, 14}) {
         ibra->impostaCodice("attiva", codice);
         kv->impostaCodice("attiva", codice);
-        EXPECT_EQ(ibra->richiestaScelta("outParziale2").maschera, 0xD03F) << codice;
-        EXPECT_EQ(kv->richiestaScelta("outParziale2").maschera, 0xF03F) << codice;
+        EXPECT_EQ(ibra->richiestaScelta("outParziale2")->maschera, 0xD03F) << codice;
+        EXPECT_EQ(kv->richiestaScelta("outParziale2")->maschera, 0xF03F) << codice;
     }
     ibra->impostaCodice("attiva", 8);
-    EXPECT_EQ(ibra->richiestaScelta("outParziale2").maschera, 0xF03F);
+    EXPECT_EQ(ibra->richiestaScelta("outParziale2")->maschera, 0xF03F);
+}
+
+TEST(LineaKV, CommandRulesFollowTheLoadedCodeInEnglishToo) {
+    // "comando sequenziale uscite" (7) has no entry in the English list: the rules still apply.
+    auto doc = nuovoDocumento(false);
+    doc->progKorval.scrivi8(4084 + 1, 7);
+    test::Lingua inglese(1);
+    auto m = apriLineaKV(*doc, 1, nullptr);
+    EXPECT_FALSE(m->codice("attiva"));
+    EXPECT_EQ(m->modoComando(), 7);
+    EXPECT_FALSE(m->abilitato(m->campo("ritardoUscita")));
+    EXPECT_EQ(m->etichetta(m->campo("outParziale1")), "Uscita 1");
+    ASSERT_FALSE(m->conferma());
+    EXPECT_EQ(doc->progKorval.leggi8(4084 + 1), 7) << "the code no entry shows is kept";
+}
+
+TEST(LineaKV, VestraChoosersOfferOnlyTheKindsItCanName) {
+    for (bool vestra : {false, true}) {
+        auto doc = nuovoDocumento(vestra);
+        auto m = apriLineaKV(*doc, 1, nullptr);
+        // The panel outputs: Arc modules (bit 12) and sirens (bit 14) only on Korval.
+        EXPECT_EQ(m->richiestaScelta("outParziale1")->maschera, vestra ? 0xA03Fu : 0xF03Fu);
+        EXPECT_EQ(m->richiestaScelta("outPreallarme")->maschera, 0x803Fu);
+    }
 }
 
 TEST(LineaKV, OutputTextsOfTheDefaults) {
@@ -429,12 +465,14 @@ TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
                 for (uint8_t& b : blocco) b = uint8_t(caso());
                 auto m = esp ? apriLineaIbra(*doc, 1, input, nullptr)
                              : apriLineaKV(*doc, input, nullptr);
-                // Numbers within their ranges, written straight into the image.
+                // Numbers their fields accept, written straight into the image.
                 for (const DefCampo& c : m->definizione().campi) {
-                    if (c.tipo != TipoCampo::Numero) continue;
+                    if (c.tipo->controllo() != "edit" || c.pos.forma != Forma::Parola) continue;
+                    Valore v;
+                    do v.numero = int64_t(caso() % (uint64_t(c.pos.massimo()) + 1));
+                    while (c.tipo->errore(v, m->contesto()));
                     uint8_t* p = &blocco[c.pos.indirizzo(input - 1)];
-                    int64_t v = c.minimo + int64_t(caso() % uint32_t(c.massimo - c.minimo + 1));
-                    scriviLE(p, int(c.pos.larghezza), uint32_t(v));
+                    scriviLE(p, int(c.pos.larghezza), uint32_t(v.numero));
                 }
                 std::vector<uint8_t> atteso(blocco.begin(), blocco.end());
                 m = esp ? apriLineaIbra(*doc, 1, input, nullptr)
@@ -486,7 +524,7 @@ TEST(RiassuntoLinee, DefaultOfEachLayoutAndPanel) {
         bool vestra;
         bool esp;
         uint8_t tipo;
-    } casi[] = {{false, false, 3}, {true, false, 3}, {false, true, 0}, {true, true, 3}};
+    } casi[] = {{false, false, 0}, {true, false, 3}, {false, true, 0}, {true, true, 3}};
     for (const Caso& c : casi) {
         auto doc = nuovoDocumento(c.vestra);
         auto nuovo = nuovoDocumento(c.vestra);

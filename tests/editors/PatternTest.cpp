@@ -35,7 +35,7 @@ DefEditore editoreProva() {
                bit("korval", at(3, 1, 16), 0x40, "Solo Korval", 0, Korval),
                radioBit("modo", at(3, 1, 16), {0x02, 0x04}, {{"Nessuno", 0}, {"A", 0}, {"B", 0}}),
                gruppi("gruppi", at(4, 4, 16), "Gruppi", 0),
-               nome("nome", at(8, 6, 16), "Nome", 0),
+               nome("nome", byteA(8, 6, 16), "Nome", 0),
                output("out", at(14, 2, 16), "Uscita", 0, 0x803F)};
     return e;
 }
@@ -43,10 +43,10 @@ DefEditore editoreProva() {
 struct Fissaggio {
     std::array<uint8_t, 64> blocco{};
     int modificato = 0;
-    ModelloEditore apri(int indice, bool vestra = false) {
-        ModelloEditore m(editoreProva(), blocco, indice, Pannello{vestra, false},
-                         [this] { ++modificato; });
-        m.carica();
+    std::unique_ptr<ModelloEditore> apri(int indice, bool vestra = false) {
+        auto m = std::make_unique<ModelloEditore>(editoreProva(), blocco, indice,
+                                                  Pannello{vestra, false}, [this] { ++modificato; });
+        m->carica();
         return m;
     }
 };
@@ -61,7 +61,8 @@ TEST(Pattern, LoadsEveryKindOfFieldFromItsItem) {
     std::copy_n("ABC   ", 6, p + 8);
     scriviLE16(p + 14, 0x8204);
 
-    ModelloEditore m = f.apri(1);
+    auto mp = f.apri(1);
+    ModelloEditore& m = *mp;
     EXPECT_EQ(m.numero("n"), 321);
     EXPECT_EQ(m.codice("colore"), 3);
     EXPECT_EQ(m.numero("primo"), 1);
@@ -75,7 +76,8 @@ TEST(Pattern, LoadsEveryKindOfFieldFromItsItem) {
 TEST(Pattern, StoresEveryFieldBackAndTouchesNothingElse) {
     Fissaggio f;
     f.blocco.fill(0xEE);
-    ModelloEditore m = f.apri(2);
+    auto mp = f.apri(2);
+    ModelloEditore& m = *mp;
     m.impostaTestoNumero("n", " 1000 ");
     m.impostaCodice("colore", 1);
     m.impostaNumero("primo", 0);
@@ -109,7 +111,8 @@ TEST(Pattern, RangeErrorStoresNothingAndLeavesTheDocumentUnmodified) {
                 {"", false},  {"12a", false}, {"-5", false}, {"99999999999999999999", false}};
     for (const Caso& c : casi) {
         Fissaggio f;
-        ModelloEditore m = f.apri(0);
+        auto mp = f.apri(0);
+    ModelloEditore& m = *mp;
         m.impostaTesto("nome", "cambiato");
         m.impostaTestoNumero("n", c.testo);
         auto errore = m.conferma();
@@ -128,14 +131,16 @@ TEST(Pattern, ListCodeOutsideTheListOrThePanelIsKeptUnlessChosen) {
     f.blocco[2] = 9;       // item 0: no such code
     f.blocco[16 + 2] = 3;  // item 1: a code a Vestra panel does not accept
     {
-        ModelloEditore m = f.apri(0);
+        auto mp = f.apri(0);
+    ModelloEditore& m = *mp;
         EXPECT_FALSE(m.codice("colore"));
         m.impostaNumero("n", 50);
         ASSERT_FALSE(m.conferma());
         EXPECT_EQ(f.blocco[2], 9);
     }
     {
-        ModelloEditore m = f.apri(1, /*vestra=*/true);
+        auto mp = f.apri(1, /*vestra=*/true);
+    ModelloEditore& m = *mp;
         EXPECT_FALSE(m.codice("colore"));
         EXPECT_EQ(m.voci("colore").size(), 2u) << "Vestra offers codes 0..1 only";
         m.impostaNumero("n", 50);
@@ -151,7 +156,8 @@ TEST(Pattern, FieldOfTheOtherPanelIsNeitherLoadedNorStored) {
     Fissaggio f;
     f.blocco[3] = 0x41;
     scriviLE16(&f.blocco[0], 20);
-    ModelloEditore m = f.apri(0, /*vestra=*/true);
+    auto mp = f.apri(0, /*vestra=*/true);
+    ModelloEditore& m = *mp;
     EXPECT_FALSE(m.abilitato(m.campo("korval")));
     m.impostaNumero("korval", 0);
     m.impostaNumero("primo", 0);
@@ -161,7 +167,8 @@ TEST(Pattern, FieldOfTheOtherPanelIsNeitherLoadedNorStored) {
 
 TEST(Pattern, EnglishListsAndCaptionsComeFromTheCatalogue) {
     Fissaggio f;
-    ModelloEditore m = f.apri(0);
+    auto mp = f.apri(0);
+    ModelloEditore& m = *mp;
     {
         test::Lingua inglese(1);
         auto voci = m.voci("colore");
@@ -182,13 +189,13 @@ TEST(Pattern, OutputExpansionByteGoesToTheChooserAsItsKind) {
     DefEditore e;
     e.campi = {output("esp", at(0, 1, 1), "Esp", 0, 0x2000, FormatoRiferimento::UsciteEspansione)};
     std::array<uint8_t, 4> blocco{0x05};
-    ModelloEditore m(e, blocco, 0, Pannello{}, nullptr);
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
     m.carica();
     EXPECT_EQ(m.testoRiferimento("esp"), "Ibo/Ibra 13");
-    RichiestaScelta r = m.richiestaScelta("esp");
+    RichiestaScelta r = *m.richiestaScelta("esp");
     EXPECT_EQ(r.valore, 0x2005);
     EXPECT_EQ(r.maschera, 0x2000);
-    EXPECT_FALSE(r.panel);
+    EXPECT_EQ(r.tipo, "output");
     m.rispostaScelta("esp", 0x2003);
     ASSERT_FALSE(m.conferma());
     EXPECT_EQ(blocco[0], 0x03);
@@ -198,41 +205,36 @@ TEST(Pattern, InputReferenceFieldGoesToTheInputChooser) {
     DefEditore e;
     e.campi = {input("pilota", at(0, 2, 2), "Input pilota", 0, 0xC01F)};
     std::array<uint8_t, 4> blocco{0x03, 0x82, 0x00, 0x00};  // item 0: 0x8203
-    ModelloEditore m(e, blocco, 0, Pannello{}, nullptr);
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
     m.carica();
     EXPECT_EQ(m.testoRiferimento("pilota"), "Ibo 4 Input 3");
-    RichiestaScelta r = m.richiestaScelta("pilota");
-    EXPECT_TRUE(r.input);
+    RichiestaScelta r = *m.richiestaScelta("pilota");
+    EXPECT_EQ(r.tipo, "input");
     EXPECT_EQ(r.valore, 0x8203);
     EXPECT_EQ(r.maschera, 0xC01F);
-    bool aperta = cambiaInput(m, "pilota", [](SceltaInput& s) {
-        EXPECT_EQ(s.tipo, SceltaInput::Espansione);
-        s.tipo = SceltaInput::Arc;
-        s.arc = 5;
-        return true;
-    });
-    EXPECT_TRUE(aperta);
-    EXPECT_FALSE(cambiaInput(m, "pilota", [](SceltaInput& s) {
-        s.arc = 9;
-        return false;  // cancelled: the field keeps its value
-    }));
+    SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+    EXPECT_EQ(s.tipo, SceltaInput::Espansione);
+    s.tipo = SceltaInput::Arc;
+    s.arc = 5;
+    m.rispostaScelta("pilota", s.riferimento());
     ASSERT_FALSE(m.conferma());
     EXPECT_EQ(leggiLE16(blocco.data()), 0x4004);
 }
 
 TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
     std::array<uint8_t, 20> blocco{};
-    EXPECT_THROW(ModelloEditore(editoreProva(), blocco, 1, Pannello{}, nullptr), std::out_of_range);
+    EXPECT_THROW(ModelloEditore(editoreProva(), std::span<uint8_t>(blocco), 1, Pannello{}, nullptr),
+                 std::out_of_range);
 }
 
 // A summary of 4 items of 4 bytes: u16 value at 0 (default 7), name byte at 2 (default '?').
 class RiassuntoProva : public ModelloRiassunto {
   public:
     RiassuntoProva(std::span<uint8_t> b, UserChannel& c, std::function<void()> m)
-        : ModelloRiassunto(b, 4, Tracciato{{{at(0, 2, 4), 7}, {at(2, 1, 4), '?'}}, {at(0, 3, 4)}},
+        : ModelloRiassunto(b, 4, Tracciato{{{at(0, 2, 4), 7}, {at(2, 1, 4), '?'}}, {byteA(0, 3, 4)}},
                            {"nessuna", "campione", "copia", "tutto?"}, c, std::move(m)) {}
     std::string riga(int i) const override {
-        return std::to_string(i + 1) + "\t" + std::to_string(leggiLE16(&blocco()[size_t(4 * i)]));
+        return std::to_string(i + 1) + "\t" + std::to_string(immagine().leggi(at(0, 2, 4), i));
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "Comando.h"
+#include "Cli.h"
 #include "FixtureEventi.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
@@ -16,17 +16,9 @@
 namespace talven::test {
 namespace {
 
-struct Esito {
-    int codice;
-    std::string uscita;
-};
-
-// Runs talven-cli with the arguments (each quoted for the shell); standard error is dropped.
-Esito cli(const std::string& argomenti) {
-    const std::string comando = "TALVEN_LINK_TIME_SCALE=0.05 '" + cartellaProgrammi() +
-                                "/talven-cli' " + argomenti + " 2>/dev/null";
-    EsitoComando r = eseguiComando(comando);
-    return Esito{r.stato, std::move(r.uscita)};
+// talven-cli with the arguments (each quoted for the shell).
+EsitoCli cli(const std::string& argomenti) {
+    return eseguiCli(argomenti, "TALVEN_LINK_TIME_SCALE=0.05");
 }
 
 std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
@@ -47,8 +39,8 @@ std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
 
 TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
     const std::string f = fileDiProva("lista.evn");
-    Esito tutti = cli("events list '" + f + "'");
-    EXPECT_EQ(tutti.codice, 0);
+    EsitoCli tutti = cli("events list '" + f + "'");
+    EXPECT_EQ(tutti.stato, 0);
     EXPECT_EQ(tutti.uscita,
               "1\t07/03/09   08:05:00     Variazione di stato sistema da timer\n"
               "2\t07/03/09   08:05:00     Allarme linea centrale KORVAL\n"
@@ -63,8 +55,8 @@ TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
     EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09 --to 31/12/09").uscita, "");
     EXPECT_NE(cli("events list '" + f + "' --model vestra").uscita.find("centrale VESTRA"),
               std::string::npos);
-    EXPECT_EQ(cli("events list '" + f + "' --type nothing").codice, 2);
-    EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09").codice, 2);
+    EXPECT_EQ(cli("events list '" + f + "' --type nothing").stato, 2);
+    EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09").stato, 2);
 }
 
 TEST(ComandoEvents, ShowPrintsTheDetailsText) {
@@ -72,20 +64,20 @@ TEST(ComandoEvents, ShowPrintsTheDetailsText) {
     DocumentoEventi d;
     std::string errore;
     ASSERT_TRUE(caricaFileEventi(f, d, errore));
-    Esito it = cli("events show '" + f + "' 2");
-    EXPECT_EQ(it.codice, 0);
+    EsitoCli it = cli("events show '" + f + "' 2");
+    EXPECT_EQ(it.stato, 0);
     EXPECT_EQ(it.uscita, descriviEvento(d, 1) + "\n");
-    Esito en = cli("events show '" + f + "' 2 --lang en");
+    EsitoCli en = cli("events show '" + f + "' 2 --lang en");
     EXPECT_NE(en.uscita.find("\n Event number: 2\n"), std::string::npos);
-    EXPECT_EQ(cli("events show '" + f + "' 5").codice, 1);
-    EXPECT_EQ(cli("events show '" + f + "' 0").codice, 1);
-    EXPECT_EQ(cli("events show '" + f + "'").codice, 2);
+    EXPECT_EQ(cli("events show '" + f + "' 5").stato, 1);
+    EXPECT_EQ(cli("events show '" + f + "' 0").stato, 1);
+    EXPECT_EQ(cli("events show '" + f + "'").stato, 2);
 }
 
 TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     const std::string f = fileDiProva("stampa.evn");
-    Esito e = cli("events print '" + f + "' --lines-per-page 6 --text");
-    EXPECT_EQ(e.codice, 0);
+    EsitoCli e = cli("events print '" + f + "' --lines-per-page 6 --text");
+    EXPECT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita.substr(0, 32), "\nSTAMPA EVENTI KORVAL / VESTRA  ");
     // Page 1: header, event 1 at line 3 (gap 4), event 2 at lines 5-6; its gap line starts
     // page 2, where events 3 and 4 follow from line 2.
@@ -93,10 +85,10 @@ TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     EXPECT_NE(e.uscita.find("\f\n\nN.3  "), std::string::npos);
     EXPECT_NE(e.uscita.find("\n\nN.1  07/03/09  08:05:00  Variazione da timer  0-2"),
               std::string::npos);
-    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").codice, 2);
+    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").stato, 2);
 #ifdef TALVEN_CLI_PDF
     const std::string pdf = cartellaTemporanea() + "/eventi.pdf";
-    ASSERT_EQ(cli("events print '" + f + "' --pdf '" + pdf + "'").codice, 0);
+    ASSERT_EQ(cli("events print '" + f + "' --pdf '" + pdf + "'").stato, 0);
     std::FILE* letto = std::fopen(pdf.c_str(), "rb");
     ASSERT_NE(letto, nullptr);
     char testa[5] = {};
@@ -104,31 +96,31 @@ TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     std::fclose(letto);
     EXPECT_STREQ(testa, "%PDF");
 #else
-    EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").codice, 1);
+    EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").stato, 1);
 #endif
 }
 
 TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {
     const std::string f = fileDiProva("protetto.evn", 4321);
-    EXPECT_EQ(cli("events list '" + f + "'").codice, 1);
-    EXPECT_EQ(cli("events list '" + f + "' --file-code 1").codice, 1);
-    EXPECT_EQ(cli("events list '" + f + "' --file-code 4321").codice, 0);
+    EXPECT_EQ(cli("events list '" + f + "'").stato, 1);
+    EXPECT_EQ(cli("events list '" + f + "' --file-code 1").stato, 1);
+    EXPECT_EQ(cli("events list '" + f + "' --file-code 4321").stato, 0);
     const std::string rotto = cartellaTemporanea() + "/rotto.evn";
     {
         std::FILE* w = std::fopen(rotto.c_str(), "wb");
         std::fputs("abc", w);
         std::fclose(w);
     }
-    EXPECT_EQ(cli("events list '" + rotto + "'").codice, 1);
+    EXPECT_EQ(cli("events list '" + rotto + "'").stato, 1);
 }
 
 TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
     PanelProcesso panel({"--model", "vestra", "--serial-pty", "--events", "200"});
     ASSERT_TRUE(panel.avviato());
     const std::string f = cartellaTemporanea() + "/letto.evn";
-    Esito e = cli("events read --serial '" + panel.indirizzo() +
+    EsitoCli e = cli("events read --serial '" + panel.indirizzo() +
                   "' --code 40271593 --model vestra --no-user-names -o '" + f + "'");
-    ASSERT_EQ(e.codice, 0);
+    ASSERT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita, "200 eventi, 56 nomi ingressi, 0 nomi utenti letti in " + f + "\n");
     DocumentoEventi d;
     std::string errore;
@@ -137,7 +129,7 @@ TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
     EXPECT_EQ(d.numeroEventi, 200);
     // The generated memory covers the codes in turn.
     EXPECT_EQ(scompattaEvento(d.eventi[164]).codice, 165);
-    EXPECT_EQ(cli("events read --serial '" + panel.indirizzo() + "' --code 40271593").codice, 2);
+    EXPECT_EQ(cli("events read --serial '" + panel.indirizzo() + "' --code 40271593").stato, 2);
 }
 
 }  // namespace

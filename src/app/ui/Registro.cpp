@@ -1,6 +1,7 @@
 #include "app/ui/Registro.h"
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,22 @@ const ComandoEventi* comandoEventi(int id) {
 }
 const ComandoApplicazione* comandoApplicazione(int id) {
     return cerca<ComandoApplicazione>(id);
+}
+
+namespace {
+std::map<std::string, Sceglitore>& scelte() {
+    static std::map<std::string, Sceglitore> s;
+    return s;
+}
+}  // namespace
+
+void registraScelta(const std::string& tipo, Sceglitore sceglitore) {
+    scelte()[tipo] = std::move(sceglitore);
+}
+
+const Sceglitore* sceltaRegistrata(const std::string& tipo) {
+    auto it = scelte().find(tipo);
+    return it == scelte().end() || !it->second ? nullptr : &it->second;
 }
 
 void eseguiControlliPeriodici() {

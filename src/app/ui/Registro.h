@@ -25,6 +25,10 @@
 // incoming connection).
 
 #include <functional>
+#include <optional>
+#include <string>
+
+#include "common/RichiestaScelta.h"
 
 class QWidget;
 
@@ -131,6 +135,14 @@ void registraComandoProgrammazione(int idComando, ComandoProgrammazione comando)
 void registraComandoEventi(int idComando, ComandoEventi comando);
 void registraComandoApplicazione(int idComando, ComandoApplicazione comando);
 void registraControlloPeriodico(std::function<void()> controllo);
+
+// Choosers: a modal dialog that picks a value of one kind ("input", "output", "outputPanel",
+// "utente", "gruppi", ...). It opens showing `r.valore` and returns the new value on OK, nothing
+// on Cancel. Editors and the events window find them here, so one chooser serves every window.
+using Sceglitore = std::function<std::optional<uint32_t>(QWidget* genitore,
+                                                         const RichiestaScelta& r)>;
+void registraScelta(const std::string& tipo, Sceglitore sceglitore);
+const Sceglitore* sceltaRegistrata(const std::string& tipo);
 
 // Look-up, for the main view and the main frame; nullptr when nothing is registered.
 const ApriEditore* editoreRegistrato(int idPulsante);

@@ -1,34 +1,21 @@
 #pragma once
-// Declarations of the fields an editor binds: where a field lives in an image block, what kind of
-// value it holds and how it is shown. An editor is mostly a list of these, built with the short
-// helpers at the bottom (one line per field).
+// Declarations of the fields an editor binds: a stable name, where the field lives in the image,
+// its kind, its caption and the box it sits in. An editor is mostly a list of these, written with
+// the one-line helpers below; the kinds themselves live in Tipi*.cpp.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editors/pattern/Immagine.h"
+#include "editors/pattern/Posizione.h"
+#include "editors/pattern/TipoCampo.h"
+
 namespace talven::editors {
-
-// Which panel models a field exists on. A field of the other model is neither loaded nor stored,
-// and its control is disabled.
-enum Pannelli : uint8_t { Korval = 1, Vestra = 2, Entrambi = 3 };
-
-// Panel of the open document, as the editors see it.
-struct Pannello {
-    bool vestra = false;
-    bool lite = false;
-    Pannelli modello() const { return vestra ? Vestra : Korval; }
-};
-
-// Where item `indice` (0-based) keeps a field: `offset + indice * passo` bytes into the block,
-// `larghezza` bytes long, little-endian when 1, 2 or 4 bytes wide.
-struct Posizione {
-    uint32_t offset = 0;
-    uint32_t larghezza = 1;
-    uint32_t passo = 0;
-    uint32_t indirizzo(int indice) const { return offset + uint32_t(indice) * passo; }
-};
 
 // One entry of a list of codes. `idInglese` is the catalogue number of the English text;
 // kStessoTesto keeps the Italian text in English, kAssente leaves the entry out of the English
@@ -41,77 +28,140 @@ struct VoceLista {
 inline constexpr int kStessoTesto = -1;
 inline constexpr int kAssente = 0;
 
-enum class TipoCampo {
-    Numero,    // an integer edit with a range
-    Lista,     // a list of codes (VoceLista)
-    Gruppi,    // a group set edited as its 32-character text
-    Nome,      // a fixed-length text
-    Output,    // an output or input reference shown read-only with "Cambia"
-    Bit,       // one check box over one bit of a number
-    RadioBit,  // radio buttons over bits of a number: the first button means none of them
-    Bits,      // check boxes "1" ... "8" over the bits of one byte
+// A caption and its catalogue number (0 = none).
+using Etichetta = std::pair<std::string, int>;
+
+struct DefCampo {
+    std::string chiave;  // the field's stable name (the backticked name where there is one)
+    std::shared_ptr<const TipoCampo> tipo;
+    Posizione pos;
+    std::string didascalia;  // Italian caption
+    int idCatalogo = 0;      // catalogue number of the English caption, 0 = none
+    std::string riquadro;    // caption of the box the control sits in ("" = none)
+    Pannelli pannelli = Entrambi;
+    bool soloLettura = false;
+
+    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().
+    DefCampo solo(Pannelli p) && {
+        pannelli = p;
+        return std::move(*this);
+    }
+    DefCampo inSolaLettura() && {
+        soloLettura = true;
+        return std::move(*this);
+    }
 };
 
-// How a reference is shown and which chooser picks it.
+// ---- Numbers ----
+// An integer edit with a range: "Immettere un valore integer compreso tra %1 e %2.".
+DefCampo numero(std::string chiave, Posizione pos, std::string didascalia, int id, int64_t minimo,
+                int64_t massimo);
+
+// ---- Lists and radio buttons ----
+// The entries of a list for the panel and the language (`massimoVestra`: the highest code a
+// Vestra accepts, -1 = no limit).
+std::vector<VoceMostrata> vociMostrate(std::span<const VoceLista> voci, int massimoVestra,
+                                       const Pannello& p);
+// A list of codes; a code the panel does not accept or that is not in the list shows no
+// selection and is written back unchanged. `massimoVestra`: the highest code a Vestra accepts.
+DefCampo lista(std::string chiave, Posizione pos, std::string didascalia, int id,
+               std::span<const VoceLista> voci, int massimoVestra = -1);
+// A list whose entries depend on the editor's other fields (or on the panel); asked again
+// whenever a field changes.
+using VociDinamiche = std::function<std::vector<VoceMostrata>(const Contesto&)>;
+DefCampo listaDinamica(std::string chiave, Posizione pos, std::string didascalia, int id,
+                       VociDinamiche voci);
+// Radio buttons, each storing its exact code. A stored code no button has shows the button at
+// `mostraSeSconosciuto` (-1: none); OK keeps it unless the person picks a button, or, with
+// `conservaSconosciuto` false, stores the code of the button shown.
+DefCampo radio(std::string chiave, Posizione pos, std::span<const VoceLista> voci,
+               int mostraSeSconosciuto = -1, bool conservaSconosciuto = true);
+// Radio buttons over bits of a number: the first button means none of the masks, each other
+// button one mask; `ordineCarica` gives the order in which the masks are tested on load.
+DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> maschere,
+                  std::vector<Etichetta> didascalie, std::vector<size_t> ordineCarica = {});
+
+// ---- Bits ----
+// One check box: `maschera` of the word (0: the whole field is a 0/1 flag).
+DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
+             Pannelli pannelli = Entrambi);
+// A row of check boxes over the low bits of a number, one per caption (bit 0 first).
+DefCampo caselle(std::string chiave, Posizione pos, std::string didascalia, int id,
+                 std::vector<Etichetta> didascalie);
+// Check boxes "1" ... "n" over bits 0..n-1 (n = 8, 16, 20, 32).
+DefCampo caselleNumerate(std::string chiave, Posizione pos, std::string didascalia, int id, int n);
+// Check boxes "1" ... "8" over a byte.
+DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
+              Pannelli pannelli = Entrambi);
+// The days of the week "Lu" ... "Do" over bits 0..6.
+DefCampo giorniSettimana(std::string chiave, Posizione pos, std::string didascalia, int id);
+
+// ---- Texts ----
+// A fixed text of pos.larghezza characters, space padded (Windows-1252 in the image).
+DefCampo nome(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A fixed text typed in upper case only, padded with `riempimento`.
+DefCampo testoMaiuscolo(std::string chiave, Posizione pos, std::string didascalia, int id,
+                        char riempimento = ' ');
+// A group set (u32) edited as its 32-character text.
+DefCampo gruppi(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A user code: eight packed digits in a u32, 4 to 8 digits typed, empty = no code.
+DefCampo codiceUtente(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A telephone number in ten bytes: twenty digits high nibble first (`comunicatore` false), or
+// the communicator form (digits low nibble first, "IP a.b.c.d", or a short text).
+DefCampo telefono(std::string chiave, Posizione pos, std::string didascalia, int id,
+                  bool comunicatore);
+// A string of decimal (or hexadecimal) digits, one character per byte. Hexadecimal: "a"-"f"
+// stored as capitals; an empty field or any other character stores "0", and a field typed
+// shorter than its width stores "0" in every byte.
+DefCampo cifre(std::string chiave, Posizione pos, std::string didascalia, int id);
+DefCampo cifreEsadecimali(std::string chiave, Posizione pos, std::string didascalia, int id);
+// An IP address in four bytes, first octet first: "192.168.0.10".
+DefCampo indirizzoIp(std::string chiave, Posizione pos, std::string didascalia, int id);
+
+// ---- Times ----
+// A time of day in 10-minute steps (hours × 6 + minutes / 10) in a byte; 255 = none (empty).
+DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A time of day as minutes (hours × 60 + minutes).
+DefCampo minutiGiorno(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A time of the week (u16): day × 1440 + hours × 60 + minutes, 0xFFFF = not programmed. With
+// `ogniGiorno` the day list ends "non eseguire mai", "esegui sempre" (bit 15, every day);
+// without it the day list ends "DISATTIVATO".
+DefCampo orarioSettimana(std::string chiave, Posizione pos, std::string didascalia, int id,
+                         bool ogniGiorno);
+// A day of the month 0..31 (or 1..31) in a byte; 255 = none, shown empty.
+DefCampo giornoMese(std::string chiave, Posizione pos, std::string didascalia, int id,
+                    int minimo = 1);
+// A month "Gennaio" ... "Dicembre" (1..12) in a byte; 255 = "DISATTIVATO".
+DefCampo mese(std::string chiave, Posizione pos, std::string didascalia, int id);
+
+// ---- References and choosers ----
+// How an output or input reference is shown and which chooser picks it.
 enum class FormatoRiferimento {
     Output,            // multi-output form, output chooser
     OutputPanel,       // panel output form, panel output chooser
     UsciteEspansione,  // one byte of own-expansion outputs, output chooser on bit 13
     Input              // input reference, input chooser
 };
-
-struct DefCampo {
-    std::string chiave;  // the name of the field; the dialog binds by it
-    TipoCampo tipo = TipoCampo::Numero;
-    Posizione pos;
-    std::string didascalia;  // Italian caption
-    int idCatalogo = 0;      // catalogue number of the English caption, 0 = none
-    std::string riquadro;    // caption of the box the control sits in ("" = none)
-    Pannelli pannelli = Entrambi;
-    // Numero
-    int64_t minimo = 0, massimo = 0;
-    // Lista: the entries, and the highest code a Vestra panel accepts (-1 = no limit)
-    std::span<const VoceLista> voci;
-    int massimoVestra = -1;
-    // Output
-    FormatoRiferimento formato = FormatoRiferimento::Output;
-    uint16_t maschera = 0;
-    // Bit: the bit mask (0: the whole field is a 0/1 flag). RadioBit: the masks of the buttons
-    // after the first, which means none of them; `didascalie` the captions of all buttons;
-    // `ordineCarica` the positions in `bitRadio` in the order they are tested on load (empty:
-    // in order), so that a record with several bits opens on the first one tested.
-    uint32_t bit = 0;
-    std::vector<uint32_t> bitRadio;
-    std::vector<size_t> ordineCarica;
-    std::vector<std::pair<std::string, int>> didascalie;
-    // Nome: characters typed in upper case only (group texts)
-    bool soloMaiuscole = false;
-};
-
-// Short helpers that declare one field each.
-inline Posizione at(uint32_t offset, uint32_t larghezza, uint32_t passo) {
-    return {offset, larghezza, passo};
-}
-
-DefCampo numero(std::string chiave, Posizione pos, std::string didascalia, int id, int64_t minimo,
-                int64_t massimo);
-DefCampo lista(std::string chiave, Posizione pos, std::string didascalia, int id,
-               std::span<const VoceLista> voci, int massimoVestra = -1);
-DefCampo gruppi(std::string chiave, Posizione pos, std::string didascalia, int id);
-DefCampo nome(std::string chiave, Posizione pos, std::string didascalia, int id);
 DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int id,
                 uint16_t maschera, FormatoRiferimento formato = FormatoRiferimento::Output);
 DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id,
                uint16_t maschera);
-DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
-             Pannelli pannelli = Entrambi);
-DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> maschere,
-                  std::vector<std::pair<std::string, int>> didascalie,
-                  std::vector<size_t> ordineCarica = {});
-DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
-              Pannelli pannelli = Entrambi);
 
-// Puts the fields declared after this call into a box: `inRiquadro(campi, "Varie", {...})`.
+// A value picked in a chooser of any registered kind (user, expansion, groups, terminals,
+// sectors, number sets, period, ...): shown read-only with its text, and a button.
+struct DefScelta {
+    std::string tipo;                 // the chooser's registered name
+    std::string pulsante = "Cambia";  // the button's caption
+    int idPulsante = 396;
+    uint32_t maschera = 0;
+    int64_t minimo = 0, massimo = 0;
+    std::function<std::string(uint32_t valore, const Contesto&)> testo;
+    // The value from its text, for talven-cli set (nothing: the text is refused).
+    std::function<std::optional<uint32_t>(std::string_view, const Contesto&)> daTesto;
+};
+DefCampo scelta(std::string chiave, Posizione pos, std::string didascalia, int id, DefScelta s);
+
+// Puts the fields declared in `nuovi` into a box: `inRiquadro(campi, "Varie", {...})`.
 void inRiquadro(std::vector<DefCampo>& campi, const std::string& riquadro,
                 std::vector<DefCampo> nuovi);
 

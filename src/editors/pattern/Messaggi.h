@@ -12,6 +12,10 @@ namespace talven::editors {
 // The range message of numeric fields is the workstation's own (kMessaggioIntervallo).
 using talven::messaggioIntervallo;
 
+// A button whose dialog this version does not have yet.
+inline constexpr const char* kDialogoNonDisponibile =
+    "Questa funzione non è ancora disponibile in questa versione di Talven.";
+
 // A caption with its catalogue number (0 = none): the text shown is testoLingua(italiano, id).
 struct Didascalia {
     const char* italiano;
@@ -19,7 +23,7 @@ struct Didascalia {
     std::string testo() const;
 };
 
-inline constexpr Didascalia kProgramma{"Programma", 0};
+inline constexpr Didascalia kProgramma{"Programma", 38};
 inline constexpr Didascalia kDefault{"Default", 0};
 inline constexpr Didascalia kDefaultTutto{"Default tutto", 0};
 inline constexpr Didascalia kCopia{"Copia", 727};
@@ -27,6 +31,10 @@ inline constexpr Didascalia kCopiaSuTutte{"Copia su tutte", 0};
 inline constexpr Didascalia kChiudi{"Chiudi", 726};
 inline constexpr Didascalia kCambia{"Cambia", 396};
 inline constexpr Didascalia kOk{"OK", 0};
-inline constexpr Didascalia kAnnulla{"Cancel", 0};
+inline constexpr Didascalia kAnnulla{"Annulla", 39};
+inline constexpr Didascalia kReset{"Reset", 552};
+inline constexpr Didascalia kResetTutto{"Reset tutto", 553};
+inline constexpr Didascalia kEsci{"Esci", 603};
+inline constexpr Didascalia kCampione{"Campione", 0};
 
 }  // namespace talven::editors

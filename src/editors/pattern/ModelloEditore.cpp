@@ -1,39 +1,66 @@
 #include "editors/pattern/ModelloEditore.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
-#include "app/Impostazioni.h"
-#include "common/Bytes.h"
-#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Numeri.h"
-#include "editors/pattern/Riferimenti.h"
-#include "text/CampiTesto.h"
-#include "text/Gruppi.h"
+#include "text/MessaggioIntervallo.h"
 #include "text/Lingua.h"
 
 namespace talven::editors {
 
-ModelloEditore::ModelloEditore(DefEditore def, std::span<uint8_t> blocco, int indice,
-                               Pannello pannello, std::function<void()> segnaModificato)
+Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
+                 std::function<bool(const Valore&)> condizione) {
+    return {Regola::AbilitaSe, std::move(bersagli), std::move(sorgente), std::move(condizione), {}};
+}
+
+Regola escludono(std::vector<std::string> caselle) {
+    return {Regola::Escludono, std::move(caselle), {}, {}, {}};
+}
+
+Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione) {
+    return {Regola::QuandoCambia, {}, std::move(sorgente), {}, std::move(azione)};
+}
+
+ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int indice,
+                               std::function<void()> segnaModificato)
     : def_(std::move(def)),
-      blocco_(blocco),
+      immagine_(immagine),
       indice_(indice),
-      pannello_(pannello),
       segnaModificato_(std::move(segnaModificato)),
       valori_(def_.campi.size()) {
-    // A declaration that reaches outside the block is a programming error: refuse it at once.
-    for (const DefCampo& c : def_.campi)
-        if (size_t(c.pos.indirizzo(indice_)) + c.pos.larghezza > blocco_.size())
+    // A declaration that reaches outside its block is a programming error: refuse it at once.
+    for (const DefCampo& c : def_.campi) {
+        if (!c.tipo) throw std::invalid_argument("field " + c.chiave + " without a kind");
+        if (c.tipo->haValore() && delPannello(c) && !immagine_.contiene(c.pos, indice_))
             throw std::out_of_range("field " + c.chiave + " outside its block");
+    }
+    for (size_t i = 0; i < def_.campi.size(); ++i)
+        for (size_t j = i + 1; j < def_.campi.size(); ++j)
+            if (def_.campi[i].chiave == def_.campi[j].chiave)
+                throw std::invalid_argument("two fields named " + def_.campi[i].chiave);
+    preparaCopia();
 }
 
-uint32_t ModelloEditore::leggiCampo(const DefCampo& c) const {
-    return leggiLE(&blocco_[c.pos.indirizzo(indice_)], int(c.pos.larghezza));
+ModelloEditore::ModelloEditore(DefEditore def, std::span<uint8_t> blocco, int indice,
+                               Pannello pannello, std::function<void()> segnaModificato)
+    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco),
+                     indice, std::move(segnaModificato)) {}
+
+void ModelloEditore::preparaCopia() {
+    for (const DefCampo& c : def_.campi)
+        if (c.tipo->lavoraSuCopia()) {
+            lavoro_ = immagine_.copia();
+            return;
+        }
 }
 
-void ModelloEditore::scriviCampo(const DefCampo& c, uint32_t valore) {
-    scriviLE(&blocco_[c.pos.indirizzo(indice_)], int(c.pos.larghezza), valore);
+std::function<void()> ModelloEditore::segnaModificatoRighe() const {
+    if (lavoro_) return [] {};
+    return segnaModificato_;
 }
 
 size_t ModelloEditore::posizione(const std::string& chiave) const {
@@ -43,9 +70,8 @@ size_t ModelloEditore::posizione(const std::string& chiave) const {
 }
 
 bool ModelloEditore::presente(const std::string& chiave) const {
-    for (const DefCampo& c : def_.campi)
-        if (c.chiave == chiave) return true;
-    return false;
+    return std::any_of(def_.campi.begin(), def_.campi.end(),
+                       [&](const DefCampo& c) { return c.chiave == chiave; });
 }
 
 const DefCampo& ModelloEditore::campo(const std::string& chiave) const {
@@ -56,128 +82,86 @@ const Valore& ModelloEditore::valore(const std::string& chiave) const {
     return valori_[posizione(chiave)];
 }
 
-bool ModelloEditore::codiceAmmesso(const DefCampo& c, int64_t codice) const {
-    if (pannello_.vestra && c.massimoVestra >= 0 && codice > c.massimoVestra) return false;
-    for (const VoceMostrata& v : voci(c.chiave))
-        if (v.codice == codice) return true;
-    return false;
-}
-
 void ModelloEditore::carica() {
+    Contesto ctx = contesto();
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
-        Valore v;
-        if (!delPannello(c)) {
-            valori_[i] = v;
+        valori_[i] = delPannello(c) && c.tipo->haValore()
+                         ? c.tipo->carica(immagine_, c.pos, indice_, ctx)
+                         : Valore{};
+    }
+    dopoCarica();
+}
+
+std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
+    Contesto ctx = contesto();
+    for (size_t i = 0; i < def_.campi.size(); ++i) {
+        const DefCampo& c = def_.campi[i];
+        // A field the person cannot change now is not checked: its value is the stored one.
+        if (!c.tipo->haValore() || !abilitato(c) ||
+            (!c.riquadro.empty() && !riquadroAbilitato(c.riquadro)))
             continue;
-        }
-        switch (c.tipo) {
-            case TipoCampo::Nome:
-                v.testo = testoDaCampo(&blocco_[c.pos.indirizzo(indice_)], c.pos.larghezza);
-                break;
-            case TipoCampo::Gruppi:
-                v.testo = testoGruppi(leggiCampo(c));
-                break;
-            case TipoCampo::Lista:
-                v.numero = leggiCampo(c);
-                v.valido = codiceAmmesso(c, v.numero);
-                break;
-            case TipoCampo::Bit:
-                // A field declared without a bit mask is a 0/1 flag of its own.
-                v.numero = (leggiCampo(c) & (c.bit ? c.bit : ~0u)) ? 1 : 0;
-                break;
-            case TipoCampo::RadioBit: {
-                uint32_t bits = leggiCampo(c);
-                v.numero = 0;
-                for (size_t n = 0; n < c.bitRadio.size(); ++n) {
-                    size_t k = n < c.ordineCarica.size() ? c.ordineCarica[n] : n;
-                    if (k < c.bitRadio.size() && (bits & c.bitRadio[k])) {
-                        v.numero = int64_t(k + 1);
-                        break;
-                    }
-                }
-                break;
-            }
-            default:
-                v.numero = leggiCampo(c);
-                break;
-        }
-        valori_[i] = v;
+        if (auto e = c.tipo->errore(valori_[i], ctx)) return ErroreCampo{c.chiave, *e, {}};
     }
+    return validaRegole(canale);
 }
 
-std::optional<ErroreCampo> ModelloEditore::valida() const {
+std::vector<uint8_t> ModelloEditore::istantanea() const {
+    std::vector<uint8_t> r;
+    for (const auto& [dove, bits] : impronta()) {
+        std::span<uint8_t> b = immagine_.blocco(dove.first);
+        r.push_back(dove.second < b.size() ? uint8_t(b[dove.second] & bits) : 0);
+    }
+    return r;
+}
+
+std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
+    if (def_.soloLettura) return std::nullopt;
+    if (auto errore = valida(canale)) return errore;
+    bool segna = segnaModificato_ && !def_.okSenzaModifica;
+    std::vector<uint8_t> prima;
+    if (segna && def_.modifica == Modifica::SeCambiato)
+        prima = istantanea();
+    else if (segna)
+        segnaModificato_();
+    primaDiMemorizzare();
+    for (const Posizione& p : def_.ricostruiti) immagine_.scrivi(p, indice_, 0);
+    Contesto ctx = contesto();
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
-        if (c.tipo != TipoCampo::Numero || !delPannello(c)) continue;
-        const Valore& v = valori_[i];
-        if (!v.valido || v.numero < c.minimo || v.numero > c.massimo)
-            return ErroreCampo{c.chiave, messaggioIntervallo(c.minimo, c.massimo)};
+        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i])) continue;
+        // A value that fails its own check (a disabled field holding a stored value out of
+        // range) is written back only as it was loaded.
+        if (c.tipo->errore(valori_[i], ctx) && !abilitato(c)) continue;
+        c.tipo->memorizza(immagine_, c.pos, indice_, valori_[i], ctx);
     }
+    if (lavoro_)
+        for (const DefCampo& c : def_.campi)
+            if (c.tipo->lavoraSuCopia()) c.tipo->riporta(*lavoro_, immagine_, ctx);
+    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima)
+        segnaModificato_();
+    dopoMemorizzato(canale);
     return std::nullopt;
 }
 
-std::optional<ErroreCampo> ModelloEditore::conferma() {
-    if (auto errore = valida()) return errore;
-    if (segnaModificato_) segnaModificato_();
-    for (size_t i = 0; i < def_.campi.size(); ++i) {
-        const DefCampo& c = def_.campi[i];
-        const Valore& v = valori_[i];
-        if (!delPannello(c)) continue;
-        switch (c.tipo) {
-            case TipoCampo::Nome:
-                campoDaTesto(v.testo, &blocco_[c.pos.indirizzo(indice_)], c.pos.larghezza);
-                break;
-            case TipoCampo::Gruppi:
-                scriviCampo(c, gruppiDaTesto(v.testo));
-                break;
-            case TipoCampo::Lista:
-                // A list without a valid selection keeps the stored code.
-                if (v.valido && codiceAmmesso(c, v.numero)) scriviCampo(c, uint32_t(v.numero));
-                break;
-            case TipoCampo::Bit: {
-                uint32_t bits = leggiCampo(c);
-                if (c.bit == 0)
-                    scriviCampo(c, v.numero ? 1 : 0);
-                else
-                    scriviCampo(c, v.numero ? (bits | c.bit) : (bits & ~c.bit));
-                break;
-            }
-            case TipoCampo::RadioBit: {
-                uint32_t bits = leggiCampo(c);
-                for (uint32_t m : c.bitRadio) bits &= ~m;
-                if (v.numero > 0 && size_t(v.numero) <= c.bitRadio.size())
-                    bits |= c.bitRadio[size_t(v.numero - 1)];
-                scriviCampo(c, bits);
-                break;
-            }
-            default:
-                scriviCampo(c, uint32_t(v.numero));
-                break;
-        }
-    }
-    return std::nullopt;
+void ModelloEditore::impostaValore(const std::string& chiave, Valore v) {
+    valori_[posizione(chiave)] = std::move(v);
 }
 
 void ModelloEditore::impostaNumero(const std::string& chiave, int64_t numero) {
     Valore& v = valori_[posizione(chiave)];
+    v = Valore{};
     v.numero = numero;
-    v.valido = true;
-}
-
-void ModelloEditore::impostaTestoNumero(const std::string& chiave, const std::string& testo) {
-    Valore& v = valori_[posizione(chiave)];
-    auto n = interoDigitato(testo);
-    v.numero = n.value_or(0);
-    v.valido = n.has_value();
 }
 
 void ModelloEditore::impostaTesto(const std::string& chiave, const std::string& testo) {
-    valori_[posizione(chiave)].testo = testo;
+    size_t i = posizione(chiave);
+    valori_[i] = def_.campi[i].tipo->daTesto(testo, contesto());
 }
 
 void ModelloEditore::impostaCodice(const std::string& chiave, std::optional<int> codice) {
     Valore& v = valori_[posizione(chiave)];
+    v = Valore{};
     if (codice) v.numero = *codice;
     v.valido = codice.has_value();
 }
@@ -188,45 +172,113 @@ std::optional<int> ModelloEditore::codice(const std::string& chiave) const {
     return int(v.numero);
 }
 
+std::string ModelloEditore::testoCampo(const std::string& chiave) const {
+    size_t i = posizione(chiave);
+    return def_.campi[i].tipo->testo(valori_[i], contesto());
+}
+
 std::vector<VoceMostrata> ModelloEditore::voci(const std::string& chiave) const {
-    const DefCampo& c = campo(chiave);
-    std::vector<VoceMostrata> risultato;
-    bool tradotto = impostazioni().lingua != Italiano;
-    for (const VoceLista& voce : c.voci) {
-        if (pannello_.vestra && c.massimoVestra >= 0 && voce.codice > c.massimoVestra) continue;
-        if (!tradotto) {
-            risultato.push_back({voce.codice, voce.italiano});
-        } else if (voce.idInglese == kStessoTesto) {
-            risultato.push_back({voce.codice, voce.italiano});
-        } else if (voce.idInglese != kAssente) {
-            risultato.push_back({voce.codice, testoLingua(voce.italiano, voce.idInglese)});
-        }
-    }
-    return risultato;
+    return campo(chiave).tipo->voci(contesto());
 }
 
-std::string ModelloEditore::testoRiferimento(const std::string& chiave) const {
-    const DefCampo& c = campo(chiave);
-    return testoOutput(c.formato, uint16_t(numero(chiave)), pannello_);
+std::optional<int64_t> ModelloEditore::codiceMostrato(const std::string& chiave) const {
+    size_t i = posizione(chiave);
+    return def_.campi[i].tipo->codiceMostrato(valori_[i], contesto());
 }
 
-RichiestaScelta ModelloEditore::richiestaScelta(const std::string& chiave) const {
-    const DefCampo& c = campo(chiave);
-    RichiestaScelta r;
-    r.input = c.formato == FormatoRiferimento::Input;
-    r.panel = c.formato == FormatoRiferimento::OutputPanel;
-    r.maschera = maschera(c);
-    r.valore = uint16_t(numero(chiave));
-    // A byte of own-expansion outputs is shown to the chooser as that kind of reference.
-    if (c.formato == FormatoRiferimento::UsciteEspansione) r.valore |= kBitIbra;
+std::optional<RichiestaScelta> ModelloEditore::richiestaScelta(const std::string& chiave) const {
+    size_t i = posizione(chiave);
+    const DefCampo& c = def_.campi[i];
+    auto r = c.tipo->richiesta(valori_[i], contesto());
+    if (r) r->maschera = maschera(c, r->maschera);
     return r;
 }
 
-void ModelloEditore::rispostaScelta(const std::string& chiave, uint16_t riferimento) {
+void ModelloEditore::rispostaScelta(const std::string& chiave, uint32_t scelto) {
+    size_t i = posizione(chiave);
+    valori_[i] = def_.campi[i].tipo->risposta(scelto, valori_[i], contesto());
+}
+
+std::string ModelloEditore::grezzo(const std::string& chiave) const {
     const DefCampo& c = campo(chiave);
-    uint32_t v = riferimento;
-    if (c.formato == FormatoRiferimento::UsciteEspansione || c.pos.larghezza == 1) v &= 0xFF;
-    impostaNumero(chiave, v);
+    if (c.pos.forma != Forma::Byte) return std::to_string(immagine_.leggi(c.pos, indice_));
+    std::string r;
+    char buf[4];
+    for (uint8_t b : immagine_.byte(c.pos, indice_)) {
+        std::snprintf(buf, sizeof buf, "%02X", b);
+        r += buf;
+    }
+    return r;
+}
+
+std::optional<std::string> ModelloEditore::impostaGrezzo(const std::string& chiave,
+                                                         const std::string& t) {
+    const DefCampo& c = campo(chiave);
+    if (c.pos.forma != Forma::Byte) {
+        auto n = interoDigitato(t);
+        if (!n || *n < 0 || uint64_t(*n) > c.pos.massimo())
+            return messaggioIntervallo(0, int64_t(c.pos.massimo()));
+        immagine_.scrivi(c.pos, indice_, uint32_t(*n));
+        return std::nullopt;
+    }
+    std::span<uint8_t> b = immagine_.byte(c.pos, indice_);
+    if (t.size() != 2 * b.size())
+        return "Indicare " + std::to_string(b.size()) + " byte in esadecimale (" +
+               std::to_string(2 * b.size()) + " cifre)";
+    std::vector<uint8_t> nuovi(b.size());
+    for (size_t k = 0; k < b.size(); ++k) {
+        unsigned v;
+        if (std::sscanf(t.substr(2 * k, 2).c_str(), "%2x", &v) != 1 ||
+            !std::isxdigit(uint8_t(t[2 * k])) || !std::isxdigit(uint8_t(t[2 * k + 1])))
+            return "\"" + t + "\" non è una sequenza di cifre esadecimali";
+        nuovi[k] = uint8_t(v);
+    }
+    std::copy(nuovi.begin(), nuovi.end(), b.begin());
+    return std::nullopt;
+}
+
+Impronta ModelloEditore::impronta() const {
+    Impronta r;
+    Contesto ctx = contesto();
+    for (const DefCampo& c : def_.campi)
+        if (delPannello(c)) c.tipo->impronta(r, c.pos, indice_, ctx);
+    for (const Posizione& p : def_.ricostruiti) aggiungiImpronta(r, p, indice_);
+    // The main image is one area whatever the declaration called it.
+    Impronta risolta;
+    for (const auto& [dove, bits] : r)
+        risolta[{areaEffettiva(dove.first, pannello().vestra), dove.second}] |= bits;
+    return risolta;
+}
+
+bool ModelloEditore::abilitato(const DefCampo& c) const {
+    if (!delPannello(c) || c.soloLettura || def_.soloLettura) return false;
+    for (const Regola& r : def_.regole)
+        if (r.tipo == Regola::AbilitaSe &&
+            std::find(r.bersagli.begin(), r.bersagli.end(), c.chiave) != r.bersagli.end() &&
+            !r.condizione(valore(r.sorgente)))
+            return false;
+    return true;
+}
+
+bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
+    for (const Regola& r : def_.regole)
+        if (r.tipo == Regola::AbilitaSe &&
+            std::find(r.bersagli.begin(), r.bersagli.end(), riquadro) != r.bersagli.end() &&
+            !r.condizione(valore(r.sorgente)))
+            return false;
+    return true;
+}
+
+void ModelloEditore::cambiato(const std::string& chiave) {
+    for (const Regola& r : def_.regole) {
+        if (r.tipo == Regola::Escludono && numero(chiave) != 0 &&
+            std::find(r.bersagli.begin(), r.bersagli.end(), chiave) != r.bersagli.end()) {
+            // Check boxes over bit sets: the bits just set are cleared in the others.
+            for (const std::string& altra : r.bersagli)
+                if (altra != chiave) impostaNumero(altra, numero(altra) & ~numero(chiave));
+        }
+        if (r.tipo == Regola::QuandoCambia && r.sorgente == chiave) r.azione(*this);
+    }
 }
 
 std::string ModelloEditore::etichetta(const DefCampo& c) const {
@@ -237,7 +289,15 @@ std::string ModelloEditore::titolo() const {
     return def_.idTitolo > 0 ? testoLingua(def_.titolo, def_.idTitolo) : def_.titolo;
 }
 
+const DefRiquadro* ModelloEditore::riquadro(const std::string& nome) const {
+    for (const DefRiquadro& r : def_.riquadri)
+        if (r.nome == nome) return &r;
+    return nullptr;
+}
+
 std::string ModelloEditore::testoRiquadro(const std::string& riquadro) const {
+    if (const DefRiquadro* r = this->riquadro(riquadro); r && r->idCatalogo > 0)
+        return testoLingua(riquadro, r->idCatalogo);
     for (const auto& [testo, id] : def_.idRiquadri)
         if (testo == riquadro && id > 0) return testoLingua(riquadro, id);
     return riquadro;

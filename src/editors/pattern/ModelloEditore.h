@@ -1,16 +1,21 @@
 #pragma once
-// The Qt-free half of an editor dialog: it loads the declared fields of one item from an image
-// block into plain values, validates them, and stores them back. The dialog only shows the values,
-// hands back what the person typed or chose, and asks which controls are enabled and how they
-// are labelled. Editors with rules of their own derive from it and override the hooks.
+// The Qt-free half of an editor dialog: it loads the declared fields of one item from the image
+// into plain values, validates them, and stores them back, each through its kind. The dialog
+// only shows the values, hands back what the person typed or chose, and asks which controls are
+// enabled and how they are labelled. The command line (show, set, diff) and the reports use the
+// same model, so a field looks and checks the same everywhere.
+//
+// Editors with rules of their own declare them (Regola) or derive and override the hooks.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/UserChannel.h"
 #include "editors/pattern/Campo.h"
 
 namespace talven::editors {
@@ -22,60 +27,98 @@ struct Intestazione {
     std::string valore;
 };
 
+// A box of the dialog: its caption and catalogue number, the page (tab) it sits on, the column
+// of the dialog it goes in (-1: the next free one), and how many columns its fields fill.
+struct DefRiquadro {
+    std::string nome;
+    int idCatalogo = 0;
+    std::string pagina;
+    int colonna = -1;
+    int colonne = 1;
+};
+
+// A rule across fields, declared where it is simple.
+struct Regola {
+    enum Tipo {
+        AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` holds
+        Escludono,    // check boxes: ticking one of `bersagli` clears the others
+        QuandoCambia  // when `sorgente` changes in the dialog, `azione` runs
+    };
+    Tipo tipo;
+    std::vector<std::string> bersagli;
+    std::string sorgente;
+    std::function<bool(const Valore&)> condizione;
+    std::function<void(class ModelloEditore&)> azione;
+};
+Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
+                 std::function<bool(const Valore&)> condizione);
+Regola escludono(std::vector<std::string> caselle);
+Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione);
+
+// When OK marks the document modified.
+enum class Modifica {
+    SempreSuOk,   // every OK (the usual editor)
+    SeCambiato,   // only when OK changed a byte of the image
+};
+
 // Everything an editor declares.
 struct DefEditore {
     std::string titolo;
     int idTitolo = 0;
     std::vector<Intestazione> intestazioni;
     std::vector<DefCampo> campi;
+    std::vector<DefRiquadro> riquadri;  // boxes that need more than a caption
     std::vector<std::pair<std::string, int>> idRiquadri;  // box caption -> catalogue number
-};
-
-// The value of one field as the dialog shows it.
-struct Valore {
-    int64_t numero = 0;  // number, list code, reference, bit 0/1, radio index, bit set
-    std::string testo;   // name or group text (UTF-8)
-    bool valido = true;  // list: a valid selection; number: the typed text is an integer
-};
-
-// A list entry as shown in the current language.
-struct VoceMostrata {
-    int codice;
-    std::string testo;
-};
-
-// What "Cambia" hands to a chooser and how the answer comes back.
-struct RichiestaScelta {
-    bool input = false;  // the input chooser
-    bool panel = false;  // panel output chooser instead of the output chooser
-    uint16_t valore = 0;
-    uint16_t maschera = 0;
+    std::vector<Regola> regole;
+    // Option words rebuilt from their boxes on OK: cleared before the fields are stored, so the
+    // bits no box stands for become 0.
+    std::vector<Posizione> ricostruiti;
+    Modifica modifica = Modifica::SempreSuOk;
+    bool soloOk = false;       // an OK button only (the close box answers as OK)
+    bool soloLettura = false;  // a view: nothing is stored
+    bool okSenzaModifica = false;  // OK stores without marking the document (views, choosers)
 };
 
 // The first field that fails validation.
 struct ErroreCampo {
     std::string chiave;
     std::string messaggio;
+    std::string titolo;  // of the message box ("" = the program's name)
 };
 
 class ModelloEditore {
   public:
-    // `blocco` is the image block the fields live in; `indice` the 0-based item.
+    // `immagine` holds the blocks the fields live in; `indice` is the 0-based item.
+    ModelloEditore(DefEditore def, const Immagine& immagine, int indice,
+                   std::function<void()> segnaModificato);
+    // Fields of the main image given as one block (tests, small editors).
     ModelloEditore(DefEditore def, std::span<uint8_t> blocco, int indice, Pannello pannello,
                    std::function<void()> segnaModificato);
     virtual ~ModelloEditore() = default;
+    ModelloEditore(const ModelloEditore&) = delete;
+    ModelloEditore& operator=(const ModelloEditore&) = delete;
 
     const DefEditore& definizione() const { return def_; }
-    const Pannello& pannello() const { return pannello_; }
+    const Pannello& pannello() const { return immagine_.pannello(); }
     int indice() const { return indice_; }
+    const Immagine& immagine() const { return immagine_; }
+    // Where row lists work: the editor's working copy when a row list asks for one, else the
+    // image itself.
+    const Immagine& immagineLavoro() const { return lavoro_ ? *lavoro_ : immagine_; }
+    // What a change made in a row list does to the document: nothing while it works on the
+    // copy (OK will), otherwise mark it modified.
+    std::function<void()> segnaModificatoRighe() const;
+    // What marks the document modified (for a dialog the editor opens on the same document).
+    const std::function<void()>& funzioneModifica() const { return segnaModificato_; }
+    Contesto contesto() const { return {pannello(), this}; }
 
-    // Reads every field of the item from the block.
+    // Reads every field of the item from the image, then dopoCarica().
     void carica();
-    // The first field out of range, if any.
-    std::optional<ErroreCampo> valida() const;
+    // The first field (then the first rule) that refuses its value, if any.
+    std::optional<ErroreCampo> valida(UserChannel* canale = nullptr);
     // OK: validates; on an error stores nothing and returns it. Otherwise marks the document
-    // modified and writes every field of the panel back.
-    std::optional<ErroreCampo> conferma();
+    // modified (as the editor's rule says) and writes every field of the panel back.
+    std::optional<ErroreCampo> conferma(UserChannel* canale = nullptr);
 
     // Field values, by key.
     const DefCampo& campo(const std::string& chiave) const;
@@ -83,52 +126,78 @@ class ModelloEditore {
     const Valore& valore(const std::string& chiave) const;
     int64_t numero(const std::string& chiave) const { return valore(chiave).numero; }
     const std::string& testo(const std::string& chiave) const { return valore(chiave).testo; }
+    void impostaValore(const std::string& chiave, Valore v);
     void impostaNumero(const std::string& chiave, int64_t numero);
-    void impostaTestoNumero(const std::string& chiave, const std::string& testo);
+    // What the person typed (or talven-cli set was given), read by the field's kind.
     void impostaTesto(const std::string& chiave, const std::string& testo);
+    void impostaTestoNumero(const std::string& chiave, const std::string& t) {
+        impostaTesto(chiave, t);
+    }
     // Lists: the code, or no selection.
     void impostaCodice(const std::string& chiave, std::optional<int> codice);
     std::optional<int> codice(const std::string& chiave) const;
 
-    // The entries of a list for the panel and the language.
+    // The value as its control shows it, the entries of its list, radio buttons or boxes.
+    std::string testoCampo(const std::string& chiave) const;
     std::vector<VoceMostrata> voci(const std::string& chiave) const;
-    // The text of a reference field.
-    std::string testoRiferimento(const std::string& chiave) const;
-    // "Cambia" on a reference field: what the chooser opens with, and its answer on OK.
-    RichiestaScelta richiestaScelta(const std::string& chiave) const;
-    void rispostaScelta(const std::string& chiave, uint16_t riferimento);
+    std::optional<int64_t> codiceMostrato(const std::string& chiave) const;
+    // Legacy name of testoCampo for reference fields.
+    std::string testoRiferimento(const std::string& chiave) const { return testoCampo(chiave); }
+    // The chooser behind a field's button, and its answer on OK.
+    std::optional<RichiestaScelta> richiestaScelta(const std::string& chiave) const;
+    void rispostaScelta(const std::string& chiave, uint32_t scelto);
+
+    // The stored value without its kind: a number (hexadecimal bytes for texts), and back.
+    std::string grezzo(const std::string& chiave) const;
+    std::optional<std::string> impostaGrezzo(const std::string& chiave, const std::string& t);
+
+    // Every bit of the image the editor's fields cover (row lists included).
+    Impronta impronta() const;
 
     // Whether the field exists on this panel (its control is disabled otherwise).
-    bool delPannello(const DefCampo& c) const { return (c.pannelli & pannello_.modello()) != 0; }
+    bool delPannello(const DefCampo& c) const { return (c.pannelli & pannello().modello()) != 0; }
 
     // Hooks for editors with rules of their own.
-    // Whether the control of a field (or of a whole box, by its caption) is enabled.
-    virtual bool abilitato(const DefCampo& c) const { return delPannello(c); }
-    virtual bool riquadroAbilitato(const std::string& /*riquadro*/) const { return true; }
+    // Whether the control of a field (or of a whole box, by its caption) is enabled; by default
+    // the field's panel, its read-only mark and the declared AbilitaSe rules decide.
+    virtual bool abilitato(const DefCampo& c) const;
+    virtual bool riquadroAbilitato(const std::string& riquadro) const;
     // The caption shown for a field, in the current language.
     virtual std::string etichetta(const DefCampo& c) const;
-    // The person changed a field in the dialog (not called while loading).
-    virtual void cambiato(const std::string& /*chiave*/) {}
-    // The allowed kinds handed to the chooser of an output field.
-    virtual uint16_t maschera(const DefCampo& c) const { return c.maschera; }
-    // Whether a list code may be stored on this panel.
-    bool codiceAmmesso(const DefCampo& c, int64_t codice) const;
+    // The person changed a field in the dialog (not called while loading); the declared
+    // Escludono and QuandoCambia rules run here.
+    virtual void cambiato(const std::string& chiave);
+    // The allowed kinds handed to the chooser of a field (`dichiarata`: what its kind says).
+    virtual uint32_t maschera(const DefCampo& /*c*/, uint32_t dichiarata) const {
+        return dichiarata;
+    }
+    // After every field was loaded; a value may be replaced here (what the dialog shows for a
+    // stored value it cannot show).
+    virtual void dopoCarica() {}
+    // Rules across fields checked on OK after every field's own check; may show messages that
+    // do not stop OK through `canale` (which may be null: the command line).
+    virtual std::optional<ErroreCampo> validaRegole(UserChannel* /*canale*/) { return {}; }
+    // Around the writing of the fields on OK.
+    virtual void primaDiMemorizzare() {}
+    virtual void dopoMemorizzato(UserChannel* /*canale*/) {}
 
     // Text of a box caption and of the title in the current language.
     std::string titolo() const;
     std::string testoRiquadro(const std::string& riquadro) const;
+    const DefRiquadro* riquadro(const std::string& nome) const;
 
   protected:
-    std::span<uint8_t> blocco() { return blocco_; }
-    uint32_t leggiCampo(const DefCampo& c) const;
-    void scriviCampo(const DefCampo& c, uint32_t valore);
     size_t posizione(const std::string& chiave) const;
+    // The bytes of the fields, as the image holds them now (SeCambiato).
+    std::vector<uint8_t> istantanea() const;
 
   private:
+    void preparaCopia();
+
     DefEditore def_;
-    std::span<uint8_t> blocco_;
+    Immagine immagine_;
+    std::unique_ptr<Immagine> lavoro_;
     int indice_;
-    Pannello pannello_;
     std::function<void()> segnaModificato_;
     std::vector<Valore> valori_;
 };

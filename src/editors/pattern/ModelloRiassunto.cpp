@@ -7,15 +7,23 @@
 
 namespace talven::editors {
 
-ModelloRiassunto::ModelloRiassunto(std::span<uint8_t> blocco, int numeroVoci, Tracciato tracciato,
+ModelloRiassunto::ModelloRiassunto(const Immagine& immagine, int numeroVoci, Tracciato tracciato,
                                    TestiRiassunto testi, UserChannel& canale,
-                                   std::function<void()> segnaModificato)
-    : blocco_(blocco),
+                                   std::function<void()> segnaModificato, ConfigRiassunto config)
+    : immagine_(immagine),
       numeroVoci_(numeroVoci),
       tracciato_(std::move(tracciato)),
       testi_(std::move(testi)),
       canale_(canale),
-      segnaModificato_(std::move(segnaModificato)) {}
+      segnaModificato_(std::move(segnaModificato)),
+      config_(config) {}
+
+ModelloRiassunto::ModelloRiassunto(std::span<uint8_t> blocco, int numeroVoci, Tracciato tracciato,
+                                   TestiRiassunto testi, UserChannel& canale,
+                                   std::function<void()> segnaModificato, ConfigRiassunto config)
+    : ModelloRiassunto(Immagine(Pannello{}).conBlocco(Area::Principale, blocco), numeroVoci,
+                       std::move(tracciato), std::move(testi), canale,
+                       std::move(segnaModificato), config) {}
 
 std::vector<std::string> ModelloRiassunto::righe() const {
     std::vector<std::string> r;
@@ -35,7 +43,9 @@ bool ModelloRiassunto::programma(int riga) {
 }
 
 bool ModelloRiassunto::ripristina(int riga) {
-    if (!rigaValida(riga)) return rifiuta(testi_.nessunaSelezione);
+    if (!rigaValida(riga))
+        return rifiuta(testi_.nessunaSelezioneRipristino.empty() ? testi_.nessunaSelezione
+                                                                  : testi_.nessunaSelezioneRipristino);
     if (segnaModificato_) segnaModificato_();
     ripristinaVoce(riga);
     return true;
@@ -64,11 +74,11 @@ bool ModelloRiassunto::copiaSuTutte(int campione) {
 }
 
 void ModelloRiassunto::ripristinaVoce(int indice) {
-    talven::editors::ripristinaVoce(blocco_, tracciato_, indice);
+    talven::editors::ripristinaVoce(immagine_, tracciato_, indice);
 }
 
 void ModelloRiassunto::copiaVoce(int da, int a) {
-    talven::editors::copiaVoce(blocco_, tracciato_, da, a);
+    talven::editors::copiaVoce(immagine_, tracciato_, da, a);
 }
 
 int numeroCampione(const std::string& testo) {

@@ -1,8 +1,8 @@
 #pragma once
 // The Qt-free half of a summary dialog: one row per item of a section and the actions of its
 // buttons ("Programma", "Default", "Default tutto", "Copia", "Copia su tutte"), with the section's
-// own messages. Every action that changes the image marks the document modified; the dialog then
-// rebuilds its list from righe().
+// own messages and captions. Every action that changes the image marks the document modified;
+// the dialog then rebuilds the rows the action touched.
 
 #include <functional>
 #include <span>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/UserChannel.h"
+#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Tracciato.h"
 
 namespace talven::editors {
@@ -20,17 +21,41 @@ struct TestiRiassunto {
     std::string nessunCampione;    // sample number out of range
     std::string nessunaCopia;      // "Copia" with no row selected
     std::string confermaTutto;     // the question before "Default tutto"
+    // "Default" with no row selected, when its message differs from "Programma"'s.
+    std::string nessunaSelezioneRipristino = {};
+};
+
+// What a summary's list shows around its rows and which buttons it has, with their captions.
+struct ConfigRiassunto {
+    Didascalia programma = kProgramma;
+    Didascalia ripristina = kDefault;
+    Didascalia ripristinaTutto = kDefaultTutto;
+    Didascalia copia = kCopia;
+    Didascalia copiaSuTutte = kCopiaSuTutte;
+    bool conRipristina = true;
+    bool conRipristinaTutto = true;
+    bool conCopia = true;
+    Didascalia intestazione{"", 0};  // a caption above the list ("Eventi timer")
+    // The progress window while the list is built (shown only when building takes long enough
+    // to be seen), and how many rows advance it by one step.
+    Didascalia progresso{"", 0};
+    int passoProgresso = 1;
 };
 
 class ModelloRiassunto {
   public:
-    // `blocco` holds the `numeroVoci` items laid out as `tracciato` says.
+    // `immagine` holds the `numeroVoci` items laid out as `tracciato` says.
+    ModelloRiassunto(const Immagine& immagine, int numeroVoci, Tracciato tracciato,
+                     TestiRiassunto testi, UserChannel& canale,
+                     std::function<void()> segnaModificato, ConfigRiassunto config = {});
+    // Items in one block of the main image (tests, the input summaries).
     ModelloRiassunto(std::span<uint8_t> blocco, int numeroVoci, Tracciato tracciato,
                      TestiRiassunto testi, UserChannel& canale,
-                     std::function<void()> segnaModificato);
+                     std::function<void()> segnaModificato, ConfigRiassunto config = {});
     virtual ~ModelloRiassunto() = default;
 
     int numeroVoci() const { return numeroVoci_; }
+    const ConfigRiassunto& config() const { return config_; }
     // Row texts, columns separated by tabs.
     virtual std::string riga(int indice) const = 0;
     std::vector<std::string> righe() const;
@@ -45,7 +70,8 @@ class ModelloRiassunto {
     bool copiaSuTutte(int campione);
 
   protected:
-    std::span<uint8_t> blocco() const { return blocco_; }
+    const Immagine& immagine() const { return immagine_; }
+    UserChannel& canale() { return canale_; }
     // Hooks for sections whose default or copy is more than the layout's data.
     virtual void ripristinaVoce(int indice);
     virtual void copiaVoce(int da, int a);
@@ -55,12 +81,13 @@ class ModelloRiassunto {
     bool rigaValida(int riga) const { return riga >= 0 && riga < numeroVoci_; }
     bool campioneValido(int campione) const { return campione >= 1 && campione <= numeroVoci_; }
 
-    std::span<uint8_t> blocco_;
+    Immagine immagine_;
     int numeroVoci_;
     Tracciato tracciato_;
     TestiRiassunto testi_;
     UserChannel& canale_;
     std::function<void()> segnaModificato_;
+    ConfigRiassunto config_;
 };
 
 // The sample number as typed: a number, or 0 for anything that is not one.

@@ -2,38 +2,30 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
-#include <string>
-
-#include "common/Bytes.h"
 
 namespace talven::editors {
 
-namespace {
-uint8_t* area(std::span<uint8_t> blocco, const Posizione& p, int indice) {
-    size_t inizio = p.indirizzo(indice);
-    if (inizio > blocco.size() || p.larghezza > blocco.size() - inizio)
-        throw std::out_of_range("area at " + std::to_string(inizio) + " outside its block");
-    return blocco.data() + inizio;
-}
-}  // namespace
-
-void ripristinaVoce(std::span<uint8_t> blocco, const Tracciato& t, int indice) {
+void ripristinaVoce(const Immagine& img, const Tracciato& t, int indice) {
     for (const ValorePredefinito& d : t.predefiniti) {
-        uint8_t* p = area(blocco, d.pos, indice);
-        if (d.pos.larghezza == 1 || d.pos.larghezza == 2 || d.pos.larghezza == 4)
-            scriviLE(p, int(d.pos.larghezza), d.valore);
-        else
-            std::fill_n(p, d.pos.larghezza, uint8_t(d.valore));
+        if (d.pos.forma == Forma::Byte) {
+            std::span<uint8_t> b = img.byte(d.pos, indice);
+            std::fill(b.begin(), b.end(), uint8_t(d.valore));
+        } else {
+            img.scrivi(d.pos, indice, d.valore);
+        }
     }
 }
 
-void copiaVoce(std::span<uint8_t> blocco, const Tracciato& t, int da, int a) {
+void copiaVoce(const Immagine& img, const Tracciato& t, int da, int a) {
     if (da == a) return;
     for (const Posizione& pos : t.copia) {
-        const uint8_t* sorgente = area(blocco, pos, da);
-        uint8_t* destinazione = area(blocco, pos, a);
-        std::memmove(destinazione, sorgente, pos.larghezza);
+        if (pos.forma == Forma::Byte) {
+            std::span<uint8_t> sorgente = img.byte(pos, da);
+            std::span<uint8_t> destinazione = img.byte(pos, a);
+            std::memmove(destinazione.data(), sorgente.data(), sorgente.size());
+        } else {
+            img.scrivi(pos, a, img.leggi(pos, da));
+        }
     }
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // Default and copy of one item of a section, as data: the values that "Default" lays and the
-// byte areas that "Copia" moves from the sample item to the target item.
+// areas that "Copia" moves from the sample item to the target item.
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
-#include "editors/pattern/Campo.h"
+#include "editors/pattern/Immagine.h"
+#include "editors/pattern/Posizione.h"
 
 namespace talven::editors {
 
-// A default value: a field of 1, 2 or 4 bytes gets `valore` little-endian; a wider field gets
-// `valore` in every byte (a name of "?", an array of zeros).
+// A default value: a number field gets `valore` (its bit field, nibble or table bit included);
+// a byte field gets `valore` in every byte (a name of "?", an array of zeros).
 struct ValorePredefinito {
     Posizione pos;
     uint32_t valore;
@@ -23,8 +23,8 @@ struct Tracciato {
 };
 
 // Lays the defaults of item `indice` (0-based).
-void ripristinaVoce(std::span<uint8_t> blocco, const Tracciato& t, int indice);
+void ripristinaVoce(const Immagine& img, const Tracciato& t, int indice);
 // Copies item `da` onto item `a`; copying an item onto itself leaves it unchanged.
-void copiaVoce(std::span<uint8_t> blocco, const Tracciato& t, int da, int a);
+void copiaVoce(const Immagine& img, const Tracciato& t, int da, int a);
 
 }  // namespace talven::editors

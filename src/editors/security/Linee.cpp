@@ -119,29 +119,34 @@ uint32_t baseLinee(const Pannello& p) {
 }
 
 // Where a field of input `indice` lives: main-board records lie one after the other in the main
-// image; expansion columns hold one element per input.
+// image; expansion columns hold one element per input, in the expansion's own block.
 class Indirizzi {
   public:
     Indirizzi(Disposizione d, const Pannello& p) : d_(d), base_(baseLinee(p)) {}
 
-    Posizione operator()(const std::string& chiave, uint32_t larghezza = 0) const {
+    Posizione operator()(const std::string& chiave) const {
         const Colonna& c = colonna(chiave);
-        uint32_t l = larghezza ? larghezza : c.larghezza;
-        if (d_ == Disposizione::Scheda) return at(base_ + c.riga, l, kDimLinea);
-        return at(c.colonna, l, c.larghezza);
+        if (d_ == Disposizione::Scheda) return posizione(base_ + c.riga, c.larghezza, kDimLinea);
+        return posizione(c.colonna, c.larghezza, c.larghezza).in(Area::EspansioneInput);
     }
     // Partial output k (0..3).
     Posizione parziale(int k) const {
-        Posizione p = (*this)("outParziale", 2);
-        p.offset += uint32_t(2 * k);
-        return p;
+        Posizione p = (*this)("outParziale");
+        p.larghezza = 2;
+        p.forma = Forma::Parola;
+        return p.piu(uint32_t(2 * k));
     }
     Posizione sirene() const {
         if (d_ == Disposizione::Scheda) return at(korval::kSireneLinea, 1, 1);
-        return at(ei::kSireneLinea, 1, 1);
+        return at(ei::kSireneLinea, 1, 1).in(Area::EspansioneInput);
     }
 
   private:
+    // Numbers are 1, 2 or 4 bytes; the name and the partial outputs are taken as bytes.
+    static Posizione posizione(uint32_t offset, uint32_t larghezza, uint32_t passo) {
+        if (larghezza == 1 || larghezza == 2 || larghezza == 4) return at(offset, larghezza, passo);
+        return byteA(offset, larghezza, passo);
+    }
     Disposizione d_;
     uint32_t base_;
 };
@@ -205,10 +210,10 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
                 output("outCortesia", dove("outCortesia"), "Cortesia", 605, 0x803F)});
     if (esp)
         inRiquadro(c, "Outputs",
-                   {output("outEspAllarme", at(ei::kOutEspAllarme, 1, 1), "Esp allarme", 638,
-                           kBitIbra, FormatoRiferimento::UsciteEspansione),
-                    output("outEspTamper", at(ei::kOutEspTamper, 1, 1), "Esp tamper", 639, kBitIbra,
-                           FormatoRiferimento::UsciteEspansione)});
+                   {output("outEspAllarme", at(ei::kOutEspAllarme, 1, 1).in(Area::EspansioneInput),
+                           "Esp allarme", 638, kBitIbra, FormatoRiferimento::UsciteEspansione),
+                    output("outEspTamper", at(ei::kOutEspTamper, 1, 1).in(Area::EspansioneInput),
+                           "Esp tamper", 639, kBitIbra, FormatoRiferimento::UsciteEspansione)});
 
     // Bit 1 is tested first: a record with both bits opens as "Diretta da codice pilota".
     inRiquadro(
@@ -263,21 +268,20 @@ Tracciato tracciatoLinee(Disposizione d, const Pannello& p) {
     Tracciato t;
     for (const Colonna& c : kColonne) {
         uint32_t valore = c.predefinito;
-        // "Default" makes a main-board input "bilanciato con tamper" on both panels; an
-        // expansion input follows its panel's new-document type.
-        if (std::string(c.chiave) == "tipo")
-            valore = (d == Disposizione::Scheda || p.vestra) ? 3 : 0;
+        // "Default" gives the type a new document has: "normalmente chiuso" on Korval,
+        // "bilanciato con tamper" on Vestra.
+        if (std::string(c.chiave) == "tipo") valore = p.vestra ? 3 : 0;
         t.predefiniti.push_back({dove(c.chiave), valore});
     }
     if (d == Disposizione::Scheda) {
         // "Copia" moves the whole record, the two bytes no editor owns included.
-        t.copia.push_back(at(baseLinee(p), kDimLinea, kDimLinea));
+        t.copia.push_back(byteA(baseLinee(p), kDimLinea, kDimLinea));
     } else {
         for (const Colonna& c : kColonne) t.copia.push_back(dove(c.chiave));
-        t.copia.push_back(at(ei::kOutEspAllarme, 1, 1));
-        t.copia.push_back(at(ei::kOutEspTamper, 1, 1));
-        t.predefiniti.push_back({at(ei::kOutEspAllarme, 1, 1), 0});
-        t.predefiniti.push_back({at(ei::kOutEspTamper, 1, 1), 0});
+        for (uint32_t offset : {ei::kOutEspAllarme, ei::kOutEspTamper}) {
+            t.copia.push_back(at(offset, 1, 1).in(Area::EspansioneInput));
+            t.predefiniti.push_back({at(offset, 1, 1).in(Area::EspansioneInput), 0});
+        }
     }
     if (!p.vestra) t.copia.push_back(dove.sirene());
     return t;

@@ -42,20 +42,20 @@ constexpr uint16_t kMascheraParzialiMotori = 0xD03F;
 
 }  // namespace
 
-ModelloLinea::ModelloLinea(Disposizione d, DefEditore def, std::span<uint8_t> blocco, int indice,
-                           Pannello p, std::function<void()> segnaModificato)
-    : ModelloEditore(std::move(def), blocco, indice, p, std::move(segnaModificato)),
+ModelloLinea::ModelloLinea(Disposizione d, DefEditore def, const Immagine& immagine, int indice,
+                           std::function<void()> segnaModificato)
+    : ModelloEditore(std::move(def), immagine, indice, std::move(segnaModificato)),
       disposizione_(d) {}
 
 int ModelloLinea::modoComando() const {
     if (pannello().vestra) return -1;
-    auto attiva = codice("attiva");
-    if (!attiva || *attiva < 5 || *attiva > 14) return -1;
-    return *attiva;
+    int64_t attiva = numero("attiva");
+    if (attiva < 5 || attiva > 14) return -1;
+    return int(attiva);
 }
 
 bool ModelloLinea::abilitato(const DefCampo& c) const {
-    if (!delPannello(c)) return false;
+    if (!ModelloEditore::abilitato(c)) return false;
     int modo = modoComando();
     if (modo < 0) return true;
     if (kSpentiDaComando.count(c.chiave) || kRiquadriSpentiDaComando.count(c.riquadro))
@@ -83,95 +83,98 @@ std::string ModelloLinea::etichetta(const DefCampo& c) const {
 }
 
 void ModelloLinea::cambiato(const std::string& chiave) {
+    ModelloEditore::cambiato(chiave);
     if (chiave == "attiva" && modoComando() >= 0) impostaNumero("inerzialitaAnomalia", 2);
 }
 
-uint16_t ModelloLinea::maschera(const DefCampo& c) const {
+uint32_t ModelloLinea::maschera(const DefCampo& c, uint32_t dichiarata) const {
     if (disposizione_ == Disposizione::Espansione && eParziale(c.chiave) && modoComando() >= 9)
-        return kMascheraParzialiMotori;
-    return c.maschera;
+        return dichiarata & kMascheraParzialiMotori;
+    return dichiarata;
 }
 
-RiassuntoLinee::RiassuntoLinee(Disposizione d, std::span<uint8_t> blocco, Pannello p,
-                               UserChannel& canale, std::function<void()> segnaModificato)
-    : ModelloRiassunto(blocco, kNumeroLinee, tracciatoLinee(d, p), testiRiassuntoLinee(), canale,
-                       std::move(segnaModificato)),
+RiassuntoLinee::RiassuntoLinee(Disposizione d, const Immagine& immagine, UserChannel& canale,
+                               std::function<void()> segnaModificato)
+    : ModelloRiassunto(immagine, kNumeroLinee, tracciatoLinee(d, immagine.pannello()),
+                       testiRiassuntoLinee(), canale, std::move(segnaModificato)),
       disposizione_(d),
-      pannello_(p) {}
+      def_(d == Disposizione::Scheda ? definizioneLineaKV(immagine.pannello(), 1)
+                                     : definizioneLineaIbra(immagine.pannello(), 0, 1)) {}
 
 std::string RiassuntoLinee::riga(int i) const {
-    DefEditore def = disposizione_ == Disposizione::Scheda
-                         ? definizioneLineaKV(pannello_, i + 1)
-                         : definizioneLineaIbra(pannello_, 0, i + 1);
-    auto campo = [&def](const std::string& chiave) -> const Posizione& {
-        for (const DefCampo& c : def.campi)
+    auto campo = [this](const std::string& chiave) -> const Posizione& {
+        for (const DefCampo& c : def_.campi)
             if (c.chiave == chiave) return c.pos;
         throw std::invalid_argument(chiave);
     };
-    auto leggi = [&](const std::string& chiave) {
-        const Posizione& p = campo(chiave);
-        return leggiLE(&blocco()[p.indirizzo(i)], int(p.larghezza));
-    };
-    const Posizione& nome = campo("nome");
-    std::string r = std::to_string(i + 1) + "\t" +
-                    testoDaCampo(&blocco()[nome.indirizzo(i)], nome.larghezza) + "\t";
-    if (!pannello_.vestra && (leggi("canaleRadio") & opzione::kCanaleRadio))
+    auto leggi = [&](const std::string& chiave) { return immagine().leggi(campo(chiave), i); };
+    std::span<uint8_t> nome = immagine().byte(campo("nome"), i);
+    std::string r = std::to_string(i + 1) + "\t" + testoDaCampo(nome.data(), nome.size()) + "\t";
+    bool vestra = immagine().pannello().vestra;
+    if (!vestra && leggi("canaleRadio"))
         r += "canale radio";
     else
         r += testoTipoRiga(int(leggi("tipo")));
     r += "\t" + testoAttivaRiga(int(leggi("attiva"))) + "\t" + testoStatoRiga(int(leggi("stato")));
-    if (!pannello_.vestra) r += "\t" + testoGruppi(leggi("gruppi"));
+    if (!vestra) r += "\t" + testoGruppi(leggi("gruppi"));
     return r;
 }
 
-Pannello pannelloDi(const DocumentoTalven& doc) {
-    return {doc.eVestra(), doc.eKorvalLite()};
-}
-
 namespace {
-std::span<uint8_t> immagine(DocumentoTalven& doc) {
-    return doc.eVestra() ? std::span<uint8_t>(doc.progVestra.byte)
-                         : std::span<uint8_t>(doc.progKorval.byte);
+Immagine espansione(DocumentoTalven& doc, int numero) {
+    return Immagine(doc).conRecord(Area::EspansioneInput, numero - 1);
 }
-std::span<uint8_t> espansione(DocumentoTalven& doc, int numero) {
-    size_t i = size_t(numero - 1);
-    return doc.eVestra() ? std::span<uint8_t>(doc.espansioniInputVestra[i].byte)
-                         : std::span<uint8_t>(doc.espansioniInputKorval[i].byte);
+// Expansions of each kind the panel takes: 16 on Korval, 2 on Korval lite, 256 on Vestra.
+int espansioniDi(const Pannello& p) {
+    return p.vestra ? int(kMaxEspansioniVestra) : p.lite ? 2 : int(kMaxEspansioniKorval);
 }
 }  // namespace
 
 std::unique_ptr<ModelloLinea> apriLineaKV(DocumentoTalven& doc, int input,
                                           std::function<void()> segnaModificato) {
-    Pannello p = pannelloDi(doc);
-    auto m =
-        std::make_unique<ModelloLinea>(Disposizione::Scheda, definizioneLineaKV(p, input),
-                                       immagine(doc), input - 1, p, std::move(segnaModificato));
+    auto m = std::make_unique<ModelloLinea>(Disposizione::Scheda,
+                                            definizioneLineaKV(pannelloDi(doc), input),
+                                            Immagine(doc), input - 1, std::move(segnaModificato));
     m->carica();
     return m;
 }
 
 std::unique_ptr<ModelloLinea> apriLineaIbra(DocumentoTalven& doc, int numeroEspansione, int input,
                                             std::function<void()> segnaModificato) {
-    Pannello p = pannelloDi(doc);
     auto m = std::make_unique<ModelloLinea>(
-        Disposizione::Espansione, definizioneLineaIbra(p, numeroEspansione, input),
-        espansione(doc, numeroEspansione), input - 1, p, std::move(segnaModificato));
+        Disposizione::Espansione, definizioneLineaIbra(pannelloDi(doc), numeroEspansione, input),
+        espansione(doc, numeroEspansione), input - 1, std::move(segnaModificato));
     m->carica();
     return m;
 }
 
 std::unique_ptr<RiassuntoLinee> apriRiassuntoLineeKV(DocumentoTalven& doc, UserChannel& canale,
                                                      std::function<void()> segnaModificato) {
-    return std::make_unique<RiassuntoLinee>(Disposizione::Scheda, immagine(doc), pannelloDi(doc),
-                                            canale, std::move(segnaModificato));
+    return std::make_unique<RiassuntoLinee>(Disposizione::Scheda, Immagine(doc), canale,
+                                            std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoLinee> apriRiassuntoLineeIbra(DocumentoTalven& doc, int numeroEspansione,
                                                        UserChannel& canale,
                                                        std::function<void()> segnaModificato) {
     return std::make_unique<RiassuntoLinee>(Disposizione::Espansione,
-                                            espansione(doc, numeroEspansione), pannelloDi(doc),
-                                            canale, std::move(segnaModificato));
+                                            espansione(doc, numeroEspansione), canale,
+                                            std::move(segnaModificato));
+}
+
+void aggiungiSezioniLinee(std::vector<Sezione>& sezioni) {
+    DimensioneVoci input{"Input", [](const Pannello&) { return kNumeroLinee; }};
+    sezioni.push_back({"inputs", kTitoloLineaKV, 563, Entrambi, {input},
+                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
+                           return std::unique_ptr<ModelloEditore>(
+                               apriLineaKV(d, v[0], std::move(segna)));
+                       }});
+    sezioni.push_back({"expansion-inputs", kTitoloLineaIbra, 636, Entrambi,
+                       {{kEtichettaIbra, espansioniDi}, input},
+                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
+                           return std::unique_ptr<ModelloEditore>(
+                               apriLineaIbra(d, v[0], v[1], std::move(segna)));
+                       }});
 }
 
 }  // namespace talven::editors

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "editors/pattern/Sezione.h"
 #include "editors/security/Linee.h"
 
 namespace talven {
@@ -18,16 +19,17 @@ namespace talven::editors {
 // disable and relabel controls, and choosing a command mode sets "Inerzialità anomalia" to 2.
 class ModelloLinea : public ModelloEditore {
   public:
-    ModelloLinea(Disposizione d, DefEditore def, std::span<uint8_t> blocco, int indice, Pannello p,
+    ModelloLinea(Disposizione d, DefEditore def, const Immagine& immagine, int indice,
                  std::function<void()> segnaModificato);
 
     bool abilitato(const DefCampo& c) const override;
     bool riquadroAbilitato(const std::string& riquadro) const override;
     std::string etichetta(const DefCampo& c) const override;
     void cambiato(const std::string& chiave) override;
-    uint16_t maschera(const DefCampo& c) const override;
+    uint32_t maschera(const DefCampo& c, uint32_t dichiarata) const override;
 
-    // The activation code when it selects a command mode (Korval, 5..14), else -1.
+    // The activation code when it selects a command mode (Korval, 5..14), else -1. The loaded
+    // code counts even when the list of the current language cannot show it.
     int modoComando() const;
 
   private:
@@ -36,18 +38,19 @@ class ModelloLinea : public ModelloEditore {
 
 class RiassuntoLinee : public ModelloRiassunto {
   public:
-    RiassuntoLinee(Disposizione d, std::span<uint8_t> blocco, Pannello p, UserChannel& canale,
+    RiassuntoLinee(Disposizione d, const Immagine& immagine, UserChannel& canale,
                    std::function<void()> segnaModificato);
     // Number, name, type, activation, state, and on Korval the group set; tab-separated.
     std::string riga(int indice) const override;
 
   private:
     Disposizione disposizione_;
-    Pannello pannello_;
+    DefEditore def_;
 };
 
-// The panel of a document as the editors see it.
-Pannello pannelloDi(const DocumentoTalven& doc);
+// The input sections of the command line and the reports: "inputs" (1..16) and
+// "expansion-inputs" (expansion/input).
+void aggiungiSezioniLinee(std::vector<Sezione>& sezioni);
 
 // The editors and summaries on a document. `input` is 1..16; `espansione` the 1-based number the
 // main view accepted. The block is the panel's own: the main image or the expansion record.

@@ -92,25 +92,4 @@ class SceltaOutput {
     uint16_t maschera_;
 };
 
-// Runs "Cambia" on an output field of an editor through a chooser shown by `mostra`, which
-// returns false when the person cancels; the field is replaced on OK.
-template <typename Mostra>
-bool cambiaOutput(ModelloEditore& modello, const std::string& chiave, Mostra&& mostra) {
-    RichiestaScelta r = modello.richiestaScelta(chiave);
-    SceltaOutput scelta(r.panel, r.maschera, r.valore);
-    if (!mostra(scelta)) return false;
-    modello.rispostaScelta(chiave, scelta.riferimento());
-    return true;
-}
-
-// The same for an input reference field, through the input chooser.
-template <typename Mostra>
-bool cambiaInput(ModelloEditore& modello, const std::string& chiave, Mostra&& mostra) {
-    RichiestaScelta r = modello.richiestaScelta(chiave);
-    SceltaInput scelta(r.maschera, r.valore);
-    if (!mostra(scelta)) return false;
-    modello.rispostaScelta(chiave, scelta.riferimento());
-    return true;
-}
-
 }  // namespace talven::editors

@@ -1,52 +1,71 @@
 #include "editors/ui/DialogoEditore.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/ui/Messaggi.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
-#include "editors/security/SceltaRiferimenti.h"
+#include "editors/ui/CanaleFinestra.h"
+#include "editors/ui/Controlli.h"
 #include "text/Lingua.h"
 
 namespace talven::editors {
 
 namespace {
-MostraSceltaOutput& sceltaOutput() {
-    static MostraSceltaOutput mostra;
-    return mostra;
+
+// A page of the dialog: a form for the fields outside boxes, then columns of boxes.
+struct Pagina {
+    QWidget* widget = nullptr;
+    QFormLayout* forma = nullptr;
+    QHBoxLayout* righe = nullptr;
+    std::vector<QVBoxLayout*> colonne;
+    int riquadri = 0;
+
+    QVBoxLayout* colonna(int k) {
+        while (int(colonne.size()) <= k) {
+            auto* c = new QVBoxLayout;
+            righe->addLayout(c);
+            colonne.push_back(c);
+        }
+        return colonne[size_t(k)];
+    }
+};
+
+Pagina nuovaPagina(QWidget* genitore) {
+    Pagina p;
+    p.widget = new QWidget(genitore);
+    p.righe = new QHBoxLayout(p.widget);
+    p.righe->setContentsMargins(0, 0, 0, 0);
+    p.forma = new QFormLayout;
+    p.colonna(0)->addLayout(p.forma);
+    return p;
 }
-MostraSceltaInput& sceltaInput() {
-    static MostraSceltaInput mostra;
-    return mostra;
-}
-QString qsv(const std::string& s) {
-    return QString::fromStdString(s);
-}
+
 }  // namespace
-
-void impostaSceltaOutput(MostraSceltaOutput mostra) {
-    sceltaOutput() = std::move(mostra);
-}
-
-void impostaSceltaInput(MostraSceltaInput mostra) {
-    sceltaInput() = std::move(mostra);
-}
 
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : QDialog(genitore), posseduto_(std::move(modello)), modello_(*posseduto_) {
     setWindowTitle(qsv(modello_.titolo()));
-    auto* principale = new QVBoxLayout(this);
+    costruisci();
+    for (auto& [chiave, l] : legami_) l.controllo->mostra();
+    aggiornaStato();
+}
 
+DialogoEditore::~DialogoEditore() = default;
+
+void DialogoEditore::costruisci() {
+    auto* principale = new QVBoxLayout(this);
     const DefEditore& def = modello_.definizione();
     if (!def.intestazioni.empty()) {
         auto* testa = new QHBoxLayout;
@@ -55,6 +74,7 @@ DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget*
                 qsv(i.idCatalogo > 0 ? testoLingua(i.didascalia, i.idCatalogo) : i.didascalia)));
             auto* valore = new QLineEdit(qsv(i.valore));
             valore->setReadOnly(true);
+            valore->setFocusPolicy(Qt::NoFocus);
             valore->setMaximumWidth(60);
             testa->addWidget(valore);
         }
@@ -62,217 +82,101 @@ DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget*
         principale->addLayout(testa);
     }
 
-    auto* colonne = new QHBoxLayout;
-    auto* sinistra = new QFormLayout;
-    auto* centro = new QVBoxLayout;
-    auto* destra = new QVBoxLayout;
-    colonne->addLayout(sinistra);
-    colonne->addLayout(centro);
-    colonne->addLayout(destra);
-    principale->addLayout(colonne);
+    // Pages in the order their first box is declared; fields outside boxes on the first one.
+    std::vector<std::string> nomiPagine{""};
+    for (const DefRiquadro& r : def.riquadri)
+        if (std::find(nomiPagine.begin(), nomiPagine.end(), r.pagina) == nomiPagine.end())
+            nomiPagine.push_back(r.pagina);
+    std::map<std::string, Pagina> pagine;
+    if (nomiPagine.size() > 1) {
+        pagine_ = new QTabWidget(this);
+        for (const std::string& nome : nomiPagine) {
+            pagine[nome] = nuovaPagina(pagine_);
+            pagine_->addTab(pagine[nome].widget, qsv(nome.empty() ? modello_.titolo() : nome));
+        }
+        principale->addWidget(pagine_);
+    } else {
+        pagine[""] = nuovaPagina(this);
+        principale->addWidget(pagine[""].widget);
+    }
 
-    std::map<std::string, QFormLayout*> formeRiquadri;
+    std::map<std::string, QGridLayout*> griglie;
+    std::map<std::string, int> posti;
     for (const DefCampo& c : def.campi) {
-        QFormLayout* forma = sinistra;
+        QGridLayout* griglia = nullptr;
         QWidget* genitoreControllo = this;
+        const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
+        Pagina& pagina = pagine[r ? r->pagina : ""];
         if (!c.riquadro.empty()) {
-            auto it = formeRiquadri.find(c.riquadro);
-            if (it == formeRiquadri.end()) {
+            auto it = griglie.find(c.riquadro);
+            if (it == griglie.end()) {
                 auto* box = new QGroupBox(qsv(modello_.testoRiquadro(c.riquadro)));
                 box->setObjectName(qsv(c.riquadro));
-                auto* f = new QFormLayout(box);
-                (riquadri_.empty() ? centro : destra)->addWidget(box);
+                auto* g = new QGridLayout(box);
+                // Boxes without a column of their own: the first beside the form, the others in
+                // the next column.
+                int colonna = r && r->colonna >= 0 ? r->colonna : (pagina.riquadri == 0 ? 1 : 2);
+                ++pagina.riquadri;
+                pagina.colonna(colonna)->addWidget(box);
                 riquadri_[c.riquadro] = box;
-                it = formeRiquadri.emplace(c.riquadro, f).first;
+                it = griglie.emplace(c.riquadro, g).first;
             }
-            forma = it->second;
+            griglia = it->second;
             genitoreControllo = riquadri_[c.riquadro];
         }
+        ContestoControllo contesto{modello_, c, this, [this, chiave = c.chiave] { cambiato(chiave); }};
         Legame& l = legami_[c.chiave];
-        QWidget* w = creaControllo(c, l, genitoreControllo);
-        if (c.tipo == TipoCampo::Bit || c.tipo == TipoCampo::RadioBit ||
-            (c.tipo == TipoCampo::Bits && c.didascalia.empty())) {
-            forma->addRow(w);
-        } else {
-            l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
-            forma->addRow(l.etichetta, w);
+        l.controllo = creaControllo(contesto);
+        QWidget* w = l.controllo->widget();
+        w->setParent(genitoreControllo);
+        if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
+        if (!griglia) {
+            if (l.etichetta)
+                pagina.forma->addRow(l.etichetta, w);
+            else
+                pagina.forma->addRow(w);
+            continue;
         }
+        // Inside a box: label and control side by side, `colonne` pairs to a row.
+        int colonne = r ? std::max(1, r->colonne) : 1;
+        int& posto = posti[c.riquadro];
+        int riga = posto / colonne, colonna = 2 * (posto % colonne);
+        if (l.etichetta) {
+            griglia->addWidget(l.etichetta, riga, colonna);
+            griglia->addWidget(w, riga, colonna + 1);
+        } else {
+            griglia->addWidget(w, riga, colonna, 1, 2);
+        }
+        ++posto;
     }
-    centro->addStretch();
-    destra->addStretch();
+    for (auto& [nome, pagina] : pagine)
+        for (QVBoxLayout* c : pagina.colonne) c->addStretch();
 
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QDialogButtonBox* pulsanti = new QDialogButtonBox(this);
+    if (def.soloLettura) {
+        pulsanti->addButton(qsv(kChiudi.testo()), QDialogButtonBox::RejectRole);
+    } else {
+        auto* ok = pulsanti->addButton(qsv(kOk.testo()), QDialogButtonBox::AcceptRole);
+        ok->setDefault(true);
+        if (!def.soloOk) pulsanti->addButton(qsv(kAnnulla.testo()), QDialogButtonBox::RejectRole);
+    }
     connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
     principale->addWidget(pulsanti);
-
-    caricamento_ = true;
-    for (const DefCampo& c : def.campi) mostraValore(c);
-    caricamento_ = false;
-    aggiornaStato();
-}
-
-QWidget* DialogoEditore::creaControllo(const DefCampo& c, Legame& l, QWidget* genitore) {
-    const std::string chiave = c.chiave;
-    switch (c.tipo) {
-        case TipoCampo::Numero:
-        case TipoCampo::Nome:
-        case TipoCampo::Gruppi: {
-            l.edit = new QLineEdit(genitore);
-            l.edit->setObjectName(qsv(chiave));
-            if (c.tipo == TipoCampo::Numero) l.edit->setMaximumWidth(100);
-            if (c.tipo == TipoCampo::Nome) l.edit->setMaxLength(int(c.pos.larghezza));
-            if (c.tipo == TipoCampo::Gruppi) l.edit->setMaxLength(32);
-            if (c.tipo != TipoCampo::Numero) {
-                // Room for a whole name or group text.
-                l.edit->setMinimumWidth(l.edit->fontMetrics().horizontalAdvance(QString(34, 'M')));
-            }
-            connect(l.edit, &QLineEdit::textEdited, this, [this, chiave, &c](QString testo) {
-                Legame& l = legami_[chiave];
-                if (c.soloMaiuscole && testo != testo.toUpper()) {
-                    int cursore = l.edit->cursorPosition();
-                    testo = testo.toUpper();
-                    l.edit->setText(testo);
-                    l.edit->setCursorPosition(cursore);
-                }
-                if (c.tipo == TipoCampo::Numero)
-                    modello_.impostaTestoNumero(chiave, testo.toStdString());
-                else
-                    modello_.impostaTesto(chiave, testo.toStdString());
-                cambiato(chiave);
-            });
-            return l.edit;
-        }
-        case TipoCampo::Lista: {
-            l.lista = new QComboBox(genitore);
-            l.lista->setObjectName(qsv(chiave));
-            for (const VoceMostrata& v : modello_.voci(chiave))
-                l.lista->addItem(qsv(v.testo), v.codice);
-            connect(l.lista, &QComboBox::currentIndexChanged, this, [this, chiave](int i) {
-                if (caricamento_) return;
-                QComboBox* lista = legami_[chiave].lista;
-                modello_.impostaCodice(
-                    chiave, i < 0 ? std::nullopt : std::optional<int>(lista->itemData(i).toInt()));
-                cambiato(chiave);
-            });
-            return l.lista;
-        }
-        case TipoCampo::Output: {
-            auto* riga = new QWidget(genitore);
-            auto* h = new QHBoxLayout(riga);
-            h->setContentsMargins(0, 0, 0, 0);
-            l.edit = new QLineEdit(riga);
-            l.edit->setObjectName(qsv(chiave));
-            l.edit->setReadOnly(true);
-            l.edit->setMinimumWidth(
-                l.edit->fontMetrics().horizontalAdvance("Uto/Utra 256 Out 16  "));
-            l.cambia = new QPushButton(qsv(kCambia.testo()), riga);
-            l.cambia->setObjectName(qsv("cambia_" + chiave));
-            h->addWidget(l.edit, 1);
-            h->addWidget(l.cambia);
-            connect(l.cambia, &QPushButton::clicked, this, [this, chiave] { cambia(chiave); });
-            return riga;
-        }
-        case TipoCampo::Bit: {
-            l.casella = new QCheckBox(qsv(modello_.etichetta(c)), genitore);
-            l.casella->setObjectName(qsv(chiave));
-            connect(l.casella, &QCheckBox::toggled, this, [this, chiave](bool on) {
-                if (caricamento_) return;
-                modello_.impostaNumero(chiave, on ? 1 : 0);
-                cambiato(chiave);
-            });
-            return l.casella;
-        }
-        case TipoCampo::RadioBit: {
-            auto* colonna = new QWidget(genitore);
-            auto* v = new QVBoxLayout(colonna);
-            v->setContentsMargins(0, 0, 0, 0);
-            for (size_t k = 0; k < c.didascalie.size(); ++k) {
-                const auto& [italiano, id] = c.didascalie[k];
-                auto* r =
-                    new QRadioButton(qsv(id > 0 ? testoLingua(italiano, id) : italiano), colonna);
-                r->setObjectName(qsv(chiave + std::to_string(k)));
-                v->addWidget(r);
-                l.radio.push_back(r);
-                connect(r, &QRadioButton::toggled, this, [this, chiave, k](bool on) {
-                    if (caricamento_ || !on) return;
-                    modello_.impostaNumero(chiave, int64_t(k));
-                    cambiato(chiave);
-                });
-            }
-            return colonna;
-        }
-        case TipoCampo::Bits: {
-            auto* riga = new QWidget(genitore);
-            auto* h = new QHBoxLayout(riga);
-            h->setContentsMargins(0, 0, 0, 0);
-            for (int k = 0; k < 8; ++k) {
-                auto* b = new QCheckBox(QString::number(k + 1), riga);
-                b->setObjectName(qsv(chiave + std::to_string(k + 1)));
-                h->addWidget(b);
-                l.bits.push_back(b);
-                connect(b, &QCheckBox::toggled, this, [this, chiave, k](bool on) {
-                    if (caricamento_) return;
-                    int64_t v = modello_.numero(chiave);
-                    modello_.impostaNumero(chiave, on ? (v | (1 << k)) : (v & ~(1 << k)));
-                    cambiato(chiave);
-                });
-            }
-            return riga;
-        }
-    }
-    return nullptr;
-}
-
-void DialogoEditore::mostraValore(const DefCampo& c) {
-    Legame& l = legami_[c.chiave];
-    const Valore& v = modello_.valore(c.chiave);
-    bool prima = caricamento_;
-    caricamento_ = true;
-    switch (c.tipo) {
-        case TipoCampo::Numero: {
-            // A number the person is still typing (not yet an integer) stays as typed.
-            auto mostrato = l.edit->text().toLongLong();
-            if (v.valido && (l.edit->text().isEmpty() || mostrato != v.numero))
-                l.edit->setText(QString::number(v.numero));
-            break;
-        }
-        case TipoCampo::Nome:
-        case TipoCampo::Gruppi:
-            if (l.edit->text() != qsv(v.testo)) l.edit->setText(qsv(v.testo));
-            break;
-        case TipoCampo::Lista:
-            l.lista->setCurrentIndex(v.valido ? l.lista->findData(int(v.numero)) : -1);
-            break;
-        case TipoCampo::Output:
-            l.edit->setText(qsv(modello_.testoRiferimento(c.chiave)));
-            break;
-        case TipoCampo::Bit:
-            l.casella->setChecked(v.numero != 0);
-            break;
-        case TipoCampo::RadioBit:
-            if (v.numero >= 0 && size_t(v.numero) < l.radio.size())
-                l.radio[size_t(v.numero)]->setChecked(true);
-            break;
-        case TipoCampo::Bits:
-            for (size_t k = 0; k < l.bits.size(); ++k) l.bits[k]->setChecked((v.numero >> k) & 1);
-            break;
-    }
-    caricamento_ = prima;
 }
 
 void DialogoEditore::aggiornaStato() {
     for (const DefCampo& c : modello_.definizione().campi) {
         Legame& l = legami_[c.chiave];
         bool on = modello_.abilitato(c);
+        QString testo = qsv(modello_.etichetta(c));
         if (l.etichetta) {
             l.etichetta->setEnabled(on);
-            l.etichetta->setText(qsv(modello_.etichetta(c)));
+            l.etichetta->setText(testo);
+        } else {
+            l.controllo->impostaEtichetta(testo);
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{l.edit, l.lista, l.casella, l.cambia})
-            if (w) w->setEnabled(on);
-        for (QRadioButton* r : l.radio) r->setEnabled(on);
-        for (QCheckBox* b : l.bits) b->setEnabled(on);
+        l.controllo->abilita(on);
     }
     for (auto& [nome, box] : riquadri_) box->setEnabled(modello_.riquadroAbilitato(nome));
 }
@@ -280,47 +184,41 @@ void DialogoEditore::aggiornaStato() {
 void DialogoEditore::cambiato(const std::string& chiave) {
     modello_.cambiato(chiave);
     // A rule may have changed other fields: show them again, then the enabling and labels.
-    for (const DefCampo& c : modello_.definizione().campi)
-        if (c.chiave != chiave) mostraValore(c);
+    for (auto& [altra, l] : legami_)
+        if (altra != chiave) l.controllo->mostra();
     aggiornaStato();
 }
 
 void DialogoEditore::cambia(const std::string& chiave) {
-    bool scelto = false;
-    if (modello_.campo(chiave).formato == FormatoRiferimento::Input) {
-        if (sceltaInput())
-            scelto = cambiaInput(modello_, chiave,
-                                 [this](SceltaInput& s) { return sceltaInput()(this, s); });
-    } else if (sceltaOutput()) {
-        scelto = cambiaOutput(modello_, chiave,
-                              [this](SceltaOutput& s) { return sceltaOutput()(this, s); });
-    }
-    if (scelto) {
-        mostraValore(modello_.campo(chiave));
-        cambiato(chiave);
-    }
+    if (QPushButton* b = pulsanteCambia(chiave)) b->click();
 }
 
 void DialogoEditore::accept() {
-    if (auto errore = modello_.conferma()) {
-        mostraMessaggio(this, qs(testi::kTitoloApplicazione), qsv(errore->messaggio),
-                        Icona::Avviso);
-        if (QWidget* w = controllo(errore->chiave)) w->setFocus();
+    if (modello_.definizione().soloLettura) return QDialog::accept();
+    CanaleFinestra canale(this);
+    if (auto errore = modello_.conferma(&canale)) {
+        QString titolo = errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
+        mostraMessaggio(this, titolo, qsv(errore->messaggio), Icona::Avviso);
+        auto it = legami_.find(errore->chiave);
+        if (it != legami_.end()) {
+            QWidget* w = it->second.controllo->fuoco();
+            w->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+        }
         return;
     }
     QDialog::accept();
 }
 
+void DialogoEditore::reject() {
+    // An OK-only dialog has no way out but OK: its close box and Esc answer as OK.
+    if (modello_.definizione().soloOk) return accept();
+    QDialog::reject();
+}
+
 QWidget* DialogoEditore::controllo(const std::string& chiave) const {
     auto it = legami_.find(chiave);
-    if (it == legami_.end()) return nullptr;
-    const Legame& l = it->second;
-    if (l.edit) return l.edit;
-    if (l.lista) return l.lista;
-    if (l.casella) return l.casella;
-    if (!l.radio.empty()) return l.radio.front();
-    if (!l.bits.empty()) return l.bits.front();
-    return nullptr;
+    return it == legami_.end() ? nullptr : it->second.controllo->fuoco();
 }
 
 QLabel* DialogoEditore::etichetta(const std::string& chiave) const {
@@ -329,18 +227,23 @@ QLabel* DialogoEditore::etichetta(const std::string& chiave) const {
 }
 
 QPushButton* DialogoEditore::pulsanteCambia(const std::string& chiave) const {
-    auto it = legami_.find(chiave);
-    return it == legami_.end() ? nullptr : it->second.cambia;
+    return findChild<QPushButton*>(qsv("cambia_" + chiave));
 }
 
 std::vector<QRadioButton*> DialogoEditore::radio(const std::string& chiave) const {
-    auto it = legami_.find(chiave);
-    return it == legami_.end() ? std::vector<QRadioButton*>{} : it->second.radio;
+    std::vector<QRadioButton*> r;
+    for (int k = 0;; ++k) {
+        auto* b = findChild<QRadioButton*>(qsv(chiave + std::to_string(k)));
+        if (!b) return r;
+        r.push_back(b);
+    }
 }
 
 std::vector<QCheckBox*> DialogoEditore::caselle(const std::string& chiave) const {
-    auto it = legami_.find(chiave);
-    return it == legami_.end() ? std::vector<QCheckBox*>{} : it->second.bits;
+    std::vector<QCheckBox*> r;
+    for (const VoceMostrata& v : modello_.voci(chiave))
+        if (auto* b = findChild<QCheckBox*>(qsv(chiave + v.testo))) r.push_back(b);
+    return r;
 }
 
 QGroupBox* DialogoEditore::riquadro(const std::string& nome) const {

@@ -1,158 +1,273 @@
 #include "editors/ui/DialogoRiassunto.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "editors/pattern/Messaggi.h"
+#include "editors/ui/Controlli.h"
 
 namespace talven::editors {
 
+struct DialogoRiassunto::Elenco {
+    std::unique_ptr<ModelloRiassunto> modello;
+    QTreeWidget* lista = nullptr;
+    QLineEdit* campione = nullptr;
+    bool larghezzaFissata = false;
+};
+
 namespace {
-QString qsv(const std::string& s) {
-    return QString::fromStdString(s);
-}
+// Lists at least this long are built behind a progress window, which shows itself only when the
+// building lasts long enough to be seen.
+constexpr int kRighePerProgresso = 200;
+constexpr int kAttesaProgressoMs = 400;
 }  // namespace
+
+DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>> liste,
+                                   std::unique_ptr<CanaleFinestra>&& canale,
+                                   OpzioniRiassunto opzioni,
+                                   std::function<void(int, int)> apriEditore, QWidget* genitore)
+    : QDialog(genitore), canale_(std::move(canale)), apriEditore_(std::move(apriEditore)) {
+    canale_->impostaFinestra(this);
+    setWindowTitle(qsv(opzioni.titolo));
+    auto* principale = new QVBoxLayout(this);
+    if (!opzioni.etichetta.empty()) {
+        auto* testa = new QHBoxLayout;
+        testa->addWidget(new QLabel(qsv(opzioni.etichetta)));
+        auto* numero = new QLineEdit(qsv(opzioni.valore));
+        numero->setReadOnly(true);
+        numero->setFocusPolicy(Qt::NoFocus);
+        numero->setMaximumWidth(60);
+        testa->addWidget(numero);
+        testa->addStretch();
+        principale->addLayout(testa);
+    }
+    for (auto& m : liste) {
+        auto e = std::make_unique<Elenco>();
+        e->modello = std::move(m);
+        elenchi_.push_back(std::move(e));
+    }
+    for (int k = 0; k < int(elenchi_.size()); ++k) principale->addWidget(creaElenco(k));
+
+    auto* fondo = new QHBoxLayout;
+    for (const PulsanteRiassunto& p : opzioni.pulsanti) {
+        auto* b = new QPushButton(qsv(p.didascalia.testo()), this);
+        b->setObjectName(p.didascalia.italiano);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, p] {
+            if (p.apri) p.apri(this);
+            for (int k = 0; k < int(elenchi_.size()); ++k) ricostruisci(k);
+        });
+        fondo->addWidget(b);
+    }
+    fondo->addStretch();
+    auto* chiudi = new QPushButton(qsv(opzioni.chiudi.testo()), this);
+    chiudi->setObjectName(opzioni.chiudi.italiano);
+    chiudi->setAutoDefault(false);
+    connect(chiudi, &QPushButton::clicked, this, &DialogoRiassunto::reject);
+    fondo->addWidget(chiudi);
+    principale->addLayout(fondo);
+    for (int k = 0; k < int(elenchi_.size()); ++k) ricostruisci(k);
+}
 
 DialogoRiassunto::DialogoRiassunto(std::unique_ptr<ModelloRiassunto> modello,
                                    std::unique_ptr<CanaleFinestra>&& canale,
                                    const std::string& titolo, std::function<void(int)> apriEditore,
                                    QWidget* genitore, const std::string& etichetta,
                                    const std::string& valore)
-    : QDialog(genitore),
-      canale_(std::move(canale)),
-      posseduto_(std::move(modello)),
-      modello_(*posseduto_),
-      apriEditore_(std::move(apriEditore)) {
-    canale_->impostaFinestra(this);
-    setWindowTitle(qsv(titolo));
-    auto* principale = new QVBoxLayout(this);
-    if (!etichetta.empty()) {
-        auto* testa = new QHBoxLayout;
-        testa->addWidget(new QLabel(qsv(etichetta)));
-        auto* numero = new QLineEdit(qsv(valore));
-        numero->setReadOnly(true);
-        numero->setMaximumWidth(60);
-        testa->addWidget(numero);
-        testa->addStretch();
-        principale->addLayout(testa);
-    }
+    : DialogoRiassunto(
+          [&] {
+              std::vector<std::unique_ptr<ModelloRiassunto>> v;
+              v.push_back(std::move(modello));
+              return v;
+          }(),
+          std::move(canale), OpzioniRiassunto{titolo, etichetta, valore, kChiudi, {}},
+          [apri = std::move(apriEditore)](int, int riga) {
+              if (apri) apri(riga);
+          },
+          genitore) {}
 
-    lista_ = new QTreeWidget(this);
-    lista_->setObjectName("lista");
-    lista_->setRootIsDecorated(false);
-    lista_->setHeaderHidden(true);
-    lista_->setUniformRowHeights(true);
-    lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    lista_->setMinimumSize(720, 320);
-    connect(lista_, &QTreeWidget::itemDoubleClicked, this, [this] { programma(); });
+DialogoRiassunto::~DialogoRiassunto() = default;
+
+QWidget* DialogoRiassunto::creaElenco(int k) {
+    Elenco& e = *elenchi_[size_t(k)];
+    const ConfigRiassunto& cfg = e.modello->config();
+    auto* riquadro = new QWidget(this);
+    auto* v = new QVBoxLayout(riquadro);
+    v->setContentsMargins(0, 0, 0, 0);
+    if (cfg.intestazione.italiano[0]) v->addWidget(new QLabel(qsv(cfg.intestazione.testo())));
+
+    e.lista = new QTreeWidget(riquadro);
+    e.lista->setObjectName(k == 0 ? "lista" : "lista" + QString::number(k));
+    e.lista->setRootIsDecorated(false);
+    e.lista->setHeaderHidden(true);
+    e.lista->setUniformRowHeights(true);
+    e.lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    e.lista->setMinimumSize(560, elenchi_.size() > 1 ? 200 : 320);
+    connect(e.lista, &QTreeWidget::itemDoubleClicked, this, [this, k] { programma(k); });
 
     auto* pulsanti = new QVBoxLayout;
-    auto aggiungi = [this, pulsanti](const Didascalia& d, void (DialogoRiassunto::*azione)()) {
-        auto* b = new QPushButton(qsv(d.testo()), this);
+    auto aggiungi = [&](const Didascalia& d, void (DialogoRiassunto::*azione)(int)) {
+        auto* b = new QPushButton(qsv(d.testo()), riquadro);
         b->setObjectName(d.italiano);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, azione);
+        connect(b, &QPushButton::clicked, this, [this, azione, k] { (this->*azione)(k); });
         pulsanti->addWidget(b);
-        return b;
     };
-    aggiungi(kProgramma, &DialogoRiassunto::programma);
-    aggiungi(kDefault, &DialogoRiassunto::ripristina);
-    aggiungi(kDefaultTutto, &DialogoRiassunto::ripristinaTutto);
-    pulsanti->addSpacing(12);
-    campione_ = new QLineEdit(this);
-    campione_->setObjectName("campione");
-    campione_->setMaximumWidth(60);
-    pulsanti->addWidget(campione_);
-    aggiungi(kCopia, &DialogoRiassunto::copia);
-    aggiungi(kCopiaSuTutte, &DialogoRiassunto::copiaSuTutte);
+    aggiungi(cfg.programma, &DialogoRiassunto::programma);
+    if (cfg.conRipristina) aggiungi(cfg.ripristina, &DialogoRiassunto::ripristina);
+    if (cfg.conRipristinaTutto) aggiungi(cfg.ripristinaTutto, &DialogoRiassunto::ripristinaTutto);
+    if (cfg.conCopia) {
+        pulsanti->addSpacing(12);
+        auto* etichetta = new QLabel(qsv(kCampione.testo()), riquadro);
+        e.campione = new QLineEdit(riquadro);
+        e.campione->setObjectName("campione");
+        e.campione->setMaximumWidth(70);
+        etichetta->setBuddy(e.campione);
+        pulsanti->addWidget(etichetta);
+        pulsanti->addWidget(e.campione);
+        aggiungi(cfg.copia, &DialogoRiassunto::copia);
+        aggiungi(cfg.copiaSuTutte, &DialogoRiassunto::copiaSuTutte);
+    }
     pulsanti->addStretch();
-    aggiungi(kChiudi, &DialogoRiassunto::reject);
 
     auto* corpo = new QHBoxLayout;
-    corpo->addWidget(lista_, 1);
+    corpo->addWidget(e.lista, 1);
     corpo->addLayout(pulsanti);
-    principale->addLayout(corpo);
-    ricostruisci();
+    v->addLayout(corpo);
+    return riquadro;
 }
 
-QPushButton* DialogoRiassunto::pulsante(const char* italiano) const {
-    return findChild<QPushButton*>(italiano);
+QTreeWidget* DialogoRiassunto::lista(int k) const {
+    return elenchi_[size_t(k)]->lista;
 }
 
-void DialogoRiassunto::ricostruisci() {
-    int selezionata = rigaSelezionata();
-    lista_->clear();
+QLineEdit* DialogoRiassunto::campione(int k) const {
+    return elenchi_[size_t(k)]->campione;
+}
+
+QPushButton* DialogoRiassunto::pulsante(const char* italiano, int k) const {
+    for (QPushButton* b : findChildren<QPushButton*>(italiano))
+        if (k == 0 || b->parentWidget() == lista(k)->parentWidget()) return b;
+    return nullptr;
+}
+
+void DialogoRiassunto::ricostruisci(int k) {
+    Elenco& e = *elenchi_[size_t(k)];
+    int selezionata = rigaSelezionata(k);
+    int n = e.modello->numeroVoci();
+    const ConfigRiassunto& cfg = e.modello->config();
+    std::unique_ptr<QProgressDialog> progresso;
+    if (n >= kRighePerProgresso) {
+        progresso = std::make_unique<QProgressDialog>(
+            qsv(cfg.progresso.italiano[0] ? cfg.progresso.testo() : windowTitle().toStdString()),
+            QString(), 0, n, this);
+        progresso->setWindowModality(Qt::WindowModal);
+        progresso->setMinimumDuration(kAttesaProgressoMs);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    e.lista->setUpdatesEnabled(false);
+    e.lista->clear();
+    QList<QTreeWidgetItem*> voci;
+    voci.reserve(n);
     int colonne = 1;
-    for (const std::string& riga : modello_.righe()) {
-        QStringList parti = qsv(riga).split('\t');
+    int passo = std::max(1, cfg.passoProgresso);
+    for (int i = 0; i < n; ++i) {
+        QStringList parti = qsv(e.modello->riga(i)).split('\t');
         colonne = std::max(colonne, int(parti.size()));
-        lista_->addTopLevelItem(new QTreeWidgetItem(parti));
+        voci.append(new QTreeWidgetItem(parti));
+        if (progresso && i % passo == 0) progresso->setValue(i);
     }
-    lista_->setColumnCount(colonne);
-    int larghezza = 0;
-    for (int c = 0; c < colonne; ++c) {
-        lista_->resizeColumnToContents(c);
-        larghezza += lista_->columnWidth(c);
+    e.lista->addTopLevelItems(voci);
+    e.lista->setColumnCount(colonne);
+    // The columns are sized once, so the dialog keeps its width as rows change.
+    if (!e.larghezzaFissata) {
+        int larghezza = 0;
+        for (int c = 0; c < colonne; ++c) {
+            e.lista->resizeColumnToContents(c);
+            larghezza += e.lista->columnWidth(c);
+        }
+        e.lista->setMinimumWidth(std::max(e.lista->minimumWidth(), larghezza + 24));
+        e.larghezzaFissata = n > 0;
     }
-    // The whole row stays visible without scrolling sideways.
-    lista_->setMinimumWidth(std::max(lista_->minimumWidth(), larghezza + 24));
-    selezionaRiga(selezionata);
+    e.lista->setUpdatesEnabled(true);
+    if (progresso) QApplication::restoreOverrideCursor();
+    selezionaRiga(selezionata, k);
 }
 
-QStringList DialogoRiassunto::righe() const {
+void DialogoRiassunto::aggiornaRiga(int riga, int k) {
+    Elenco& e = *elenchi_[size_t(k)];
+    QTreeWidgetItem* item = e.lista->topLevelItem(riga);
+    if (!item) return ricostruisci(k);
+    QStringList parti = qsv(e.modello->riga(riga)).split('\t');
+    for (int c = 0; c < std::max(int(parti.size()), item->columnCount()); ++c)
+        item->setText(c, c < parti.size() ? parti[c] : QString());
+}
+
+QStringList DialogoRiassunto::righe(int k) const {
     QStringList r;
-    for (int i = 0; i < lista_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = lista_->topLevelItem(i);
+    QTreeWidget* l = lista(k);
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = l->topLevelItem(i);
         QStringList colonne;
         for (int c = 0; c < item->columnCount(); ++c) colonne << item->text(c);
+        while (!colonne.isEmpty() && colonne.back().isEmpty() && colonne.size() > 1)
+            colonne.removeLast();
         r << colonne.join('\t');
     }
     return r;
 }
 
-int DialogoRiassunto::rigaSelezionata() const {
-    QTreeWidgetItem* item = lista_->currentItem();
+int DialogoRiassunto::rigaSelezionata(int k) const {
+    QTreeWidgetItem* item = lista(k)->currentItem();
     if (!item || !item->isSelected()) return -1;
-    return lista_->indexOfTopLevelItem(item);
+    return lista(k)->indexOfTopLevelItem(item);
 }
 
-void DialogoRiassunto::selezionaRiga(int riga) {
-    if (riga < 0 || riga >= lista_->topLevelItemCount()) {
-        lista_->clearSelection();
+void DialogoRiassunto::selezionaRiga(int riga, int k) {
+    QTreeWidget* l = lista(k);
+    if (riga < 0 || riga >= l->topLevelItemCount()) {
+        l->clearSelection();
         return;
     }
-    lista_->setCurrentItem(lista_->topLevelItem(riga));
+    l->setCurrentItem(l->topLevelItem(riga));
 }
 
-void DialogoRiassunto::programma() {
-    int riga = rigaSelezionata();
-    if (!modello_.programma(riga)) return;
-    if (apriEditore_) apriEditore_(riga);
-    ricostruisci();
+void DialogoRiassunto::programma(int k) {
+    int riga = rigaSelezionata(k);
+    if (!elenchi_[size_t(k)]->modello->programma(riga)) return;
+    if (apriEditore_) apriEditore_(k, riga);
+    aggiornaRiga(riga, k);
 }
 
-void DialogoRiassunto::ripristina() {
-    if (modello_.ripristina(rigaSelezionata())) ricostruisci();
+void DialogoRiassunto::ripristina(int k) {
+    int riga = rigaSelezionata(k);
+    if (elenchi_[size_t(k)]->modello->ripristina(riga)) aggiornaRiga(riga, k);
 }
 
-void DialogoRiassunto::ripristinaTutto() {
-    if (modello_.ripristinaTutto()) ricostruisci();
+void DialogoRiassunto::ripristinaTutto(int k) {
+    if (elenchi_[size_t(k)]->modello->ripristinaTutto()) ricostruisci(k);
 }
 
-void DialogoRiassunto::copia() {
-    if (modello_.copia(numeroCampione(campione_->text().toStdString()), rigaSelezionata()))
-        ricostruisci();
+void DialogoRiassunto::copia(int k) {
+    int riga = rigaSelezionata(k);
+    if (elenchi_[size_t(k)]->modello->copia(numeroCampione(campione(k)->text().toStdString()),
+                                            riga))
+        aggiornaRiga(riga, k);
 }
 
-void DialogoRiassunto::copiaSuTutte() {
-    if (modello_.copiaSuTutte(numeroCampione(campione_->text().toStdString()))) ricostruisci();
+void DialogoRiassunto::copiaSuTutte(int k) {
+    if (elenchi_[size_t(k)]->modello->copiaSuTutte(
+            numeroCampione(campione(k)->text().toStdString())))
+        ricostruisci(k);
 }
 
 }  // namespace talven::editors

@@ -15,6 +15,7 @@
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiDialogo.h"
+#include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "events/ui/TestiEventiUi.h"
 
@@ -71,73 +72,6 @@ void CDialogSceltaNumero::accept() {
     int64_t v;
     if (!campo_->verifica(v)) return;
     valore_ = int(v);
-    QDialog::accept();
-}
-
-CDialogSceltaLinea::CDialogSceltaLinea(uint16_t riferimento, QWidget* genitore)
-    : QDialog(genitore), riferimento_(riferimento) {
-    setWindowTitle(testoUi(testi::kSceltaInputTitolo, 89));
-    centrale_ = new QRadioButton(testi::kKorvalVestra, this);
-    espansione_ = new QRadioButton(testi::kIboIbra, this);
-    arc_ = new QRadioButton(testi::kArc, this);
-    centrale_->setObjectName("centrale");
-    espansione_->setObjectName("espansione");
-    lineaCentrale_ = new CampoIntero(0, 16, this);
-    numeroEspansione_ = new CampoIntero(0, 256, this);
-    lineaEspansione_ = new CampoIntero(0, 16, this);
-    numeroArc_ = new CampoIntero(0, 128, this);
-    lineaCentrale_->setObjectName("lineaCentrale");
-    numeroEspansione_->setObjectName("numeroEspansione");
-    lineaEspansione_->setObjectName("lineaEspansione");
-    for (CampoIntero* c : {lineaCentrale_, numeroEspansione_, lineaEspansione_, numeroArc_})
-        c->impostaValore(0);
-    // The event selection compares panel and expansion lines only: Arc modules are not offered.
-    arc_->setEnabled(false);
-    if (riferimento & 0x8000) {
-        espansione_->setChecked(true);
-        numeroEspansione_->impostaValore((riferimento & 0xFF) + 1);
-        lineaEspansione_->impostaValore(((riferimento >> 8) & 0x7F) + 1);
-    } else {
-        centrale_->setChecked(true);
-        lineaCentrale_->impostaValore(riferimento);
-    }
-    auto* g = new QGridLayout;
-    g->addWidget(new QLabel(testoUi(testi::kInputsSelezionabili, 90), this), 0, 0, 1, 5);
-    g->addWidget(centrale_, 1, 0);
-    g->addWidget(new QLabel(testi::kInputNr, this), 1, 1);
-    g->addWidget(lineaCentrale_, 1, 2);
-    g->addWidget(espansione_, 2, 0);
-    g->addWidget(new QLabel(testi::kEspNr, this), 2, 1);
-    g->addWidget(numeroEspansione_, 2, 2);
-    g->addWidget(new QLabel(testi::kInputNr, this), 2, 3);
-    g->addWidget(lineaEspansione_, 2, 4);
-    g->addWidget(arc_, 3, 0);
-    g->addWidget(new QLabel(testi::kNumeroArc, this), 3, 1);
-    g->addWidget(numeroArc_, 3, 2);
-    connect(centrale_, &QRadioButton::toggled, this, &CDialogSceltaLinea::abilita);
-    connect(espansione_, &QRadioButton::toggled, this, &CDialogSceltaLinea::abilita);
-    abilita();
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(g);
-    l->addWidget(pulsantiOkCancel(this));
-}
-
-void CDialogSceltaLinea::abilita() {
-    lineaCentrale_->setEnabled(centrale_->isChecked());
-    numeroEspansione_->setEnabled(espansione_->isChecked());
-    lineaEspansione_->setEnabled(espansione_->isChecked());
-    numeroArc_->setEnabled(false);
-}
-
-void CDialogSceltaLinea::accept() {
-    int64_t a = 0, b = 0;
-    if (centrale_->isChecked()) {
-        if (!lineaCentrale_->verifica(a)) return;
-        riferimento_ = uint16_t(a);
-    } else {
-        if (!numeroEspansione_->verifica(a) || !lineaEspansione_->verifica(b)) return;
-        riferimento_ = a && b ? uint16_t(0x8000 | ((b - 1) << 8) | (a - 1)) : 0;
-    }
     QDialog::accept();
 }
 
@@ -268,9 +202,17 @@ void CDialogRicercaEventiPerData::scegli(Tipo t) {
     int nuovo = 0;
     switch (t) {
         case Linea: {
-            CDialogSceltaLinea dlg(criteri_.lineaScelta, this);
-            if (dlg.exec() != QDialog::Accepted) return;
-            nuovo = dlg.riferimento();
+            // The editors' input chooser, with the panel and expansion lines only: the selection
+            // compares those.
+            const Sceglitore* sceglitore = sceltaRegistrata("input");
+            if (!sceglitore) return;
+            RichiestaScelta r;
+            r.tipo = "input";
+            r.valore = criteri_.lineaScelta;
+            r.maschera = kMascheraLineeEventi;
+            auto scelto = (*sceglitore)(this, r);
+            if (!scelto) return;
+            nuovo = int(*scelto);
             if (nuovo) criteri_.lineaScelta = uint16_t(nuovo);
             break;
         }

@@ -32,28 +32,9 @@ class CDialogSceltaNumero : public QDialog {
     int valore_;
 };
 
-// "Scelta input" with only the panel lines and the expansion lines choosable. Returns a panel
-// line as its number and an expansion line as 0x8000 | (line - 1) << 8 | (expansion - 1); 0 when
-// the chosen kind has a zero number.
-class CDialogSceltaLinea : public QDialog {
-    Q_OBJECT
-  public:
-    CDialogSceltaLinea(uint16_t riferimento, QWidget* genitore = nullptr);
-    uint16_t riferimento() const { return riferimento_; }
-    void accept() override;
-
-  private:
-    void abilita();
-
-    QRadioButton* centrale_;
-    QRadioButton* espansione_;
-    QRadioButton* arc_;
-    CampoIntero* lineaCentrale_;
-    CampoIntero* numeroEspansione_;
-    CampoIntero* lineaEspansione_;
-    CampoIntero* numeroArc_;
-    uint16_t riferimento_;
-};
+// The lines the selection can compare: main-board inputs (mask bits 0..4) and expansion inputs
+// (bit 15), as the input chooser takes them.
+inline constexpr uint32_t kMascheraLineeEventi = 0x801F;
 
 class CDialogRicercaEventiPerData : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Impostazioni.h"
+#include "text/IndirizzoIp.h"
 
 namespace talven {
 
@@ -27,9 +28,5 @@ bool applicaSelezionePorta(const ValoriSelezionePorta& v, Impostazioni& imp);
 // "Connessione via modem" with a modem mode on: back to the network when it was chosen in the
 // settings, otherwise to the serial port.
 uint8_t modoSenzaModem(const Impostazioni& imp);
-
-// "a.b.c.d" as the 32-bit address (first number in the high byte), and back.
-std::optional<uint32_t> indirizzoDaTesto(const std::string& testo);
-std::string testoIndirizzo(uint32_t indirizzo);
 
 }  // namespace talven

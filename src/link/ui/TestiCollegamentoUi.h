@@ -1,6 +1,8 @@
 #pragma once
 // Captions of the link settings dialog and of the modem choice.
 
+#include "text/IndirizzoIp.h"
+
 namespace talven::testi {
 
 inline constexpr const char* kTitoloSelezionePorta = "Selezione porta di comunicazione";
@@ -12,7 +14,7 @@ inline constexpr const char* kPort = "Port";
 inline constexpr const char* kPassword = "Password";
 inline constexpr const char* kDynaDns = "dynaDNS";
 inline constexpr const char* kModalitaServer = "Talven in modalità server";
-inline constexpr const char* kIndirizzoNonValido = "Indirizzo IP non valido";
+inline constexpr const char* kIndirizzoNonValido = kIndirizzoIpNonValido;
 
 inline constexpr const char* kTitoloSceltaModem = "Scelta modem";
 inline constexpr const char* kModemGsm = "FERRUN modem GSM";

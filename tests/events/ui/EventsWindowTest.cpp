@@ -21,6 +21,7 @@
 #include "common/Clock.h"
 #include "events/ui/CEventsView.h"
 #include "events/ui/DocumentoEvn.h"
+#include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/SceltaEventi.h"
 
 using namespace talven;
@@ -69,6 +70,7 @@ class EventsWindowTest : public QObject {
         cartella_ = QString::fromStdString(talven::test::cartellaTemporanea());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella_);
         orologio() = [] { return DataOra{2026, 12, 12, 9, 7, 0, 5}; };
+        editors::registraSceltaRiferimenti();
     }
     void init() {
         impostazioni() = Impostazioni{};
@@ -184,8 +186,10 @@ class EventsWindowTest : public QObject {
              QTimer::singleShot(0, d, [d] { d->scegli(CDialogRicercaEventiPerData::Linea); });
          })
             .poi([](QWidget* w) {
+                // The editors' input chooser, with Arc modules not offered.
                 QCOMPARE(w->windowTitle(), QString("Scelta input"));
-                Copione::scrivi(w, "lineaCentrale", "5");
+                QVERIFY(!w->findChildren<QRadioButton*>().back()->isEnabled());
+                Copione::scrivi(w, "inputScheda", "5");
                 Copione::ok(w);
             })
             .poi([](QWidget* w) {
@@ -228,19 +232,6 @@ class EventsWindowTest : public QObject {
                  QString("Ibo / Ibra 4  Input nr. 3"));
         d.casella(CDialogRicercaEventiPerData::Linea)->setChecked(false);
         QCOMPARE(d.findChild<QLabel*>("scelto0")->text(), QString());
-    }
-
-    void sceltaLineaDiEspansione() {
-        CDialogSceltaLinea d(0x8203);
-        QVERIFY(d.findChild<QRadioButton*>("espansione")->isChecked());
-        QCOMPARE(d.findChild<QLineEdit*>("numeroEspansione")->text(), QString("4"));
-        QCOMPARE(d.findChild<QLineEdit*>("lineaEspansione")->text(), QString("3"));
-        d.accept();
-        QCOMPARE(d.riferimento(), uint16_t(0x8203));
-        CDialogSceltaLinea zero(0x8203);
-        zero.findChild<QLineEdit*>("numeroEspansione")->setText("0");
-        zero.accept();
-        QCOMPARE(zero.riferimento(), uint16_t(0));
     }
 
     void messaggiSenzaEventiOSelezione() {

@@ -22,9 +22,9 @@ constexpr const char* kTipiInput[] = {testi::kKorvalVestra, testi::kIboIbra, tes
 
 CDialogAbbinamentoInput::CDialogAbbinamentoInput(SceltaInput& scelta, QWidget* genitore)
     : QDialog(genitore), scelta_(scelta) {
-    setWindowTitle(testi::kSceltaInputTitolo);
+    setWindowTitle(testoUi(testi::kSceltaInputTitolo, 89));
     auto* principale = new QVBoxLayout(this);
-    principale->addWidget(new QLabel(testi::kInputsSelezionabili, this));
+    principale->addWidget(new QLabel(testoUi(testi::kInputsSelezionabili, 90), this));
     righeTipi(
         this, principale, kTipiInput, 3, radio_.data(), gruppi_.data(),
         [this](int t) { return scelta_.ammesso(SceltaInput::Tipo(t)); },
@@ -39,6 +39,10 @@ CDialogAbbinamentoInput::CDialogAbbinamentoInput(SceltaInput& scelta, QWidget* g
                                    scelta_.inputEspansione);
     auto* fArc = new QFormLayout(gruppi_[SceltaInput::Arc]);
     arc_ = campoNumero(fArc, gruppi_[SceltaInput::Arc], testi::kNumeroArc, scelta_.arc);
+    inputScheda_->setObjectName("inputScheda");
+    espansione_->setObjectName("espansione");
+    inputEspansione_->setObjectName("inputEspansione");
+    arc_->setObjectName("arc");
 
     pulsantiOkAnnulla(this, principale);
 

@@ -7,9 +7,26 @@
 
 namespace talven::editors {
 
+// The reference choosers, for every editor's "Cambia" and for the events window.
+void registraSceltaRiferimenti() {
+    auto output = [](bool panel) {
+        return [panel](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
+            SceltaOutput s(panel, uint16_t(r.maschera), uint16_t(r.valore));
+            if (!mostraSceltaOutput(g, s)) return std::nullopt;
+            return s.riferimento();
+        };
+    };
+    registraScelta("output", output(false));
+    registraScelta("outputPanel", output(true));
+    registraScelta("input", [](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
+        SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+        if (!mostraSceltaInput(g, s)) return std::nullopt;
+        return s.riferimento();
+    });
+}
+
 void registraEditoriSicurezza() {
-    impostaSceltaOutput(mostraSceltaOutput);
-    impostaSceltaInput(mostraSceltaInput);
+    registraSceltaRiferimenti();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();

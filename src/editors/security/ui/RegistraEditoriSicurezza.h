@@ -5,5 +5,7 @@
 namespace talven::editors {
 
 void registraEditoriSicurezza();
+// The input, output and panel output choosers alone ("input", "output", "outputPanel").
+void registraSceltaRiferimenti();
 
 }  // namespace talven::editors

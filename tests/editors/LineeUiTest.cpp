@@ -73,7 +73,7 @@ void scrivi(QLineEdit* edit, const QString& testo) {
 
 }  // namespace
 
-class EditoriUiTest : public QObject {
+class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
@@ -99,29 +99,31 @@ class EditoriUiTest : public QObject {
             chiudiMessaggio(&messaggio);
             r->pulsante("Default")->click();
             QVERIFY(!doc->modificato());
+            // A Korval input restored to defaults is "normalmente chiuso", as in a new document.
+            doc->modello().progKorval.scrivi8(4084 + 2 * 84, 2);
             r->selezionaRiga(2);
             r->pulsante("Default")->click();
             QVERIFY(doc->modificato());
-            QCOMPARE(r->righe()[2].section('\t', 2, 2), QString("bilanciato con tamper"));
+            QCOMPARE(r->righe()[2].section('\t', 2, 2), QString("normalmente chiuso"));
             QCOMPARE(r->rigaSelezionata(), 2);
             // "Copia su tutte" from input 3 rebuilds every row.
+            doc->modello().progKorval.scrivi8(4084 + 2 * 84, 2);
             r->campione()->setText("3");
             r->pulsante("Copia su tutte")->click();
             for (const QString& riga : r->righe())
-                QCOMPARE(riga.section('\t', 2, 2), QString("bilanciato con tamper"));
+                QCOMPARE(riga.section('\t', 2, 2), QString("bilanciato"));
             // "Default tutto": No leaves the image alone, Yes resets every input.
-            doc->modello().progKorval.scrivi8(4084, 0);
             quandoAperto<QMessageBox>([](QMessageBox* box) {
                 QCOMPARE(box->text(),
                          QString("Richiesta reinizializzazione totale ingressi. Proseguo?"));
                 box->button(QMessageBox::No)->click();
             });
             r->pulsante("Default tutto")->click();
-            QCOMPARE(doc->modello().progKorval.leggi8(4084), uint8_t(0));
+            QCOMPARE(doc->modello().progKorval.leggi8(4084), uint8_t(2));
             quandoAperto<QMessageBox>(
                 [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
             r->pulsante("Default tutto")->click();
-            QCOMPARE(doc->modello().progKorval.leggi8(4084), uint8_t(3));
+            QCOMPARE(doc->modello().progKorval.leggi8(4084), uint8_t(0));
             QCOMPARE(r->righe()[0].section('\t', 1, 1), QString(32, '?'));
             r->pulsante("Chiudi")->click();
         });
@@ -130,7 +132,7 @@ class EditoriUiTest : public QObject {
         QCOMPARE(righe[0], "1\t" + QString(32, '?') + "\tnormalmente chiuso\tdiretto\tattivo\t" +
                                QString(32, '-'));
         QCOMPARE(messaggio, QString("Nessun ingresso é selezionato"));
-        QCOMPARE(doc->modello().progKorval.leggi8(4084 + 15 * 84), 3);
+        QCOMPARE(doc->modello().progKorval.leggi8(4084 + 15 * 84), 0);
     }
 
     void editoreOkScriveCancelNo() {
@@ -401,5 +403,5 @@ class EditoriUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditoriUiTest)
-#include "EditoriUiTest.moc"
+QTEST_MAIN(LineeUiTest)
+#include "LineeUiTest.moc"

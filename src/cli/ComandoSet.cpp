@@ -1,0 +1,103 @@
+// talven-cli set: changes fields of one item of a section as its editor would (each value read
+// and checked by the field's kind, the editor's rules and store), then saves the document. A
+// refused value prints the editor's message and leaves the file as it was.
+
+#include <cstdio>
+
+#include "cli/CampiCli.h"
+#include "cli/Command.h"
+#include "editors/Sezioni.h"
+#include "editors/pattern/Numeri.h"
+#include "model/CodiceFile.h"
+#include "model/FileKv.h"
+
+namespace talven::cli {
+namespace {
+
+using namespace talven::editors;
+
+constexpr const char* kUso =
+    "set FILE.kv SECTION [ITEM] FIELD=VALUE... [--raw] [--lang it|en] [--file-code N] "
+    "[-o OUT.kv]";
+
+int imposta(const std::vector<std::string>& args) {
+    std::vector<std::string> posizionali;
+    bool grezzo = false;
+    std::string uscita, codiceFile;
+    for (size_t i = 0; i < args.size(); ++i) {
+        auto valoreDi = [&](const char* opzione, std::string& dove) {
+            if (i + 1 >= args.size()) return false;
+            dove = args[++i];
+            (void)opzione;
+            return true;
+        };
+        if (args[i] == "--raw") {
+            grezzo = true;
+        } else if (args[i] == "--lang") {
+            std::string lingua;
+            if (!valoreDi("--lang", lingua) || !impostaLingua(lingua))
+                return erroreUso("set", "--lang takes it or en");
+        } else if (args[i] == "-o") {
+            if (!valoreDi("-o", uscita)) return erroreUso("set", "-o needs a file");
+        } else if (args[i] == "--file-code") {
+            if (!valoreDi("--file-code", codiceFile)) return erroreUso("set", "--file-code needs a value");
+        } else if (!args[i].empty() && args[i][0] == '-' && args[i].find('=') == std::string::npos) {
+            return erroreUso("set", "unknown option " + args[i]);
+        } else {
+            posizionali.push_back(args[i]);
+        }
+    }
+    if (posizionali.size() < 3) return erroreUso("set");
+    const std::string& percorso = posizionali[0];
+    const Sezione* s = trovaSezione(posizionali[1]);
+    if (!s) return erroreUso("set", "no section " + posizionali[1] + " (see show --sections)");
+
+    auto doc = apriKv(percorso);
+    if (!doc) return kFallito;
+    if (codiceFileRichiesto(*doc)) {
+        auto codice = interoDigitato(codiceFile);
+        if (!codice || !codiceFileApre(*doc, uint64_t(*codice))) {
+            std::fprintf(stderr, "%s\n", kCodiceFileErrato);
+            return kFallito;
+        }
+    }
+    Pannello p = pannelloDi(*doc);
+    if (!s->delPannello(p)) {
+        std::fprintf(stderr, "talven-cli set: section %s does not exist on a %s document\n",
+                     s->nome.c_str(), nomePannello(p));
+        return kFallito;
+    }
+
+    size_t primo = 2;
+    Voce voce;
+    if (!s->voci.empty()) {
+        std::string errore;
+        auto voci = leggiVoci(*s, p, posizionali[2], errore);
+        if (!voci) return erroreUso("set", errore);
+        if (voci->size() != 1 || voci->front().size() != s->voci.size())
+            return erroreUso("set", "name one item: " + intervalloVoci(*s, p));
+        voce = voci->front();
+        primo = 3;
+    }
+    std::vector<Assegnazione> assegnazioni;
+    for (size_t i = primo; i < posizionali.size(); ++i) {
+        size_t uguale = posizionali[i].find('=');
+        if (uguale == std::string::npos || uguale == 0)
+            return erroreUso("set", "expected FIELD=VALUE, not " + posizionali[i]);
+        assegnazioni.push_back({posizionali[i].substr(0, uguale), posizionali[i].substr(uguale + 1)});
+    }
+    if (assegnazioni.empty()) return erroreUso("set", "nothing to set");
+
+    StderrChannel canale;
+    auto m = s->apri(*doc, voce, {});
+    if (auto errore = impostaCampi(*m, assegnazioni, grezzo, &canale)) {
+        std::fprintf(stderr, "%s\n", errore->c_str());
+        return kFallito;
+    }
+    return salvaDocumento(uscita.empty() ? percorso : uscita, *doc, canale) ? kOk : kFallito;
+}
+
+TALVEN_CLI_COMMAND({"set", kUso, imposta});
+
+}  // namespace
+}  // namespace talven::cli

@@ -1,0 +1,43 @@
+#include "editors/network/ui/DialoghiRete.h"
+
+#include "app/ui/DocumentoKv.h"
+#include "app/ui/Registro.h"
+#include "editors/ui/Controlli.h"
+
+namespace talven::editors {
+
+namespace {
+std::function<void()> modifica(DocumentoKv& d) {
+    return [&d] { d.segnaModificato(); };
+}
+}  // namespace
+
+CDialogLan::CDialogLan(DocumentoKv& d, QWidget* genitore)
+    : DialogoEditore(apriLan(d.modello(), modifica(d)), genitore) {}
+
+CDialogGprs::CDialogGprs(DocumentoKv& d, QWidget* genitore)
+    : DialogoEditore(apriGprs(d.modello(), modifica(d)), genitore) {}
+
+CDialogGprs::CDialogGprs(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
+    : DialogoEditore(std::move(modello), genitore) {}
+
+CDialogSupervisioneRemota::CDialogSupervisioneRemota(DocumentoKv& d, QWidget* genitore)
+    : DialogoEditore(apriSupervisioneRemota(d.modello(), modifica(d)), genitore) {}
+
+void registraEditoriRete() {
+    registraEditore(IdPulsante::Lan, [](const RichiestaEditore& r) {
+        CDialogLan dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::SupervisioneRemota, [](const RichiestaEditore& r) {
+        CDialogSupervisioneRemota dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraDialogo("gprs", [](QWidget* genitore, ModelloEditore& editore) {
+        CDialogGprs dlg(apriGprs(*editore.immagine().documento(), editore.funzioneModifica()),
+                        genitore);
+        dlg.exec();
+    });
+}
+
+}  // namespace talven::editors

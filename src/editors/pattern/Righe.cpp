@@ -1,0 +1,79 @@
+#include "editors/pattern/Righe.h"
+
+#include "editors/pattern/ModelloEditore.h"
+#include "editors/pattern/TipiBase.h"
+
+namespace talven::editors {
+
+namespace {
+
+// Neither kind has a value: they load, store and show nothing themselves.
+class SenzaValore : public TipoCampo {
+  public:
+    bool haValore() const override { return false; }
+    Valore carica(const Immagine&, const Posizione&, int, const Contesto&) const override {
+        return {};
+    }
+    void memorizza(const Immagine&, const Posizione&, int, const Valore&,
+                   const Contesto&) const override {}
+    std::string testo(const Valore&, const Contesto&) const override { return {}; }
+    Valore daTesto(std::string_view, const Contesto&) const override { return {}; }
+};
+
+class Righe : public SenzaValore {
+  public:
+    explicit Righe(DefRighe def) : def_(std::move(def)) {}
+    std::string_view controllo() const override { return "righe"; }
+    const DefRighe& def() const { return def_; }
+
+    int righe(const Contesto& c) const {
+        return c.modello && def_.numero ? def_.numero(*c.modello) : 0;
+    }
+    void impronta(Impronta& impronta, const Posizione&, int, const Contesto& c) const override {
+        for (int r = 0, n = righe(c); r < n; ++r)
+            for (const Posizione& p : def_.aree) aggiungiImpronta(impronta, p, r);
+    }
+    bool lavoraSuCopia() const override { return def_.suCopia; }
+    void riporta(const Immagine& copia, const Immagine& immagine,
+                 const Contesto& c) const override {
+        for (int r = 0, n = righe(c); r < n; ++r)
+            for (const Posizione& p : def_.aree) immagine.copiaDa(copia, p, r);
+    }
+
+  private:
+    DefRighe def_;
+};
+
+class Pulsante : public SenzaValore {
+  public:
+    explicit Pulsante(DefPulsante def) : def_(std::move(def)) {}
+    std::string_view controllo() const override { return "pulsante"; }
+    const DefPulsante& def() const { return def_; }
+
+  private:
+    DefPulsante def_;
+};
+
+}  // namespace
+
+DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def) {
+    return campoDi(std::move(chiave), std::make_shared<Righe>(std::move(def)), Posizione{},
+                   std::move(didascalia), id);
+}
+
+const DefRighe* defRighe(const DefCampo& c) {
+    auto* r = dynamic_cast<const Righe*>(c.tipo.get());
+    return r ? &r->def() : nullptr;
+}
+
+DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def) {
+    return campoDi(std::move(chiave), std::make_shared<Pulsante>(std::move(def)), Posizione{},
+                   std::move(didascalia), id);
+}
+
+const DefPulsante* defPulsante(const DefCampo& c) {
+    auto* p = dynamic_cast<const Pulsante*>(c.tipo.get());
+    return p ? &p->def() : nullptr;
+}
+
+}  // namespace talven::editors

@@ -1,0 +1,56 @@
+#pragma once
+// Controls of an editor that hold no value of their own: a list of rows with its buttons (the
+// weekly times of a zone, the numbers of a table), and a button that opens another dialog.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/UserChannel.h"
+#include "editors/pattern/Campo.h"
+
+namespace talven::editors {
+
+class ModelloEditore;
+
+// A button beside a row list ("Programma", "Varia", "Reset", "Reset tutto").
+struct AzioneRighe {
+    std::string didascalia;
+    int idCatalogo = 0;
+    bool richiedeRiga = true;  // refused with the list's message when no row is selected
+    std::string conferma;      // a Yes/No question first ("" = none); No does nothing
+    // What the button does to row `riga` (-1 when it needs none), through the editor's working
+    // image (ModelloEditore::immagineLavoro); true when it changed something.
+    std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui;
+    // Or an editor for the row, which the dialog opens; its OK is the change.
+    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore;
+};
+
+struct DefRighe {
+    std::function<int(const ModelloEditore&)> numero;
+    // The row's text, columns separated by tabs.
+    std::function<std::string(const ModelloEditore&, int riga)> riga;
+    std::vector<AzioneRighe> azioni;
+    int doppioClic = 0;            // the action a double click runs (-1: none)
+    std::string nessunaSelezione;  // "Comando non eseguibile" when a row is needed and none is
+    // Whether the actions work on the editor's working copy until OK (Cancel drops them), and
+    // the areas of each row (row = item index) that OK copies back; the areas are also what the
+    // list covers of the image.
+    bool suCopia = false;
+    std::vector<Posizione> aree;
+};
+DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def);
+// The declaration behind a row-list field.
+const DefRighe* defRighe(const DefCampo& c);
+
+// A button that opens another dialog on the editor: either an editor the generic dialog builds
+// (`editore`), or a dialog the section's ui library registers under `dialogo`.
+struct DefPulsante {
+    std::string dialogo;
+    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&)> editore;
+};
+DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def);
+const DefPulsante* defPulsante(const DefCampo& c);
+
+}  // namespace talven::editors

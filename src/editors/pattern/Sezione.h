@@ -1,0 +1,43 @@
+#pragma once
+// A section of the programming as the command line, the reports and the tests see it: a stable
+// lower-case name, its items (numbered from 1 as the dialogs number them, in one or two
+// dimensions: "3" or "3/5"), and the editor model of one item. The list of every section is
+// editors/Sezioni.h; each editor registers its sections there.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editors/pattern/ModelloEditore.h"
+
+namespace talven {
+class DocumentoTalven;
+}
+
+namespace talven::editors {
+
+// One dimension of a section's items: its caption and how many there are on a panel.
+struct DimensioneVoci {
+    std::string didascalia;
+    std::function<int(const Pannello&)> numero;
+};
+
+// An item: one number per dimension, each from 1.
+using Voce = std::vector<int>;
+
+struct Sezione {
+    std::string nome;    // "inputs", "lan", ...
+    std::string titolo;  // what the report heads it with (the editor's or summary's title)
+    int idTitolo = 0;
+    Pannelli pannelli = Entrambi;
+    std::vector<DimensioneVoci> voci;  // none: the section is one item
+    // The editor of one item, loaded, over the document's image.
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven& doc, const Voce& voce,
+                                                  std::function<void()> segnaModificato)>
+        apri;
+
+    bool delPannello(const Pannello& p) const { return (pannelli & p.modello()) != 0; }
+};
+
+}  // namespace talven::editors

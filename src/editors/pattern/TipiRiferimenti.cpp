@@ -1,0 +1,148 @@
+// Values picked in a chooser: input and output references (the input, output and panel output
+// choosers) and any value of a registered chooser kind.
+
+#include "editors/pattern/Numeri.h"
+#include "editors/pattern/Riferimenti.h"
+#include "editors/pattern/TipiBase.h"
+#include "text/Lingua.h"
+#include "text/MessaggioIntervallo.h"
+#include "text/Riferimenti.h"
+
+namespace talven::editors {
+
+namespace {
+
+// A number typed for talven-cli set: decimal or "0x" hexadecimal.
+std::optional<int64_t> numeroOEsadecimale(std::string_view t) {
+    size_t a = t.find_first_not_of(' ');
+    if (a == std::string_view::npos) return std::nullopt;
+    t = t.substr(a);
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        int64_t n = 0;
+        for (char ch : t.substr(2)) {
+            int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                             : -1;
+            if (d < 0 || n > 0xFFFFFFF) return std::nullopt;
+            n = n * 16 + d;
+        }
+        return n;
+    }
+    return interoDigitato(t);
+}
+
+class Riferimento : public TipoNumerico {
+  public:
+    Riferimento(FormatoRiferimento formato, uint16_t maschera)
+        : formato_(formato), maschera_(maschera) {}
+    std::string_view controllo() const override { return "riferimento"; }
+
+    std::string testo(const Valore& v, const Contesto& c) const override {
+        if (!v.valido) return v.testo;
+        return testoOutput(formato_, uint16_t(v.numero), c.pannello);
+    }
+    // The stored number (decimal or 0x...), or the text of "no reference".
+    Valore daTesto(std::string_view t, const Contesto& c) const override {
+        Valore v;
+        if (t == testoOutput(formato_, 0, c.pannello) || t == "assente") return v;
+        auto n = numeroOEsadecimale(t);
+        int64_t massimo = formato_ == FormatoRiferimento::UsciteEspansione ? 0xFF : 0xFFFF;
+        if (!n || *n < 0 || *n > massimo)
+            return valoreNonValido(t, "Indicare il riferimento come numero (0 = assente, 0x... "
+                                      "esadecimale), al massimo " + std::to_string(massimo));
+        v.numero = *n;
+        return v;
+    }
+
+    std::optional<RichiestaScelta> richiesta(const Valore& v, const Contesto& c) const override {
+        RichiestaScelta r;
+        r.tipo = formato_ == FormatoRiferimento::Input         ? "input"
+                 : formato_ == FormatoRiferimento::OutputPanel ? "outputPanel"
+                                                               : "output";
+        r.vestra = c.pannello.vestra;
+        r.lite = c.pannello.lite;
+        r.valore = uint32_t(v.numero);
+        r.maschera = maschera_;
+        // A Vestra has no Arc modules and no sirens: its choosers do not offer them.
+        if (c.pannello.vestra)
+            r.maschera &= formato_ == FormatoRiferimento::Input ? ~uint32_t(kInputArc)
+                                                                : ~uint32_t(kBitArc | kBitSirene);
+        // A byte of own-expansion outputs is shown to the chooser as that kind of reference.
+        if (formato_ == FormatoRiferimento::UsciteEspansione) r.valore |= kBitIbra;
+        return r;
+    }
+    Valore risposta(uint32_t scelto, const Valore& attuale, const Contesto&) const override {
+        Valore v;
+        v.numero = scelto;
+        // Outputs 7 and 8 of an expansion are not in the chooser: they stay as they were.
+        if (formato_ == FormatoRiferimento::UsciteEspansione)
+            v.numero = (scelto & 0x3F) | (attuale.numero & 0xC0);
+        return v;
+    }
+
+  private:
+    FormatoRiferimento formato_;
+    uint16_t maschera_;
+};
+
+class Scelta : public TipoNumerico {
+  public:
+    explicit Scelta(DefScelta s) : s_(std::move(s)) {}
+    std::string_view controllo() const override { return "riferimento"; }
+    std::pair<std::string, int> pulsante() const override { return {s_.pulsante, s_.idPulsante}; }
+
+    std::string testo(const Valore& v, const Contesto& c) const override {
+        if (!v.valido) return v.testo;
+        return s_.testo ? s_.testo(uint32_t(v.numero), c) : std::to_string(v.numero);
+    }
+    Valore daTesto(std::string_view t, const Contesto& c) const override {
+        Valore v;
+        if (s_.daTesto) {
+            auto n = s_.daTesto(t, c);
+            if (!n) return valoreNonValido(t, "Valore non riconosciuto: \"" + std::string(t) + "\"");
+            v.numero = *n;
+            return v;
+        }
+        auto n = numeroOEsadecimale(t);
+        if (!n || (s_.massimo > s_.minimo && (*n < s_.minimo || *n > s_.massimo)))
+            return valoreNonValido(t, messaggioIntervallo(s_.minimo, s_.massimo));
+        v.numero = *n;
+        return v;
+    }
+    std::optional<RichiestaScelta> richiesta(const Valore& v, const Contesto& c) const override {
+        RichiestaScelta r;
+        r.tipo = s_.tipo;
+        r.valore = uint32_t(v.numero);
+        r.maschera = s_.maschera;
+        r.minimo = s_.minimo;
+        r.massimo = s_.massimo;
+        r.vestra = c.pannello.vestra;
+        r.lite = c.pannello.lite;
+        return r;
+    }
+
+  private:
+    DefScelta s_;
+};
+
+}  // namespace
+
+DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int id,
+                uint16_t maschera, FormatoRiferimento formato) {
+    return campoDi(std::move(chiave), std::make_shared<Riferimento>(formato, maschera), pos,
+                   std::move(didascalia), id);
+}
+
+DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id,
+               uint16_t maschera) {
+    return output(std::move(chiave), pos, std::move(didascalia), id, maschera,
+                  FormatoRiferimento::Input);
+}
+
+DefCampo scelta(std::string chiave, Posizione pos, std::string didascalia, int id, DefScelta s) {
+    return campoDi(std::move(chiave), std::make_shared<Scelta>(std::move(s)), pos,
+                   std::move(didascalia), id);
+}
+
+}  // namespace talven::editors

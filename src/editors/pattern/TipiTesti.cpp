@@ -1,0 +1,270 @@
+// Texts: names and other fixed texts, group sets as text, user codes, telephone numbers, digit
+// strings and IP addresses.
+
+#include <cctype>
+#include <vector>
+
+#include "editors/pattern/TipiBase.h"
+#include "text/CampiTesto.h"
+#include "text/Codici.h"
+#include "text/Gruppi.h"
+#include "text/IndirizzoIp.h"
+#include "text/Lingua.h"
+#include "text/Telefoni.h"
+
+namespace talven::editors {
+
+namespace {
+
+size_t caratteriUtf8(std::string_view s) {
+    size_t n = 0;
+    for (char ch : s)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// A fixed text of the field's width, Windows-1252 in the image: shown as stored, stored cut
+// to the width and padded.
+class Nome : public TipoTestuale {
+  public:
+    Nome(size_t larghezza, bool maiuscole, char riempimento)
+        : larghezza_(larghezza), maiuscole_(maiuscole), riempimento_(riempimento) {}
+    int lunghezzaMassima() const override { return int(larghezza_); }
+    bool soloMaiuscole() const override { return maiuscole_; }
+    std::string suggerimento() const override {
+        return "Le lettere accentate sono memorizzate senza accento; gli altri caratteri "
+               "che la centrale non conosce diventano spazi.";
+    }
+
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        std::span<uint8_t> b = img.byte(p, i);
+        Valore v;
+        v.testo = testoDaCampo(b.data(), b.size());
+        if (riempimento_ != ' ') {
+            size_t fine = v.testo.find_last_not_of(riempimento_);
+            v.testo.erase(fine == std::string::npos ? 0 : fine + 1);
+        }
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        std::span<uint8_t> b = img.byte(p, i);
+        campoDaTesto(v.testo, b.data(), b.size());
+        if (riempimento_ != ' ')
+            for (size_t k = caratteriUtf8(v.testo); k < b.size(); ++k) b[k] = uint8_t(riempimento_);
+    }
+
+  private:
+    size_t larghezza_;
+    bool maiuscole_;
+    char riempimento_;
+};
+
+class Gruppi : public TipoTestuale {
+  public:
+    int lunghezzaMassima() const override { return 32; }
+    bool soloMaiuscole() const override { return true; }
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        Valore v;
+        v.testo = testoGruppi(img.leggi(p, i));
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        img.scrivi(p, i, gruppiDaTesto(v.testo));
+    }
+};
+
+// A user code: the code itself is never shown, only whether there is one ("Presente",
+// "assente"). Typing 4 to 8 digits sets a new code, an empty text removes it; any other text
+// (the status shown, a malformed code) keeps the stored code.
+class CodiceUtente : public TipoTestuale {
+  public:
+    static constexpr const char* kPresente = "Presente";
+    static constexpr const char* kAssente = "assente";
+    int lunghezzaMassima() const override { return 8; }
+
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        Valore v;
+        v.testo = img.leggi(p, i) == kNessunCodice ? testoLingua(kAssente, 583)
+                                                   : testoLingua(kPresente, 582);
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        if (auto codice = nuovoCodice(v.testo)) img.scrivi(p, i, *codice);
+    }
+    // The code a text sets, or nothing when it keeps the stored one.
+    static std::optional<uint32_t> nuovoCodice(const std::string& testo) {
+        if (testo == kPresente || testo == kAssente || testo == testoLingua(kPresente, 582) ||
+            testo == testoLingua(kAssente, 583))
+            return std::nullopt;
+        return codiceDaTesto(testo);
+    }
+};
+
+class Telefono : public TipoTestuale {
+  public:
+    explicit Telefono(bool comunicatore) : comunicatore_(comunicatore) {}
+    int lunghezzaMassima() const override { return 20; }
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        const uint8_t* b = img.byte(p, i).data();
+        Valore v;
+        v.testo = comunicatore_ ? testoNumeroComunicatore(b) : testoNumero20(b);
+        // Digits are shown without the empty nibbles at their end.
+        if (v.testo.find_first_not_of("0123456789-") == std::string::npos) {
+            size_t fine = v.testo.find_last_not_of('-');
+            v.testo.erase(fine == std::string::npos ? 0 : fine + 1);
+        }
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        uint8_t* b = img.byte(p, i).data();
+        if (comunicatore_)
+            numeroComunicatoreDaTesto(v.testo, b);
+        else
+            numeroDaTesto20(v.testo, b);
+    }
+
+  private:
+    bool comunicatore_;
+};
+
+// Packed decimal digits, two per byte, low nibble first: exactly 2 × width digits, or an empty
+// text for "none" (every byte 0xFF); any other text keeps the stored bytes.
+class Cifre : public TipoTestuale {
+  public:
+    explicit Cifre(size_t larghezza) : larghezza_(larghezza) {}
+    int lunghezzaMassima() const override { return int(2 * larghezza_); }
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        Valore v;
+        bool vuoto = true;
+        for (uint8_t b : img.byte(p, i)) {
+            v.testo += char(0x30 + (b & 0x0F));
+            v.testo += char(0x30 + (b >> 4));
+            vuoto = vuoto && b == 0xFF;
+        }
+        if (vuoto) v.testo.clear();
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        std::span<uint8_t> b = img.byte(p, i);
+        if (v.testo.empty()) {
+            std::fill(b.begin(), b.end(), uint8_t(0xFF));
+            return;
+        }
+        if (v.testo.size() != 2 * b.size()) return;
+        for (char ch : v.testo)
+            if (ch < '0' || ch > '9') return;
+        for (size_t k = 0; k < b.size(); ++k)
+            b[k] = uint8_t((v.testo[2 * k] - '0') | ((v.testo[2 * k + 1] - '0') << 4));
+    }
+
+  private:
+    size_t larghezza_;
+};
+
+// ASCII hexadecimal digits, one per byte: "a"-"f" stored as capitals, anything else as "0";
+// a text shorter than the field stores "0" in every byte.
+class CifreEsadecimali : public TipoTestuale {
+  public:
+    explicit CifreEsadecimali(size_t larghezza) : larghezza_(larghezza) {}
+    int lunghezzaMassima() const override { return int(larghezza_); }
+    bool soloMaiuscole() const override { return true; }
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        Valore v;
+        for (uint8_t b : img.byte(p, i)) v.testo += std::isprint(b) ? char(b) : '?';
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        std::span<uint8_t> b = img.byte(p, i);
+        bool corto = v.testo.size() < b.size();
+        for (size_t k = 0; k < b.size(); ++k) {
+            char ch = !corto && k < v.testo.size() ? char(std::toupper(uint8_t(v.testo[k]))) : '0';
+            b[k] = std::isxdigit(uint8_t(ch)) ? uint8_t(ch) : uint8_t('0');
+        }
+    }
+
+  private:
+    size_t larghezza_;
+};
+
+class IndirizzoIp : public TipoTestuale {
+  public:
+    int lunghezzaMassima() const override { return 15; }
+    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+        const uint8_t* b = img.byte(p, i).data();
+        Valore v;
+        v.testo = testoIndirizzo(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 |
+                                 uint32_t(b[2]) << 8 | b[3]);
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto&) const override {
+        uint32_t a = *indirizzoDaTesto(v.testo);
+        std::span<uint8_t> b = img.byte(p, i);
+        for (int k = 0; k < 4; ++k) b[size_t(k)] = uint8_t(a >> (24 - 8 * k));
+    }
+
+  protected:
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto&) const override {
+        if (indirizzoDaTesto(t)) return std::nullopt;
+        return std::string(kIndirizzoIpNonValido);
+    }
+};
+
+Posizione comeByte(Posizione p) {
+    p.forma = Forma::Byte;
+    return p;
+}
+
+}  // namespace
+
+DefCampo nome(std::string chiave, Posizione pos, std::string didascalia, int id) {
+    return campoDi(std::move(chiave), std::make_shared<Nome>(pos.larghezza, false, ' '),
+                   comeByte(pos), std::move(didascalia), id);
+}
+
+DefCampo testoMaiuscolo(std::string chiave, Posizione pos, std::string didascalia, int id,
+                        char riempimento) {
+    return campoDi(std::move(chiave), std::make_shared<Nome>(pos.larghezza, true, riempimento),
+                   comeByte(pos), std::move(didascalia), id);
+}
+
+DefCampo gruppi(std::string chiave, Posizione pos, std::string didascalia, int id) {
+    return campoDi(std::move(chiave), std::make_shared<Gruppi>(), pos, std::move(didascalia), id);
+}
+
+DefCampo codiceUtente(std::string chiave, Posizione pos, std::string didascalia, int id) {
+    return campoDi(std::move(chiave), std::make_shared<CodiceUtente>(), pos,
+                   std::move(didascalia), id);
+}
+
+DefCampo telefono(std::string chiave, Posizione pos, std::string didascalia, int id,
+                  bool comunicatore) {
+    return campoDi(std::move(chiave), std::make_shared<Telefono>(comunicatore),
+                   comeByte(byteA(pos.offset, kByteNumeroTelefono, pos.passo).in(pos.area)),
+                   std::move(didascalia), id);
+}
+
+DefCampo cifre(std::string chiave, Posizione pos, std::string didascalia, int id) {
+    return campoDi(std::move(chiave), std::make_shared<Cifre>(pos.larghezza), comeByte(pos),
+                   std::move(didascalia), id);
+}
+
+DefCampo cifreEsadecimali(std::string chiave, Posizione pos, std::string didascalia, int id) {
+    return campoDi(std::move(chiave), std::make_shared<CifreEsadecimali>(pos.larghezza),
+                   comeByte(pos), std::move(didascalia), id);
+}
+
+DefCampo indirizzoIp(std::string chiave, Posizione pos, std::string didascalia, int id) {
+    Posizione p = comeByte(pos);
+    p.larghezza = 4;
+    return campoDi(std::move(chiave), std::make_shared<IndirizzoIp>(), p, std::move(didascalia),
+                   id);
+}
+
+}  // namespace talven::editors

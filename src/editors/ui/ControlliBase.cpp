@@ -1,0 +1,467 @@
+// The usual controls of the generic editor dialog: edits, lists, check boxes, radio buttons,
+// rows of check boxes, a value picked in a chooser, times of day and of the week, and a button
+// that opens another dialog.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/ui/Messaggi.h"
+#include "app/ui/Registro.h"
+#include "app/ui/TestiApp.h"
+#include "editors/pattern/Messaggi.h"
+#include "editors/pattern/Righe.h"
+#include "editors/ui/Controlli.h"
+#include "editors/ui/DialogoEditore.h"
+#include "text/Lingua.h"
+
+namespace talven::editors {
+
+void registraControlloRighe();
+
+namespace {
+
+// What every control keeps: the model, its field and the dialog's change callback.
+class Base : public Controllo {
+  public:
+    explicit Base(ContestoControllo& c)
+        : m_(c.modello), c_(c.campo), chiave_(c.campo.chiave), dialogo_(c.dialogo),
+          cambiato_(c.cambiato) {}
+
+  protected:
+    // Shows the value of a field without calling back into the model.
+    template <typename F>
+    void inSilenzio(F&& f) {
+        bool prima = silenzio_;
+        silenzio_ = true;
+        f();
+        silenzio_ = prima;
+    }
+    void segnala() {
+        if (!silenzio_) cambiato_();
+    }
+    bool silenzio_ = false;
+    ModelloEditore& m_;
+    const DefCampo& c_;
+    std::string chiave_;
+    QWidget* dialogo_;
+    std::function<void()> cambiato_;
+};
+
+class Edit : public Base {
+  public:
+    explicit Edit(ContestoControllo& c) : Base(c), edit_(new QLineEdit(c.dialogo)) {
+        edit_->setObjectName(qsv(chiave_));
+        const TipoCampo& t = *c_.tipo;
+        if (int n = t.lunghezzaMassima()) {
+            edit_->setMaxLength(n);
+            // Room for the whole text.
+            edit_->setMinimumWidth(
+                edit_->fontMetrics().horizontalAdvance(QString(std::min(n, 34) + 2, 'M')));
+        } else {
+            edit_->setMaximumWidth(100);
+        }
+        if (!t.suggerimento().empty()) edit_->setToolTip(qsv(t.suggerimento()));
+        QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](QString testo) {
+            if (c_.tipo->soloMaiuscole() && testo != testo.toUpper()) {
+                int cursore = edit_->cursorPosition();
+                testo = testo.toUpper();
+                edit_->setText(testo);
+                edit_->setCursorPosition(cursore);
+            }
+            m_.impostaTesto(chiave_, testo.toStdString());
+            segnala();
+        });
+    }
+    QWidget* widget() override { return edit_; }
+    QWidget* fuoco() override { return edit_; }
+    void abilita(bool on) override { edit_->setEnabled(on); }
+    void mostra() override {
+        const Valore& v = m_.valore(chiave_);
+        // What the person is still typing stays as typed.
+        if (!v.valido) return;
+        Valore mostrato = c_.tipo->daTesto(edit_->text().toStdString(), m_.contesto());
+        if (mostrato.valido && mostrato.numero == v.numero && mostrato.testo == v.testo &&
+            !edit_->text().isEmpty())
+            return;
+        inSilenzio([&] { edit_->setText(qsv(m_.testoCampo(chiave_))); });
+    }
+
+  private:
+    QLineEdit* edit_;
+};
+
+class Lista : public Base {
+  public:
+    explicit Lista(ContestoControllo& c) : Base(c), lista_(new QComboBox(c.dialogo)) {
+        lista_->setObjectName(qsv(chiave_));
+        QObject::connect(lista_, &QComboBox::currentIndexChanged, lista_, [this](int i) {
+            if (silenzio_) return;
+            m_.impostaCodice(chiave_, i < 0 ? std::nullopt
+                                            : std::optional<int>(lista_->itemData(i).toInt()));
+            segnala();
+        });
+    }
+    QWidget* widget() override { return lista_; }
+    QWidget* fuoco() override { return lista_; }
+    void abilita(bool on) override { lista_->setEnabled(on); }
+    void mostra() override {
+        inSilenzio([&] {
+            // Entries that follow another field are asked again each time.
+            std::vector<VoceMostrata> voci = m_.voci(chiave_);
+            if (voci.size() != size_t(lista_->count()) || !uguali(voci)) {
+                lista_->clear();
+                for (const VoceMostrata& v : voci) lista_->addItem(qsv(v.testo), qlonglong(v.codice));
+            }
+            auto codice = m_.codiceMostrato(chiave_);
+            lista_->setCurrentIndex(codice ? lista_->findData(qlonglong(*codice)) : -1);
+        });
+    }
+
+  private:
+    bool uguali(const std::vector<VoceMostrata>& voci) const {
+        for (size_t i = 0; i < voci.size(); ++i)
+            if (lista_->itemText(int(i)) != qsv(voci[i].testo) ||
+                lista_->itemData(int(i)).toLongLong() != voci[i].codice)
+                return false;
+        return true;
+    }
+    QComboBox* lista_;
+};
+
+class Casella : public Base {
+  public:
+    explicit Casella(ContestoControllo& c)
+        : Base(c), casella_(new QCheckBox(qsv(c.modello.etichetta(c.campo)), c.dialogo)) {
+        casella_->setObjectName(qsv(chiave_));
+        QObject::connect(casella_, &QCheckBox::toggled, casella_, [this](bool on) {
+            if (silenzio_) return;
+            m_.impostaNumero(chiave_, on ? 1 : 0);
+            segnala();
+        });
+    }
+    QWidget* widget() override { return casella_; }
+    bool conEtichetta() const override { return false; }
+    QWidget* fuoco() override { return casella_; }
+    void abilita(bool on) override { casella_->setEnabled(on); }
+    void impostaEtichetta(const QString& t) override { casella_->setText(t); }
+    void mostra() override {
+        inSilenzio([&] { casella_->setChecked(m_.numero(chiave_) != 0); });
+    }
+
+  private:
+    QCheckBox* casella_;
+};
+
+class Radio : public Base {
+  public:
+    explicit Radio(ContestoControllo& c) : Base(c), colonna_(new QWidget(c.dialogo)) {
+        auto* v = new QVBoxLayout(colonna_);
+        v->setContentsMargins(0, 0, 0, 0);
+        gruppo_ = new QButtonGroup(colonna_);
+        int k = 0;
+        for (const VoceMostrata& voce : m_.voci(chiave_)) {
+            auto* r = new QRadioButton(qsv(voce.testo), colonna_);
+            r->setObjectName(qsv(chiave_ + std::to_string(k++)));
+            v->addWidget(r);
+            bottoni_.push_back({r, voce.codice});
+            gruppo_->addButton(r);
+            int64_t codice = voce.codice;
+            QObject::connect(r, &QRadioButton::toggled, r, [this, codice](bool on) {
+                if (silenzio_ || !on) return;
+                m_.impostaNumero(chiave_, codice);
+                segnala();
+            });
+        }
+    }
+    QWidget* widget() override { return colonna_; }
+    bool conEtichetta() const override { return !c_.didascalia.empty(); }
+    QWidget* fuoco() override { return bottoni_.empty() ? colonna_ : bottoni_.front().first; }
+    void abilita(bool on) override {
+        for (auto& [r, codice] : bottoni_) r->setEnabled(on);
+    }
+    void mostra() override {
+        inSilenzio([&] {
+            auto codice = m_.codiceMostrato(chiave_);
+            gruppo_->setExclusive(false);
+            for (auto& [r, c] : bottoni_) r->setChecked(codice && *codice == c);
+            gruppo_->setExclusive(true);
+        });
+    }
+
+  private:
+    QWidget* colonna_;
+    QButtonGroup* gruppo_;
+    std::vector<std::pair<QRadioButton*, int64_t>> bottoni_;
+};
+
+// Check boxes over the bits of one number, eight to a row.
+class Caselle : public Base {
+  public:
+    explicit Caselle(ContestoControllo& c) : Base(c), griglia_(new QWidget(c.dialogo)) {
+        auto* g = new QGridLayout(griglia_);
+        g->setContentsMargins(0, 0, 0, 0);
+        int k = 0;
+        for (const VoceMostrata& voce : m_.voci(chiave_)) {
+            auto* b = new QCheckBox(qsv(voce.testo), griglia_);
+            b->setObjectName(qsv(chiave_ + voce.testo));
+            g->addWidget(b, k / 8, k % 8);
+            ++k;
+            caselle_.push_back({b, voce.codice});
+            int64_t bit = voce.codice;
+            QObject::connect(b, &QCheckBox::toggled, b, [this, bit](bool on) {
+                if (silenzio_) return;
+                int64_t v = m_.numero(chiave_);
+                m_.impostaNumero(chiave_, on ? (v | (int64_t(1) << bit)) : (v & ~(int64_t(1) << bit)));
+                segnala();
+            });
+        }
+    }
+    QWidget* widget() override { return griglia_; }
+    bool conEtichetta() const override { return !c_.didascalia.empty(); }
+    QWidget* fuoco() override { return caselle_.empty() ? griglia_ : caselle_.front().first; }
+    void abilita(bool on) override {
+        for (auto& [b, bit] : caselle_) b->setEnabled(on);
+    }
+    void mostra() override {
+        inSilenzio([&] {
+            int64_t v = m_.numero(chiave_);
+            for (auto& [b, bit] : caselle_) b->setChecked((v >> bit) & 1);
+        });
+    }
+    std::vector<QCheckBox*> caselle() const {
+        std::vector<QCheckBox*> r;
+        for (auto& [b, bit] : caselle_) r.push_back(b);
+        return r;
+    }
+
+  private:
+    QWidget* griglia_;
+    std::vector<std::pair<QCheckBox*, int64_t>> caselle_;
+};
+
+// A read-only text and a button that opens the chooser the field's kind names.
+class Riferimento : public Base {
+  public:
+    explicit Riferimento(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
+        auto* h = new QHBoxLayout(riga_);
+        h->setContentsMargins(0, 0, 0, 0);
+        testo_ = new QLineEdit(riga_);
+        testo_->setObjectName(qsv(chiave_));
+        testo_->setReadOnly(true);
+        testo_->setFocusPolicy(Qt::NoFocus);
+        testo_->setMinimumWidth(testo_->fontMetrics().horizontalAdvance("Uto/Utra 256 Out 16  "));
+        auto [italiano, id] = c_.tipo->pulsante();
+        pulsante_ = new QPushButton(qsv(id > 0 ? testoLingua(italiano, id) : italiano), riga_);
+        pulsante_->setObjectName(qsv("cambia_" + chiave_));
+        h->addWidget(testo_, 1);
+        h->addWidget(pulsante_);
+        QObject::connect(pulsante_, &QPushButton::clicked, pulsante_, [this] { scegli(); });
+    }
+    QWidget* widget() override { return riga_; }
+    QWidget* fuoco() override { return pulsante_; }
+    void abilita(bool on) override {
+        testo_->setEnabled(on);
+        pulsante_->setEnabled(on);
+    }
+    void mostra() override { testo_->setText(qsv(m_.testoCampo(chiave_))); }
+
+    void scegli() {
+        auto r = m_.richiestaScelta(chiave_);
+        if (!r) return;
+        const Sceglitore* s = sceltaRegistrata(r->tipo);
+        if (!s) {
+            mostraMessaggio(dialogo_, qs(kTitoloComandoNonEseguibile), qs(kDialogoNonDisponibile),
+                            Icona::Errore);
+            return;
+        }
+        if (auto scelto = (*s)(dialogo_, *r)) {
+            m_.rispostaScelta(chiave_, *scelto);
+            mostra();
+            segnala();
+        }
+    }
+
+  private:
+    QWidget* riga_;
+    QLineEdit* testo_;
+    QPushButton* pulsante_;
+};
+
+QLineEdit* campoOra(QWidget* genitore, const std::string& nome) {
+    auto* e = new QLineEdit(genitore);
+    e->setObjectName(qsv(nome));
+    e->setMaxLength(2);
+    e->setMaximumWidth(e->fontMetrics().horizontalAdvance("0000") + 12);
+    return e;
+}
+
+// Hours and minutes: "HH:MM", or both empty for "no time".
+class Ora : public Base {
+  public:
+    explicit Ora(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
+        auto* h = new QHBoxLayout(riga_);
+        h->setContentsMargins(0, 0, 0, 0);
+        ore_ = campoOra(riga_, chiave_ + "_ore");
+        minuti_ = campoOra(riga_, chiave_ + "_minuti");
+        h->addWidget(ore_);
+        h->addWidget(new QLabel(":", riga_));
+        h->addWidget(minuti_);
+        h->addStretch();
+        for (QLineEdit* e : {ore_, minuti_})
+            QObject::connect(e, &QLineEdit::textEdited, e, [this] {
+                QString t = ore_->text().isEmpty() && minuti_->text().isEmpty()
+                                ? QString()
+                                : (ore_->text().isEmpty() ? "0" : ore_->text()) + ":" +
+                                      (minuti_->text().isEmpty() ? "0" : minuti_->text());
+                m_.impostaTesto(chiave_, t.toStdString());
+                segnala();
+            });
+    }
+    QWidget* widget() override { return riga_; }
+    QWidget* fuoco() override { return ore_; }
+    void abilita(bool on) override {
+        ore_->setEnabled(on);
+        minuti_->setEnabled(on);
+    }
+    void mostra() override {
+        if (!m_.valore(chiave_).valido) return;
+        QString t = qsv(m_.testoCampo(chiave_));
+        int sep = t.indexOf(':');
+        ore_->setText(sep < 0 ? QString() : t.left(sep));
+        minuti_->setText(sep < 0 ? QString() : t.mid(sep + 1));
+    }
+
+  private:
+    QWidget* riga_;
+    QLineEdit* ore_;
+    QLineEdit* minuti_;
+};
+
+// The day list (with its "no time" and "every day" entries), hours and minutes.
+class OrarioSettimana : public Base {
+  public:
+    explicit OrarioSettimana(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
+        auto* h = new QHBoxLayout(riga_);
+        h->setContentsMargins(0, 0, 0, 0);
+        giorno_ = new QComboBox(riga_);
+        giorno_->setObjectName(qsv(chiave_ + "_giorno"));
+        for (const VoceMostrata& v : m_.voci(chiave_)) giorno_->addItem(qsv(v.testo), qlonglong(v.codice));
+        ore_ = campoOra(riga_, chiave_ + "_ore");
+        minuti_ = campoOra(riga_, chiave_ + "_minuti");
+        h->addWidget(giorno_);
+        h->addWidget(ore_);
+        h->addWidget(new QLabel(":", riga_));
+        h->addWidget(minuti_);
+        h->addStretch();
+        QObject::connect(giorno_, &QComboBox::currentIndexChanged, giorno_, [this](int) {
+            if (silenzio_) return;
+            // A day without a time ("DISATTIVATO") shows 00:00.
+            if (senzaOra()) inSilenzio([&] {
+                    ore_->setText("0");
+                    minuti_->setText("0");
+                });
+            aggiorna();
+        });
+        for (QLineEdit* e : {ore_, minuti_})
+            QObject::connect(e, &QLineEdit::textEdited, e, [this] { aggiorna(); });
+    }
+    QWidget* widget() override { return riga_; }
+    QWidget* fuoco() override { return giorno_; }
+    void abilita(bool on) override {
+        giorno_->setEnabled(on);
+        ore_->setEnabled(on);
+        minuti_->setEnabled(on);
+    }
+    void mostra() override {
+        if (!m_.valore(chiave_).valido) return;
+        inSilenzio([&] {
+            auto codice = m_.codiceMostrato(chiave_);
+            giorno_->setCurrentIndex(codice ? giorno_->findData(qlonglong(*codice)) : -1);
+            QString t = qsv(m_.testoCampo(chiave_));
+            int sep = t.lastIndexOf(':');
+            bool conOra = sep >= 2 && !senzaOra();
+            ore_->setText(conOra ? t.mid(sep - 2, 2) : "0");
+            minuti_->setText(conOra ? t.mid(sep + 1, 2) : "0");
+        });
+    }
+
+  private:
+    // The entry with no time: the last one of a list without "every day", the one before last
+    // otherwise; the kind gives it as the code after the seven days.
+    bool senzaOra() const { return giorno_->currentData().toLongLong() == 7; }
+    void aggiorna() {
+        if (giorno_->currentIndex() < 0) return;
+        QString t = giorno_->currentText();
+        if (!senzaOra())
+            t += " " + (ore_->text().isEmpty() ? "0" : ore_->text()) + ":" +
+                 (minuti_->text().isEmpty() ? "0" : minuti_->text());
+        m_.impostaTesto(chiave_, t.toStdString());
+        segnala();
+    }
+    QWidget* riga_;
+    QComboBox* giorno_;
+    QLineEdit* ore_;
+    QLineEdit* minuti_;
+};
+
+class Pulsante : public Base {
+  public:
+    explicit Pulsante(ContestoControllo& c)
+        : Base(c), pulsante_(new QPushButton(qsv(c.modello.etichetta(c.campo)), c.dialogo)) {
+        pulsante_->setObjectName(qsv(chiave_));
+        pulsante_->setAutoDefault(false);
+        QObject::connect(pulsante_, &QPushButton::clicked, pulsante_, [this] { apri(); });
+    }
+    QWidget* widget() override { return pulsante_; }
+    bool conEtichetta() const override { return false; }
+    QWidget* fuoco() override { return pulsante_; }
+    void abilita(bool on) override { pulsante_->setEnabled(on); }
+    void impostaEtichetta(const QString& t) override { pulsante_->setText(t); }
+    void mostra() override {}
+
+    void apri() {
+        const DefPulsante* def = defPulsante(c_);
+        if (def && def->editore) {
+            DialogoEditore d(def->editore(m_), dialogo_);
+            d.exec();
+        } else if (const ApriDialogo* a = def ? dialogoRegistrato(def->dialogo) : nullptr) {
+            (*a)(dialogo_, m_);
+        } else {
+            mostraMessaggio(dialogo_, qs(kTitoloComandoNonEseguibile), qs(kDialogoNonDisponibile),
+                            Icona::Errore);
+        }
+    }
+
+  private:
+    QPushButton* pulsante_;
+};
+
+template <typename C>
+CreaControllo crea() {
+    return [](ContestoControllo& c) { return std::make_unique<C>(c); };
+}
+
+}  // namespace
+
+void registraControlliBase() {
+    registraControllo("edit", crea<Edit>());
+    registraControllo("lista", crea<Lista>());
+    registraControllo("casella", crea<Casella>());
+    registraControllo("radio", crea<Radio>());
+    registraControllo("caselle", crea<Caselle>());
+    registraControllo("riferimento", crea<Riferimento>());
+    registraControllo("ora", crea<Ora>());
+    registraControllo("orarioSettimana", crea<OrarioSettimana>());
+    registraControllo("pulsante", crea<Pulsante>());
+    registraControlloRighe();
+}
+
+}  // namespace talven::editors
