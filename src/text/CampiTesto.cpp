@@ -19,23 +19,23 @@ constexpr char kLettereBase[] =
     "dnooooo\0ouuuuy\0y";  // F0-FF
 static_assert(sizeof kLettereBase == 64 + 1);
 
-uint8_t comeLaCentrale(uint8_t c) {
-    if (c >= 32 && c <= 160) return c;
-    if (c >= 0xC0 && kLettereBase[c - 0xC0]) return uint8_t(kLettereBase[c - 0xC0]);
-    return ' ';
-}
-
 void copiaInCampo(std::string_view testo, uint8_t* campo, size_t n, bool soloStampabili) {
     std::memset(campo, ' ', n);
     const std::string byte = utf8ToCp1252(testo);
     const size_t quanti = std::min(n, byte.size());
     for (size_t i = 0; i < quanti; ++i) {
         const auto c = uint8_t(byte[i]);
-        campo[i] = soloStampabili ? comeLaCentrale(c) : c;
+        campo[i] = soloStampabili ? carattereCentrale(c) : c;
     }
 }
 
 }  // namespace
+
+uint8_t carattereCentrale(uint8_t c) {
+    if (c >= 32 && c <= 160) return c;
+    if (c >= 0xC0 && kLettereBase[c - 0xC0]) return uint8_t(kLettereBase[c - 0xC0]);
+    return ' ';
+}
 
 std::string testoDaCampo(const uint8_t* campo, size_t n) {
     return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(campo), n));

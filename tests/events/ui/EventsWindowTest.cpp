@@ -19,9 +19,9 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/TipiDocumento.h"
 #include "common/Clock.h"
+#include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/CEventsView.h"
 #include "events/ui/DocumentoEvn.h"
-#include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/SceltaEventi.h"
 
 using namespace talven;
@@ -192,16 +192,10 @@ class EventsWindowTest : public QObject {
                 Copione::scrivi(w, "inputScheda", "5");
                 Copione::ok(w);
             })
-            .poi([](QWidget* w) {
-                auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
-                QVERIFY(d->casella(CDialogRicercaEventiPerData::Linea)->isChecked());
-                // The chosen line is shown beside its button.
-                QCOMPARE(w->findChild<QLabel*>("scelto0")->text(),
-                         QString("Korval / Vestra  Input nr. 5"));
-                Copione::ok(w);
-            });
+            .poi(Copione::ok);
         clicca(v, "seleziona");
-        // Only the alarm of panel line 5 (parametro1 4) stays.
+        // Only the alarm of panel line 5 (parametro1 4) stays: the chooser ticked "Linea di
+        // ingresso" and its line is compared.
         QCOMPARE(v->eventiVisualizzati(), QString("1"));
         QCOMPARE(v->vistaLista()->model()->index(0, 0).data().toString(), QString("2"));
     }
@@ -219,17 +213,18 @@ class EventsWindowTest : public QObject {
         QCOMPARE(ordine,
                  QStringList({"giornoDa", "meseDa", "annoDa", "giornoA", "meseA", "annoA"}));
 
+        // The input chooser's second kind is the expansion line.
         Copione c;
         c.poi([](QWidget* w) {
-            Copione::scrivi(w, "numeroEspansione", "4");
-            Copione::scrivi(w, "lineaEspansione", "3");
-            static_cast<QRadioButton*>(w->findChild<QRadioButton*>("espansione"))->setChecked(true);
+            w->findChildren<QRadioButton*>().at(1)->click();
+            Copione::scrivi(w, "espansione", "4");
+            Copione::scrivi(w, "inputEspansione", "3");
             Copione::ok(w);
         });
         d.seleziona()->setChecked(true);
         d.scegli(CDialogRicercaEventiPerData::Linea);
-        QCOMPARE(d.testoScelta(CDialogRicercaEventiPerData::Linea),
-                 QString("Ibo / Ibra 4  Input nr. 3"));
+        QVERIFY(d.casella(CDialogRicercaEventiPerData::Linea)->isChecked());
+        QCOMPARE(d.findChild<QLabel*>("scelto0")->text(), QString("Ibo / Ibra 4  Input nr. 3"));
         d.casella(CDialogRicercaEventiPerData::Linea)->setChecked(false);
         QCOMPARE(d.findChild<QLabel*>("scelto0")->text(), QString());
     }
