@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "FixtureEventi.h"
 #include "PanelProcesso.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
@@ -71,17 +72,9 @@ std::string fileKv(const std::string& percorso) {
 }
 
 Evento evento(uint8_t codice, uint8_t giorno, uint8_t parametri) {
-    CampiEvento c;
-    c.codice = codice;
+    CampiEvento c =
+        test::campi(codice, parametri, parametri, parametri ? 0xFFFFFFFFu : 0, parametri & 0x0F);
     c.giorno = giorno;
-    c.mese = 3;
-    c.anno = 26;
-    c.ora = 10;
-    c.minuti = 5;
-    c.parametro1 = parametri;
-    c.parametro2 = parametri;
-    c.parametroBreve = parametri & 0x0F;
-    c.parametroLungo = parametri ? 0xFFFFFFFFu : 0;
     return componiEvento(c);
 }
 
@@ -171,6 +164,12 @@ int main(int argc, char** argv) {
     }
     automa.stop();
     tuttoBene = tuttoBene && rapporto;
+    // The keyboard is back on the frame: Alt+C opens "Comunicazione" without a click.
+    QTest::qWait(300);
+    if (QApplication::activeWindow() != &frame) {
+        std::fprintf(stderr, "the frame is not active after the read\n");
+        tuttoBene = false;
+    }
 
     // A printed page whose long lines go on over the next line instead of being cut.
     eventiLunghi(evn->modello());
