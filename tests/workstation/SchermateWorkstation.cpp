@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "FixtureEventi.h"
@@ -25,8 +26,10 @@
 #include "app/Impostazioni.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/LarghezzaTitoli.h"
+#include "app/ui/Registro.h"
 #include "app/ui/TipiDocumento.h"
 #include "app/ui/TraduzioniQt.h"
 #include "events/DettagliEvento.h"
@@ -170,6 +173,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the frame is not active after the read\n");
         tuttoBene = false;
     }
+
+    // A dialog and a message box at least as wide as their titles; the message names the
+    // section that is not there yet.
+    auto fotografa = [](const char* nome, const std::function<void()>& azione) {
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            t.stop();
+            schermo(nome);
+            if (auto* mb = qobject_cast<QMessageBox*>(w))
+                mb->done(QMessageBox::Ok);
+            else if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+        });
+        t.start(50);
+        azione();
+    };
+    fotografa("dialogo-selezione-porta.png",
+              [&] { frame.azione(IdComando::ImpostaComunicazione)->trigger(); });
+    fotografa("sezione-non-disponibile.png", [&] {
+        frame.finestraAttiva()->findChild<CMainView*>()->premi(IdPulsante::CodiciUtente);
+    });
 
     // A printed page whose long lines go on over the next line instead of being cut.
     eventiLunghi(evn->modello());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
 
@@ -10,9 +11,12 @@ namespace talven {
 
 int larghezzaPerTitolo(const QWidget* finestra) {
     if (!finestra || finestra->windowTitle().isEmpty()) return 0;
-    // The title bar's font, as Qt knows it, and room for the icon and three buttons.
-    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
-    return fm.horizontalAdvance(finestra->windowTitle()) + 8 * fm.height();
+    // Window managers draw titles in bold, beside an icon and three buttons: the title bar's
+    // font as Qt knows it, in bold, and room for the rest.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(finestra->windowTitle()) + 10 * fm.height();
 }
 
 namespace {
