@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "Cli.h"
+#include "Comando.h"
 #include "FixtureEventi.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
 #include "events/DettagliEvento.h"
 #include "events/FileEventi.h"
 #include "events/SelezioneEventi.h"
+#include "events/SommarioEvento.h"
 
 namespace talven::test {
 namespace {
@@ -19,6 +21,14 @@ namespace {
 // talven-cli with the arguments (each quoted for the shell).
 EsitoCli cli(const std::string& argomenti) {
     return eseguiCli(argomenti, "TALVEN_LINK_TIME_SCALE=0.05");
+}
+
+// The document saved as `nome` in a scratch folder; its path.
+std::string salvato(DocumentoEventi& d, const std::string& nome) {
+    const std::string percorso = cartellaTemporanea() + "/" + nome;
+    std::string errore;
+    EXPECT_TRUE(salvaFileEventi(percorso, d, errore)) << errore;
+    return percorso;
 }
 
 std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
@@ -31,10 +41,7 @@ std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
     d->eventi[3] = componiEvento(campi(3, 1, 120, 0, 2));
     d->numeroNomiIngressi = 16;
     nomina(d->nomiIngressi, 4, 32, "Porta");
-    const std::string percorso = cartellaTemporanea() + "/" + nome;
-    std::string errore;
-    EXPECT_TRUE(salvaFileEventi(percorso, *d, errore));
-    return percorso;
+    return salvato(*d, nome);
 }
 
 TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
@@ -98,6 +105,61 @@ TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
 #else
     EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").stato, 1);
 #endif
+}
+
+// Every code once, an area without an event, and names a CSV must quote or carry as UTF-8.
+std::string fileOgniCodice(const std::string& nome) {
+    auto d = std::make_unique<DocumentoEventi>();
+    for (int c = 1; c <= kUltimoCodiceEvento; ++c)
+        d->eventi[size_t(c - 1)] = componiEvento(campi(uint8_t(c), 4, 123, 0x10004, 1));
+    d->eventi[kUltimoCodiceEvento] = componiEvento(campi(0));
+    d->numeroEventi = kUltimoCodiceEvento + 1;
+    d->numeroNomiIngressi = 4112;
+    nomina(d->nomiIngressi, 4, 32, "Porta \"A\", piano terra");
+    nomina(d->nomiIngressi, 81, 32, "Caff\xe8");  // line 2 of expansion 5
+    d->numeroNomiUtenti = 2000;
+    nomina(d->nomiUtenti, 1147, 16, "Rossi, Mario");  // user P1 * 256 + P2 + 1
+    return salvato(*d, nome);
+}
+
+TEST(ComandoEvents, CsvReadsBackInPythonAsTheList) {
+    const std::string f = fileOgniCodice("csv.evn");
+    DocumentoEventi d;
+    std::string errore;
+    ASSERT_TRUE(caricaFileEventi(f, d, errore));
+    for (const std::string selezione : {"", " --type lines,user-codes"}) {
+        SCOPED_TRACE(selezione);
+        const std::string csv = cartellaTemporanea() + "/eventi.csv";
+        const std::string lista = cartellaTemporanea() + "/eventi.txt";
+        ASSERT_EQ(cli("events list '" + f + "' --csv" + selezione + " > '" + csv + "'").stato, 0);
+        ASSERT_EQ(cli("events list '" + f + "'" + selezione + " > '" + lista + "'").stato, 0);
+        const EsitoComando letto = eseguiComando(
+            "python3 '" TALVEN_TEST_SORGENTI "/leggi_csv.py' '" + csv + "' '" + lista + "'");
+        ASSERT_EQ(letto.stato, 0) << letto.uscita;
+        // The details of each row are those of the details window.
+        std::string attesi;
+        ListaEventi l;
+        if (!selezione.empty()) {
+            CriteriSelezione c;
+            c.tuttiGliEventi = false;
+            c.lineaIngresso = c.digitazioniCodice = true;
+            l.seleziona(d, c);
+        }
+        for (int i = 0; i < d.numeroEventi; ++i) {
+            if (!l.selezionato(i)) continue;
+            const auto righe = righeDettagli(d, i);
+            for (size_t k = 0; k < righe.size(); ++k) attesi += (k ? "\\n" : "") + righe[k];
+            attesi += '\n';
+        }
+        EXPECT_EQ(letto.uscita, attesi);
+        EXPECT_NE(letto.uscita.find("Nome ingresso: Porta \"A\", piano terra\\n"),
+                  std::string::npos);
+        EXPECT_NE(letto.uscita.find("Nome ingresso: Caffè"), std::string::npos);
+        EXPECT_NE(letto.uscita.find("Nominativo utente: Rossi, Mario"), std::string::npos);
+    }
+    EXPECT_NE(cli("events list '" + f + "' --csv --lang en")
+                  .uscita.find("Number,Date,Time,Code,Event,Details\r\n"),
+              std::string::npos);
 }
 
 TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {
