@@ -63,8 +63,6 @@ const std::set<QString> kAncoraInItaliano = {
     "Scelta programmazioni: Ibo / Ibra",
     "Scelta programmazioni: Uto / Utra",
     "Scelta programmazioni: Terminali",
-    "Note sulla composizione del sistema: Annulla",
-    "Scelta programmazioni: Annulla",
     "Riassunto inputs espansione Ibo / Ibra: Ibo / Ibra",
     "Programmazione input / canale: Attiva",
     "Programmazione input Ibo / Ibra: Attiva",
