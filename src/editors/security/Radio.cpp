@@ -104,7 +104,7 @@ DefEditore definizioneRadio() {
     e.riquadri = {{"Volan Adapter", 0, "", 0},
                   {"Supervisione sirene Volan", 0, "", 0},
                   {kRiquadroGenerali, 0, "", 0},
-                  {kRiquadroCodice, 0, "", 0, 5},
+                  {kRiquadroCodice, 0, "", 0, 5, true},
                   {"Uscite di segnalazione e controllo", 0, "", 1}};
     e.ricostruiti = {at(kOpzioni, 1)};
     return e;
@@ -121,7 +121,7 @@ DefEditore definizioneRadioIbo(int numeroEspansione) {
                    opzioni, output("outTx", at(kOutTxIbo, 1).in(Area::EspansioneInput), "Output Tx",
                                    0, 0x2000, FormatoRiferimento::UsciteEspansione)));
     codiceRadio(c, at(kCodiceIbo, 2).in(Area::EspansioneInput));
-    e.riquadri = {{kRiquadroGenerali, 0, "", 0}, {kRiquadroCodice, 0, "", 0, 5}};
+    e.riquadri = {{kRiquadroGenerali, 0, "", 0}, {kRiquadroCodice, 0, "", 0, 5, true}};
     e.ricostruiti = {opzioni};
     return e;
 }
