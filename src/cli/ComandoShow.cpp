@@ -22,7 +22,8 @@ int elencaSezioni() {
         // Panels with the same items share one range: "1-16 (KORVAL, KORVAL lite, VESTRA)".
         std::vector<std::pair<std::string, std::string>> gruppi;
         for (const Pannello& p : pannelli) {
-            if (!s.delPannello(p)) continue;
+            // A panel model without any of the section's items (Arc modules on a lite) has none.
+            if (!s.delPannello(p) || (!s.voci.empty() && vociDi(s, p).empty())) continue;
             std::string intervallo = intervalloVoci(s, p);
             if (!gruppi.empty() && gruppi.back().first == intervallo)
                 gruppi.back().second += std::string(", ") + nomePannello(p);
