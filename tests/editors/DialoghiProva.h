@@ -67,14 +67,4 @@ inline void scrivi(QLineEdit* edit, const QString& testo) {
     QTest::keyClicks(edit, testo);
 }
 
-// With TALVEN_SCREENSHOTS naming a folder, shows the window at its size and saves its picture
-// there as NAME.png; nothing otherwise.
-inline void salvaSchermata(QWidget* w, const char* nome) {
-    const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-    if (cartella.isEmpty()) return;
-    w->show();
-    w->adjustSize();
-    QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-}
-
 }  // namespace talven::test

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "DialoghiProva.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
@@ -149,20 +150,20 @@ class RadioUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the radio dialogs are saved as pictures for review.
-    void schermateRadio() {
-        if (qgetenv("TALVEN_SCREENSHOTS").isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = nuovoDocumentoKv(false);
         CDialogRadio radio(*doc);
-        salvaSchermata(&radio, "radio-korval");
+        QVERIFY(schermata(&radio, "radio-korval"));
         CDialogRadioIbo ibo(*doc, 1);
-        salvaSchermata(&ibo, "radio-ibo");
+        QVERIFY(schermata(&ibo, "radio-ibo"));
         CDialogRiassuntoCanali canali(doc->modello(), {});
-        salvaSchermata(&canali, "riassunto-canali-volan");
+        QVERIFY(schermata(&canali, "riassunto-canali-volan"));
         CDialogCanaleVolan canale(doc->modello(), 1, {});
-        salvaSchermata(&canale, "canale-volan");
+        QVERIFY(schermata(&canale, "canale-volan"));
         doc->modello().moduliArc[0].scrivi8(16, kFunzioneComandoMotore);
         CDialogArc arc(*doc, 1);
-        salvaSchermata(&arc, "modulo-arc");
+        QVERIFY(schermata(&arc, "modulo-arc"));
     }
 };
 

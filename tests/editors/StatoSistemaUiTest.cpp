@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "DialoghiProva.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/automation/ui/CDialogVarieDomotica.h"
@@ -117,8 +118,8 @@ class StatoSistemaUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, these dialogs are saved as pictures for review.
-    void schermateStatoSistema() {
-        if (qgetenv("TALVEN_SCREENSHOTS").isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = nuovoDocumentoKv(false);
         auto& k = doc->modello().progKorval;
         k.scrivi8(10380, 3);
@@ -127,14 +128,14 @@ class StatoSistemaUiTest : public QObject {
         k.scrivi8(12540, 1);
         k.scrivi8(12541, 1);
         CDialogStatoSistema stato(*doc);
-        salvaSchermata(&stato, "stato-sistema");
+        QVERIFY(schermata(&stato, "stato-sistema"));
         CDialogMagnolia magnolia(*doc);
-        salvaSchermata(&magnolia, "magnolia");
+        QVERIFY(schermata(&magnolia, "magnolia"));
         CDialogVarieDomotica varie(*doc);
-        salvaSchermata(&varie, "varie-domotica");
+        QVERIFY(schermata(&varie, "varie-domotica"));
         auto vestra = nuovoDocumentoKv(true);
         CDialogRS232 seriali(*vestra);
-        salvaSchermata(&seriali, "seriali-rs232");
+        QVERIFY(schermata(&seriali, "seriali-rs232"));
     }
 };
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Comando.h"
+#include "Cli.h"
 #include "Paths.h"
 #include "RegoleKv.h"
 #include "common/AtomicFile.h"
@@ -16,22 +16,9 @@ using namespace talven::test;
 
 namespace {
 
-struct Esito {
-    int stato;
-    std::string uscita;
-    std::string errori;
-};
-
-// Runs talven-cli with the arguments (already shell-quoted where needed).
-Esito cli(const std::string& argomenti) {
-    const std::string errori = cartellaTemporanea() + "/stderr";
-    const std::string comando =
-        "'" + cartellaProgrammi() + "/talven-cli' " + argomenti + " 2>'" + errori + "'";
-    EsitoComando r = eseguiComando(comando);
-    Esito e{r.stato, std::move(r.uscita), {}};
-    std::vector<uint8_t> err;
-    if (leggiFile(errori, err)) e.errori.assign(err.begin(), err.end());
-    return e;
+// talven-cli with the arguments (already shell-quoted where needed).
+EsitoCli cli(const std::string& argomenti) {
+    return eseguiCli(argomenti);
 }
 
 std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
@@ -146,63 +133,4 @@ TEST(CliKv, ConvertWritesTheNewestVersion) {
         EXPECT_EQ(nuovo, vestra ? codificaVestra(*atteso, OpzioniFile{51})
                                 : codificaKorval(*atteso, OpzioniFile{104}));
     }
-}
-
-TEST(CliKv, ShowAndSetTheRadioStatusAndPortSections) {
-    const std::string c = cartellaTemporanea();
-    const std::string k = c + "/casa.kv", v = c + "/vestra.kv";
-    // The file keeps the Arc modules the document counts.
-    auto nuovo = documentoNuovo();
-    nuovo->numModuliArc = 8;
-    ASSERT_TRUE(scriviFileAtomico(k, scriviKv(*nuovo)));
-    ASSERT_EQ(cli("new --model vestra -o " + v).stato, 0);
-
-    // The status view: its lists row by row; nothing of it can be set.
-    auto e = cli("show " + k + " status");
-    ASSERT_EQ(e.stato, 0) << e.errori;
-    for (const char* riga :
-         {"status (Stato sistema)", "Comunicatore installato = nessuno  [comunicatore]",
-          "Espansioni Ibo / Ibra:  [espansioniInput]\n      1\tespansione assente\n",
-          "      128\tmodulo assente\n"})
-        EXPECT_NE(e.uscita.find(riga), std::string::npos) << riga << "\n" << e.uscita;
-    e = cli("set " + k + " status comunicatore=VOCALIS");
-    EXPECT_EQ(e.stato, 1);
-    EXPECT_NE(e.errori.find("read-only"), std::string::npos) << e.errori;
-
-    // A channel delay beyond 16 bits is refused and the file stays as it was.
-    std::vector<uint8_t> prima, dopo;
-    ASSERT_TRUE(leggiFile(k, prima));
-    e = cli("set " + k + " volan 3 ritardoIngresso=70000");
-    EXPECT_EQ(e.stato, 1);
-    EXPECT_NE(e.errori.find("Immettere un valore integer compreso tra 0 e 65535."),
-              std::string::npos)
-        << e.errori;
-    ASSERT_TRUE(leggiFile(k, dopo));
-    EXPECT_EQ(prima, dopo);
-
-    ASSERT_EQ(cli("set " + k + " volan 3 ritardoIngresso=45 nome=Garage").stato, 0);
-    ASSERT_EQ(cli("set " + k + " radio codiceRadio2=+ outRadiocheck=0x8203").stato, 0);
-    ASSERT_EQ(cli("set " + k + " arc 5 ingressiArc1=0x8203 funzioneArc=1").stato, 0);
-    auto d = carica(k);
-    EXPECT_EQ(d->radioVolan.leggi16(2 * 80 + 54), 45);
-    EXPECT_EQ(d->radioVolan.testo(2 * 80 + 16, 6), "Garage");
-    EXPECT_EQ(d->progKorval.leggi16(12586), 0x3000);
-    EXPECT_EQ(d->progKorval.leggi16(13412), 0x8203);
-    EXPECT_EQ(d->moduliArc[4].leggi16(18), 0x8203);
-    e = cli("show " + k + " arc 5");
-    EXPECT_NE(e.uscita.find("Tempo attivazione (secondi) = 0  [tempoAttivazione]"),
-              std::string::npos)
-        << e.uscita;
-    EXPECT_NE(e.uscita.find("Abbinato agli ingressi / 1 = Ibo 4 Input 3  [ingressiArc1]"),
-              std::string::npos)
-        << e.uscita;
-
-    // A Vestra port: only the word that was set changes.
-    auto w = carica(v);
-    uint16_t porta1 = w->progVestra.leggi16(112158);
-    ASSERT_EQ(cli("set " + v + " serial-ports baudRate3=300").stato, 0);
-    w = carica(v);
-    EXPECT_EQ(w->progVestra.leggi16(112166), 576);
-    EXPECT_EQ(w->progVestra.leggi16(112158), porta1);
-    EXPECT_EQ(cli("show " + v + " radio").stato, 1) << "no radio on a Vestra";
 }
