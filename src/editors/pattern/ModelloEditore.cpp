@@ -48,8 +48,8 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
 
 ModelloEditore::ModelloEditore(DefEditore def, std::span<uint8_t> blocco, int indice,
                                Pannello pannello, std::function<void()> segnaModificato)
-    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco), indice,
-                     std::move(segnaModificato)) {}
+    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco),
+                     indice, std::move(segnaModificato)) {}
 
 void ModelloEditore::preparaCopia() {
     for (const DefCampo& c : def_.campi)
@@ -139,7 +139,8 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
     if (lavoro_)
         for (const DefCampo& c : def_.campi)
             if (c.tipo->lavoraSuCopia()) c.tipo->riporta(*lavoro_, immagine_, ctx);
-    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima) segnaModificato_();
+    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima)
+        segnaModificato_();
     dopoMemorizzato(canale);
     return std::nullopt;
 }
