@@ -104,9 +104,11 @@ int mostra(const std::vector<std::string>& args) {
                                 stringaJson(c.valore).c_str());
                     primo = false;
                 } else {
-                    std::string didascalia = c.riquadro.empty()    ? c.didascalia
-                                             : c.didascalia.empty() ? c.riquadro
-                                                                    : c.riquadro + " / " + c.didascalia;
+                    // A field that is its box's whole content shares its caption.
+                    bool comeRiquadro = c.didascalia.empty() || c.didascalia == c.riquadro;
+                    std::string didascalia = c.riquadro.empty() ? c.didascalia
+                                             : comeRiquadro     ? c.riquadro
+                                                                : c.riquadro + " / " + c.didascalia;
                     if (c.valore.find('\n') == std::string::npos) {
                         std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
                                     c.nome.c_str());
