@@ -22,21 +22,12 @@ DefEditore definizioneVarieDomotica() {
 
 std::unique_ptr<ModelloEditore> apriVarieDomotica(DocumentoTalven& doc,
                                                   std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(definizioneVarieDomotica(), Immagine(doc), 0,
-                                              std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneVarieDomotica(), Immagine(doc), 0, std::move(segna));
 }
 
 void aggiungiSezioniVarieDomotica(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"automation-misc",
-                       kTitoloVarieDomotica,
-                       0,
-                       Korval,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
-                           return apriVarieDomotica(d, std::move(segna));
-                       }});
+    sezioni.push_back(
+        sezioneSingola("automation-misc", kTitoloVarieDomotica, Korval, apriVarieDomotica));
 }
 
 }  // namespace talven::editors

@@ -215,4 +215,13 @@ class ModelloEditore {
     std::vector<Valore> valori_;
 };
 
+// An editor model of kind M over `immagine`, item `indice`, loaded.
+template <typename M = ModelloEditore>
+std::unique_ptr<M> apriModello(DefEditore def, const Immagine& immagine, int indice,
+                               std::function<void()> segnaModificato) {
+    auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
+    m->carica();
+    return m;
+}
+
 }  // namespace talven::editors

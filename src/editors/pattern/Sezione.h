@@ -40,4 +40,9 @@ struct Sezione {
     bool delPannello(const Pannello& p) const { return (pannelli & p.modello()) != 0; }
 };
 
+// A section of one item whose editor needs only the document.
+Sezione sezioneSingola(
+    std::string nome, std::string titolo, Pannelli pannelli,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, std::function<void()>)> apri);
+
 }  // namespace talven::editors

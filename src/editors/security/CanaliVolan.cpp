@@ -45,12 +45,7 @@ constexpr std::array<VoceLista, 5> kStati{{
 }};
 
 // The option bits the editor shows; the others keep their values.
-struct Opzione {
-    const char* chiave;
-    uint16_t bit;
-    const char* testo;
-};
-constexpr Opzione kCaselleOpzioni[] = {
+constexpr CasellaOpzione kCaselleOpzioni[] = {
     {"scavalcaRitardi", 0x0008, "Scavalca ritardi parziale"},
     {"esclusioneAttivazione", 0x0010, "Esclusione all'attivazione"},
     {"controlloRitardato", 0x0020, "Controllo input ritardato"},
@@ -82,8 +77,8 @@ DefEditore definizioneCanaleVolan(int canale) {
                65535),
         numero("autoesclusione", campo(kAutoesclusione, 2), "Autoesclusione", 0, 0, 65535),
         bit("allarmeParziale", campo(kAllarmeParziale, 1), 0, "Allarme parziale", 0)};
-    for (const Opzione& o : kCaselleOpzioni)
-        varie.push_back(bit(o.chiave, campo(kOpzioni, 2), o.bit, o.testo, 0));
+    for (DefCampo& f : caselleOpzioni(campo(kOpzioni, 2), kCaselleOpzioni))
+        varie.push_back(std::move(f));
     inRiquadro(c, "Varie", std::move(varie));
 
     std::vector<DefCampo> uscite{
@@ -155,10 +150,7 @@ std::string RiassuntoCanali::riga(int i) const {
 
 std::unique_ptr<ModelloEditore> apriCanaleVolan(DocumentoTalven& doc, int canale,
                                                 std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(definizioneCanaleVolan(canale), Immagine(doc),
-                                              canale - 1, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneCanaleVolan(canale), Immagine(doc), canale - 1, std::move(segna));
 }
 
 std::unique_ptr<RiassuntoCanali> apriRiassuntoCanali(DocumentoTalven& doc, UserChannel& canale,

@@ -27,12 +27,7 @@ constexpr std::array<VoceLista, 3> kFunzioni{{
     {2, "comando uscita", kStessoTesto},
 }};
 
-struct Opzione {
-    const char* chiave;
-    uint8_t bit;
-    const char* testo;
-};
-constexpr Opzione kCaselleOpzioni[] = {
+constexpr CasellaOpzione kCaselleOpzioni[] = {
     {"ritardiMaster", 0x01, "Applica ritardi relè MASTER"},
     {"ritardiSlave", 0x02, "Applica ritardi relè SLAVE"},
     {"bloccoMasterSlave", 0x04, "Sicurezza - Blocco MASTER + SLAVE"},
@@ -69,9 +64,9 @@ DefEditore definizioneArc(int modulo) {
     std::vector<std::string> motore{"master", "slave", "ritardoInversione"};
     c.push_back(testoFisso("master", "MASTER:", 0, "Salita / Apertura"));
     c.push_back(testoFisso("slave", "SLAVE:", 0, "Discesa / Chiusura"));
-    for (const Opzione& o : kCaselleOpzioni) {
-        c.push_back(bit(o.chiave, campo(kOpzioni, 1), o.bit, o.testo, 0));
-        motore.push_back(o.chiave);
+    for (DefCampo& f : caselleOpzioni(campo(kOpzioni, 1), kCaselleOpzioni)) {
+        motore.push_back(f.chiave);
+        c.push_back(std::move(f));
     }
     c.push_back(
         numero("ritardoInversione", campo(kRitardoInversione, 1), "Ritardo inversione", 0, 0, 255)
@@ -104,11 +99,8 @@ DefEditore definizioneArc(int modulo) {
 
 std::unique_ptr<ModelloEditore> apriArc(DocumentoTalven& doc, int modulo,
                                         std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(definizioneArc(modulo),
-                                              Immagine(doc).conRecord(Area::ModuloArc, modulo - 1),
-                                              0, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneArc(modulo), Immagine(doc).conRecord(Area::ModuloArc, modulo - 1),
+                       0, std::move(segna));
 }
 
 void aggiungiSezioniArc(std::vector<Sezione>& sezioni) {

@@ -127,30 +127,18 @@ DefEditore definizioneRadioIbo(int numeroEspansione) {
 }
 
 std::unique_ptr<ModelloEditore> apriRadio(DocumentoTalven& doc, std::function<void()> segna) {
-    auto m =
-        std::make_unique<ModelloEditore>(definizioneRadio(), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneRadio(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriRadioIbo(DocumentoTalven& doc, int espansione,
                                              std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(
-        definizioneRadioIbo(espansione),
-        Immagine(doc).conRecord(Area::EspansioneInput, espansione - 1), 0, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneRadioIbo(espansione),
+                       Immagine(doc).conRecord(Area::EspansioneInput, espansione - 1), 0,
+                       std::move(segna));
 }
 
 void aggiungiSezioniRadio(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"radio",
-                       kTitoloRadio,
-                       0,
-                       Korval,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
-                           return apriRadio(d, std::move(segna));
-                       }});
+    sezioni.push_back(sezioneSingola("radio", kTitoloRadio, Korval, apriRadio));
 }
 
 void aggiungiSezioniRadioIbo(std::vector<Sezione>& sezioni) {

@@ -191,57 +191,31 @@ std::optional<ErroreCampo> ModelloMagnolia::validaRegole(UserChannel*) {
 }
 
 std::unique_ptr<ModelloEditore> apriStatoSistema(DocumentoTalven& doc) {
-    auto m = std::make_unique<ModelloEditore>(definizioneStatoSistema(), Immagine(doc), 0,
-                                              std::function<void()>{});
-    m->carica();
-    return m;
+    return apriModello(definizioneStatoSistema(), Immagine(doc), 0, {});
 }
 
 std::unique_ptr<ModelloEditore> apriRs232(DocumentoTalven& doc, std::function<void()> segna) {
-    auto m =
-        std::make_unique<ModelloEditore>(definizioneRs232(), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneRs232(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriMagnolia(DocumentoTalven& doc, std::function<void()> segna) {
-    auto m = std::make_unique<ModelloMagnolia>(definizioneMagnolia(pannelloDi(doc)), Immagine(doc),
-                                               0, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello<ModelloMagnolia>(definizioneMagnolia(pannelloDi(doc)), Immagine(doc), 0,
+                                        std::move(segna));
 }
 
 void aggiungiSezioniStatoSistema(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"status",
-                       kTitoloStatoSistema,
-                       0,
-                       Entrambi,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()>) {
-                           return apriStatoSistema(d);
-                       }});
+    // A view: nothing of it marks the document.
+    sezioni.push_back(sezioneSingola(
+        "status", kTitoloStatoSistema, Entrambi,
+        [](DocumentoTalven& d, std::function<void()>) { return apriStatoSistema(d); }));
 }
 
 void aggiungiSezioniRs232(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"serial-ports",
-                       kTitoloRs232,
-                       0,
-                       Vestra,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
-                           return apriRs232(d, std::move(segna));
-                       }});
+    sezioni.push_back(sezioneSingola("serial-ports", kTitoloRs232, Vestra, apriRs232));
 }
 
 void aggiungiSezioniMagnolia(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"magnolia",
-                       kTitoloMagnolia,
-                       0,
-                       Entrambi,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
-                           return apriMagnolia(d, std::move(segna));
-                       }});
+    sezioni.push_back(sezioneSingola("magnolia", kTitoloMagnolia, Entrambi, apriMagnolia));
 }
 
 }  // namespace talven::editors
