@@ -160,14 +160,8 @@ std::unique_ptr<RiassuntoCanali> apriRiassuntoCanali(DocumentoTalven& doc, UserC
 
 void aggiungiSezioniCanaliVolan(std::vector<Sezione>& sezioni) {
     DimensioneVoci canali{"Canale", [](const Pannello&) { return kNumeroCanaliVolan; }};
-    sezioni.push_back({"volan",
-                       kTitoloCanaleVolan,
-                       0,
-                       Korval,
-                       {canali},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
-                           return apriCanaleVolan(d, v[0], std::move(segna));
-                       }});
+    sezioni.push_back(
+        sezioneNumerata("volan", kTitoloCanaleVolan, Korval, canali, apriCanaleVolan));
 }
 
 }  // namespace talven::editors

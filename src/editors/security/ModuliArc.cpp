@@ -106,14 +106,7 @@ std::unique_ptr<ModelloEditore> apriArc(DocumentoTalven& doc, int modulo,
 void aggiungiSezioniArc(std::vector<Sezione>& sezioni) {
     // A Korval lite has no Arc modules.
     DimensioneVoci moduli{"Arc", [](const Pannello& p) { return p.lite ? 0 : kModuliArcKorval; }};
-    sezioni.push_back({"arc",
-                       kTitoloArc,
-                       0,
-                       Korval,
-                       {moduli},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
-                           return apriArc(d, v[0], std::move(segna));
-                       }});
+    sezioni.push_back(sezioneNumerata("arc", kTitoloArc, Korval, moduli, apriArc));
 }
 
 }  // namespace talven::editors

@@ -144,14 +144,8 @@ void aggiungiSezioniRadio(std::vector<Sezione>& sezioni) {
 void aggiungiSezioniRadioIbo(std::vector<Sezione>& sezioni) {
     DimensioneVoci ibo{"Ibo",
                        [](const Pannello& p) { return espansioniDelModello(p.vestra, p.lite); }};
-    sezioni.push_back({"expansion-radio",
-                       kTitoloRadioIbo,
-                       0,
-                       Korval,
-                       {ibo},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
-                           return apriRadioIbo(d, v[0], std::move(segna));
-                       }});
+    sezioni.push_back(
+        sezioneNumerata("expansion-radio", kTitoloRadioIbo, Korval, ibo, apriRadioIbo));
 }
 
 }  // namespace talven::editors
