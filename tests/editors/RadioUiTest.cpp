@@ -135,8 +135,9 @@ class RadioUiTest : public QObject {
                 s->inputEspansione()->setText("2");
                 s->accept();
             });
-            lista->setCurrentItem(lista->topLevelItem(2));
-            emit lista->itemDoubleClicked(lista->topLevelItem(2), 0);
+            QRect riga = lista->visualItemRect(lista->topLevelItem(2));
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
             QCOMPARE(lista->topLevelItem(2)->text(1), QString("Ibo 3 Input 2"));
             e->accept();
         });
