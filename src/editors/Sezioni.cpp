@@ -1,7 +1,12 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
+#include "editors/security/CanaliVolan.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/ModuliArc.h"
+#include "editors/security/Radio.h"
+#include "editors/security/StatoSistema.h"
 
 namespace talven::editors {
 
@@ -9,7 +14,15 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniStatoSistema(s);
+        aggiungiSezioniRs232(s);
+        aggiungiSezioniRadio(s);
+        aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniMagnolia(s);
+        aggiungiSezioniVarieDomotica(s);
+        aggiungiSezioniRadioIbo(s);
+        aggiungiSezioniArc(s);
         return s;
     }();
     return tutte;

@@ -3,7 +3,9 @@
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiStatoSistema.h"
 
 namespace talven::editors {
 
@@ -35,6 +37,8 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraEditoriStatoSistema();
+    registraEditoriRadio();
 }
 
 }  // namespace talven::editors
