@@ -1,10 +1,15 @@
 #include "editors/Sezioni.h"
 
 #include "editors/automation/Tapparelle.h"
+#include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
+#include "editors/security/CanaliVolan.h"
 #include "editors/security/Effemeridi.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/ModuliArc.h"
 #include "editors/security/OraLegale.h"
+#include "editors/security/Radio.h"
+#include "editors/security/StatoSistema.h"
 #include "editors/security/Timer.h"
 
 namespace talven::editors {
@@ -16,8 +21,16 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniTimer(s);
         aggiungiSezioniOraLegale(s);
         aggiungiSezioniEffemeridi(s);
+        aggiungiSezioniStatoSistema(s);
+        aggiungiSezioniRs232(s);
+        aggiungiSezioniRadio(s);
+        aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniMagnolia(s);
         aggiungiSezioniTapparelle(s);
+        aggiungiSezioniVarieDomotica(s);
+        aggiungiSezioniRadioIbo(s);
+        aggiungiSezioniArc(s);
         return s;
     }();
     return tutte;

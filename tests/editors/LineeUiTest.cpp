@@ -16,9 +16,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "DialoghiProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
-#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -36,7 +36,7 @@ class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<DocumentoKv> documento(bool vestra) { return documentoKv(vestra); }
+    std::unique_ptr<DocumentoKv> documento(bool vestra) { return nuovoDocumentoKv(vestra); }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }

@@ -91,7 +91,7 @@ DefEditore definizioneTapparelle() {
 
 std::unique_ptr<ModelloEditore> apriTapparelle(DocumentoTalven& doc,
                                                std::function<void()> segnaModificato) {
-    return caricato(definizioneTapparelle(), Immagine(doc), 0, std::move(segnaModificato));
+    return apriModello(definizioneTapparelle(), Immagine(doc), 0, std::move(segnaModificato));
 }
 
 void aggiungiSezioniTapparelle(std::vector<Sezione>& sezioni) {

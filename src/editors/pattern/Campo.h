@@ -42,14 +42,21 @@ struct DefCampo {
     std::string riquadro;    // caption of the box the control sits in ("" = none)
     Pannelli pannelli = Entrambi;
     bool soloLettura = false;
+    std::string unita;  // a unit written after the control ("secondi"), Italian
+    int idUnita = 0;    // its catalogue number, 0 = none
 
-    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().
+    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().conUnita("secondi").
     DefCampo solo(Pannelli p) && {
         pannelli = p;
         return std::move(*this);
     }
     DefCampo inSolaLettura() && {
         soloLettura = true;
+        return std::move(*this);
+    }
+    DefCampo conUnita(std::string testo, int id = 0) && {
+        unita = std::move(testo);
+        idUnita = id;
         return std::move(*this);
     }
 };
@@ -95,6 +102,15 @@ DefCampo caselleNumerate(std::string chiave, Posizione pos, std::string didascal
 // Check boxes "1" ... "8" over a byte.
 DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
               Pannelli pannelli = Entrambi);
+// Check boxes over bits of one option word, one field each: its key, its bit and its caption
+// (the other bits of the word keep their values).
+struct CasellaOpzione {
+    const char* chiave;
+    uint32_t maschera;
+    const char* testo;
+    int id = 0;
+};
+std::vector<DefCampo> caselleOpzioni(Posizione pos, std::span<const CasellaOpzione> caselle);
 // The days of the week "Lu" ... "Do" over bits 0..6.
 DefCampo giorniSettimana(std::string chiave, Posizione pos, std::string didascalia, int id);
 
@@ -162,6 +178,15 @@ DefCampo mese(std::string chiave, Posizione pos, std::string didascalia, int id,
 // unchanged. Text: "03 Settembre", "3/9", "DISATTIVATO".
 DefCampo data(std::string chiave, Posizione pos, std::string didascalia, int id,
               bool mesePrima = false, int giornoMinimo = 1);
+
+// ---- Computed texts ----
+// A text worked out from the image when the editor loads (the composition of the installation,
+// a count) and never stored: read-only in the dialog, shown by talven-cli show, refused by set.
+// `testoCalcolato` is one line in a read-only edit; `elencoCalcolato` is a read-only list with
+// one row per line of the text, columns separated by tabs.
+using Calcolo = std::function<std::string(const Immagine& img, int indice)>;
+DefCampo testoCalcolato(std::string chiave, std::string didascalia, int id, Calcolo calcolo);
+DefCampo elencoCalcolato(std::string chiave, std::string didascalia, int id, Calcolo calcolo);
 
 // ---- References and choosers ----
 // How an output or input reference is shown and which chooser picks it.

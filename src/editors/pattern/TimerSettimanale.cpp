@@ -17,7 +17,7 @@ DefEditore definizioneTimerSettimanale(const DefTimerSettimanali& d, int riga) {
 std::unique_ptr<ModelloEditore> apriTimerSettimanale(const DefTimerSettimanali& d,
                                                      const Immagine& immagine, int riga,
                                                      std::function<void()> segnaModificato) {
-    return caricato(definizioneTimerSettimanale(d, riga), immagine, riga,
+    return apriModello(definizioneTimerSettimanale(d, riga), immagine, riga,
                     std::move(segnaModificato));
 }
 

@@ -145,12 +145,12 @@ void ModelloVespera::primaDiMemorizzare() {
 
 std::unique_ptr<ModelloEditore> apriEffemeridi(DocumentoTalven& doc,
                                                std::function<void()> segnaModificato) {
-    return caricato(definizioneEffemeridi(), Immagine(doc), 0, std::move(segnaModificato));
+    return apriModello(definizioneEffemeridi(), Immagine(doc), 0, std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriVespera(DocumentoTalven& doc,
                                             std::function<void()> segnaModificato) {
-    return caricato<ModelloVespera>(definizioneVespera(), Immagine(doc), 0,
+    return apriModello<ModelloVespera>(definizioneVespera(), Immagine(doc), 0,
                                     std::move(segnaModificato));
 }
 

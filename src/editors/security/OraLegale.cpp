@@ -40,7 +40,7 @@ DefEditore definizioneOraLegale(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriOraLegale(DocumentoTalven& doc,
                                               std::function<void()> segnaModificato) {
-    return caricato(definizioneOraLegale(pannelloDi(doc)), Immagine(doc), 0,
+    return apriModello(definizioneOraLegale(pannelloDi(doc)), Immagine(doc), 0,
                     std::move(segnaModificato));
 }
 

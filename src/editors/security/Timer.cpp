@@ -358,7 +358,7 @@ DefEditore definizioneTimer(TabellaTimer t, const Pannello& p, int indice) {
 
 std::unique_ptr<ModelloEditore> apriTimer(TabellaTimer t, DocumentoTalven& doc, int indice,
                                           std::function<void()> segnaModificato) {
-    return caricato(definizioneTimer(t, pannelloDi(doc), indice), Immagine(doc), indice,
+    return apriModello(definizioneTimer(t, pannelloDi(doc), indice), Immagine(doc), indice,
                     std::move(segnaModificato));
 }
 

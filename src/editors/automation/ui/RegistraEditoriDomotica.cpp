@@ -1,6 +1,7 @@
 #include "editors/automation/ui/RegistraEditoriDomotica.h"
 
 #include "app/ui/Registro.h"
+#include "editors/automation/ui/CDialogVarieDomotica.h"
 #include "editors/automation/ui/DialoghiTapparelle.h"
 
 namespace talven::editors {
@@ -8,6 +9,10 @@ namespace talven::editors {
 void registraEditoriDomotica() {
     registraEditore(IdPulsante::Automatismi, [](const RichiestaEditore& r) {
         CDialogTendeTapparelle dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::VarieDomotica, [](const RichiestaEditore& r) {
+        CDialogVarieDomotica dlg(r.documento, r.finestra);
         dlg.exec();
     });
 }

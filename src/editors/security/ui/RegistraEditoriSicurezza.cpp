@@ -5,7 +5,9 @@
 #include "editors/security/ui/DialoghiEffemeridi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiOraLegale.h"
+#include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTimer.h"
 
 namespace talven::editors {
@@ -58,6 +60,8 @@ void registraEditoriSicurezza() {
         CDialogEffemeridi dlg(r.documento, r.finestra);
         dlg.exec();
     });
+    registraEditoriStatoSistema();
+    registraEditoriRadio();
 }
 
 }  // namespace talven::editors
