@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "editors/pattern/Numeri.h"
-#include "text/MessaggioIntervallo.h"
 #include "text/Lingua.h"
+#include "text/MessaggioIntervallo.h"
 
 namespace talven::editors {
 
@@ -115,9 +115,14 @@ std::vector<uint8_t> ModelloEditore::istantanea() const {
     return r;
 }
 
-std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
+std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale, bool tuttoONiente) {
     if (def_.soloLettura) return std::nullopt;
-    if (auto errore = valida(canale)) return errore;
+    std::string rifiutato;  // the field that keeps its stored value
+    if (auto errore = valida(canale)) {
+        if (!errore->soloCampo || tuttoONiente) return errore;
+        if (canale) canale->messaggio(errore->titolo, errore->messaggio, Icona::Errore);
+        rifiutato = errore->chiave;
+    }
     bool segna = segnaModificato_ && !def_.okSenzaModifica;
     std::vector<uint8_t> prima;
     if (segna && def_.modifica == Modifica::SeCambiato)
@@ -129,7 +134,9 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
     Contesto ctx = contesto();
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
-        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i])) continue;
+        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i]) ||
+            c.chiave == rifiutato)
+            continue;
         // A value that fails its own check (a disabled field holding a stored value out of
         // range) is written back only as it was loaded.
         if (c.tipo->errore(valori_[i], ctx) && !abilitato(c)) continue;

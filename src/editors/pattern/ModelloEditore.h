@@ -84,6 +84,10 @@ struct ErroreCampo {
     std::string chiave;
     std::string messaggio;
     std::string titolo;  // of the message box ("" = the program's name)
+    // A refusal of this one field that does not stop OK (a rule's, from validaRegole): the
+    // dialog shows the message, the field keeps its stored value and every other field is
+    // stored. The command line, which changes only what it is told, refuses the whole change.
+    bool soloCampo = false;
 };
 
 class ModelloEditore {
@@ -117,8 +121,10 @@ class ModelloEditore {
     // The first field (then the first rule) that refuses its value, if any.
     std::optional<ErroreCampo> valida(UserChannel* canale = nullptr);
     // OK: validates; on an error stores nothing and returns it. Otherwise marks the document
-    // modified (as the editor's rule says) and writes every field of the panel back.
-    std::optional<ErroreCampo> conferma(UserChannel* canale = nullptr);
+    // modified (as the editor's rule says) and writes every field of the panel back. A refusal
+    // of one field alone (ErroreCampo::soloCampo) is shown through `canale` and the rest is
+    // stored, unless `tuttoONiente` (the command line): then it stops OK like any other.
+    std::optional<ErroreCampo> conferma(UserChannel* canale = nullptr, bool tuttoONiente = false);
 
     // Field values, by key.
     const DefCampo& campo(const std::string& chiave) const;
