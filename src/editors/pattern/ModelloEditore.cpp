@@ -31,7 +31,8 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
       immagine_(immagine),
       indice_(indice),
       segnaModificato_(std::move(segnaModificato)),
-      valori_(def_.campi.size()) {
+      valori_(def_.campi.size()),
+      visti_(def_.campi.size()) {
     // A declaration that reaches outside its block is a programming error: refuse it at once.
     for (const DefCampo& c : def_.campi) {
         if (!c.tipo) throw std::invalid_argument("field " + c.chiave + " without a kind");
@@ -91,6 +92,7 @@ void ModelloEditore::carica() {
                          : Valore{};
     }
     dopoCarica();
+    for (size_t i = 0; i < valori_.size(); ++i) visti_[i] = valori_[i].numero;
 }
 
 std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
@@ -278,11 +280,14 @@ bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
 
 void ModelloEditore::cambiato(const std::string& chiave) {
     for (const Regola& r : def_.regole) {
-        if (r.tipo == Regola::Escludono && numero(chiave) != 0 &&
+        if (r.tipo == Regola::Escludono &&
             std::find(r.bersagli.begin(), r.bersagli.end(), chiave) != r.bersagli.end()) {
-            // Check boxes over bit sets: the bits just set are cleared in the others.
+            // Check boxes over bit sets: the bits just set are cleared in the others (a bit
+            // that was already set, even in both, is left as it is).
+            int64_t nuovi = numero(chiave) & ~visti_[posizione(chiave)];
             for (const std::string& altra : r.bersagli)
-                if (altra != chiave) impostaNumero(altra, numero(altra) & ~numero(chiave));
+                if (altra != chiave && nuovi) impostaNumero(altra, numero(altra) & ~nuovi);
+            for (const std::string& b : r.bersagli) visti_[posizione(b)] = numero(b);
         }
         if (r.tipo == Regola::QuandoCambia && r.sorgente == chiave) r.azione(*this);
     }

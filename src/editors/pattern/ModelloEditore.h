@@ -206,6 +206,8 @@ class ModelloEditore {
     int indice_;
     std::function<void()> segnaModificato_;
     std::vector<Valore> valori_;
+    // The numbers the check-box rules last saw (after loading, after each rule ran).
+    std::vector<int64_t> visti_;
 };
 
 }  // namespace talven::editors
