@@ -1,6 +1,7 @@
 #include "editors/Sezioni.h"
 
 #include "editors/network/Rete.h"
+#include "editors/security/Codici.h"
 #include "editors/security/ModelliLinee.h"
 
 namespace talven::editors {
@@ -9,6 +10,7 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniCodici(s);
         aggiungiSezioniRete(s);
         return s;
     }();

@@ -2,6 +2,7 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiCodici.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
@@ -35,6 +36,10 @@ void registraEditoriSicurezza() {
     });
     registraEditore(IdPulsante::InputsIbra, [](const RichiestaEditore& r) {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
+        CDialogRiassuntoCodici dlg(r.documento, r.finestra);
         dlg.exec();
     });
 }
