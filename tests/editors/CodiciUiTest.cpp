@@ -10,8 +10,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiTestSupport.h"
+#include "UiTestSupport.h"
 #include "EditorTestSupport.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiCodici.h"
@@ -119,22 +120,16 @@ class CodiciUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the summary and both editors are saved as pictures.
-    void schermateCodici() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto korval = documentoKv(false);
         CDialogRiassuntoCodici riassunto(*korval);
-        salva(&riassunto, "riassunto-codici");
+        QVERIFY(schermata(&riassunto, "riassunto-codici"));
         CDialogCodice codice(*korval, 1);
-        salva(&codice, "editor-codice-korval");
+        QVERIFY(schermata(&codice, "editor-codice-korval"));
         auto vestra = documentoKv(true);
         CDialogCodice codiceVestra(*vestra, 1);
-        salva(&codiceVestra, "editor-codice-vestra");
+        QVERIFY(schermata(&codiceVestra, "editor-codice-vestra"));
     }
 };
 

@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "DialoghiTestSupport.h"
+#include "UiTestSupport.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"

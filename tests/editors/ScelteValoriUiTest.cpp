@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "DialoghiTestSupport.h"
+#include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
@@ -94,6 +95,23 @@ class ScelteValoriUiTest : public QObject {
             d->accept();
         });
         QCOMPARE(scegli(kSceltaSettori, 0xFFFF0000u), std::optional<uint32_t>(1u << 10));
+    }
+
+    // With TALVEN_SCREENSHOTS set, the five choosers are saved as pictures.
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        RichiestaScelta r;
+        r.valore = 12;
+        CDialogSceltaUtente utente(r);
+        QVERIFY(schermata(&utente, "scelta-utente"));
+        CDialogSceltaIbra ibra(r);
+        QVERIFY(schermata(&ibra, "scelta-ibra"));
+        CDialogSceltaGruppi gruppi(0x00000C01u);
+        QVERIFY(schermata(&gruppi, "scelta-gruppi"));
+        CDialogSceltaTerminali terminali(0x5u, true);
+        QVERIFY(schermata(&terminali, "scelta-terminali-lite"));
+        CDialogSceltaSettori settori(0x80000401u);
+        QVERIFY(schermata(&settori, "scelta-settori"));
     }
 };
 

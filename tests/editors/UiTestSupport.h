@@ -1,30 +1,22 @@
 #pragma once
-// Helpers of the editor dialog tests: a new document, act on the next modal window of a type once
-// it is shown, close a message box keeping its text, find a named control, pick a list entry, type
-// a text.
+// Helpers for the editor dialog tests: acting on the next modal window once it is shown,
+// closing a message box, finding a control by name, choosing a list entry by its code, typing
+// into an edit, and a new configuration document of a panel model.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "app/ui/DocumentoKv.h"
+#include "common/TipoCentrale.h"
 
 namespace talven::test {
-
-// A new configuration document of the panel model, not modified.
-inline std::unique_ptr<DocumentoKv> documentoKv(bool vestra, bool lite = false) {
-    auto d = std::make_unique<DocumentoKv>();
-    d->nuovo();
-    d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
-    d->modello().versioneLite = lite ? 1 : 0;
-    d->segnaModificato(false);
-    return d;
-}
 
 // Runs `azione` on the first modal window of type T once it is shown (the caller then starts
 // the action that opens it). Fails the test if none appears within five seconds.
@@ -43,7 +35,7 @@ void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
     });
 }
 
-// Closes the next message box and keeps its text (and title).
+// Closes the next message box and keeps its text (and its title).
 inline void chiudiMessaggio(QString* testo, QString* titolo = nullptr) {
     quandoAperto<QMessageBox>([testo, titolo](QMessageBox* box) {
         if (testo) *testo = box->text();
@@ -67,16 +59,35 @@ T* figlio(QWidget* w, const char* nome) {
     return c;
 }
 
+// A double click on a row as a mouse gives it: a click, then the double click on the same row
+// (an item view takes a double click only on the row the press before it chose).
+inline void doppioClic(QTreeWidget* lista, int riga) {
+    QPoint punto = lista->visualItemRect(lista->topLevelItem(riga)).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
+}
+
 inline void scegliCodice(QComboBox* lista, int codice) {
     lista->setCurrentIndex(lista->findData(codice));
 }
 
+// Types the text over the edit's contents (an empty text deletes them).
 inline void scrivi(QLineEdit* edit, const QString& testo) {
     edit->selectAll();
     if (testo.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
         QTest::keyClicks(edit, testo);
+}
+
+// A new document of a panel model, not modified.
+inline std::unique_ptr<DocumentoKv> documentoKv(bool vestra, bool lite = false) {
+    auto d = std::make_unique<DocumentoKv>();
+    d->nuovo();
+    d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+    d->modello().versioneLite = lite ? 1 : 0;
+    d->segnaModificato(false);
+    return d;
 }
 
 }  // namespace talven::test
