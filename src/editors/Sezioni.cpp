@@ -2,6 +2,7 @@
 
 #include "editors/network/Rete.h"
 #include "editors/security/Codici.h"
+#include "editors/security/Gruppi.h"
 #include "editors/security/ModelliLinee.h"
 
 namespace talven::editors {
@@ -11,6 +12,7 @@ const std::vector<Sezione>& sezioni() {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
         aggiungiSezioniCodici(s);
+        aggiungiSezioniGruppi(s);
         aggiungiSezioniRete(s);
         return s;
     }();

@@ -3,6 +3,7 @@
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
@@ -40,6 +41,14 @@ void registraEditoriSicurezza() {
     });
     registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
         CDialogRiassuntoCodici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::Gruppi, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppi dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::GruppiAutomatici, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppiAutomatici dlg(r.documento, r.finestra);
         dlg.exec();
     });
 }
