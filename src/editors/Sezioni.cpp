@@ -4,6 +4,7 @@
 #include "editors/security/Codici.h"
 #include "editors/security/Gruppi.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/RondaRapina.h"
 
 namespace talven::editors {
 
@@ -13,6 +14,7 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniLinee(s);
         aggiungiSezioniCodici(s);
         aggiungiSezioniGruppi(s);
+        aggiungiSezioniRondaRapina(s);
         aggiungiSezioniRete(s);
         return s;
     }();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -117,7 +118,10 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
 
     auto* pulsanti = new QVBoxLayout;
     auto aggiungi = [&](const Didascalia& d, void (DialogoRiassunto::*azione)(int)) {
-        auto* b = new QPushButton(qsv(d.testo()), riquadro);
+        // A caption wraps where it has a run of spaces ("Reset          da codice").
+        QString testo = qsv(d.testo());
+        testo.replace(QRegularExpression(" {2,}"), "\n");
+        auto* b = new QPushButton(testo, riquadro);
         b->setObjectName(d.italiano);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, azione, k] { (this->*azione)(k); });

@@ -5,6 +5,7 @@
 #include "editors/security/ui/DialoghiCodici.h"
 #include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
 
@@ -49,6 +50,10 @@ void registraEditoriSicurezza() {
     });
     registraEditore(IdPulsante::GruppiAutomatici, [](const RichiestaEditore& r) {
         CDialogRiassuntoGruppiAutomatici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::RondaRapina, [](const RichiestaEditore& r) {
+        CDialogRondaRapina dlg(r.documento, r.finestra);
         dlg.exec();
     });
 }
