@@ -10,12 +10,6 @@
 namespace talven::test {
 namespace {
 
-std::vector<uint8_t> byteDi(const std::string& percorso) {
-    std::vector<uint8_t> b;
-    EXPECT_TRUE(leggiFile(percorso, b)) << percorso;
-    return b;
-}
-
 TEST(CliCodici, ShowsAUserAsTheEditorAndRefusesADuplicateCode) {
     const std::string casa = cartellaTemporanea() + "/house.kv";
     ASSERT_EQ(eseguiCli("new -o '" + casa + "'").stato, 0);
@@ -31,11 +25,13 @@ TEST(CliCodici, ShowsAUserAsTheEditorAndRefusesADuplicateCode) {
     EXPECT_EQ(r.uscita.find("[gestioneUomoPresente]"), std::string::npos) << "Vestra only";
 
     // User 1 has the factory code: giving it to user 2 as well is refused, nothing is saved.
-    std::vector<uint8_t> prima = byteDi(casa);
+    std::vector<uint8_t> prima, dopo;
+    ASSERT_TRUE(leggiFile(casa, prima));
     r = eseguiCli("set '" + casa + "' codes 2 codice=40271593 nome=Ospite");
     EXPECT_EQ(r.stato, 1);
     EXPECT_EQ(r.errori, "codice: Il codice digitato è già presente\n");
-    EXPECT_EQ(byteDi(casa), prima);
+    ASSERT_TRUE(leggiFile(casa, dopo));
+    EXPECT_EQ(dopo, prima);
 
     ASSERT_EQ(eseguiCli("set '" + casa + "' codes 2 codice=4027 nome=Ospite bloccoOra=7:45").stato,
               0);

@@ -210,4 +210,14 @@ class ModelloEditore {
     std::vector<int64_t> visti_;
 };
 
+// An editor model of kind M (ModelloEditore or a section's own) over `immagine`, item `indice`,
+// loaded: what a section's "apri" returns.
+template <typename M = ModelloEditore>
+std::unique_ptr<M> apriCaricato(DefEditore def, const Immagine& immagine, int indice,
+                                std::function<void()> segnaModificato) {
+    auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
+    m->carica();
+    return m;
+}
+
 }  // namespace talven::editors

@@ -129,12 +129,9 @@ DefEditore definizioneCodice(const Pannello& p, int numero) {
                      campo(p, kPermessoTotale, 1), campo(p, kOkAccensione, 1)};
     e.regole = {escludono({"bloccoTotale", "permessoTotale"})};
     // Two columns: who the user is and what the user may do; when and on which outputs.
-    e.riquadri = {{kRiquadroGenerico, 0, "", 0},
-                  {kRiquadroTessel, 791, "", 0},
-                  {kRiquadroAutovariazione, 158, "", 0},
-                  {kRiquadroLivelli, 159, "", 0, 2},
-                  {kRiquadroBlocco, 161, "", 1},
-                  {kRiquadroUscite, 166, "", 1}};
+    e.riquadri = {{kRiquadroGenerico, 0, "", 0},         {kRiquadroTessel, 791, "", 0},
+                  {kRiquadroAutovariazione, 158, "", 0}, {kRiquadroLivelli, 159, "", 0, 2},
+                  {kRiquadroBlocco, 161, "", 1},         {kRiquadroUscite, 166, "", 1}};
     return e;
 }
 
@@ -212,10 +209,8 @@ void RiassuntoCodici::copiato(int da, int a) {
 
 std::unique_ptr<ModelloCodice> apriCodice(DocumentoTalven& doc, int numero,
                                           std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloCodice>(definizioneCodice(pannelloDi(doc), numero),
-                                             Immagine(doc), numero - 1, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return apriCaricato<ModelloCodice>(definizioneCodice(pannelloDi(doc), numero), Immagine(doc),
+                                       numero - 1, std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoCodici> apriRiassuntoCodici(DocumentoTalven& doc, UserChannel& canale,

@@ -221,10 +221,8 @@ std::string RiassuntoGruppiAutomatici::riga(int n) const {
 
 std::unique_ptr<ModelloGruppo> apriGruppo(DocumentoTalven& doc, int k,
                                           std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloGruppo>(definizioneGruppo(pannelloDi(doc), k), Immagine(doc),
-                                             k, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return apriCaricato<ModelloGruppo>(definizioneGruppo(pannelloDi(doc), k), Immagine(doc), k,
+                                       std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoGruppi> apriRiassuntoGruppi(DocumentoTalven& doc, UserChannel& canale,
@@ -234,10 +232,8 @@ std::unique_ptr<RiassuntoGruppi> apriRiassuntoGruppi(DocumentoTalven& doc, UserC
 
 std::unique_ptr<ModelloEditore> apriGruppiAutomatici(DocumentoTalven& doc, int n,
                                                      std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneGruppiAutomatici(pannelloDi(doc), n),
-                                              Immagine(doc), n - 1, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return apriCaricato(definizioneGruppiAutomatici(pannelloDi(doc), n), Immagine(doc), n - 1,
+                        std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoGruppiAutomatici> apriRiassuntoGruppiAutomatici(

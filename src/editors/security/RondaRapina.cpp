@@ -144,18 +144,14 @@ std::string RiassuntoRonda::riga(int k) const {
 
 std::unique_ptr<ModelloEditore> apriRondaDaCodice(DocumentoTalven& doc, int k,
                                                   std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneRondaDaCodice(pannelloDi(doc), k),
-                                              Immagine(doc), k - 1, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return apriCaricato(definizioneRondaDaCodice(pannelloDi(doc), k), Immagine(doc), k - 1,
+                        std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriRondaDaInput(DocumentoTalven& doc, int k,
                                                  std::function<void()> segnaModificato) {
-    auto m = std::make_unique<ModelloEditore>(definizioneRondaDaInput(pannelloDi(doc), k),
-                                              Immagine(doc), k - 1, std::move(segnaModificato));
-    m->carica();
-    return m;
+    return apriCaricato(definizioneRondaDaInput(pannelloDi(doc), k), Immagine(doc), k - 1,
+                        std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoRonda> apriRiassuntoRonda(RiassuntoRonda::Tipo tipo, DocumentoTalven& doc,
@@ -166,24 +162,23 @@ std::unique_ptr<RiassuntoRonda> apriRiassuntoRonda(RiassuntoRonda::Tipo tipo, Do
 }
 
 void aggiungiSezioniRondaRapina(std::vector<Sezione>& sezioni) {
-    DimensioneVoci abbinamento{"Abbinamento",
-                               [](const Pannello&) { return kNumeroAbbinamentiRonda; }};
-    sezioni.push_back({"patrol-robbery-codes",
-                       kTitoloRondaDaCodice,
-                       0,
-                       Entrambi,
-                       {abbinamento},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
-                           return apriRondaDaCodice(d, v[0], std::move(segna));
-                       }});
-    sezioni.push_back({"patrol-robbery-inputs",
-                       kTitoloRondaDaInput,
-                       0,
-                       Entrambi,
-                       {abbinamento},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
-                           return apriRondaDaInput(d, v[0], std::move(segna));
-                       }});
+    using Apri = std::unique_ptr<ModelloEditore> (*)(DocumentoTalven&, int, std::function<void()>);
+    const struct {
+        const char* nome;
+        const char* titolo;
+        Apri apri;
+    } tipi[] = {{"patrol-robbery-codes", kTitoloRondaDaCodice, apriRondaDaCodice},
+                {"patrol-robbery-inputs", kTitoloRondaDaInput, apriRondaDaInput}};
+    for (const auto& t : tipi)
+        sezioni.push_back(
+            {t.nome,
+             t.titolo,
+             0,
+             Entrambi,
+             {{"Abbinamento", [](const Pannello&) { return kNumeroAbbinamentiRonda; }}},
+             [apri = t.apri](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
+                 return apri(d, v[0], std::move(segna));
+             }});
 }
 
 }  // namespace talven::editors
