@@ -2,9 +2,13 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiRadio.h"
+#include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
 
 namespace talven::editors {
@@ -29,6 +33,7 @@ void registraSceltaRiferimenti() {
 
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
+    registraScelteValori();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();
@@ -39,6 +44,22 @@ void registraEditoriSicurezza() {
     });
     registraEditoriStatoSistema();
     registraEditoriRadio();
+    registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
+        CDialogRiassuntoCodici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::Gruppi, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppi dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::GruppiAutomatici, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppiAutomatici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::RondaRapina, [](const RichiestaEditore& r) {
+        CDialogRondaRapina dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
 }
 
 }  // namespace talven::editors
