@@ -1,0 +1,82 @@
+#pragma once
+// Helpers of the editor dialog tests: a new document, act on the next modal window of a type once
+// it is shown, close a message box keeping its text, find a named control, pick a list entry, type
+// a text.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/ui/DocumentoKv.h"
+
+namespace talven::test {
+
+// A new configuration document of the panel model, not modified.
+inline std::unique_ptr<DocumentoKv> documentoKv(bool vestra, bool lite = false) {
+    auto d = std::make_unique<DocumentoKv>();
+    d->nuovo();
+    d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+    d->modello().versioneLite = lite ? 1 : 0;
+    d->segnaModificato(false);
+    return d;
+}
+
+// Runs `azione` on the first modal window of type T once it is shown (the caller then starts
+// the action that opens it). Fails the test if none appears within five seconds.
+template <typename T>
+void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
+    QTimer::singleShot(10, [azione, tentativi] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            azione(w);
+            return;
+        }
+        if (tentativi == 0) {
+            QFAIL("the expected dialog did not open");
+            return;
+        }
+        quandoAperto<T>(azione, tentativi - 1);
+    });
+}
+
+// Closes the next message box and keeps its text (and title).
+inline void chiudiMessaggio(QString* testo, QString* titolo = nullptr) {
+    quandoAperto<QMessageBox>([testo, titolo](QMessageBox* box) {
+        if (testo) *testo = box->text();
+        if (titolo) *titolo = box->windowTitle();
+        box->accept();
+    });
+}
+
+// Answers the next Yes/No question.
+inline void rispondi(bool si, QString* testo = nullptr) {
+    quandoAperto<QMessageBox>([si, testo](QMessageBox* box) {
+        if (testo) *testo = box->text();
+        box->button(si ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+}
+
+template <typename T>
+T* figlio(QWidget* w, const char* nome) {
+    T* c = w->findChild<T*>(nome);
+    if (!c) qWarning("no control %s", nome);
+    return c;
+}
+
+inline void scegliCodice(QComboBox* lista, int codice) {
+    lista->setCurrentIndex(lista->findData(codice));
+}
+
+inline void scrivi(QLineEdit* edit, const QString& testo) {
+    edit->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, testo);
+}
+
+}  // namespace talven::test
