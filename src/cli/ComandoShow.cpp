@@ -91,23 +91,36 @@ int mostra(const std::vector<std::string>& args) {
             auto m = s->apri(*doc, v, {});
             std::string voce = testoVoce(v);
             if (!json)
-                std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ",
-                            voce.c_str(), m->titolo().c_str());
+                std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ", voce.c_str(),
+                            m->titolo().c_str());
             for (const CampoMostrato& c : campiMostrati(*m, grezzo)) {
                 if (json) {
-                    std::printf("%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
-                                "\"box\": %s, \"value\": %s}",
-                                primo ? "" : ",", stringaJson(s->nome).c_str(),
-                                stringaJson(voce).c_str(), stringaJson(c.nome).c_str(),
-                                stringaJson(c.didascalia).c_str(), stringaJson(c.riquadro).c_str(),
-                                stringaJson(c.valore).c_str());
+                    std::printf(
+                        "%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
+                        "\"box\": %s, \"value\": %s}",
+                        primo ? "" : ",", stringaJson(s->nome).c_str(), stringaJson(voce).c_str(),
+                        stringaJson(c.nome).c_str(), stringaJson(c.didascalia).c_str(),
+                        stringaJson(c.riquadro).c_str(), stringaJson(c.valore).c_str());
                     primo = false;
                 } else {
-                    std::string didascalia = c.riquadro.empty()    ? c.didascalia
-                                             : c.didascalia.empty() ? c.riquadro
-                                                                    : c.riquadro + " / " + c.didascalia;
-                    std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
-                                c.nome.c_str());
+                    std::string didascalia = c.riquadro.empty() ? c.didascalia
+                                             : c.didascalia.empty()
+                                                 ? c.riquadro
+                                                 : c.riquadro + " / " + c.didascalia;
+                    if (c.valore.find('\n') == std::string::npos) {
+                        std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
+                                    c.nome.c_str());
+                        continue;
+                    }
+                    // A list: its rows below the caption.
+                    std::printf("  %s:  [%s]\n", didascalia.c_str(), c.nome.c_str());
+                    size_t inizio = 0;
+                    while (inizio <= c.valore.size()) {
+                        size_t fine = c.valore.find('\n', inizio);
+                        if (fine == std::string::npos) fine = c.valore.size();
+                        std::printf("      %s\n", c.valore.substr(inizio, fine - inizio).c_str());
+                        inizio = fine + 1;
+                    }
                 }
             }
         }

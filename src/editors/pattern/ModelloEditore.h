@@ -57,8 +57,8 @@ Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> a
 
 // When OK marks the document modified.
 enum class Modifica {
-    SempreSuOk,   // every OK (the usual editor)
-    SeCambiato,   // only when OK changed a byte of the image
+    SempreSuOk,  // every OK (the usual editor)
+    SeCambiato,  // only when OK changed a byte of the image
 };
 
 // Everything an editor declares.
@@ -67,19 +67,22 @@ struct DefEditore {
     int idTitolo = 0;
     std::vector<Intestazione> intestazioni;
     std::vector<DefCampo> campi;
-    std::vector<DefRiquadro> riquadri;  // boxes that need more than a caption
+    std::vector<DefRiquadro> riquadri;                    // boxes that need more than a caption
     std::vector<std::pair<std::string, int>> idRiquadri;  // box caption -> catalogue number
     std::vector<Regola> regole;
     // Option words rebuilt from their boxes on OK: cleared before the fields are stored, so the
     // bits no box stands for become 0.
     std::vector<Posizione> ricostruiti;
     Modifica modifica = Modifica::SempreSuOk;
-    bool soloOk = false;       // an OK button only (the close box answers as OK)
-    bool soloLettura = false;  // a view: nothing is stored
+    bool soloOk = false;           // an OK button only (the close box answers as OK)
+    bool soloLettura = false;      // a view: nothing is stored
     bool okSenzaModifica = false;  // OK stores without marking the document (views, choosers)
 };
 
 // The first field that fails validation.
+// What refuses a change to a field that only shows a value.
+inline constexpr const char* kSolaLettura = "campo di sola lettura";
+
 struct ErroreCampo {
     std::string chiave;
     std::string messaggio;
@@ -161,7 +164,12 @@ class ModelloEditore {
     // Whether the control of a field (or of a whole box, by its caption) is enabled; by default
     // the field's panel, its read-only mark and the declared AbilitaSe rules decide.
     virtual bool abilitato(const DefCampo& c) const;
+    // By default a box is disabled when every field in it belongs to the other panel, or by
+    // the declared AbilitaSe rules that name it.
     virtual bool riquadroAbilitato(const std::string& riquadro) const;
+    // Whether one entry of a list or radio field can be chosen on this panel (a disabled radio
+    // button); the stored value is shown whatever this says.
+    virtual bool voceAbilitata(const DefCampo& /*c*/, int64_t /*codice*/) const { return true; }
     // The caption shown for a field, in the current language.
     virtual std::string etichetta(const DefCampo& c) const;
     // The person changed a field in the dialog (not called while loading); the declared

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Messaggi.h"
+#include "app/ui/Registro.h"
+#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
@@ -23,8 +25,12 @@ namespace {
 class Righe : public Controllo {
   public:
     explicit Righe(ContestoControllo& c)
-        : m_(c.modello), c_(c.campo), def_(*defRighe(c.campo)), dialogo_(c.dialogo),
-          cambiato_(c.cambiato), riquadro_(new QWidget(c.dialogo)) {
+        : m_(c.modello),
+          c_(c.campo),
+          def_(*defRighe(c.campo)),
+          dialogo_(c.dialogo),
+          cambiato_(c.cambiato),
+          riquadro_(new QWidget(c.dialogo)) {
         auto* v = new QVBoxLayout(riquadro_);
         v->setContentsMargins(0, 0, 0, 0);
         if (!c_.didascalia.empty()) v->addWidget(new QLabel(qsv(m_.etichetta(c_)), riquadro_));
@@ -95,7 +101,20 @@ class Righe : public Controllo {
         }
         if (!a.conferma.empty() && !canale.domanda(kTitoloRichiestaConferma, a.conferma)) return;
         bool cambiato = false;
-        if (a.editore) {
+        if (a.sceglie && r >= 0 && size_t(r) < def_.campi.size()) {
+            const std::string& campo = def_.campi[size_t(r)];
+            auto richiesta = m_.richiestaScelta(campo);
+            const Sceglitore* s = richiesta ? sceltaRegistrata(richiesta->tipo) : nullptr;
+            if (!s) {
+                canale.messaggio(kTitoloComandoNonEseguibile, kDialogoNonDisponibile,
+                                 Icona::Errore);
+                return;
+            }
+            if (auto scelto = (*s)(dialogo_, *richiesta)) {
+                m_.rispostaScelta(campo, *scelto);
+                cambiato = true;
+            }
+        } else if (a.editore) {
             DialogoEditore d(a.editore(m_, r), dialogo_);
             cambiato = d.exec() == QDialog::Accepted;
         } else if (a.esegui) {

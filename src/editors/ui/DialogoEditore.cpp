@@ -12,10 +12,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <set>
 
 #include "app/ui/Messaggi.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
+#include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
 #include "text/Lingua.h"
@@ -106,9 +108,15 @@ void DialogoEditore::costruisci() {
         return pagine[r && !r->pagina.empty() ? r->pagina : nomiPagine[0]];
     };
 
+    // Fields that a row list shows as its rows get no control of their own.
+    std::set<std::string> inRighe;
+    for (const DefCampo& c : def.campi)
+        if (const DefRighe* r = defRighe(c)) inRighe.insert(r->campi.begin(), r->campi.end());
+
     std::map<std::string, QGridLayout*> griglie;
     std::map<std::string, int> posti;
     for (const DefCampo& c : def.campi) {
+        if (inRighe.count(c.chiave)) continue;
         QGridLayout* griglia = nullptr;
         QWidget* genitoreControllo = this;
         const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
@@ -130,11 +138,24 @@ void DialogoEditore::costruisci() {
             griglia = it->second;
             genitoreControllo = riquadri_[c.riquadro];
         }
-        ContestoControllo contesto{modello_, c, this, [this, chiave = c.chiave] { cambiato(chiave); }};
+        ContestoControllo contesto{modello_, c, this,
+                                   [this, chiave = c.chiave] { cambiato(chiave); }};
         Legame& l = legami_[c.chiave];
         l.controllo = creaControllo(contesto);
         QWidget* w = l.controllo->widget();
         w->setParent(genitoreControllo);
+        if (!c.unita.empty()) {
+            // The unit follows the control on the same line.
+            auto* riga = new QWidget(genitoreControllo);
+            auto* h = new QHBoxLayout(riga);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(w);
+            l.unita =
+                new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita), riga);
+            h->addWidget(l.unita);
+            h->addStretch();
+            w = riga;
+        }
         if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
         if (!griglia) {
             if (l.etichetta)
@@ -171,7 +192,9 @@ void DialogoEditore::costruisci() {
 
 void DialogoEditore::aggiornaStato() {
     for (const DefCampo& c : modello_.definizione().campi) {
-        Legame& l = legami_[c.chiave];
+        auto it = legami_.find(c.chiave);
+        if (it == legami_.end()) continue;
+        Legame& l = it->second;
         bool on = modello_.abilitato(c);
         QString testo = qsv(modello_.etichetta(c));
         if (l.etichetta) {
@@ -180,6 +203,7 @@ void DialogoEditore::aggiornaStato() {
         } else {
             l.controllo->impostaEtichetta(testo);
         }
+        if (l.unita) l.unita->setEnabled(on);
         l.controllo->abilita(on);
     }
     for (auto& [nome, box] : riquadri_) box->setEnabled(modello_.riquadroAbilitato(nome));
@@ -201,7 +225,8 @@ void DialogoEditore::accept() {
     if (modello_.definizione().soloLettura) return QDialog::accept();
     CanaleFinestra canale(this);
     if (auto errore = modello_.conferma(&canale)) {
-        QString titolo = errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
+        QString titolo =
+            errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
         mostraMessaggio(this, titolo, qsv(errore->messaggio), Icona::Avviso);
         auto it = legami_.find(errore->chiave);
         if (it != legami_.end()) {
@@ -228,6 +253,11 @@ QWidget* DialogoEditore::controllo(const std::string& chiave) const {
 QLabel* DialogoEditore::etichetta(const std::string& chiave) const {
     auto it = legami_.find(chiave);
     return it == legami_.end() ? nullptr : it->second.etichetta;
+}
+
+QLabel* DialogoEditore::unita(const std::string& chiave) const {
+    auto it = legami_.find(chiave);
+    return it == legami_.end() ? nullptr : it->second.unita;
 }
 
 QPushButton* DialogoEditore::pulsanteCambia(const std::string& chiave) const {
