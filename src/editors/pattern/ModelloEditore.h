@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/UserChannel.h"
@@ -208,6 +209,8 @@ class ModelloEditore {
     int indice_;
     std::function<void()> segnaModificato_;
     std::vector<Valore> valori_;
+    // Field index by name: editors of whole tables declare thousands of fields.
+    std::unordered_map<std::string, size_t> posizioni_;
 };
 
 }  // namespace talven::editors
