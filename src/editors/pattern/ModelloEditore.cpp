@@ -95,11 +95,18 @@ void ModelloEditore::carica() {
 
 std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
     Contesto ctx = contesto();
+    // Whether each box is enabled, asked once per box (a table's box holds a field per row).
+    std::unordered_map<std::string, bool> riquadri;
+    auto riquadroAttivo = [&](const std::string& r) {
+        auto [it, nuovo] = riquadri.try_emplace(r, false);
+        if (nuovo) it->second = riquadroAbilitato(r);
+        return it->second;
+    };
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
         // A field the person cannot change now is not checked: its value is the stored one.
         if (!c.tipo->haValore() || !abilitato(c) ||
-            (!c.riquadro.empty() && !riquadroAbilitato(c.riquadro)))
+            (!c.riquadro.empty() && !riquadroAttivo(c.riquadro)))
             continue;
         if (auto e = c.tipo->errore(valori_[i], ctx)) return ErroreCampo{c.chiave, *e, {}};
     }
