@@ -1,7 +1,14 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/Orizzonte.h"
+#include "editors/automation/UomoPresente.h"
 #include "editors/network/Rete.h"
+#include "editors/security/Attivazioni.h"
+#include "editors/security/AttivazioniDirette.h"
+#include "editors/security/ControlloAccessi.h"
+#include "editors/security/GestioneTerminali.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/Terminali.h"
 
 namespace talven::editors {
 
@@ -9,7 +16,17 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniAttivazioniDirette(s);
+        aggiungiSezioniControlloAccessi(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniAttivazioniManuali(s);
+        aggiungiSezioniAttivazioniVeloci(s);
+        aggiungiSezioniUomoPresente(s);
+        aggiungiSezioniAttivazioniDiretteIbra(s);
+        aggiungiSezioniTerminali(s);
+        aggiungiSezioniOrizzonte(s);
+        aggiungiSezioniGestioneTerminali(s);
+        aggiungiSezioniLyraeParziale(s);
         return s;
     }();
     return tutte;

@@ -1,0 +1,177 @@
+#include "editors/security/TabelleTerminali.h"
+
+#include <algorithm>
+
+#include "editors/pattern/ModelloEditore.h"
+#include "editors/security/ScelteValori.h"
+#include "model/LimitiPeriferiche.h"
+#include "model/MappaImmagine.h"
+#include "text/Gruppi.h"
+#include "text/Lingua.h"
+
+namespace talven::editors {
+
+namespace {
+uint32_t dove(const Pannello& p, size_t korval, size_t vestra) {
+    return uint32_t(p.vestra ? vestra : korval);
+}
+// Rows a panel shows of a table of `korval` or `vestra` entries: one per terminal it takes, and
+// never more than the table holds.
+int righeTerminali(const Pannello& p, int korval, int vestra) {
+    return std::min(terminaliDi(p), p.vestra ? vestra : korval);
+}
+}  // namespace
+
+int terminaliDi(const Pannello& p) {
+    return terminaliDelModello(p.vestra, p.lite);
+}
+
+Tabella gruppiTerminale(const Pannello& p) {
+    return {at(dove(p, korval::kGruppiTerminale, vestra::kGruppiTerminale), 4), 4,
+            righeTerminali(p, 32, 256)};
+}
+
+Tabella gruppiAttivabili(const Pannello& p) {
+    return {at(dove(p, korval::kGruppiAttivabiliTerminale, vestra::kGruppiAttivabiliTerminale), 4),
+            4, righeTerminali(p, 32, 64)};
+}
+
+Tabella uscitaTerminale(const Pannello& p) {
+    if (p.vestra) return {at(vestra::kUscitaTerminale, 4), 4, righeTerminali(p, 32, 256)};
+    return {at(korval::kUscitaTerminale, 2), 2, righeTerminali(p, 32, 256)};
+}
+
+Tabella evidenziazioneStato(const Pannello& p) {
+    return {at(vestra::kOpzioneDisplayTerminale, 1).bits(0x01), 1, righeTerminali(p, 0, 256)};
+}
+
+Tabella terminaliUtente(const Pannello& p) {
+    return {at(dove(p, korval::kTerminaliUtente, vestra::kTerminaliUtente), 4), 4,
+            p.vestra ? 500 : 100};
+}
+
+Tabella terminaliAccessoEsterno(const Pannello& p) {
+    return {bitTabella(korval::kTerminaliAccessoEsterno, 0), 1, righeTerminali(p, 32, 0)};
+}
+
+Posizione opzioniCentrale(const Pannello& p) {
+    return at(dove(p, korval::kOpzioni, vestra::kOpzioni), 1);
+}
+
+Posizione terminaliTagra(const Pannello& p) {
+    return at(dove(p, korval::kTerminaliTagra, vestra::kTerminaliTagra), 4);
+}
+
+Posizione terminaliSottoCodice(const Pannello& p) {
+    return at(dove(p, korval::kTerminaliSottoCodice, vestra::kTerminaliSottoCodice), 4);
+}
+
+Posizione stringaDisplay(const Pannello& p) {
+    return byteA(dove(p, korval::kStringaDisplay, vestra::kStringaDisplay), 20);
+}
+
+std::string rigaTerminale(int numero, const std::string& testo) {
+    return testoLingua("Terminale nr.", 759) + std::to_string(numero) + "\t" + testo;
+}
+
+DefScelta sceltaSettoriGruppi(std::string pulsante, int idPulsante) {
+    DefScelta s;
+    s.tipo = kSceltaSettori;
+    s.pulsante = std::move(pulsante);
+    s.idPulsante = idPulsante;
+    s.testo = [](uint32_t v, const Contesto&) { return testoGruppi(v); };
+    s.daTesto = [](std::string_view t, const Contesto&) -> std::optional<uint32_t> {
+        return gruppiScelti(t);
+    };
+    return s;
+}
+
+DefScelta sceltaTerminaliTutti() {
+    DefScelta s = sceltaTerminali();
+    s.pulsante = "Varia";
+    s.idPulsante = 0;
+    s.testo = [](uint32_t v, const Contesto&) {
+        return v == 0xFFFFFFFFu ? testoLingua("TUTTI", 763) : testoInsieme(v);
+    };
+    auto insieme = s.daTesto;
+    s.daTesto = [insieme](std::string_view t, const Contesto& c) -> std::optional<uint32_t> {
+        if (t == "TUTTI" || t == testoLingua("TUTTI", 763)) return 0xFFFFFFFFu;
+        return insieme(t, c);
+    };
+    return s;
+}
+
+std::vector<std::string> campiRighe(std::vector<DefCampo>& campi, const std::string& prefisso,
+                                    const Tabella& t, const CreaCampoRiga& crea,
+                                    const std::string& riquadro) {
+    std::vector<std::string> nomi;
+    for (int k = 0; k < t.righe; ++k) {
+        std::string chiave = prefisso + std::to_string(k + 1);
+        campi.push_back(crea(chiave, t.riga(k), k + 1));
+        campi.back().riquadro = riquadro;
+        nomi.push_back(std::move(chiave));
+    }
+    return nomi;
+}
+
+DefRighe righeTerminali(std::vector<std::string> campi, std::string nessunaSelezione) {
+    DefRighe r;
+    r.campi = std::move(campi);
+    r.riga = [nomi = r.campi](const ModelloEditore& m, int k) {
+        return rigaTerminale(k + 1, m.testoCampo(nomi[size_t(k)]));
+    };
+    r.doppioClic = 0;
+    r.nessunaSelezione = std::move(nessunaSelezione);
+    return r;
+}
+
+std::string didascaliaTerminale(int numero) {
+    return "Terminale nr." + std::to_string(numero);
+}
+
+AzioneRighe variaConScelta(std::string didascalia, int id) {
+    AzioneRighe a;
+    a.didascalia = std::move(didascalia);
+    a.idCatalogo = id;
+    a.sceglie = true;
+    return a;
+}
+
+AzioneRighe variaStato(std::vector<std::string> campi, std::string didascalia, int id) {
+    AzioneRighe a;
+    a.didascalia = std::move(didascalia);
+    a.idCatalogo = id;
+    a.esegui = [campi = std::move(campi)](ModelloEditore& m, int riga, UserChannel&) {
+        const std::string& c = campi[size_t(riga)];
+        m.impostaNumero(c, m.numero(c) ? 0 : 1);
+        return true;
+    };
+    return a;
+}
+
+AzioneRighe impostaRiga(std::vector<std::string> campi, std::string didascalia, int id,
+                        int64_t valore) {
+    AzioneRighe a;
+    a.didascalia = std::move(didascalia);
+    a.idCatalogo = id;
+    a.esegui = [campi = std::move(campi), valore](ModelloEditore& m, int riga, UserChannel&) {
+        m.impostaNumero(campi[size_t(riga)], valore);
+        return true;
+    };
+    return a;
+}
+
+AzioneRighe impostaTutte(std::vector<std::string> campi, std::string didascalia, int id,
+                         int64_t valore) {
+    AzioneRighe a;
+    a.didascalia = std::move(didascalia);
+    a.idCatalogo = id;
+    a.richiedeRiga = false;
+    a.esegui = [campi = std::move(campi), valore](ModelloEditore& m, int, UserChannel&) {
+        for (const std::string& c : campi) m.impostaNumero(c, valore);
+        return true;
+    };
+    return a;
+}
+
+}  // namespace talven::editors
