@@ -29,18 +29,11 @@ constexpr std::array<VoceLista, 2> kStatiEsterno{{
     {0, "funzionamento normale", 125},
 }};
 
-constexpr uint32_t kTuttiITerminali = 0xFFFFFFFFu;
-
 std::string nessunTerminale() {
     return testoLingua("Nessun terminale é stato selezionato", 761);
 }
 
-AzioneRighe resetTutto(const std::vector<std::string>& campi, int64_t valore) {
-    return impostaTutte(campi, "Reset tutto", 553, valore);
-}
-
-// The group set of each terminal or reader, changed in the chooser `s`; "Reset tutto" gives
-// every terminal the groups a new document has.
+// The group set of each terminal or reader, changed in the chooser `s`.
 void listaGruppiTerminale(std::vector<DefCampo>& c, const Pannello& p, const char* chiave,
                           const char* riquadro, const DefScelta& s) {
     auto nomi = campiRighe(
@@ -50,7 +43,7 @@ void listaGruppiTerminale(std::vector<DefCampo>& c, const Pannello& p, const cha
         },
         riquadro);
     DefRighe r = righeTerminali(nomi, nessunTerminale());
-    r.azioni = {variaConScelta(), resetTutto(nomi, kGruppiTerminalePredefiniti)};
+    r.azioni = {variaConScelta(), ripristinaTutte(nomi)};
     inRiquadro(c, riquadro, {righe(chiave, "", 0, std::move(r))});
 }
 
@@ -83,7 +76,7 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
         return rigaTerminale(
             k + 1, abilitato ? testoLingua("REGISTRAZIONE CONSENTITA", 760) : std::string("--"));
     };
-    t.azioni = {resetTutto({"terminaliTagra"}, 0)};
+    t.azioni = {ripristinaTutte({"terminaliTagra"})};
     t.doppioClic = -1;
     inRiquadro(c, kRiquadroTagra,
                {scelta("terminaliTagra", terminaliTagra(p), "Terminali", 0, tagra),
@@ -105,7 +98,7 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
         return std::to_string(k + 1) + "\t" + testoLingua("terminali ", 762) +
                m.testoCampo(utenti[size_t(k)]);
     };
-    u.azioni = {variaConScelta(), resetTutto(utenti, kTuttiITerminali)};
+    u.azioni = {variaConScelta(), ripristinaTutte(utenti)};
     u.doppioClic = 0;
     u.nessunaSelezione = testoLingua("Nessun codice é stato selezionato", 135);
     inRiquadro(c, kRiquadroUtenti, {righe("utenti", "", 0, std::move(u))});
@@ -118,7 +111,7 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
         },
         kRiquadroEsterno);
     DefRighe x = righeTerminali(esterni, nessunTerminale());
-    x.azioni = {variaStato(esterni), resetTutto(esterni, 0)};
+    x.azioni = {variaStato(esterni), ripristinaTutte(esterni)};
     inRiquadro(c, kRiquadroEsterno, {righe("esterni", "", 0, std::move(x)).solo(Korval)});
 
     e.riquadri = {{kRiquadroTagra, 756, "", 0},

@@ -3,7 +3,7 @@
 // groups of each terminal, the terminals of each user and, on Korval, the terminals tied to the
 // external access-control software (`CDialogControlloAccessi`); and the Minilector and Lyra
 // readers' groups and partialisation (`CDialogLyraeParziale`, Korval). Every list works on the
-// editor's values until OK.
+// editor's values until OK; "Reset tutto" gives every row what a new document has there.
 
 #include <functional>
 #include <memory>
@@ -20,9 +20,6 @@ namespace talven::editors {
 
 inline constexpr const char* kTitoloControlloAccessi = "Funzioni di controllo accessi";
 inline constexpr const char* kTitoloLyraeParziale = "Proprietà specifiche Minilector - Lyra";
-
-// What "Reset tutto" gives a terminal's groups, as a new document has them: every group.
-inline constexpr uint32_t kGruppiTerminalePredefiniti = 0xFFFFFFFFu;
 
 DefEditore definizioneControlloAccessi(const Pannello& p);
 DefEditore definizioneLyraeParziale(const Pannello& p);

@@ -4,8 +4,10 @@
 
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/security/ScelteValori.h"
+#include "model/DocumentoTalven.h"
 #include "model/LimitiPeriferiche.h"
 #include "model/MappaImmagine.h"
+#include "model/Predefiniti.h"
 #include "text/Gruppi.h"
 #include "text/Lingua.h"
 
@@ -52,6 +54,23 @@ Tabella terminaliUtente(const Pannello& p) {
 
 Tabella terminaliAccessoEsterno(const Pannello& p) {
     return {bitTabella(korval::kTerminaliAccessoEsterno, 0), 1, righeTerminali(p, 32, 0)};
+}
+
+uint32_t valoreNuovoDocumento(const Pannello& p, const Posizione& pos) {
+    // Each main image as a new document lays it, made once.
+    static const auto korval = [] {
+        auto b = std::make_unique<ProgKorval>();
+        ripristinaProgKorval(*b);
+        return b;
+    }();
+    static const auto vestra = [] {
+        auto b = std::make_unique<ProgVestra>();
+        ripristinaProgVestra(*b);
+        return b;
+    }();
+    std::span<uint8_t> blocco =
+        p.vestra ? std::span<uint8_t>(vestra->byte) : std::span<uint8_t>(korval->byte);
+    return Immagine(p).conBlocco(Area::Principale, blocco).leggi(pos, 0);
 }
 
 Posizione opzioniCentrale(const Pannello& p) {
@@ -156,6 +175,19 @@ AzioneRighe impostaRiga(std::vector<std::string> campi, std::string didascalia, 
     a.idCatalogo = id;
     a.esegui = [campi = std::move(campi), valore](ModelloEditore& m, int riga, UserChannel&) {
         m.impostaNumero(campi[size_t(riga)], valore);
+        return true;
+    };
+    return a;
+}
+
+AzioneRighe ripristinaTutte(std::vector<std::string> campi) {
+    AzioneRighe a;
+    a.didascalia = "Reset tutto";
+    a.idCatalogo = 553;
+    a.richiedeRiga = false;
+    a.esegui = [campi = std::move(campi)](ModelloEditore& m, int, UserChannel&) {
+        for (const std::string& c : campi)
+            m.impostaNumero(c, valoreNuovoDocumento(m.pannello(), m.campo(c).pos));
         return true;
     };
     return a;

@@ -43,6 +43,9 @@ Tabella terminaliUtente(const Pannello& p);
 // Korval: the terminals tied to the external access-control software (15532, bit per terminal).
 Tabella terminaliAccessoEsterno(const Pannello& p);
 
+// The value a new document has at `pos` of the panel's main image.
+uint32_t valoreNuovoDocumento(const Pannello& p, const Posizione& pos);
+
 // Single values of the main image that these editors share.
 Posizione opzioniCentrale(const Pannello& p);       // the option byte 10399 / 112091
 Posizione terminaliTagra(const Pannello& p);        // 11254 / 118247, terminal set
@@ -78,6 +81,9 @@ AzioneRighe variaStato(std::vector<std::string> campi, std::string didascalia = 
 // The selected row set to `valore`.
 AzioneRighe impostaRiga(std::vector<std::string> campi, std::string didascalia, int id,
                         int64_t valore);
+// Every row set to the value a new document has in its place, in the main image (no row
+// needed): "Reset tutto".
+AzioneRighe ripristinaTutte(std::vector<std::string> campi);
 // Every row set to `valore` (no row needed).
 AzioneRighe impostaTutte(std::vector<std::string> campi, std::string didascalia, int id,
                          int64_t valore);
