@@ -151,8 +151,10 @@ DefEditore definizioneOrizzonte(int terminale) {
                                    iconeNonPreviste));
     inRiquadro(c, kRiquadroIcone, std::move(icone));
 
+    DefCampo audio = radio("audio", campo(kAudio), kAudio3, kAudioAlto, false);
+    audio.didascalia = "Audio";
     std::vector<DefCampo> varie{
-        radio("audio", campo(kAudio), kAudio3, kAudioAlto, false),
+        std::move(audio),
         numero("codiceProgrammazione", campo(kCodiceProgrammazione, 2), "Codice di programmazione",
                0, 0, 9999),
         gruppi("gruppiTerminale", campo(kGruppiTerminale, 4), "Gruppi", 0).inSolaLettura()};
