@@ -2,9 +2,12 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiAttivazioni.h"
+#include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
+#include "editors/security/ui/DialoghiTerminali.h"
 
 namespace talven::editors {
 
@@ -37,6 +40,9 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraEditoriAttivazioni();
+    registraEditoriControlloAccessi();
+    registraEditoriTerminali();
 }
 
 }  // namespace talven::editors
