@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -223,6 +224,10 @@ class TerminaliUiTest : public QObject {
         QVERIFY(schermata(&display, "terminale-display"));
         CDialogTastieraKpd tastiera(*doc, 1);
         QVERIFY(schermata(&tastiera, "terminale-tastiera"));
+        tastiera.pagine()->setCurrentIndex(1);
+        QVERIFY(schermata(&tastiera, "terminale-tastiera-icone"));
+        tastiera.pagine()->setCurrentIndex(2);
+        QVERIFY(schermata(&tastiera, "terminale-tastiera-gruppi"));
         CDialogOutputsKpd outputs(*doc, 1);
         QVERIFY(schermata(&outputs, "terminale-outputs"));
         CDialogVarieKpd varie(*doc, 1);

@@ -61,7 +61,7 @@ DefEditore definizioneAttivazioniManuali(const Pannello& p) {
          bit("noctavia", at(base + kNoctavia, 1), 0, "Attivazione manuale funzione NOCTAVIA", 151),
          bit("personalComputer", at(base + kPersonalComputer, 1), 0,
              "Attivazione manuale gestione ad alto livello da Personal Computer", 152)});
-    e.idRiquadri = {{"Attivazione timer di sistema", 94}, {"Altre attivazioni", 95}};
+    e.riquadri = {{"Attivazione timer di sistema", 94, "", 0}, {"Altre attivazioni", 95, "", 0}};
     return e;
 }
 

@@ -155,9 +155,9 @@ DefEditore definizioneAttivazioniDiretteKv(const Pannello& p) {
                   "Abbinamento ai codici pilota degli ingressi Korval / Vestra",
                   "Abbinamento agli input pilota degli ingressi Korval / Vestra", true);
     e.riquadri = {{kRiquadroCodici, 105, "", 0},
-                  {kRiquadroUscite, 114, "", 1},
-                  {"Abbinamento ai codici pilota degli ingressi Korval / Vestra", 110, "", 2},
-                  {"Abbinamento agli input pilota degli ingressi Korval / Vestra", 112, "", 2}};
+                  {kRiquadroUscite, 114, "", 0},
+                  {"Abbinamento ai codici pilota degli ingressi Korval / Vestra", 110, "", 1},
+                  {"Abbinamento agli input pilota degli ingressi Korval / Vestra", 112, "", 1}};
     return e;
 }
 

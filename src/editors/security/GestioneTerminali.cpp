@@ -135,6 +135,7 @@ DefEditore definizioneTerminaliDisabilitati(const Pannello& p) {
                     "Codici consecutivi per l'abilitazione del terminale e la variazione di stato "
                     "sistema",
                     0));
+    e.riquadri = {{kRiquadroTerminali, 0, "", 0}};
     return e;
 }
 

@@ -198,8 +198,8 @@ DefEditore definizioneTastieraKpd(int terminale) {
     e.riquadri = {{"Tastiera", 0, "Tastiera", 0},
                   {kRiquadroPrisma, 0, "Tastiera", 1},
                   {kPresentazioni[0], 0, "Tasti icona", 0},
-                  {kPresentazioni[1], 0, "Tasti icona", 0},
-                  {kPresentazioni[2], 0, "Tasti icona", 0},
+                  {kPresentazioni[1], 0, "Tasti icona", 1},
+                  {kPresentazioni[2], 0, "Tasti icona", 2},
                   {"Gruppi dei tasti icona", 0, "Gruppi e allarmi", 0},
                   {"Linee di emulazione allarme dei tasti icona", 0, "Gruppi e allarmi", 1}};
     return e;
