@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -112,6 +113,10 @@ class DomoticaUiTest : public QObject {
         korval->modello().terminaliOrizzonte[0].scrivi8(16 + 12, 11);
         CDialogOrizzonte orizzonte(*korval, 1);
         QVERIFY(schermata(&orizzonte, "orizzonte"));
+        orizzonte.pagine()->setCurrentIndex(1);
+        QVERIFY(schermata(&orizzonte, "orizzonte-icone"));
+        orizzonte.pagine()->setCurrentIndex(2);
+        QVERIFY(schermata(&orizzonte, "orizzonte-varie"));
     }
 };
 

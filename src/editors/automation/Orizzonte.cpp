@@ -89,6 +89,8 @@ constexpr Icona kIconeAllarme[] = {
 
 constexpr const char* kRiquadroNomi = "Nomi delle attivazioni veloci";
 constexpr const char* kRiquadroIcone = "Ordine icone";
+constexpr const char* kRiquadroNonPrevisti =
+    "Icone in memoria non previste: OK le salva come Nessuna icona";
 constexpr const char* kRiquadroVarie = "Varie";
 constexpr const char* kRiquadroTemperatura = "TEMPERATURA";
 constexpr const char* kRiquadroEmulazioni = "Emulazioni allarme linea Korval";
@@ -146,10 +148,9 @@ DefEditore definizioneOrizzonte(int terminale) {
     for (int k = 1; k <= kPosizioniIcone; ++k)
         icone.push_back(lista(chiaveIcona(k), campo(kOrdineIcone + uint32_t(k - 1)),
                               std::to_string(k), 0, iconeOrizzonte()));
-    icone.push_back(testoCalcolato("iconeNonPreviste",
-                                   "Codici in memoria non previsti (OK salva Nessuna icona)", 0,
-                                   iconeNonPreviste));
     inRiquadro(c, kRiquadroIcone, std::move(icone));
+    inRiquadro(c, kRiquadroNonPrevisti,
+               {testoCalcolato("iconeNonPreviste", "Posizione: codice", 0, iconeNonPreviste)});
 
     DefCampo audio = radio("audio", campo(kAudio), kAudio3, kAudioAlto, false);
     audio.didascalia = "Audio";
@@ -186,9 +187,14 @@ DefEditore definizioneOrizzonte(int terminale) {
     };
     e.regole = {azzera("aggiungiTemperatura", "sottraiTemperatura"),
                 azzera("sottraiTemperatura", "aggiungiTemperatura")};
-    e.riquadri = {{kRiquadroNomi, 0, "", 0, 2},       {kRiquadroIcone, 0, "", 1, 4},
-                  {kRiquadroVarie, 0, "", 2},         {kRiquadroTemperatura, 0, "", 2},
-                  {kRiquadroEmulazioni, 0, "", 0, 3}, {kRiquadroVocali, 0, "", 1, 3}};
+    constexpr const char* kPaginaNomi = "Attivazioni veloci";
+    constexpr const char* kPaginaIcone = "Ordine icone";
+    constexpr const char* kPaginaVarie = "Varie";
+    e.riquadri = {
+        {kRiquadroNomi, 0, kPaginaNomi, 0, 2},   {kRiquadroEmulazioni, 0, kPaginaNomi, 0, 3},
+        {kRiquadroIcone, 0, kPaginaIcone, 0, 4}, {kRiquadroNonPrevisti, 0, kPaginaIcone, 0},
+        {kRiquadroVarie, 0, kPaginaVarie, 0},    {kRiquadroTemperatura, 0, kPaginaVarie, 1},
+        {kRiquadroVocali, 0, kPaginaVarie, 1}};
     return e;
 }
 

@@ -68,9 +68,9 @@ DefEditore definizioneUomoPresente(const Pannello& p) {
                {scelta("settoriUomoPresente", at(uint32_t(vestra::kSettoriUomoPresente), 4), "", 0,
                        sceltaSettoriGruppi("Programma", 38))});
     e.riquadri = {{kRiquadroDisattivazione, 0, "", 0},
-                  {kRiquadroRiattivazione, 0, "", 1},
-                  {kRiquadroPorta, 0, "", 2},
-                  {kRiquadroSettori, 0, "", 2}};
+                  {kRiquadroRiattivazione, 0, "", 0},
+                  {kRiquadroPorta, 0, "", 1},
+                  {kRiquadroSettori, 0, "", 1}};
     return e;
 }
 
