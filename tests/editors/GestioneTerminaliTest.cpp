@@ -156,5 +156,18 @@ TEST(TerminaliSottoCodice, TerminalBitsAndTheConsecutiveCodesBox) {
     }
 }
 
+TEST(StatoSistemaTerminali, EnglishFromTheCatalogue) {
+    test::Lingua inglese(1);
+    auto doc = nuovoDocumento(true);
+    auto m = apriSezione(*doc, "terminal-system-state");
+    EXPECT_EQ(m->titolo(), "System state on terminals");
+    EXPECT_EQ(righeDi(*m, "evidenziazioneStato")[0],
+              "Terminal nr.1\tSystem state display UNDER CODE");
+    EXPECT_EQ(m->etichetta(m->campo("stringaDisplay")), "Display string (hidden system state)");
+    EXPECT_EQ(apriSezione(*doc, "access-control")->titolo(), "Access control functions");
+    EXPECT_EQ(apriSezione(*doc, "terminal-display", {1})->titolo(),
+              "Keyboard display characteristics");
+}
+
 }  // namespace
 }  // namespace talven::editors
