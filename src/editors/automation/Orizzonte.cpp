@@ -209,11 +209,9 @@ void ModelloOrizzonte::primaDiMemorizzare() {
 
 std::unique_ptr<ModelloEditore> apriOrizzonte(DocumentoTalven& doc, int terminale,
                                               std::function<void()> segna) {
-    auto m = std::make_unique<ModelloOrizzonte>(
+    return editoreCaricato<ModelloOrizzonte>(
         definizioneOrizzonte(terminale),
-        Immagine(doc).conRecord(Area::TerminaleOrizzonte, terminale - 1), 0, std::move(segna));
-    m->carica();
-    return m;
+        Immagine(doc).conRecord(Area::TerminaleOrizzonte, terminale - 1), std::move(segna));
 }
 
 void aggiungiSezioniOrizzonte(std::vector<Sezione>& sezioni) {

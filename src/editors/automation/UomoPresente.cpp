@@ -6,7 +6,6 @@
 #include "editors/security/TabelleTerminali.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
-#include "text/Lingua.h"
 
 namespace talven::editors {
 
@@ -22,23 +21,6 @@ constexpr std::array<VoceLista, 2> kStatiPorta{{
     {0, "nessun comando porta", kStessoTesto},
 }};
 
-std::string nessunTerminale() {
-    return testoLingua("Nessun terminale é stato selezionato", 667);
-}
-
-void listaGruppi(std::vector<DefCampo>& c, const char* chiave, const char* prefisso,
-                 const Tabella& t, const char* riquadro) {
-    auto nomi = campiRighe(
-        c, prefisso, t,
-        [](std::string k, Posizione pos, int n) {
-            return scelta(std::move(k), pos, didascaliaTerminale(n), 0, sceltaSettoriGruppi());
-        },
-        riquadro);
-    DefRighe r = righeTerminali(nomi, nessunTerminale());
-    r.azioni = {variaConScelta()};
-    inRiquadro(c, riquadro, {righe(chiave, "", 0, std::move(r))});
-}
-
 }  // namespace
 
 DefEditore definizioneUomoPresente(const Pannello& p) {
@@ -49,10 +31,11 @@ DefEditore definizioneUomoPresente(const Pannello& p) {
     e.modifica = Modifica::SeCambiato;
     auto& c = e.campi;
     const int terminali = terminaliDi(p);
-    listaGruppi(c, "disattivazione", "gruppiDisattivazione", gruppiTerminale(p),
-                kRiquadroDisattivazione);
-    listaGruppi(c, "riattivazione", "gruppiRiattivazione",
-                {at(uint32_t(vestra::kUomoPresente), 4), 4, terminali}, kRiquadroRiattivazione);
+    listaInsiemi(c, "disattivazione", "gruppiDisattivazione", gruppiTerminale(p),
+                 kRiquadroDisattivazione, sceltaSettoriGruppi(), nessunTerminale(667));
+    listaInsiemi(c, "riattivazione", "gruppiRiattivazione",
+                 {at(uint32_t(vestra::kUomoPresente), 4), 4, terminali}, kRiquadroRiattivazione,
+                 sceltaSettoriGruppi(), nessunTerminale(667));
 
     auto porte = campiRighe(
         c, "comandoPorta", {at(uint32_t(vestra::kComandoPorta), 1).bits(0x01), 1, terminali},
@@ -60,7 +43,7 @@ DefEditore definizioneUomoPresente(const Pannello& p) {
             return lista(std::move(k), pos, didascaliaTerminale(n), 0, kStatiPorta);
         },
         kRiquadroPorta);
-    DefRighe r = righeTerminali(porte, nessunTerminale());
+    DefRighe r = righeTerminali(porte, nessunTerminale(667));
     r.azioni = {variaStato(porte)};
     inRiquadro(c, kRiquadroPorta, {righe("porte", "", 0, std::move(r))});
 
@@ -83,22 +66,16 @@ void ModelloUomoPresente::cambiato(const std::string& chiave) {
 
 std::unique_ptr<ModelloUomoPresente> apriUomoPresente(DocumentoTalven& doc,
                                                       std::function<void()> segna) {
-    auto m = std::make_unique<ModelloUomoPresente>(definizioneUomoPresente(pannelloDi(doc)),
-                                                   Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
+    return editoreCaricato<ModelloUomoPresente>(definizioneUomoPresente(pannelloDi(doc)),
+                                                Immagine(doc), std::move(segna));
 }
 
 void aggiungiSezioniUomoPresente(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"man-present",
-                       kTitoloUomoPresente,
-                       0,
-                       Vestra,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return std::unique_ptr<ModelloEditore>(
-                               apriUomoPresente(d, std::move(s)));
-                       }});
+    sezioni.push_back(sezioneSingola("man-present", kTitoloUomoPresente, 0, Vestra,
+                                     [](DocumentoTalven& d, std::function<void()> s) {
+                                         return std::unique_ptr<ModelloEditore>(
+                                             apriUomoPresente(d, std::move(s)));
+                                     }));
 }
 
 }  // namespace talven::editors

@@ -84,9 +84,7 @@ DefEditore definizioneSupervisioneRemota() {
 namespace {
 std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc,
                                      std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(std::move(def), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
+    return editoreCaricato(std::move(def), Immagine(doc), std::move(segna));
 }
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "editors/security/TabelleTerminali.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
-#include "text/Lingua.h"
 
 namespace talven::editors {
 
@@ -20,26 +19,11 @@ constexpr uint32_t kCortesia = 0, kTimerSistema = 1, kTimerUscite = 5, kNoctavia
 constexpr const char* kRiquadroTotale = "Settori in attivazione TOTALE veloce (tasto OK)";
 constexpr const char* kRiquadroParziale = "Settori in attivazione PARZIALE veloce (tasto A - PARZ)";
 
-std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc,
-                                     std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(std::move(def), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
-}
-
 // The sector set of each terminal in a table of 32 × u32 (4 rows on Korval lite).
 void listaSettori(std::vector<DefCampo>& c, const char* chiave, const char* prefisso,
                   uint32_t offset, const Pannello& p, const char* riquadro) {
     Tabella t{at(offset, 4), 4, std::min(terminaliDi(p), 32)};
-    auto nomi = campiRighe(
-        c, prefisso, t,
-        [](std::string k, Posizione pos, int n) {
-            return scelta(std::move(k), pos, didascaliaTerminale(n), 0, sceltaSettoriGruppi());
-        },
-        riquadro);
-    DefRighe r = righeTerminali(nomi, testoLingua("Nessun terminale é stato selezionato", 761));
-    r.azioni = {variaConScelta()};
-    inRiquadro(c, riquadro, {righe(chiave, "", 0, std::move(r))});
+    listaInsiemi(c, chiave, prefisso, t, riquadro, sceltaSettoriGruppi(), nessunTerminale());
 }
 
 }  // namespace
@@ -79,34 +63,24 @@ DefEditore definizioneAttivazioniVeloci(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriAttivazioniManuali(DocumentoTalven& doc,
                                                        std::function<void()> segna) {
-    return apri(definizioneAttivazioniManuali(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneAttivazioniManuali(pannelloDi(doc)), Immagine(doc),
+                           std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriAttivazioniVeloci(DocumentoTalven& doc,
                                                       std::function<void()> segna) {
-    return apri(definizioneAttivazioniVeloci(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneAttivazioniVeloci(pannelloDi(doc)), Immagine(doc),
+                           std::move(segna));
 }
 
 void aggiungiSezioniAttivazioniManuali(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"manual-activations",
-                       kTitoloAttivazioniManuali,
-                       93,
-                       Entrambi,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriAttivazioniManuali(d, std::move(s));
-                       }});
+    sezioni.push_back(sezioneSingola("manual-activations", kTitoloAttivazioniManuali, 93, Entrambi,
+                                     apriAttivazioniManuali));
 }
 
 void aggiungiSezioniAttivazioniVeloci(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"fast-activations",
-                       kTitoloAttivazioniVeloci,
-                       0,
-                       Korval,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriAttivazioniVeloci(d, std::move(s));
-                       }});
+    sezioni.push_back(sezioneSingola("fast-activations", kTitoloAttivazioniVeloci, 0, Korval,
+                                     apriAttivazioniVeloci));
 }
 
 }  // namespace talven::editors

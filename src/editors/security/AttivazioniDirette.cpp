@@ -34,6 +34,10 @@ constexpr std::array<VoceLista, 2> kStatiCodice{{
 constexpr const char* kRiquadroCodici = "Codici pilota";
 constexpr const char* kRiquadroUscite = "Uscite stato codici";
 
+std::string nessunCodice() {
+    return testoLingua("Nessun codice é stato selezionato", 135);
+}
+
 std::string nonProgrammato() {
     return testoLingua("non programmato", 579);
 }
@@ -110,17 +114,10 @@ DefEditore definizioneAttivazioniDiretteKv(const Pannello& p) {
             return lista(std::move(k), pos, "Codice nr." + std::to_string(n), 0, kStatiCodice);
         },
         kRiquadroCodici);
-    DefRighe r;
-    r.campi = nomiAbilitati;
-    r.riga = [nomi = nomiAbilitati](const ModelloEditore& m, int k) {
-        return testoLingua("Codice nr.", 123) + std::to_string(k + 1) + "\t" +
-               m.testoCampo(nomi[size_t(k)]);
-    };
+    DefRighe r = righeNumerate(nomiAbilitati, {"Codice nr.", 123}, nessunCodice());
     r.azioni = {variaStato(nomiAbilitati, "<<-- Varia", 115),
                 impostaTutte(nomiAbilitati, "<<-- Abilita tutti", 116, 1),
                 impostaTutte(nomiAbilitati, "<<-- Disabilita tutti", 117, 0)};
-    r.doppioClic = 0;
-    r.nessunaSelezione = testoLingua("Nessun codice é stato selezionato", 135);
     inRiquadro(c, kRiquadroCodici,
                {righe("codiciPilota", "Codici pilota abilitati", 113, std::move(r))});
 
@@ -135,16 +132,9 @@ DefEditore definizioneAttivazioniDiretteKv(const Pannello& p) {
                           kMascheraUscitaCodice);
         },
         kRiquadroUscite);
-    DefRighe u;
-    u.campi = nomiUscite;
-    u.riga = [nomi = nomiUscite](const ModelloEditore& m, int k) {
-        return testoLingua("Out codice nr.", 127) + std::to_string(k + 1) + "\t" +
-               m.testoCampo(nomi[size_t(k)]);
-    };
+    DefRighe u = righeNumerate(nomiUscite, {"Out codice nr.", 127}, nessunCodice());
     u.azioni = {variaConScelta("Programma -->>", 118),
                 impostaTutte(nomiUscite, "Disattiva tutte -->>", 119, 0)};
-    u.doppioClic = 0;
-    u.nessunaSelezione = testoLingua("Nessun codice é stato selezionato", 135);
     inRiquadro(c, kRiquadroUscite, {righe("usciteCodici", "", 0, std::move(u))});
 
     Tabella codici = v ? Tabella{at(uint32_t(vestra::kCodicePilotaLinea), 2), 2, kIngressi}
@@ -180,30 +170,20 @@ DefEditore definizioneAttivazioniDiretteIbra(const Pannello& p, int espansione) 
 
 std::unique_ptr<ModelloEditore> apriAttivazioniDiretteKv(DocumentoTalven& doc,
                                                          std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(definizioneAttivazioniDiretteKv(pannelloDi(doc)),
-                                              Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
+    return editoreCaricato(definizioneAttivazioniDiretteKv(pannelloDi(doc)), Immagine(doc),
+                           std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriAttivazioniDiretteIbra(DocumentoTalven& doc, int espansione,
                                                            std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(
-        definizioneAttivazioniDiretteIbra(pannelloDi(doc), espansione),
-        Immagine(doc).conRecord(Area::EspansioneInput, espansione - 1), 0, std::move(segna));
-    m->carica();
-    return m;
+    return editoreCaricato(definizioneAttivazioniDiretteIbra(pannelloDi(doc), espansione),
+                           Immagine(doc).conRecord(Area::EspansioneInput, espansione - 1),
+                           std::move(segna));
 }
 
 void aggiungiSezioniAttivazioniDirette(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"direct-activations",
-                       kTitoloAttivazioniDirette,
-                       104,
-                       Entrambi,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriAttivazioniDiretteKv(d, std::move(s));
-                       }});
+    sezioni.push_back(sezioneSingola("direct-activations", kTitoloAttivazioniDirette, 104, Entrambi,
+                                     apriAttivazioniDiretteKv));
 }
 
 void aggiungiSezioniAttivazioniDiretteIbra(std::vector<Sezione>& sezioni) {

@@ -29,31 +29,6 @@ constexpr std::array<VoceLista, 2> kStatiEsterno{{
     {0, "funzionamento normale", 125},
 }};
 
-std::string nessunTerminale() {
-    return testoLingua("Nessun terminale é stato selezionato", 761);
-}
-
-// The group set of each terminal or reader, changed in the chooser `s`.
-void listaGruppiTerminale(std::vector<DefCampo>& c, const Pannello& p, const char* chiave,
-                          const char* riquadro, const DefScelta& s) {
-    auto nomi = campiRighe(
-        c, "gruppiTerminale", gruppiTerminale(p),
-        [&s](std::string k, Posizione pos, int n) {
-            return scelta(std::move(k), pos, didascaliaTerminale(n), 0, s);
-        },
-        riquadro);
-    DefRighe r = righeTerminali(nomi, nessunTerminale());
-    r.azioni = {variaConScelta(), ripristinaTutte(nomi)};
-    inRiquadro(c, riquadro, {righe(chiave, "", 0, std::move(r))});
-}
-
-std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc,
-                                     std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(std::move(def), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
-}
-
 }  // namespace
 
 DefEditore definizioneControlloAccessi(const Pannello& p) {
@@ -82,7 +57,8 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
                {scelta("terminaliTagra", terminaliTagra(p), "Terminali", 0, tagra),
                 righe("registrazione", "", 0, std::move(t))});
 
-    listaGruppiTerminale(c, p, "gruppi", kRiquadroGruppi, sceltaSettoriGruppi());
+    listaInsiemi(c, "gruppi", "gruppiTerminale", gruppiTerminale(p), kRiquadroGruppi,
+                 sceltaSettoriGruppi(), nessunTerminale(), true);
 
     // The terminals of each user: every user of the table, "TUTTI" for every terminal.
     auto utenti = campiRighe(
@@ -128,7 +104,8 @@ DefEditore definizioneLyraeParziale(const Pannello& p) {
     DefScelta s = sceltaGruppi();
     s.pulsante = "Varia";
     s.idPulsante = 0;
-    listaGruppiTerminale(c, p, "lettori", kRiquadroLettori, s);
+    listaInsiemi(c, "lettori", "gruppiTerminale", gruppiTerminale(p), kRiquadroLettori, s,
+                 nessunTerminale(), true);
     inRiquadro(c, kRiquadroParzializzazione,
                {caselleNumerate("parzializzazione", at(korval::kTerminaliParzializzazione, 4), "",
                                 0, 32)});
@@ -138,34 +115,24 @@ DefEditore definizioneLyraeParziale(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriControlloAccessi(DocumentoTalven& doc,
                                                      std::function<void()> segna) {
-    return apri(definizioneControlloAccessi(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneControlloAccessi(pannelloDi(doc)), Immagine(doc),
+                           std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriLyraeParziale(DocumentoTalven& doc,
                                                   std::function<void()> segna) {
-    return apri(definizioneLyraeParziale(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneLyraeParziale(pannelloDi(doc)), Immagine(doc),
+                           std::move(segna));
 }
 
 void aggiungiSezioniControlloAccessi(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"access-control",
-                       kTitoloControlloAccessi,
-                       755,
-                       Entrambi,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriControlloAccessi(d, std::move(s));
-                       }});
+    sezioni.push_back(sezioneSingola("access-control", kTitoloControlloAccessi, 755, Entrambi,
+                                     apriControlloAccessi));
 }
 
 void aggiungiSezioniLyraeParziale(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"minilector-lyra",
-                       kTitoloLyraeParziale,
-                       0,
-                       Korval,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriLyraeParziale(d, std::move(s));
-                       }});
+    sezioni.push_back(
+        sezioneSingola("minilector-lyra", kTitoloLyraeParziale, 0, Korval, apriLyraeParziale));
 }
 
 }  // namespace talven::editors

@@ -6,7 +6,6 @@
 #include "editors/security/TabelleTerminali.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
-#include "text/Lingua.h"
 
 namespace talven::editors {
 
@@ -35,24 +34,6 @@ constexpr uint32_t kCodiciConsecutivi = 0x10;        // 10399 / 112091
 constexpr uint16_t kMascheraUscitaKorval = 0xB03F;
 constexpr uint16_t kMascheraUscitaVestra = 0x803F;
 
-std::string nessunTerminale() {
-    return testoLingua("Nessun terminale é stato selezionato", 761);
-}
-
-// A list of group sets, one per terminal, each changed in the sector chooser.
-void listaGruppi(std::vector<DefCampo>& c, const char* chiave, const char* prefisso,
-                 const Tabella& t, const char* riquadro) {
-    auto nomi = campiRighe(
-        c, prefisso, t,
-        [](std::string k, Posizione pos, int n) {
-            return scelta(std::move(k), pos, didascaliaTerminale(n), 0, sceltaSettoriGruppi());
-        },
-        riquadro);
-    DefRighe r = righeTerminali(nomi, nessunTerminale());
-    r.azioni = {variaConScelta()};
-    inRiquadro(c, riquadro, {righe(chiave, "", 0, std::move(r))});
-}
-
 }  // namespace
 
 DefEditore definizioneOnoffKpd(const Pannello& p) {
@@ -60,8 +41,10 @@ DefEditore definizioneOnoffKpd(const Pannello& p) {
     e.titolo = kTitoloOnoffKpd;
     e.idTitolo = 665;
     auto& c = e.campi;
-    listaGruppi(c, "attivabili", "gruppiAttivabili", gruppiAttivabili(p), kRiquadroAttivabili);
-    listaGruppi(c, "evidenziabili", "gruppiTerminale", gruppiTerminale(p), kRiquadroEvidenziabili);
+    listaInsiemi(c, "attivabili", "gruppiAttivabili", gruppiAttivabili(p), kRiquadroAttivabili,
+                 sceltaSettoriGruppi(), nessunTerminale());
+    listaInsiemi(c, "evidenziabili", "gruppiTerminale", gruppiTerminale(p), kRiquadroEvidenziabili,
+                 sceltaSettoriGruppi(), nessunTerminale());
 
     // The system state display of each terminal: a Vestra setting only.
     auto nomi = campiRighe(
@@ -139,43 +122,27 @@ DefEditore definizioneTerminaliDisabilitati(const Pannello& p) {
     return e;
 }
 
-namespace {
-std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc,
-                                     std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(std::move(def), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
-}
-}  // namespace
-
 std::unique_ptr<ModelloEditore> apriOnoffKpd(DocumentoTalven& doc, std::function<void()> segna) {
-    return apri(definizioneOnoffKpd(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneOnoffKpd(pannelloDi(doc)), Immagine(doc), std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriKpdOut(DocumentoTalven& doc, std::function<void()> segna) {
-    return apri(definizioneKpdOut(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneKpdOut(pannelloDi(doc)), Immagine(doc), std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriTerminaliDisabilitati(DocumentoTalven& doc,
                                                           std::function<void()> segna) {
-    return apri(definizioneTerminaliDisabilitati(pannelloDi(doc)), doc, std::move(segna));
+    return editoreCaricato(definizioneTerminaliDisabilitati(pannelloDi(doc)), Immagine(doc),
+                           std::move(segna));
 }
 
 void aggiungiSezioniGestioneTerminali(std::vector<Sezione>& sezioni) {
-    using Apri = std::unique_ptr<ModelloEditore> (*)(DocumentoTalven&, std::function<void()>);
-    auto sezione = [&](const char* nome, const char* titolo, int id, Apri apriFn) {
-        sezioni.push_back({nome,
-                           titolo,
-                           id,
-                           Entrambi,
-                           {},
-                           [apriFn](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                               return apriFn(d, std::move(s));
-                           }});
-    };
-    sezione("terminal-system-state", kTitoloOnoffKpd, 665, apriOnoffKpd);
-    sezione("terminal-matched-outputs", kTitoloKpdOut, 0, apriKpdOut);
-    sezione("terminals-under-code", kTitoloTerminaliDisabilitati, 0, apriTerminaliDisabilitati);
+    sezioni.push_back(
+        sezioneSingola("terminal-system-state", kTitoloOnoffKpd, 665, Entrambi, apriOnoffKpd));
+    sezioni.push_back(
+        sezioneSingola("terminal-matched-outputs", kTitoloKpdOut, 0, Entrambi, apriKpdOut));
+    sezioni.push_back(sezioneSingola("terminals-under-code", kTitoloTerminaliDisabilitati, 0,
+                                     Entrambi, apriTerminaliDisabilitati));
 }
 
 }  // namespace talven::editors

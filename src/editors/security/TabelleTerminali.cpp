@@ -90,7 +90,7 @@ Posizione stringaDisplay(const Pannello& p) {
 }
 
 std::string rigaTerminale(int numero, const std::string& testo) {
-    return testoLingua("Terminale nr.", 759) + std::to_string(numero) + "\t" + testo;
+    return kTerminaleNr.testo() + std::to_string(numero) + "\t" + testo;
 }
 
 DefScelta sceltaSettoriGruppi(std::string pulsante, int idPulsante) {
@@ -103,6 +103,10 @@ DefScelta sceltaSettoriGruppi(std::string pulsante, int idPulsante) {
         return gruppiScelti(t);
     };
     return s;
+}
+
+std::string nessunTerminale(int id) {
+    return testoLingua("Nessun terminale é stato selezionato", id);
 }
 
 DefScelta sceltaTerminaliTutti() {
@@ -133,20 +137,58 @@ std::vector<std::string> campiRighe(std::vector<DefCampo>& campi, const std::str
     return nomi;
 }
 
-DefRighe righeTerminali(std::vector<std::string> campi, std::string nessunaSelezione) {
+DefRighe righeNumerate(std::vector<std::string> campi, Didascalia numero,
+                       std::string nessunaSelezione) {
     DefRighe r;
     r.campi = std::move(campi);
-    r.riga = [nomi = r.campi](const ModelloEditore& m, int k) {
-        return rigaTerminale(k + 1, m.testoCampo(nomi[size_t(k)]));
+    r.riga = [nomi = r.campi, numero](const ModelloEditore& m, int k) {
+        return numero.testo() + std::to_string(k + 1) + "\t" + m.testoCampo(nomi[size_t(k)]);
     };
     r.doppioClic = 0;
     r.nessunaSelezione = std::move(nessunaSelezione);
     return r;
 }
 
-std::string didascaliaTerminale(int numero) {
-    return "Terminale nr." + std::to_string(numero);
+DefRighe righeTerminali(std::vector<std::string> campi, std::string nessunaSelezione) {
+    return righeNumerate(std::move(campi), kTerminaleNr, std::move(nessunaSelezione));
 }
+
+std::string didascaliaTerminale(int numero) {
+    return kTerminaleNr.italiano + std::to_string(numero);
+}
+
+std::vector<std::string> listaInsiemi(std::vector<DefCampo>& campi, const std::string& chiave,
+                                      const std::string& prefisso, const Tabella& t,
+                                      const std::string& riquadro, const DefScelta& s,
+                                      std::string nessunaSelezione, bool conResetTutto) {
+    auto nomi = campiRighe(
+        campi, prefisso, t,
+        [&s](std::string k, Posizione pos, int n) {
+            return scelta(std::move(k), pos, didascaliaTerminale(n), 0, s);
+        },
+        riquadro);
+    DefRighe r = righeTerminali(nomi, std::move(nessunaSelezione));
+    r.azioni = {variaConScelta()};
+    if (conResetTutto) r.azioni.push_back(ripristinaTutte(nomi));
+    inRiquadro(campi, riquadro, {righe(chiave, "", 0, std::move(r))});
+    return nomi;
+}
+
+namespace {
+// A button of a row list that changes the editor's values of the rows through `fa`.
+AzioneRighe azione(std::string didascalia, int id, bool richiedeRiga,
+                   std::function<void(ModelloEditore&, int riga)> fa) {
+    AzioneRighe a;
+    a.didascalia = std::move(didascalia);
+    a.idCatalogo = id;
+    a.richiedeRiga = richiedeRiga;
+    a.esegui = [fa = std::move(fa)](ModelloEditore& m, int riga, UserChannel&) {
+        fa(m, riga);
+        return true;
+    };
+    return a;
+}
+}  // namespace
 
 AzioneRighe variaConScelta(std::string didascalia, int id) {
     AzioneRighe a;
@@ -157,53 +199,35 @@ AzioneRighe variaConScelta(std::string didascalia, int id) {
 }
 
 AzioneRighe variaStato(std::vector<std::string> campi, std::string didascalia, int id) {
-    AzioneRighe a;
-    a.didascalia = std::move(didascalia);
-    a.idCatalogo = id;
-    a.esegui = [campi = std::move(campi)](ModelloEditore& m, int riga, UserChannel&) {
-        const std::string& c = campi[size_t(riga)];
-        m.impostaNumero(c, m.numero(c) ? 0 : 1);
-        return true;
-    };
-    return a;
+    return azione(std::move(didascalia), id, true,
+                  [campi = std::move(campi)](ModelloEditore& m, int riga) {
+                      const std::string& c = campi[size_t(riga)];
+                      m.impostaNumero(c, m.numero(c) ? 0 : 1);
+                  });
 }
 
 AzioneRighe impostaRiga(std::vector<std::string> campi, std::string didascalia, int id,
                         int64_t valore) {
-    AzioneRighe a;
-    a.didascalia = std::move(didascalia);
-    a.idCatalogo = id;
-    a.esegui = [campi = std::move(campi), valore](ModelloEditore& m, int riga, UserChannel&) {
-        m.impostaNumero(campi[size_t(riga)], valore);
-        return true;
-    };
-    return a;
-}
-
-AzioneRighe ripristinaTutte(std::vector<std::string> campi) {
-    AzioneRighe a;
-    a.didascalia = "Reset tutto";
-    a.idCatalogo = 553;
-    a.richiedeRiga = false;
-    a.esegui = [campi = std::move(campi)](ModelloEditore& m, int, UserChannel&) {
-        for (const std::string& c : campi)
-            m.impostaNumero(c, valoreNuovoDocumento(m.pannello(), m.campo(c).pos));
-        return true;
-    };
-    return a;
+    return azione(std::move(didascalia), id, true,
+                  [campi = std::move(campi), valore](ModelloEditore& m, int riga) {
+                      m.impostaNumero(campi[size_t(riga)], valore);
+                  });
 }
 
 AzioneRighe impostaTutte(std::vector<std::string> campi, std::string didascalia, int id,
                          int64_t valore) {
-    AzioneRighe a;
-    a.didascalia = std::move(didascalia);
-    a.idCatalogo = id;
-    a.richiedeRiga = false;
-    a.esegui = [campi = std::move(campi), valore](ModelloEditore& m, int, UserChannel&) {
-        for (const std::string& c : campi) m.impostaNumero(c, valore);
-        return true;
-    };
-    return a;
+    return azione(std::move(didascalia), id, false,
+                  [campi = std::move(campi), valore](ModelloEditore& m, int) {
+                      for (const std::string& c : campi) m.impostaNumero(c, valore);
+                  });
+}
+
+AzioneRighe ripristinaTutte(std::vector<std::string> campi) {
+    return azione(kResetTutto.italiano, kResetTutto.id, false,
+                  [campi = std::move(campi)](ModelloEditore& m, int) {
+                      for (const std::string& c : campi)
+                          m.impostaNumero(c, valoreNuovoDocumento(m.pannello(), m.campo(c).pos));
+                  });
 }
 
 }  // namespace talven::editors

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editors/pattern/Campo.h"
+#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Righe.h"
 
 namespace talven::editors {
@@ -52,11 +53,17 @@ Posizione terminaliTagra(const Pannello& p);        // 11254 / 118247, terminal 
 Posizione terminaliSottoCodice(const Pannello& p);  // 12364 / 121852, terminal set
 Posizione stringaDisplay(const Pannello& p);        // 12496 / 122112, 20 characters
 
+inline constexpr Didascalia kTerminaleNr{"Terminale nr.", 759};
+
 // "Terminale nr." immediately followed by the number, a tab and the row's text.
 std::string rigaTerminale(int numero, const std::string& testo);
 
 // A group set picked in the sector chooser and shown as its 32-character group text.
 DefScelta sceltaSettoriGruppi(std::string pulsante = "Varia", int idPulsante = 0);
+// "Nessun terminale é stato selezionato", the message of a terminal list without a selection,
+// with its catalogue number (761; man-present operation uses 667).
+std::string nessunTerminale(int id = 761);
+
 // A terminal set shown as ".1.5.32", "TUTTI" for every terminal (0xFFFFFFFF).
 DefScelta sceltaTerminaliTutti();
 
@@ -66,11 +73,22 @@ using CreaCampoRiga = std::function<DefCampo(std::string chiave, Posizione pos, 
 std::vector<std::string> campiRighe(std::vector<DefCampo>& campi, const std::string& prefisso,
                                     const Tabella& t, const CreaCampoRiga& crea,
                                     const std::string& riquadro = {});
-// A list whose rows are those fields, one per terminal: "Terminale nr." n and the field's text;
-// a double click runs the first action.
+// A list whose rows are those fields: the caption `numero` immediately followed by the row's
+// number, a tab and the field's text; a double click runs the first action.
+DefRighe righeNumerate(std::vector<std::string> campi, Didascalia numero,
+                       std::string nessunaSelezione);
+// The same, one row per terminal: "Terminale nr." n.
 DefRighe righeTerminali(std::vector<std::string> campi, std::string nessunaSelezione);
 // The caption of a row field: "Terminale nr." n.
 std::string didascaliaTerminale(int numero);
+
+// A list of sets in box `riquadro`, one field per row of `t` (named `prefisso` n) picked in the
+// chooser `s`: "Varia" opens the selected row's chooser; with `conResetTutto`, "Reset tutto"
+// gives every row what a new document has there. The field names, in row order.
+std::vector<std::string> listaInsiemi(std::vector<DefCampo>& campi, const std::string& chiave,
+                                      const std::string& prefisso, const Tabella& t,
+                                      const std::string& riquadro, const DefScelta& s,
+                                      std::string nessunaSelezione, bool conResetTutto = false);
 
 // Row actions shared by these lists, over the row fields `campi`.
 // "Varia" on a list of chooser fields: the row's chooser.

@@ -264,10 +264,8 @@ namespace {
 
 std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc, int numero,
                                      std::function<void()> segna) {
-    auto m = std::make_unique<ModelloTerminale>(
-        std::move(def), Immagine(doc).conRecord(Area::Terminale, numero - 1), 0, std::move(segna));
-    m->carica();
-    return m;
+    return editoreCaricato<ModelloTerminale>(
+        std::move(def), Immagine(doc).conRecord(Area::Terminale, numero - 1), std::move(segna));
 }
 
 }  // namespace
