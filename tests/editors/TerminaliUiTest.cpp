@@ -18,6 +18,7 @@
 #include "app/ui/CampoIntero.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
+#include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
@@ -177,6 +178,29 @@ class TerminaliUiTest : public QObject {
         QCOMPARE(k.leggi8(10921 + 2), uint8_t(100));
         QCOMPARE(k.leggi16(10970 + 99 * 2), uint16_t(0x8F01));
         QCOMPARE(k.leggi8(10908), uint8_t(0xFF));
+    }
+
+    // On a Korval lite the input chooser of a pilot input offers its two expansions only.
+    void inputPilotaSuKorvalLite() {
+        auto doc = documentoKv(false, true);
+        CDialogAttivazioniDiretteKv e(*doc);
+        selezionaRiga(&e, "inputIngressi", 0);
+        QString messaggio;
+        quandoAperto<CDialogAbbinamentoInput>([&](CDialogAbbinamentoInput* s) {
+            s->radio(SceltaInput::Espansione)->setChecked(true);
+            s->espansione()->setText("3");
+            s->inputEspansione()->setText("1");
+            chiudiMessaggio(&messaggio);
+            QTimer::singleShot(0, s, [s] {
+                s->accept();
+                QVERIFY(s->isVisible());
+                s->espansione()->setText("2");
+                s->accept();
+            });
+        });
+        premiPulsanteRighe(&e, "inputIngressi", "Abbina");
+        QCOMPARE(messaggio, QString("Immettere un valore integer compreso tra 0 e 2."));
+        QCOMPARE(testoRiga(&e, "inputIngressi", 0), QString("Ingresso nr.1\tIbo 2 Input 1"));
     }
 
     void attivazioniDiretteDellEspansioneInSolaLettura() {

@@ -4,6 +4,7 @@
 #include "editors/pattern/Numeri.h"
 #include "editors/pattern/Riferimenti.h"
 #include "editors/pattern/TipiBase.h"
+#include "model/LimitiPeriferiche.h"
 #include "text/Lingua.h"
 #include "text/MessaggioIntervallo.h"
 #include "text/Riferimenti.h"
@@ -49,8 +50,10 @@ class Riferimento : public TipoNumerico {
         auto n = numeroOEsadecimale(t);
         int64_t massimo = formato_ == FormatoRiferimento::UsciteEspansione ? 0xFF : 0xFFFF;
         if (!n || *n < 0 || *n > massimo)
-            return valoreNonValido(t, "Indicare il riferimento come numero (0 = assente, 0x... "
-                                      "esadecimale), al massimo " + std::to_string(massimo));
+            return valoreNonValido(t,
+                                   "Indicare il riferimento come numero (0 = assente, 0x... "
+                                   "esadecimale), al massimo " +
+                                       std::to_string(massimo));
         v.numero = *n;
         return v;
     }
@@ -62,6 +65,7 @@ class Riferimento : public TipoNumerico {
                                                                : "output";
         r.vestra = c.pannello.vestra;
         r.lite = c.pannello.lite;
+        r.espansioni = espansioniDelModello(c.pannello.vestra, c.pannello.lite);
         r.valore = uint32_t(v.numero);
         r.maschera = maschera_;
         // A Vestra has no Arc modules and no sirens: its choosers do not offer them.
@@ -100,7 +104,8 @@ class Scelta : public TipoNumerico {
         Valore v;
         if (s_.daTesto) {
             auto n = s_.daTesto(t, c);
-            if (!n) return valoreNonValido(t, "Valore non riconosciuto: \"" + std::string(t) + "\"");
+            if (!n)
+                return valoreNonValido(t, "Valore non riconosciuto: \"" + std::string(t) + "\"");
             v.numero = *n;
             return v;
         }
@@ -119,6 +124,7 @@ class Scelta : public TipoNumerico {
         r.massimo = s_.massimo;
         r.vestra = c.pannello.vestra;
         r.lite = c.pannello.lite;
+        r.espansioni = espansioniDelModello(c.pannello.vestra, c.pannello.lite);
         return r;
     }
 

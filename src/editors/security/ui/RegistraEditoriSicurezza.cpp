@@ -16,6 +16,7 @@ void registraSceltaRiferimenti() {
     auto output = [](bool panel) {
         return [panel](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
             SceltaOutput s(panel, uint16_t(r.maschera), uint16_t(r.valore));
+            if (r.espansioni > 0) s.espansioni = r.espansioni;
             if (!mostraSceltaOutput(g, s)) return std::nullopt;
             return s.riferimento();
         };
@@ -24,6 +25,7 @@ void registraSceltaRiferimenti() {
     registraScelta("outputPanel", output(true));
     registraScelta("input", [](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
         SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+        if (r.espansioni > 0) s.espansioni = r.espansioni;
         if (!mostraSceltaInput(g, s)) return std::nullopt;
         return s.riferimento();
     });
