@@ -22,7 +22,8 @@ int elencaSezioni() {
         // Panels with the same items share one range: "1-16 (KORVAL, KORVAL lite, VESTRA)".
         std::vector<std::pair<std::string, std::string>> gruppi;
         for (const Pannello& p : pannelli) {
-            if (!s.delPannello(p)) continue;
+            // A panel model without any of the section's items (Arc modules on a lite) has none.
+            if (!s.delPannello(p) || (!s.voci.empty() && vociDi(s, p).empty())) continue;
             std::string intervallo = intervalloVoci(s, p);
             if (!gruppi.empty() && gruppi.back().first == intervallo)
                 gruppi.back().second += std::string(", ") + nomePannello(p);
@@ -91,22 +92,23 @@ int mostra(const std::vector<std::string>& args) {
             auto m = s->apri(*doc, v, {});
             std::string voce = testoVoce(v);
             if (!json)
-                std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ", voce.c_str(),
-                            m->titolo().c_str());
+                std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ",
+                            voce.c_str(), m->titolo().c_str());
             for (const CampoMostrato& c : campiMostrati(*m, grezzo)) {
                 if (json) {
-                    std::printf(
-                        "%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
-                        "\"box\": %s, \"value\": %s}",
-                        primo ? "" : ",", stringaJson(s->nome).c_str(), stringaJson(voce).c_str(),
-                        stringaJson(c.nome).c_str(), stringaJson(c.didascalia).c_str(),
-                        stringaJson(c.riquadro).c_str(), stringaJson(c.valore).c_str());
+                    std::printf("%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
+                                "\"box\": %s, \"value\": %s}",
+                                primo ? "" : ",", stringaJson(s->nome).c_str(),
+                                stringaJson(voce).c_str(), stringaJson(c.nome).c_str(),
+                                stringaJson(c.didascalia).c_str(), stringaJson(c.riquadro).c_str(),
+                                stringaJson(c.valore).c_str());
                     primo = false;
                 } else {
+                    // A field that is its box's whole content shares its caption.
+                    bool comeRiquadro = c.didascalia.empty() || c.didascalia == c.riquadro;
                     std::string didascalia = c.riquadro.empty() ? c.didascalia
-                                             : c.didascalia.empty()
-                                                 ? c.riquadro
-                                                 : c.riquadro + " / " + c.didascalia;
+                                             : comeRiquadro     ? c.riquadro
+                                                                : c.riquadro + " / " + c.didascalia;
                     if (c.valore.find('\n') == std::string::npos) {
                         std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
                                     c.nome.c_str());

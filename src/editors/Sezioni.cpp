@@ -2,12 +2,17 @@
 
 #include "editors/automation/Orizzonte.h"
 #include "editors/automation/UomoPresente.h"
+#include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
 #include "editors/security/Attivazioni.h"
 #include "editors/security/AttivazioniDirette.h"
+#include "editors/security/CanaliVolan.h"
 #include "editors/security/ControlloAccessi.h"
 #include "editors/security/GestioneTerminali.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/ModuliArc.h"
+#include "editors/security/Radio.h"
+#include "editors/security/StatoSistema.h"
 #include "editors/security/Terminali.h"
 
 namespace talven::editors {
@@ -16,17 +21,25 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniStatoSistema(s);
+        aggiungiSezioniRs232(s);
         aggiungiSezioniAttivazioniDirette(s);
         aggiungiSezioniControlloAccessi(s);
+        aggiungiSezioniRadio(s);
+        aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
         aggiungiSezioniAttivazioniManuali(s);
+        aggiungiSezioniMagnolia(s);
         aggiungiSezioniAttivazioniVeloci(s);
         aggiungiSezioniUomoPresente(s);
+        aggiungiSezioniVarieDomotica(s);
         aggiungiSezioniAttivazioniDiretteIbra(s);
+        aggiungiSezioniRadioIbo(s);
         aggiungiSezioniTerminali(s);
         aggiungiSezioniOrizzonte(s);
         aggiungiSezioniGestioneTerminali(s);
         aggiungiSezioniLyraeParziale(s);
+        aggiungiSezioniArc(s);
         return s;
     }();
     return tutte;

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiTestSupport.h"
+#include "DialoghiProva.h"
 #include "RigheUiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -36,7 +36,7 @@ class DomoticaUiTest : public QObject {
     }
 
     void uomoPresenteScriveSubito() {
-        auto doc = documentoKv(true);
+        auto doc = nuovoDocumentoKv(true);
         auto& v = doc->modello().progVestra;
         CMainView vista(*doc);
         QString messaggio;
@@ -76,7 +76,7 @@ class DomoticaUiTest : public QObject {
     }
 
     void orizzonteDelTerminaleScelto() {
-        auto doc = documentoKv(false);
+        auto doc = nuovoDocumentoKv(false);
         auto& r = doc->modello().terminaliOrizzonte[1];
         r.scrivi8(16 + 2, 10);
         r.scrivi32(12, 0);
@@ -106,10 +106,10 @@ class DomoticaUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto vestra = documentoKv(true);
+        auto vestra = nuovoDocumentoKv(true);
         CDialogUomoPresente uomo(*vestra);
         QVERIFY(schermata(&uomo, "uomo-presente"));
-        auto korval = documentoKv(false);
+        auto korval = nuovoDocumentoKv(false);
         korval->modello().terminaliOrizzonte[0].scrivi8(16 + 12, 11);
         CDialogOrizzonte orizzonte(*korval, 1);
         QVERIFY(schermata(&orizzonte, "orizzonte"));

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiTestSupport.h"
+#include "DialoghiProva.h"
 
 namespace talven::test {
 

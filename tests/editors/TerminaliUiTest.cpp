@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiTestSupport.h"
+#include "DialoghiProva.h"
 #include "RigheUiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -36,7 +36,7 @@ class TerminaliUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void editoreDelTerminaleScelto() {
-        auto doc = documentoKv(false);
+        auto doc = nuovoDocumentoKv(false);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1084))->setText("3");
         QString intestazione;
@@ -57,7 +57,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void prismaSpentoSuVestra() {
-        auto doc = documentoKv(true);
+        auto doc = nuovoDocumentoKv(true);
         CDialogTastieraKpd e(*doc, 200);
         QVERIFY(!figlio<QLineEdit>(&e, "codiceProgrammazione")->isEnabled());
         QVERIFY(!figlio<QCheckBox>(&e, "bloccoTastiera")->isEnabled());
@@ -73,7 +73,7 @@ class TerminaliUiTest : public QObject {
     // The 64 rows of the groups each Vestra terminal can activate; "Varia" opens the sector
     // chooser on the row's set and the list shows the answer; OK stores, Cancel does not.
     void gruppiAttivabiliConLaSceltaSettori() {
-        auto doc = documentoKv(true);
+        auto doc = nuovoDocumentoKv(true);
         CMainView vista(*doc);
         int righe = 0;
         quandoAperto<CDialogOnoffKPD>([&](CDialogOnoffKPD* e) {
@@ -112,7 +112,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void outputsAbbinatiSuKorvalLite() {
-        auto doc = documentoKv(false, true);
+        auto doc = nuovoDocumentoKv(false, true);
         CMainView vista(*doc);
         int righe = 0;
         QString messaggio;
@@ -141,7 +141,7 @@ class TerminaliUiTest : public QObject {
 
     // "Abbina" asks for the user number: on Korval no more than 100.
     void codicePilotaFinoA100SuKorval() {
-        auto doc = documentoKv(false);
+        auto doc = nuovoDocumentoKv(false);
         CMainView vista(*doc);
         QString messaggio;
         quandoAperto<CDialogAttivazioniDiretteKv>([&](CDialogAttivazioniDiretteKv* e) {
@@ -182,7 +182,7 @@ class TerminaliUiTest : public QObject {
 
     // On a Korval lite the input chooser of a pilot input offers its two expansions only.
     void inputPilotaSuKorvalLite() {
-        auto doc = documentoKv(false, true);
+        auto doc = nuovoDocumentoKv(false, true);
         CDialogAttivazioniDiretteKv e(*doc);
         selezionaRiga(&e, "inputIngressi", 0);
         QString messaggio;
@@ -204,7 +204,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void attivazioniDiretteDellEspansioneInSolaLettura() {
-        auto doc = documentoKv(false);
+        auto doc = nuovoDocumentoKv(false);
         doc->modello().espansioniInputKorval[1].scrivi16(1434, 12);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("2");
@@ -222,7 +222,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void accensioniVelociConDoppioClic() {
-        auto doc = documentoKv(false);
+        auto doc = nuovoDocumentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogAttivazioniVeloci>([&](CDialogAttivazioniVeloci* e) {
             QTreeWidget* lista = listaRighe(e, "parziale");
@@ -243,7 +243,7 @@ class TerminaliUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = documentoKv(false);
+        auto doc = nuovoDocumentoKv(false);
         CDialogDisplayKpd display(*doc, 1);
         QVERIFY(schermata(&display, "terminale-display"));
         CDialogTastieraKpd tastiera(*doc, 1);
@@ -270,7 +270,7 @@ class TerminaliUiTest : public QObject {
         QVERIFY(schermata(&dirette, "attivazioni-dirette"));
         CDialogAttivazioniDiretteIbra diretteIbra(*doc, 1);
         QVERIFY(schermata(&diretteIbra, "attivazioni-dirette-ibra"));
-        auto vestra = documentoKv(true);
+        auto vestra = nuovoDocumentoKv(true);
         CDialogOnoffKPD onoffVestra(*vestra);
         QVERIFY(schermata(&onoffVestra, "terminali-stato-sistema-vestra"));
     }

@@ -58,6 +58,7 @@ struct Opzione {
     const char* chiave;
     uint32_t bit;
     const char* testo;
+    int id = 0;  // catalogue number of the English caption, where the catalogue has one
 };
 constexpr Opzione kOpzioniVarie[] = {
     {"luminositaContinua", 0, "Luminosità continua"},
@@ -70,7 +71,7 @@ constexpr Opzione kOpzioniVarie[] = {
 };
 constexpr Opzione kMessaggiVocali[] = {
     {"vocaleAllarmi", 9, "Allarmi"},
-    {"vocaleControlli", 10, "Controlli"},
+    {"vocaleControlli", 10, "Controlli", 570},
     {"vocaleAnomalie", 11, "Anomalie"},
     {"vocaleStatoSistema", 12, "Stato sistema"},
     {"vocaleMemoriaEventi", 13, "Memoria eventi"},
@@ -158,9 +159,9 @@ DefEditore definizioneOrizzonte(int terminale) {
         std::move(audio),
         numero("codiceProgrammazione", campo(kCodiceProgrammazione, 2), "Codice di programmazione",
                0, 0, 9999),
-        gruppi("gruppiTerminale", campo(kGruppiTerminale, 4), "Gruppi", 0).inSolaLettura()};
+        gruppi("gruppiTerminale", campo(kGruppiTerminale, 4), "Gruppi", 387).inSolaLettura()};
     for (const Opzione& o : kOpzioniVarie)
-        varie.push_back(bit(o.chiave, campo(kOpzioni, 4), 1u << o.bit, o.testo, 0));
+        varie.push_back(bit(o.chiave, campo(kOpzioni, 4), 1u << o.bit, o.testo, o.id));
     varie.push_back(lista("lingua", campo(kLingua), "Lingua / Language", 0, kLingue));
     inRiquadro(c, kRiquadroVarie, std::move(varie));
     inRiquadro(c, kRiquadroTemperatura,
@@ -175,7 +176,7 @@ DefEditore definizioneOrizzonte(int terminale) {
 
     std::vector<DefCampo> vocali;
     for (const Opzione& o : kMessaggiVocali)
-        vocali.push_back(bit(o.chiave, campo(kOpzioni, 4), 1u << o.bit, o.testo, 0));
+        vocali.push_back(bit(o.chiave, campo(kOpzioni, 4), 1u << o.bit, o.testo, o.id));
     inRiquadro(c, kRiquadroVocali, std::move(vocali));
 
     // A correction one way clears the other.
@@ -193,7 +194,7 @@ DefEditore definizioneOrizzonte(int terminale) {
     e.riquadri = {
         {kRiquadroNomi, 0, kPaginaNomi, 0, 2},   {kRiquadroEmulazioni, 0, kPaginaNomi, 0, 3},
         {kRiquadroIcone, 0, kPaginaIcone, 0, 4}, {kRiquadroNonPrevisti, 0, kPaginaIcone, 0},
-        {kRiquadroVarie, 0, kPaginaVarie, 0},    {kRiquadroTemperatura, 0, kPaginaVarie, 1},
+        {kRiquadroVarie, 594, kPaginaVarie, 0},  {kRiquadroTemperatura, 0, kPaginaVarie, 1},
         {kRiquadroVocali, 0, kPaginaVarie, 1}};
     return e;
 }
@@ -209,20 +210,14 @@ void ModelloOrizzonte::primaDiMemorizzare() {
 
 std::unique_ptr<ModelloEditore> apriOrizzonte(DocumentoTalven& doc, int terminale,
                                               std::function<void()> segna) {
-    return editoreCaricato<ModelloOrizzonte>(
+    return apriModello<ModelloOrizzonte>(
         definizioneOrizzonte(terminale),
-        Immagine(doc).conRecord(Area::TerminaleOrizzonte, terminale - 1), std::move(segna));
+        Immagine(doc).conRecord(Area::TerminaleOrizzonte, terminale - 1), 0, std::move(segna));
 }
 
 void aggiungiSezioniOrizzonte(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"orizzonte",
-                       kTitoloOrizzonte,
-                       0,
-                       Korval,
-                       {{"Terminale", terminaliDi}},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> s) {
-                           return apriOrizzonte(d, v[0], std::move(s));
-                       }});
+    sezioni.push_back(sezioneNumerata("orizzonte", kTitoloOrizzonte, Korval,
+                                      {"Terminale", terminaliDi}, apriOrizzonte));
 }
 
 }  // namespace talven::editors

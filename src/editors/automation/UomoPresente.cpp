@@ -66,12 +66,12 @@ void ModelloUomoPresente::cambiato(const std::string& chiave) {
 
 std::unique_ptr<ModelloUomoPresente> apriUomoPresente(DocumentoTalven& doc,
                                                       std::function<void()> segna) {
-    return editoreCaricato<ModelloUomoPresente>(definizioneUomoPresente(pannelloDi(doc)),
-                                                Immagine(doc), std::move(segna));
+    return apriModello<ModelloUomoPresente>(definizioneUomoPresente(pannelloDi(doc)), Immagine(doc),
+                                            0, std::move(segna));
 }
 
 void aggiungiSezioniUomoPresente(std::vector<Sezione>& sezioni) {
-    sezioni.push_back(sezioneSingola("man-present", kTitoloUomoPresente, 0, Vestra,
+    sezioni.push_back(sezioneSingola("man-present", kTitoloUomoPresente, Vestra,
                                      [](DocumentoTalven& d, std::function<void()> s) {
                                          return std::unique_ptr<ModelloEditore>(
                                              apriUomoPresente(d, std::move(s)));

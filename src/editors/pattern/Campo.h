@@ -100,6 +100,15 @@ DefCampo caselleNumerate(std::string chiave, Posizione pos, std::string didascal
 // Check boxes "1" ... "8" over a byte.
 DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
               Pannelli pannelli = Entrambi);
+// Check boxes over bits of one option word, one field each: its key, its bit and its caption
+// (the other bits of the word keep their values).
+struct CasellaOpzione {
+    const char* chiave;
+    uint32_t maschera;
+    const char* testo;
+    int id = 0;
+};
+std::vector<DefCampo> caselleOpzioni(Posizione pos, std::span<const CasellaOpzione> caselle);
 // The days of the week "Lu" ... "Do" over bits 0..6.
 DefCampo giorniSettimana(std::string chiave, Posizione pos, std::string didascalia, int id);
 

@@ -259,7 +259,11 @@ Impronta ModelloEditore::impronta() const {
 }
 
 bool ModelloEditore::abilitato(const DefCampo& c) const {
-    if (!delPannello(c) || c.soloLettura || def_.soloLettura) return false;
+    return !c.soloLettura && !def_.soloLettura && attivo(c);
+}
+
+bool ModelloEditore::attivo(const DefCampo& c) const {
+    if (!delPannello(c)) return false;
     for (const Regola& r : def_.regole)
         if (r.tipo == Regola::AbilitaSe &&
             std::find(r.bersagli.begin(), r.bersagli.end(), c.chiave) != r.bersagli.end() &&

@@ -29,13 +29,15 @@ struct Intestazione {
 };
 
 // A box of the dialog: its caption and catalogue number, the page (tab) it sits on, the column
-// of the dialog it goes in (-1: the next free one), and how many columns its fields fill.
+// of the dialog it goes in (-1: the next free one), how many columns its fields fill, and whether
+// each field's caption heads its column instead of standing beside it.
 struct DefRiquadro {
     std::string nome;
     int idCatalogo = 0;
     std::string pagina;
     int colonna = -1;
     int colonne = 1;
+    bool etichetteSopra = false;
 };
 
 // A rule across fields, declared where it is simple.
@@ -165,6 +167,9 @@ class ModelloEditore {
     // Whether the control of a field (or of a whole box, by its caption) is enabled; by default
     // the field's panel, its read-only mark and the declared AbilitaSe rules decide.
     virtual bool abilitato(const DefCampo& c) const;
+    // Whether a field is of the panel and allowed by the declared rules, read-only or not: what
+    // a field that only shows a value (a computed text) is shown active by.
+    bool attivo(const DefCampo& c) const;
     // By default a box is disabled when every field in it belongs to the other panel, or by
     // the declared AbilitaSe rules that name it.
     virtual bool riquadroAbilitato(const std::string& riquadro) const;
@@ -212,5 +217,14 @@ class ModelloEditore {
     // Field index by name: editors of whole tables declare thousands of fields.
     std::unordered_map<std::string, size_t> posizioni_;
 };
+
+// An editor model of kind M over `immagine`, item `indice`, loaded.
+template <typename M = ModelloEditore>
+std::unique_ptr<M> apriModello(DefEditore def, const Immagine& immagine, int indice,
+                               std::function<void()> segnaModificato) {
+    auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
+    m->carica();
+    return m;
+}
 
 }  // namespace talven::editors

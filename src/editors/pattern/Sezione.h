@@ -40,28 +40,16 @@ struct Sezione {
     bool delPannello(const Pannello& p) const { return (pannelli & p.modello()) != 0; }
 };
 
-// The editor of `def` over `immagine` (item 0), loaded: what a section's `apri` returns.
-template <typename Modello = ModelloEditore>
-std::unique_ptr<Modello> editoreCaricato(DefEditore def, const Immagine& immagine,
-                                         std::function<void()> segnaModificato) {
-    auto m = std::make_unique<Modello>(std::move(def), immagine, 0, std::move(segnaModificato));
-    m->carica();
-    return m;
-}
+// A section of one item whose editor needs only the document.
+Sezione sezioneSingola(
+    std::string nome, std::string titolo, Pannelli pannelli,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, std::function<void()>)> apri);
 
-// A section of one item whose editor `apri` opens on the document.
-using ApriSezioneSingola =
-    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, std::function<void()>)>;
-inline Sezione sezioneSingola(std::string nome, std::string titolo, int idTitolo, Pannelli pannelli,
-                              ApriSezioneSingola apri) {
-    return {std::move(nome),
-            std::move(titolo),
-            idTitolo,
-            pannelli,
-            {},
-            [apri = std::move(apri)](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                return apri(d, std::move(s));
-            }};
-}
+// A section of items numbered 1..n in one dimension whose editor needs the document and the
+// number.
+Sezione sezioneNumerata(
+    std::string nome, std::string titolo, Pannelli pannelli, DimensioneVoci voci,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, int, std::function<void()>)>
+        apri);
 
 }  // namespace talven::editors

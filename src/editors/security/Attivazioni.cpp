@@ -63,23 +63,23 @@ DefEditore definizioneAttivazioniVeloci(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriAttivazioniManuali(DocumentoTalven& doc,
                                                        std::function<void()> segna) {
-    return editoreCaricato(definizioneAttivazioniManuali(pannelloDi(doc)), Immagine(doc),
-                           std::move(segna));
+    return apriModello(definizioneAttivazioniManuali(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriAttivazioniVeloci(DocumentoTalven& doc,
                                                       std::function<void()> segna) {
-    return editoreCaricato(definizioneAttivazioniVeloci(pannelloDi(doc)), Immagine(doc),
-                           std::move(segna));
+    return apriModello(definizioneAttivazioniVeloci(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 void aggiungiSezioniAttivazioniManuali(std::vector<Sezione>& sezioni) {
-    sezioni.push_back(sezioneSingola("manual-activations", kTitoloAttivazioniManuali, 93, Entrambi,
+    sezioni.push_back(sezioneSingola("manual-activations", kTitoloAttivazioniManuali, Entrambi,
                                      apriAttivazioniManuali));
 }
 
 void aggiungiSezioniAttivazioniVeloci(std::vector<Sezione>& sezioni) {
-    sezioni.push_back(sezioneSingola("fast-activations", kTitoloAttivazioniVeloci, 0, Korval,
+    sezioni.push_back(sezioneSingola("fast-activations", kTitoloAttivazioniVeloci, Korval,
                                      apriAttivazioniVeloci));
 }
 

@@ -155,7 +155,7 @@ DefEditore definizioneAttivazioniDiretteIbra(const Pannello& p, int espansione) 
     DefEditore e;
     e.titolo = kTitoloAttivazioniDirette;
     e.idTitolo = 104;
-    e.intestazioni = {{"Ibo / Ibra", 0, std::to_string(espansione)}};
+    e.intestazioni = {{"Ibo / Ibra", 637, std::to_string(espansione)}};
     e.soloLettura = true;
     auto& c = e.campi;
     Tabella codici{at(kCodicePilotaEspansione, 2).in(Area::EspansioneInput), 2, kIngressi};
@@ -170,33 +170,27 @@ DefEditore definizioneAttivazioniDiretteIbra(const Pannello& p, int espansione) 
 
 std::unique_ptr<ModelloEditore> apriAttivazioniDiretteKv(DocumentoTalven& doc,
                                                          std::function<void()> segna) {
-    return editoreCaricato(definizioneAttivazioniDiretteKv(pannelloDi(doc)), Immagine(doc),
-                           std::move(segna));
+    return apriModello(definizioneAttivazioniDiretteKv(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriAttivazioniDiretteIbra(DocumentoTalven& doc, int espansione,
                                                            std::function<void()> segna) {
-    return editoreCaricato(definizioneAttivazioniDiretteIbra(pannelloDi(doc), espansione),
-                           Immagine(doc).conRecord(Area::EspansioneInput, espansione - 1),
-                           std::move(segna));
+    return apriModello(definizioneAttivazioniDiretteIbra(pannelloDi(doc), espansione),
+                       Immagine(doc).conRecord(Area::EspansioneInput, espansione - 1), 0,
+                       std::move(segna));
 }
 
 void aggiungiSezioniAttivazioniDirette(std::vector<Sezione>& sezioni) {
-    sezioni.push_back(sezioneSingola("direct-activations", kTitoloAttivazioniDirette, 104, Entrambi,
+    sezioni.push_back(sezioneSingola("direct-activations", kTitoloAttivazioniDirette, Entrambi,
                                      apriAttivazioniDiretteKv));
 }
 
 void aggiungiSezioniAttivazioniDiretteIbra(std::vector<Sezione>& sezioni) {
     DimensioneVoci espansioni{
         "Ibo / Ibra", [](const Pannello& p) { return espansioniDelModello(p.vestra, p.lite); }};
-    sezioni.push_back({"expansion-direct-activations",
-                       kTitoloAttivazioniDirette,
-                       104,
-                       Entrambi,
-                       {espansioni},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> s) {
-                           return apriAttivazioniDiretteIbra(d, v[0], std::move(s));
-                       }});
+    sezioni.push_back(sezioneNumerata("expansion-direct-activations", kTitoloAttivazioniDirette,
+                                      Entrambi, espansioni, apriAttivazioniDiretteIbra));
 }
 
 }  // namespace talven::editors

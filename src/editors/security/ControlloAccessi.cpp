@@ -54,7 +54,7 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
     t.azioni = {ripristinaTutte({"terminaliTagra"})};
     t.doppioClic = -1;
     inRiquadro(c, kRiquadroTagra,
-               {scelta("terminaliTagra", terminaliTagra(p), "Terminali", 0, tagra),
+               {scelta("terminaliTagra", terminaliTagra(p), "Terminali", 646, tagra),
                 righe("registrazione", "", 0, std::move(t))});
 
     listaInsiemi(c, "gruppi", "gruppiTerminale", gruppiTerminale(p), kRiquadroGruppi,
@@ -115,24 +115,24 @@ DefEditore definizioneLyraeParziale(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriControlloAccessi(DocumentoTalven& doc,
                                                      std::function<void()> segna) {
-    return editoreCaricato(definizioneControlloAccessi(pannelloDi(doc)), Immagine(doc),
-                           std::move(segna));
+    return apriModello(definizioneControlloAccessi(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriLyraeParziale(DocumentoTalven& doc,
                                                   std::function<void()> segna) {
-    return editoreCaricato(definizioneLyraeParziale(pannelloDi(doc)), Immagine(doc),
-                           std::move(segna));
+    return apriModello(definizioneLyraeParziale(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 void aggiungiSezioniControlloAccessi(std::vector<Sezione>& sezioni) {
-    sezioni.push_back(sezioneSingola("access-control", kTitoloControlloAccessi, 755, Entrambi,
-                                     apriControlloAccessi));
+    sezioni.push_back(
+        sezioneSingola("access-control", kTitoloControlloAccessi, Entrambi, apriControlloAccessi));
 }
 
 void aggiungiSezioniLyraeParziale(std::vector<Sezione>& sezioni) {
     sezioni.push_back(
-        sezioneSingola("minilector-lyra", kTitoloLyraeParziale, 0, Korval, apriLyraeParziale));
+        sezioneSingola("minilector-lyra", kTitoloLyraeParziale, Korval, apriLyraeParziale));
 }
 
 }  // namespace talven::editors

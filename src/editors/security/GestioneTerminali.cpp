@@ -118,31 +118,31 @@ DefEditore definizioneTerminaliDisabilitati(const Pannello& p) {
                     "Codici consecutivi per l'abilitazione del terminale e la variazione di stato "
                     "sistema",
                     0));
-    e.riquadri = {{kRiquadroTerminali, 0, "", 0}};
+    e.riquadri = {{kRiquadroTerminali, 646, "", 0}};
     return e;
 }
 
 std::unique_ptr<ModelloEditore> apriOnoffKpd(DocumentoTalven& doc, std::function<void()> segna) {
-    return editoreCaricato(definizioneOnoffKpd(pannelloDi(doc)), Immagine(doc), std::move(segna));
+    return apriModello(definizioneOnoffKpd(pannelloDi(doc)), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriKpdOut(DocumentoTalven& doc, std::function<void()> segna) {
-    return editoreCaricato(definizioneKpdOut(pannelloDi(doc)), Immagine(doc), std::move(segna));
+    return apriModello(definizioneKpdOut(pannelloDi(doc)), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriTerminaliDisabilitati(DocumentoTalven& doc,
                                                           std::function<void()> segna) {
-    return editoreCaricato(definizioneTerminaliDisabilitati(pannelloDi(doc)), Immagine(doc),
-                           std::move(segna));
+    return apriModello(definizioneTerminaliDisabilitati(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 void aggiungiSezioniGestioneTerminali(std::vector<Sezione>& sezioni) {
     sezioni.push_back(
-        sezioneSingola("terminal-system-state", kTitoloOnoffKpd, 665, Entrambi, apriOnoffKpd));
+        sezioneSingola("terminal-system-state", kTitoloOnoffKpd, Entrambi, apriOnoffKpd));
     sezioni.push_back(
-        sezioneSingola("terminal-matched-outputs", kTitoloKpdOut, 0, Entrambi, apriKpdOut));
-    sezioni.push_back(sezioneSingola("terminals-under-code", kTitoloTerminaliDisabilitati, 0,
-                                     Entrambi, apriTerminaliDisabilitati));
+        sezioneSingola("terminal-matched-outputs", kTitoloKpdOut, Entrambi, apriKpdOut));
+    sezioni.push_back(sezioneSingola("terminals-under-code", kTitoloTerminaliDisabilitati, Entrambi,
+                                     apriTerminaliDisabilitati));
 }
 
 }  // namespace talven::editors

@@ -264,8 +264,8 @@ namespace {
 
 std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc, int numero,
                                      std::function<void()> segna) {
-    return editoreCaricato<ModelloTerminale>(
-        std::move(def), Immagine(doc).conRecord(Area::Terminale, numero - 1), std::move(segna));
+    return apriModello<ModelloTerminale>(
+        std::move(def), Immagine(doc).conRecord(Area::Terminale, numero - 1), 0, std::move(segna));
 }
 
 }  // namespace
@@ -291,21 +291,15 @@ std::unique_ptr<ModelloEditore> apriVarieKpd(DocumentoTalven& doc, int numero,
 }
 
 void aggiungiSezioniTerminali(std::vector<Sezione>& sezioni) {
-    using Apri = std::unique_ptr<ModelloEditore> (*)(DocumentoTalven&, int, std::function<void()>);
-    auto sezione = [&](const char* nome, const char* titolo, int id, Apri apriFn) {
-        sezioni.push_back({nome,
-                           titolo,
-                           id,
-                           Entrambi,
-                           {{"Terminale", terminaliDi}},
-                           [apriFn](DocumentoTalven& d, const Voce& v, std::function<void()> s) {
-                               return apriFn(d, v[0], std::move(s));
-                           }});
-    };
-    sezione("terminal-display", kTitoloDisplayKpd, 415, apriDisplayKpd);
-    sezione("terminal-keypad", kTitoloTastieraKpd, 685, apriTastieraKpd);
-    sezione("terminal-outputs", kTitoloOutputsKpd, 0, apriOutputsKpd);
-    sezione("terminal-options", kTitoloVarieKpd, 0, apriVarieKpd);
+    DimensioneVoci terminali{"Terminale", terminaliDi};
+    sezioni.push_back(sezioneNumerata("terminal-display", kTitoloDisplayKpd, Entrambi, terminali,
+                                      apriDisplayKpd));
+    sezioni.push_back(sezioneNumerata("terminal-keypad", kTitoloTastieraKpd, Entrambi, terminali,
+                                      apriTastieraKpd));
+    sezioni.push_back(sezioneNumerata("terminal-outputs", kTitoloOutputsKpd, Entrambi, terminali,
+                                      apriOutputsKpd));
+    sezioni.push_back(
+        sezioneNumerata("terminal-options", kTitoloVarieKpd, Entrambi, terminali, apriVarieKpd));
 }
 
 }  // namespace talven::editors

@@ -168,7 +168,12 @@ void DialogoEditore::costruisci() {
         int colonne = r ? std::max(1, r->colonne) : 1;
         int& posto = posti[c.riquadro];
         int riga = posto / colonne, colonna = 2 * (posto % colonne);
-        if (l.etichetta) {
+        if (r && r->etichetteSopra) {
+            // The caption heads the control's column.
+            if (l.etichetta)
+                griglia->addWidget(l.etichetta, 2 * riga, colonna / 2, Qt::AlignHCenter);
+            griglia->addWidget(w, 2 * riga + 1, colonna / 2);
+        } else if (l.etichetta) {
             griglia->addWidget(l.etichetta, riga, colonna);
             griglia->addWidget(w, riga, colonna + 1);
         } else {
@@ -195,7 +200,8 @@ void DialogoEditore::aggiornaStato() {
         auto it = legami_.find(c.chiave);
         if (it == legami_.end()) continue;
         Legame& l = it->second;
-        bool on = modello_.abilitato(c);
+        // A computed text is read-only anyway: it reads as active wherever it applies.
+        bool on = c.tipo->memorizzato() ? modello_.abilitato(c) : modello_.attivo(c);
         QString testo = qsv(modello_.etichetta(c));
         if (l.etichetta) {
             l.etichetta->setEnabled(on);

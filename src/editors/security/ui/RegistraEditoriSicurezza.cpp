@@ -5,8 +5,10 @@
 #include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
+#include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTerminali.h"
 
 namespace talven::editors {
@@ -45,6 +47,8 @@ void registraEditoriSicurezza() {
     registraEditoriAttivazioni();
     registraEditoriControlloAccessi();
     registraEditoriTerminali();
+    registraEditoriStatoSistema();
+    registraEditoriRadio();
 }
 
 }  // namespace talven::editors
