@@ -10,6 +10,7 @@
 #include "RecordingChannel.h"
 #include "common/Bytes.h"
 #include "editors/security/ModelliLinee.h"
+#include "text/CampiTesto.h"
 
 namespace talven::editors {
 namespace {
@@ -480,7 +481,7 @@ TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
                 const DefCampo& nome = m->campo("nome");
                 for (uint32_t k = 0; k < nome.pos.larghezza; ++k) {
                     uint8_t& b = atteso[nome.pos.indirizzo(input - 1) + k];
-                    if (b < 32 || b > 160) b = ' ';
+                    b = carattereCentrale(b);
                 }
                 uint8_t& parziale = atteso[m->campo("allarmeParziale").pos.indirizzo(input - 1)];
                 parziale = parziale ? 1 : 0;

@@ -67,8 +67,6 @@ const std::set<QString> kAncoraInItaliano = {
     "Programmazione input Ibo / Ibra: Attiva",
     // The sector chooser names its boxes with the group letters: "A" is a sector, not "to".
     "Scelta settori in abbinamento: A",
-    // Left for the status view's own editor to translate.
-    "Stato sistema: Terminali",
 };
 
 struct Didascalie {
