@@ -1,15 +1,22 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/Orizzonte.h"
+#include "editors/automation/UomoPresente.h"
 #include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
+#include "editors/security/Attivazioni.h"
+#include "editors/security/AttivazioniDirette.h"
 #include "editors/security/CanaliVolan.h"
 #include "editors/security/Codici.h"
+#include "editors/security/ControlloAccessi.h"
+#include "editors/security/GestioneTerminali.h"
 #include "editors/security/Gruppi.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/ModuliArc.h"
 #include "editors/security/Radio.h"
 #include "editors/security/RondaRapina.h"
 #include "editors/security/StatoSistema.h"
+#include "editors/security/Terminali.h"
 
 namespace talven::editors {
 
@@ -22,12 +29,22 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniStatoSistema(s);
         aggiungiSezioniRs232(s);
         aggiungiSezioniRondaRapina(s);
+        aggiungiSezioniAttivazioniDirette(s);
+        aggiungiSezioniControlloAccessi(s);
         aggiungiSezioniRadio(s);
         aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniAttivazioniManuali(s);
         aggiungiSezioniMagnolia(s);
+        aggiungiSezioniAttivazioniVeloci(s);
+        aggiungiSezioniUomoPresente(s);
         aggiungiSezioniVarieDomotica(s);
+        aggiungiSezioniAttivazioniDiretteIbra(s);
         aggiungiSezioniRadioIbo(s);
+        aggiungiSezioniTerminali(s);
+        aggiungiSezioniOrizzonte(s);
+        aggiungiSezioniGestioneTerminali(s);
+        aggiungiSezioniLyraeParziale(s);
         aggiungiSezioniArc(s);
         return s;
     }();

@@ -2,7 +2,9 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiRadio.h"
@@ -10,6 +12,7 @@
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
+#include "editors/security/ui/DialoghiTerminali.h"
 
 namespace talven::editors {
 
@@ -18,6 +21,7 @@ void registraSceltaRiferimenti() {
     auto output = [](bool panel) {
         return [panel](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
             SceltaOutput s(panel, uint16_t(r.maschera), uint16_t(r.valore));
+            if (r.espansioni > 0) s.espansioni = r.espansioni;
             if (!mostraSceltaOutput(g, s)) return std::nullopt;
             return s.riferimento();
         };
@@ -26,6 +30,7 @@ void registraSceltaRiferimenti() {
     registraScelta("outputPanel", output(true));
     registraScelta("input", [](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
         SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+        if (r.espansioni > 0) s.espansioni = r.espansioni;
         if (!mostraSceltaInput(g, s)) return std::nullopt;
         return s.riferimento();
     });
@@ -42,6 +47,9 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraEditoriAttivazioni();
+    registraEditoriControlloAccessi();
+    registraEditoriTerminali();
     registraEditoriStatoSistema();
     registraEditoriRadio();
     registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
