@@ -31,7 +31,7 @@ class ControlloAccessiUiTest : public QObject {
 
     // Vestra: 500 users in the list; "Varia" opens the terminal chooser on the user's set.
     void utentiVestraConLaSceltaTerminali() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CMainView vista(*doc);
         int utenti = 0;
         quandoAperto<CDialogControlloAccessi>([&](CDialogControlloAccessi* e) {
@@ -60,7 +60,7 @@ class ControlloAccessiUiTest : public QObject {
     // The groups of terminal 2 changed in access control are the groups the terminal editor
     // shows; the Tagra terminals through the chooser behind "Varia", then "Reset tutto".
     void gruppiDelTerminaleInDueEditori() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogControlloAccessi>([&](CDialogControlloAccessi* e) {
             selezionaRiga(e, "gruppi", 1);
@@ -95,7 +95,7 @@ class ControlloAccessiUiTest : public QObject {
     }
 
     void lettoriConLaSceltaGruppiEResetTutto() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi32(11260, 0);
         CMainView vista(*doc);
         QString messaggio;
@@ -127,12 +127,12 @@ class ControlloAccessiUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogControlloAccessi accessi(*doc);
         QVERIFY(schermata(&accessi, "controllo-accessi"));
         CDialogLyraeParziale lettori(*doc);
         QVERIFY(schermata(&lettori, "minilector-lyra"));
-        auto vestra = nuovoDocumentoKv(true);
+        auto vestra = documentoKv(true);
         CDialogControlloAccessi accessiVestra(*vestra);
         QVERIFY(schermata(&accessiVestra, "controllo-accessi-vestra"));
     }

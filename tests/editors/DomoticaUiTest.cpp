@@ -36,7 +36,7 @@ class DomoticaUiTest : public QObject {
     }
 
     void uomoPresenteScriveSubito() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         auto& v = doc->modello().progVestra;
         CMainView vista(*doc);
         QString messaggio;
@@ -76,7 +76,7 @@ class DomoticaUiTest : public QObject {
     }
 
     void orizzonteDelTerminaleScelto() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         auto& r = doc->modello().terminaliOrizzonte[1];
         r.scrivi8(16 + 2, 10);
         r.scrivi32(12, 0);
@@ -106,10 +106,10 @@ class DomoticaUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto vestra = nuovoDocumentoKv(true);
+        auto vestra = documentoKv(true);
         CDialogUomoPresente uomo(*vestra);
         QVERIFY(schermata(&uomo, "uomo-presente"));
-        auto korval = nuovoDocumentoKv(false);
+        auto korval = documentoKv(false);
         korval->modello().terminaliOrizzonte[0].scrivi8(16 + 12, 11);
         CDialogOrizzonte orizzonte(*korval, 1);
         QVERIFY(schermata(&orizzonte, "orizzonte"));

@@ -36,7 +36,7 @@ class TerminaliUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void editoreDelTerminaleScelto() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1084))->setText("3");
         QString intestazione;
@@ -57,7 +57,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void prismaSpentoSuVestra() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CDialogTastieraKpd e(*doc, 200);
         QVERIFY(!figlio<QLineEdit>(&e, "codiceProgrammazione")->isEnabled());
         QVERIFY(!figlio<QCheckBox>(&e, "bloccoTastiera")->isEnabled());
@@ -73,7 +73,7 @@ class TerminaliUiTest : public QObject {
     // The 64 rows of the groups each Vestra terminal can activate; "Varia" opens the sector
     // chooser on the row's set and the list shows the answer; OK stores, Cancel does not.
     void gruppiAttivabiliConLaSceltaSettori() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CMainView vista(*doc);
         int righe = 0;
         quandoAperto<CDialogOnoffKPD>([&](CDialogOnoffKPD* e) {
@@ -112,7 +112,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void outputsAbbinatiSuKorvalLite() {
-        auto doc = nuovoDocumentoKv(false, true);
+        auto doc = documentoKv(false, true);
         CMainView vista(*doc);
         int righe = 0;
         QString messaggio;
@@ -141,7 +141,7 @@ class TerminaliUiTest : public QObject {
 
     // "Abbina" asks for the user number: on Korval no more than 100.
     void codicePilotaFinoA100SuKorval() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         QString messaggio;
         quandoAperto<CDialogAttivazioniDiretteKv>([&](CDialogAttivazioniDiretteKv* e) {
@@ -182,7 +182,7 @@ class TerminaliUiTest : public QObject {
 
     // On a Korval lite the input chooser of a pilot input offers its two expansions only.
     void inputPilotaSuKorvalLite() {
-        auto doc = nuovoDocumentoKv(false, true);
+        auto doc = documentoKv(false, true);
         CDialogAttivazioniDiretteKv e(*doc);
         selezionaRiga(&e, "inputIngressi", 0);
         QString messaggio;
@@ -204,7 +204,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void attivazioniDiretteDellEspansioneInSolaLettura() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().espansioniInputKorval[1].scrivi16(1434, 12);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("2");
@@ -222,7 +222,7 @@ class TerminaliUiTest : public QObject {
     }
 
     void accensioniVelociConDoppioClic() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogAttivazioniVeloci>([&](CDialogAttivazioniVeloci* e) {
             QTreeWidget* lista = listaRighe(e, "parziale");
@@ -243,7 +243,7 @@ class TerminaliUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogDisplayKpd display(*doc, 1);
         QVERIFY(schermata(&display, "terminale-display"));
         CDialogTastieraKpd tastiera(*doc, 1);
@@ -270,7 +270,7 @@ class TerminaliUiTest : public QObject {
         QVERIFY(schermata(&dirette, "attivazioni-dirette"));
         CDialogAttivazioniDiretteIbra diretteIbra(*doc, 1);
         QVERIFY(schermata(&diretteIbra, "attivazioni-dirette-ibra"));
-        auto vestra = nuovoDocumentoKv(true);
+        auto vestra = documentoKv(true);
         CDialogOnoffKPD onoffVestra(*vestra);
         QVERIFY(schermata(&onoffVestra, "terminali-stato-sistema-vestra"));
     }
