@@ -13,7 +13,7 @@
 
 #include "EditorTestSupport.h"
 #include "Schermate.h"
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
@@ -32,7 +32,7 @@ class EffemeridiUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void oraLegaleDalPulsante() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CMainView vista(*doc);
         quandoAperto<CDialogOraLegale>([](CDialogOraLegale* e) {
             QCOMPARE(e->windowTitle(), QString("Impostazione ora legale"));
@@ -54,7 +54,7 @@ class EffemeridiUiTest : public QObject {
     }
 
     void albaETramontoDalPulsante() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi8(15239, 20);
         CMainView vista(*doc);
         quandoAperto<CDialogEffemeridi>([](CDialogEffemeridi* e) {
@@ -86,7 +86,7 @@ class EffemeridiUiTest : public QObject {
     }
 
     void vesperaDalPulsante() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogVespera>([](CDialogVespera* e) {
             QCOMPARE(e->windowTitle(), QString("Funzione Vespera"));
@@ -107,7 +107,7 @@ class EffemeridiUiTest : public QObject {
     }
 
     void vestraNonHaAlbaNeVespera() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CMainView vista(*doc);
         QVERIFY(!vista.controllo(IdPulsante::AlbaTramonto)->isEnabled());
         QVERIFY(!vista.controllo(IdPulsante::Vespera)->isEnabled());
@@ -117,7 +117,7 @@ class EffemeridiUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the three dialogs are saved as pictures.
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogOraLegale oraLegale(*doc);
         QVERIFY(schermata(&oraLegale, "editor-ora-legale"));
         CDialogEffemeridi effemeridi(*doc);

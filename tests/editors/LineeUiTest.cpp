@@ -16,9 +16,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "DialoghiProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -29,14 +29,13 @@
 
 using namespace talven;
 using namespace talven::editors;
-
 using namespace talven::test;
 
 class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<DocumentoKv> documento(bool vestra) { return nuovoDocumentoKv(vestra); }
+    std::unique_ptr<DocumentoKv> documento(bool vestra) { return documentoKv(vestra); }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }

@@ -229,6 +229,24 @@ TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
                  std::out_of_range);
 }
 
+// A table editor declares one field per row: 2000 of them are found by name, and a name given
+// twice is refused when the editor is built.
+TEST(Pattern, FieldsOfAWholeTableByNameAndNoNameTwice) {
+    std::vector<uint8_t> blocco(4000);
+    DefEditore e;
+    for (uint32_t k = 0; k < 2000; ++k)
+        e.campi.push_back(numero("n" + std::to_string(k + 1), at(2 * k, 2), "", 0, 0, 65535));
+    scriviLE16(blocco.data() + 2 * 1999, 1234);
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.numero("n2000"), 1234);
+    EXPECT_FALSE(m.presente("n2001"));
+    EXPECT_THROW(m.valore("n2001"), std::invalid_argument);
+    e.campi.push_back(numero("n7", at(0, 2), "", 0, 0, 65535));
+    EXPECT_THROW(ModelloEditore(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr),
+                 std::invalid_argument);
+}
+
 TEST(Pattern, ComputedTextIsShownNeverStoredAndRefusedBySet) {
     DefEditore e;
     e.campi = {numero("n", at(0, 1), "N", 0, 0, 255),
@@ -315,6 +333,47 @@ class RiassuntoProva : public ModelloRiassunto {
         return std::to_string(i + 1) + "\t" + std::to_string(immagine().leggi(at(0, 2, 4), i));
     }
 };
+
+// A rule that refuses the number 13 alone: the dialog stores the rest, the command line nothing.
+class ModelloRegolaCampo : public ModelloEditore {
+  public:
+    using ModelloEditore::ModelloEditore;
+    std::optional<ErroreCampo> validaRegole(UserChannel*) override {
+        if (numero("n") != 13) return std::nullopt;
+        ErroreCampo e{"n", "tredici no", "Registrazione non eseguibile"};
+        e.soloCampo = true;
+        return e;
+    }
+};
+
+TEST(Pattern, RefusalOfOneFieldStoresTheRestInTheDialogAndNothingFromTheCommandLine) {
+    for (bool tuttoONiente : {false, true}) {
+        Fissaggio f;
+        f.blocco[0] = 20;
+        ModelloRegolaCampo m(editoreProva(), f.blocco, 0, Pannello{}, [&f] { ++f.modificato; });
+        m.carica();
+        m.impostaNumero("n", 13);
+        m.impostaTesto("nome", "Sala");
+        test::RecordingChannel canale;
+        auto errore = m.conferma(&canale, tuttoONiente);
+        EXPECT_EQ(f.blocco[0], 20) << "the refused field keeps its stored value";
+        if (tuttoONiente) {
+            ASSERT_TRUE(errore);
+            EXPECT_EQ(errore->messaggio, "tredici no");
+            EXPECT_TRUE(canale.messaggi.empty());
+            EXPECT_EQ(f.blocco[8], 0) << "nothing stored";
+            EXPECT_EQ(f.modificato, 0);
+        } else {
+            EXPECT_FALSE(errore);
+            ASSERT_EQ(canale.messaggi.size(), 1u);
+            EXPECT_EQ(canale.messaggi[0].titolo, "Registrazione non eseguibile");
+            EXPECT_EQ(canale.messaggi[0].testo, "tredici no");
+            EXPECT_EQ(canale.messaggi[0].icona, Icona::Errore);
+            EXPECT_EQ(f.blocco[8], 'S') << "the other fields are stored";
+            EXPECT_EQ(f.modificato, 1);
+        }
+    }
+}
 
 struct FissaggioRiassunto {
     std::array<uint8_t, 16> blocco{1, 0, 'a', 0xAA, 2, 0, 'b', 0xBB,

@@ -12,7 +12,7 @@
 
 #include "EditorTestSupport.h"
 #include "Schermate.h"
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/automation/ui/DialoghiTapparelle.h"
@@ -33,7 +33,7 @@ class TapparelleUiTest : public QObject {
     }
 
     void automatismiDalPulsante() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         QString messaggio;
         QStringList righe;
@@ -81,10 +81,10 @@ class TapparelleUiTest : public QObject {
     }
 
     void automatismiSoloSuKorval() {
-        auto vestra = nuovoDocumentoKv(true);
+        auto vestra = documentoKv(true);
         CMainView v(*vestra);
         QVERIFY(!v.controllo(IdPulsante::Automatismi)->isEnabled());
-        auto lite = nuovoDocumentoKv(false, true);
+        auto lite = documentoKv(false, true);
         CMainView l(*lite);
         QVERIFY(!l.controllo(IdPulsante::Automatismi)->isEnabled());
     }
@@ -93,7 +93,7 @@ class TapparelleUiTest : public QObject {
     // timer dialog are saved as pictures.
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi16(15264 + 18, 0x81B3);
         doc->modello().progKorval.scrivi16(15264 + 32, 8639);
         CDialogTendeTapparelle d(*doc);

@@ -15,7 +15,7 @@
 
 #include "EditorTestSupport.h"
 #include "Schermate.h"
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
@@ -33,7 +33,7 @@ class TimerUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void timerDiSistemaDalPulsante() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         QString messaggio, domanda;
         QStringList variazioni;
@@ -116,7 +116,7 @@ class TimerUiTest : public QObject {
     }
 
     void eventoDisattivatoSvuotaIGruppi() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi16(7604, 600);
         doc->modello().progKorval.scrivi32(7604 + 4, 0x7);
         CDialogEventoTimer e(*doc, 1);
@@ -132,7 +132,7 @@ class TimerUiTest : public QObject {
     }
 
     void eventoUsciteAlTramonto() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         QStringList righe;
         quandoAperto<CDialogRiassuntoTimerOut>([&](CDialogRiassuntoTimerOut* r) {
@@ -174,7 +174,7 @@ class TimerUiTest : public QObject {
     }
 
     void eventoUsciteVestra() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         doc->modello().progVestra.scrivi16(87764, 0x81B3);
         CDialogEventoTimerOut e(*doc, 1);
         QComboBox* giorno = figlio<QComboBox>(&e, "orario_giorno");
@@ -188,7 +188,7 @@ class TimerUiTest : public QObject {
 
     void ingleseDalCatalogo() {
         test::Lingua inglese(1);
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogRiassuntoTimer r(*doc);
         QCOMPARE(r.windowTitle(), QString("System timer programmation summary"));
         QCOMPARE(r.pulsante("Programma Evento timer", 0)->text(),
@@ -200,7 +200,7 @@ class TimerUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the timer summaries and editors are saved as pictures.
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         auto& k = doc->modello().progKorval;
         k.scrivi16(7604, 3305);
         k.scrivi32(7608, 0x403);

@@ -231,7 +231,7 @@ TEST(TipiOrari, DatesOfTwoBytesInEitherOrder) {
 
 TEST(TipiOrari, TimesOfDayAndMonths) {
     // 10-minute steps: minutes are rounded down, typed up to the field's limit.
-    Campo1 f(oraDieciMinuti("ora", at(0, 1), "Inizio", 0, 50));
+    Campo1 f(oraDieciMinuti("ora", at(0, 1), "Inizio", 0, true, 50));
     auto m = f.apri();
     m->impostaTesto("ora", "18:35");
     ASSERT_FALSE(m->conferma());

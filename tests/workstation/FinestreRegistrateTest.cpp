@@ -40,10 +40,8 @@ namespace {
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
 const std::set<int> kSezioniDaCostruire = {
-    1044, 1045, 1049, 1048, 1053, 1050, 1052, 1055, 1056, 1058, 1059, 1068, 1069,
-    1304, 1079, 1082, 1095, 1078, 1081, 1102, 1099, 1063, 1064, 1065, 1066, 1067,
-    1070, 1071, 1076, 1077, 1085, 1086, 1087, 1089, 1103, 1088, 1090, 1091, 1094,
-    1455, 1457, 1462, 1459,
+    1048, 1053, 1050, 1052, 1055, 1056, 1058, 1079, 1082, 1078, 1081, 1102,
+    1063, 1064, 1065, 1066, 1067, 1071, 1076, 1077, 1455, 1457, 1462, 1459,
 };
 
 // Italian captions and the catalogue text that translates them, for the words of the summaries
@@ -69,6 +67,8 @@ const std::set<QString> kAncoraInItaliano = {
     "Scelta input: Ibo / Ibra",
     "Programmazione input / canale: Attiva",
     "Programmazione input Ibo / Ibra: Attiva",
+    // The sector chooser names its boxes with the group letters: "A" is a sector, not "to".
+    "Scelta settori in abbinamento: A",
 };
 
 struct Didascalie {

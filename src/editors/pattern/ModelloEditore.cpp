@@ -37,7 +37,8 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
       immagine_(immagine),
       indice_(indice),
       segnaModificato_(std::move(segnaModificato)),
-      valori_(def_.campi.size()) {
+      valori_(def_.campi.size()),
+      visti_(def_.campi.size()) {
     // A declaration that reaches outside its block is a programming error: refuse it at once.
     for (const DefCampo& c : def_.campi) {
         if (!c.tipo) throw std::invalid_argument("field " + c.chiave + " without a kind");
@@ -45,17 +46,17 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
             !immagine_.contiene(c.pos, indice_))
             throw std::out_of_range("field " + c.chiave + " outside its block");
     }
+    posizioni_.reserve(def_.campi.size());
     for (size_t i = 0; i < def_.campi.size(); ++i)
-        for (size_t j = i + 1; j < def_.campi.size(); ++j)
-            if (def_.campi[i].chiave == def_.campi[j].chiave)
-                throw std::invalid_argument("two fields named " + def_.campi[i].chiave);
+        if (!posizioni_.emplace(def_.campi[i].chiave, i).second)
+            throw std::invalid_argument("two fields named " + def_.campi[i].chiave);
     preparaCopia();
 }
 
 ModelloEditore::ModelloEditore(DefEditore def, std::span<uint8_t> blocco, int indice,
                                Pannello pannello, std::function<void()> segnaModificato)
-    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco),
-                     indice, std::move(segnaModificato)) {}
+    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco), indice,
+                     std::move(segnaModificato)) {}
 
 void ModelloEditore::preparaCopia() {
     for (const DefCampo& c : def_.campi)
@@ -71,14 +72,13 @@ std::function<void()> ModelloEditore::segnaModificatoRighe() const {
 }
 
 size_t ModelloEditore::posizione(const std::string& chiave) const {
-    for (size_t i = 0; i < def_.campi.size(); ++i)
-        if (def_.campi[i].chiave == chiave) return i;
-    throw std::invalid_argument("no field " + chiave);
+    auto it = posizioni_.find(chiave);
+    if (it == posizioni_.end()) throw std::invalid_argument("no field " + chiave);
+    return it->second;
 }
 
 bool ModelloEditore::presente(const std::string& chiave) const {
-    return std::any_of(def_.campi.begin(), def_.campi.end(),
-                       [&](const DefCampo& c) { return c.chiave == chiave; });
+    return posizioni_.count(chiave) != 0;
 }
 
 const DefCampo& ModelloEditore::campo(const std::string& chiave) const {
@@ -98,15 +98,23 @@ void ModelloEditore::carica() {
                          : Valore{};
     }
     dopoCarica();
+    for (size_t i = 0; i < valori_.size(); ++i) visti_[i] = valori_[i].numero;
 }
 
 std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
     Contesto ctx = contesto();
+    // Whether each box is enabled, asked once per box (a table's box holds a field per row).
+    std::unordered_map<std::string, bool> riquadri;
+    auto riquadroAttivo = [&](const std::string& r) {
+        auto [it, nuovo] = riquadri.try_emplace(r, false);
+        if (nuovo) it->second = riquadroAbilitato(r);
+        return it->second;
+    };
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
         // A field the person cannot change now is not checked: its value is the stored one.
         if (!c.tipo->haValore() || !abilitato(c) ||
-            (!c.riquadro.empty() && !riquadroAbilitato(c.riquadro)))
+            (!c.riquadro.empty() && !riquadroAttivo(c.riquadro)))
             continue;
         if (auto e = c.tipo->errore(valori_[i], ctx)) return ErroreCampo{c.chiave, *e, {}};
     }
@@ -122,9 +130,14 @@ std::vector<uint8_t> ModelloEditore::istantanea() const {
     return r;
 }
 
-std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
+std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale, bool tuttoONiente) {
     if (def_.soloLettura) return std::nullopt;
-    if (auto errore = valida(canale)) return errore;
+    std::string rifiutato;  // the field that keeps its stored value
+    if (auto errore = valida(canale)) {
+        if (!errore->soloCampo || tuttoONiente) return errore;
+        if (canale) canale->messaggio(errore->titolo, errore->messaggio, Icona::Errore);
+        rifiutato = errore->chiave;
+    }
     bool segna = segnaModificato_ && !def_.okSenzaModifica;
     std::vector<uint8_t> prima;
     if (segna && def_.modifica == Modifica::SeCambiato)
@@ -138,7 +151,9 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
     Contesto ctx = contesto();
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
-        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i])) continue;
+        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i]) ||
+            c.chiave == rifiutato)
+            continue;
         // A value that fails its own check (a disabled field holding a stored value out of
         // range) is written back only as it was loaded.
         if (c.tipo->errore(valori_[i], ctx) && !abilitato(c)) continue;
@@ -147,8 +162,7 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
     if (lavoro_)
         for (const DefCampo& c : def_.campi)
             if (c.tipo->lavoraSuCopia()) c.tipo->riporta(*lavoro_, immagine_, ctx);
-    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima)
-        segnaModificato_();
+    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima) segnaModificato_();
     dopoMemorizzato(canale);
     return std::nullopt;
 }
@@ -297,11 +311,14 @@ bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
 
 void ModelloEditore::cambiato(const std::string& chiave) {
     for (const Regola& r : def_.regole) {
-        if (r.tipo == Regola::Escludono && numero(chiave) != 0 &&
+        if (r.tipo == Regola::Escludono &&
             std::find(r.bersagli.begin(), r.bersagli.end(), chiave) != r.bersagli.end()) {
-            // Check boxes over bit sets: the bits just set are cleared in the others.
+            // Check boxes over bit sets: the bits just set are cleared in the others (a bit
+            // that was already set, even in both, is left as it is).
+            int64_t nuovi = numero(chiave) & ~visti_[posizione(chiave)];
             for (const std::string& altra : r.bersagli)
-                if (altra != chiave) impostaNumero(altra, numero(altra) & ~numero(chiave));
+                if (altra != chiave && nuovi) impostaNumero(altra, numero(altra) & ~nuovi);
+            for (const std::string& b : r.bersagli) visti_[posizione(b)] = numero(b);
         }
         if (r.tipo == Regola::QuandoCambia && r.sorgente == chiave) r.azione(*this);
     }

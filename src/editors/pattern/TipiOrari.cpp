@@ -415,8 +415,9 @@ const std::array<VoceLista, 7> kGiorniSettimana{{
 }};
 
 DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,
-                        int minutiMassimi) {
-    return campoDi(std::move(chiave), std::make_shared<Ora>(10, 255, minutiMassimi), pos,
+                        bool conNessuna, int minutiMassimi) {
+    return campoDi(std::move(chiave),
+                   std::make_shared<Ora>(10, conNessuna ? 255 : -1, minutiMassimi), pos,
                    std::move(didascalia), id);
 }
 

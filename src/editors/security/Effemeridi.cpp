@@ -115,8 +115,8 @@ DefEditore definizioneVespera() {
                {bit("crepuscolare", at(kOpzioniVespera, 1), 0x04,
                     "Usa il calcolo delle Effemeridi o il sensore crepuscolare", 0)});
     inRiquadro(c, "Attivazione oraria",
-               {oraDieciMinuti("inizio", at(kInizioVespera, 1), "Inizio ore", 0, 50),
-                oraDieciMinuti("fine", at(kFineVespera, 1), "Fine ore", 0, 50)});
+               {oraDieciMinuti("inizio", at(kInizioVespera, 1), "Inizio ore", 0, true, 50),
+                oraDieciMinuti("fine", at(kFineVespera, 1), "Fine ore", 0, true, 50)});
     c.push_back(bit("attiva", at(kOpzioniVespera, 1), 0x01, "Funzione attiva ", 0));
     c.push_back(bit("comandoManuale", at(kOpzioniVespera, 1), 0x02,
                     "Comando manuale senza codice abilitato domotica", 0));
@@ -151,7 +151,7 @@ std::unique_ptr<ModelloEditore> apriEffemeridi(DocumentoTalven& doc,
 std::unique_ptr<ModelloEditore> apriVespera(DocumentoTalven& doc,
                                             std::function<void()> segnaModificato) {
     return apriModello<ModelloVespera>(definizioneVespera(), Immagine(doc), 0,
-                                    std::move(segnaModificato));
+                                       std::move(segnaModificato));
 }
 
 void aggiungiSezioniEffemeridi(std::vector<Sezione>& sezioni) {

@@ -1,13 +1,16 @@
 // A list of rows inside an editor, with its buttons: each button acts on the selected row
-// (through the editor's working copy when the list says so), or opens an editor for it; a double
-// click runs the list's double-click button. The rows are built again after each action.
+// (through the editor's working copy when the list says so), or opens an editor or a chooser
+// for it; a double click runs the list's double-click button. The rows are built again after
+// each action.
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
@@ -82,7 +85,14 @@ class Righe : public Controllo {
             lista_->addTopLevelItem(new QTreeWidgetItem(parti));
         }
         lista_->setColumnCount(colonne);
-        for (int k = 0; k < colonne; ++k) lista_->resizeColumnToContents(k);
+        int larghezza = 0;
+        for (int k = 0; k < colonne; ++k) {
+            lista_->resizeColumnToContents(k);
+            larghezza += lista_->columnWidth(k);
+        }
+        // Wide enough for its rows, up to a point (then it scrolls).
+        larghezza += 2 * lista_->frameWidth() + lista_->verticalScrollBar()->sizeHint().width();
+        lista_->setMinimumWidth(std::clamp(larghezza, 360, 900));
         if (selezionata >= 0 && selezionata < n)
             lista_->setCurrentItem(lista_->topLevelItem(selezionata));
     }
@@ -118,6 +128,16 @@ class Righe : public Controllo {
         } else if (a.editore) {
             DialogoEditore d(a.editore(m_, r), dialogo_);
             cambiato = d.exec() == QDialog::Accepted;
+        } else if (a.scelta) {
+            auto richiesta = a.scelta(m_, r);
+            if (!richiesta) return;
+            const Sceglitore* s = sceltaRegistrata(richiesta->tipo);
+            if (!s) {
+                canale.messaggio(kTitoloComandoNonEseguibile, kDialogoNonDisponibile,
+                                 Icona::Errore);
+                return;
+            }
+            if (auto scelto = (*s)(dialogo_, *richiesta)) cambiato = a.sceltaFatta(m_, r, *scelto);
         } else if (a.esegui) {
             cambiato = a.esegui(m_, r, canale);
         }

@@ -2,13 +2,21 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiAttivazioni.h"
+#include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiEffemeridi.h"
+#include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiOraLegale.h"
 #include "editors/security/ui/DialoghiRadio.h"
+#include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
+#include "editors/security/ui/DialoghiTerminali.h"
 #include "editors/security/ui/DialoghiTimer.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
@@ -17,6 +25,7 @@ void registraSceltaRiferimenti() {
     auto output = [](bool panel) {
         return [panel](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
             SceltaOutput s(panel, uint16_t(r.maschera), uint16_t(r.valore));
+            if (r.espansioni > 0) s.espansioni = r.espansioni;
             if (!mostraSceltaOutput(g, s)) return std::nullopt;
             return s.riferimento();
         };
@@ -25,6 +34,7 @@ void registraSceltaRiferimenti() {
     registraScelta("outputPanel", output(true));
     registraScelta("input", [](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
         SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+        if (r.espansioni > 0) s.espansioni = r.espansioni;
         if (!mostraSceltaInput(g, s)) return std::nullopt;
         return s.riferimento();
     });
@@ -32,6 +42,7 @@ void registraSceltaRiferimenti() {
 
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
+    registraScelteValori();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();
@@ -40,28 +51,32 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
-    registraEditore(IdPulsante::TimerSistema, [](const RichiestaEditore& r) {
-        CDialogRiassuntoTimer dlg(r.documento, r.finestra);
-        dlg.exec();
-    });
-    registraEditore(IdPulsante::TimerUscite, [](const RichiestaEditore& r) {
-        CDialogRiassuntoTimerOut dlg(r.documento, r.finestra);
-        dlg.exec();
-    });
-    registraEditore(IdPulsante::OraLegale, [](const RichiestaEditore& r) {
-        CDialogOraLegale dlg(r.documento, r.finestra);
-        dlg.exec();
-    });
-    registraEditore(IdPulsante::Vespera, [](const RichiestaEditore& r) {
-        CDialogVespera dlg(r.documento, r.finestra);
-        dlg.exec();
-    });
-    registraEditore(IdPulsante::AlbaTramonto, [](const RichiestaEditore& r) {
-        CDialogEffemeridi dlg(r.documento, r.finestra);
-        dlg.exec();
-    });
+    registraDialogoPulsante<CDialogRiassuntoTimer>(IdPulsante::TimerSistema);
+    registraDialogoPulsante<CDialogRiassuntoTimerOut>(IdPulsante::TimerUscite);
+    registraDialogoPulsante<CDialogOraLegale>(IdPulsante::OraLegale);
+    registraDialogoPulsante<CDialogVespera>(IdPulsante::Vespera);
+    registraDialogoPulsante<CDialogEffemeridi>(IdPulsante::AlbaTramonto);
+    registraEditoriAttivazioni();
+    registraEditoriControlloAccessi();
+    registraEditoriTerminali();
     registraEditoriStatoSistema();
     registraEditoriRadio();
+    registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
+        CDialogRiassuntoCodici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::Gruppi, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppi dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::GruppiAutomatici, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppiAutomatici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::RondaRapina, [](const RichiestaEditore& r) {
+        CDialogRondaRapina dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
 }
 
 }  // namespace talven::editors

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the dialog tests: act on the next modal window of a type as soon as it shows, close
-// a message box keeping its text or answer a question, double-click a row, find a control by
-// name, choose a list entry by code and type into an edit.
+// Helpers for the editor dialog tests: acting on the next modal window once it is shown,
+// closing a message box, finding a control by name, choosing a list entry by its code, typing
+// into an edit, and a new configuration document of a panel model.
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/ui/DocumentoKv.h"
+#include "common/TipoCentrale.h"
 
 namespace talven::test {
 
@@ -41,20 +42,28 @@ void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
     });
 }
 
-// Closes the next message box and keeps its text.
-inline void chiudiMessaggio(QString* testo) {
-    quandoAperto<QMessageBox>([testo](QMessageBox* box) {
+// Closes the next message box and keeps its text (and its title).
+inline void chiudiMessaggio(QString* testo, QString* titolo = nullptr) {
+    quandoAperto<QMessageBox>([testo, titolo](QMessageBox* box) {
         if (testo) *testo = box->text();
+        if (titolo) *titolo = box->windowTitle();
         box->accept();
     });
 }
 
-// Answers the next Yes/No question and keeps its text.
+// Answers the next Yes/No question.
 inline void rispondi(bool si, QString* testo = nullptr) {
     quandoAperto<QMessageBox>([si, testo](QMessageBox* box) {
         if (testo) *testo = box->text();
         box->button(si ? QMessageBox::Yes : QMessageBox::No)->click();
     });
+}
+
+template <typename T>
+T* figlio(QWidget* w, const char* nome) {
+    T* c = w->findChild<T*>(nome);
+    if (!c) qWarning("no control %s", nome);
+    return c;
 }
 
 // A double click on a row as a mouse gives it: a click, then the double click on the same row
@@ -65,30 +74,27 @@ inline void doppioClic(QTreeWidget* lista, int riga) {
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, punto);
 }
 
-template <typename T>
-T* figlio(QWidget* w, const char* nome) {
-    T* c = w->findChild<T*>(nome);
-    if (!c) qWarning("no control %s", nome);
-    return c;
+inline void scegliCodice(QComboBox* lista, int codice) {
+    lista->setCurrentIndex(lista->findData(codice));
 }
 
-// A new, unmodified configuration document of a panel model.
-inline std::unique_ptr<DocumentoKv> nuovoDocumentoKv(bool vestra, bool lite = false) {
+// Types the text over the edit's contents (an empty text deletes them).
+inline void scrivi(QLineEdit* edit, const QString& testo) {
+    edit->selectAll();
+    if (testo.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, testo);
+}
+
+// A new document of a panel model, not modified.
+inline std::unique_ptr<DocumentoKv> documentoKv(bool vestra, bool lite = false) {
     auto d = std::make_unique<DocumentoKv>();
     d->nuovo();
     d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
     d->modello().versioneLite = lite ? 1 : 0;
     d->segnaModificato(false);
     return d;
-}
-
-inline void scegliCodice(QComboBox* lista, int codice) {
-    lista->setCurrentIndex(lista->findData(codice));
-}
-
-inline void scrivi(QLineEdit* edit, const QString& testo) {
-    edit->selectAll();
-    QTest::keyClicks(edit, testo);
 }
 
 }  // namespace talven::test
