@@ -579,7 +579,10 @@ class Pulsante : public Base {
 
     void apri() {
         const DefPulsante* def = defPulsante(c_);
-        if (def && def->editore) {
+        if (def && def->azione) {
+            def->azione(m_);
+            segnala();
+        } else if (def && def->editore) {
             DialogoEditore d(def->editore(m_), dialogo_);
             d.exec();
         } else if (const ApriDialogo* a = def ? dialogoRegistrato(def->dialogo) : nullptr) {
