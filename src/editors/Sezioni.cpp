@@ -1,6 +1,9 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/ControlloPotenza.h"
+#include "editors/automation/Irrigazione.h"
 #include "editors/automation/Orizzonte.h"
+#include "editors/automation/Riscaldamento.h"
 #include "editors/automation/Tapparelle.h"
 #include "editors/automation/UomoPresente.h"
 #include "editors/automation/VarieDomotica.h"
@@ -44,7 +47,10 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniAttivazioniManuali(s);
         aggiungiSezioniMagnolia(s);
         aggiungiSezioniAttivazioniVeloci(s);
+        aggiungiSezioniIrrigazione(s);
+        aggiungiSezioniRiscaldamento(s);
         aggiungiSezioniTapparelle(s);
+        aggiungiSezioniControlloPotenza(s);
         aggiungiSezioniUomoPresente(s);
         aggiungiSezioniVarieDomotica(s);
         aggiungiSezioniAttivazioniDiretteIbra(s);

@@ -54,7 +54,10 @@ struct Blocco {
             return std::to_string(i + 1) + "\t" +
                    std::to_string(m.immagineLavoro().leggi(at(16, 2, 2), i));
         };
-        r.azioni = {{"Reset", 552, true, "",
+        r.azioni = {{"Reset",
+                     552,
+                     true,
+                     "",
                      [](ModelloEditore& m, int i, UserChannel&) {
                          m.immagineLavoro().scrivi(at(16, 2, 2), i, 0);
                          return true;
@@ -67,8 +70,7 @@ struct Blocco {
                    {orarioSettimana("orario", at(12, 2), "Orario", 0, true),
                     righe("valori", "Valori", 0, std::move(r)),
                     pulsante("altro", "Apri altro", 0, {"nessunDialogoCosi", {}}),
-                    pulsante("azzera", "Azzera orario", 0,
-                             {.azione = [](ModelloEditore& m) {
+                    pulsante("azzera", "Azzera orario", 0, {.azione = [](ModelloEditore& m) {
                                  m.impostaTesto("orario", "non eseguire mai");
                              }})});
         auto m = std::make_unique<ModelloEditore>(e, std::span<uint8_t>(b), 0, Pannello{},
