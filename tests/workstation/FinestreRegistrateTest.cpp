@@ -40,7 +40,7 @@ namespace {
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
 const std::set<int> kSezioniDaCostruire = {
-    1048, 1053, 1050, 1052, 1055, 1056, 1058, 1079, 1082, 1078, 1081, 1102,
+    1048, 1053, 1050, 1052, 1055, 1056, 1058, 1079, 1082,
     1063, 1064, 1065, 1066, 1067, 1071, 1076, 1077, 1455, 1457, 1462, 1459,
 };
 

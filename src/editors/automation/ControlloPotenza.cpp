@@ -46,15 +46,16 @@ DefEditore definizioneControlloPotenza() {
             .conUnita("x100 Watt"));
     c.push_back(numero("ritardoIntervento", at(kRitardo, 1), "Ritardo d'intervento", 0, 5, 240)
                     .conUnita("secondi"));
+    // "Segnalazioni su Prisma": the terminals that show the event, picked in the terminal chooser.
     DefScelta terminali = sceltaTerminali();
-    terminali.pulsante = "Segnalazioni su Prisma";
-    terminali.idPulsante = 0;
-    c.push_back(
-        scelta("terminaliSegnalazione", at(kTerminaliSegnalazione, 4), "Terminali", 0, terminali));
+    terminali.pulsante = kVaria.italiano;
+    terminali.idPulsante = kVaria.id;
+    c.push_back(scelta("terminaliSegnalazione", at(kTerminaliSegnalazione, 4),
+                       "Segnalazioni su Prisma", 0, terminali));
     e.ricostruiti = {at(kOpzioni, 1)};
 
     std::vector<DefCampo> carichi, autoriarmo;
-    autoriarmo.push_back(bit("autoriarmo", at(kOpzioni, 1), 0x04, "Attivo", 394));
+    autoriarmo.push_back(bit("autoriarmo", at(kOpzioni, 1), 0x04, "Attivo", 0));
     for (int i = 0; i < kNumeroCarichi; ++i) {
         const std::string n = std::to_string(i + 1);
         const uint32_t u = uint32_t(i);
