@@ -14,6 +14,7 @@
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/Registro.h"
 #include "editors/automation/ui/DialoghiRiscaldamento.h"
 #include "editors/automation/ui/RegistraEditoriDomotica.h"
@@ -92,6 +93,8 @@ class IrrigazioneUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the two pages, an activation and a valve.
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        // As the workstation shows them: each dialog as wide as its title.
+        installaLarghezzaTitoli();
         auto doc = documentoKv(false);
         auto& k = doc->modello().progKorval;
         k.scrivi16(13502, 3270);

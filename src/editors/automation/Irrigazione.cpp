@@ -137,11 +137,11 @@ DefEditore definizioneIrrigazione() {
          uscita("uscitaPreavviso", at(kUscitaPreavviso, 2), "Uscita", 393, kMascheraPreavviso)});
     e.riquadri.push_back({"Sensori e uscite", 0, kPaginaGenerale, 2, 1});
     e.riquadri.push_back({"Preavviso attivazione", 0, kPaginaGenerale, 2, 1});
+    // The lists take their captions from their boxes.
     inRiquadro(c, "Attivazioni settimanali",
-               {righe("attivazioni", "Attivazioni settimanali", 0,
-                      righeTimerSettimanali(attivazioniIrrigazione()))});
+               {righe("attivazioni", "", 0, righeTimerSettimanali(attivazioniIrrigazione()))});
     inRiquadro(c, "Elettrovalvole di zona",
-               {righe("elettrovalvole", "Elettrovalvole di zona", 0, righeElettrovalvole())});
+               {righe("elettrovalvole", "", 0, righeElettrovalvole())});
     e.riquadri.push_back({"Attivazioni settimanali", 0, kPaginaProgrammi, 0, 1});
     e.riquadri.push_back({"Elettrovalvole di zona", 0, kPaginaProgrammi, 1, 1});
     return e;

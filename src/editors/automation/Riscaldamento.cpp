@@ -83,7 +83,7 @@ DefEditore definizioneRiscaldamento() {
          numero("mostraTemperaturePer", at(kMostraPer, 1), "per", 0, 5, 255).conUnita("dsec.")});
     e.riquadri.push_back({"Uscite", 0, kPaginaGenerale, 2, 1});
     e.riquadri.push_back({"Visualizzazione", 0, kPaginaGenerale, 2, 1});
-    // Four thermostats a page, two columns of two.
+    // Four thermostats a page, two by two: 1 and 2 on top, 3 and 4 under them.
     for (int t = 0; t < kNumeroTermostati; ++t) {
         const std::string n = std::to_string(t + 1);
         const std::string box = "Termostato " + n;
@@ -106,7 +106,7 @@ DefEditore definizioneRiscaldamento() {
              numero("temperaturaMinima" + n, at(kMinime + uint32_t(t), 1), "MIN", 0, 0, 70)
                  .conUnita("\u00b0C")});
         const std::string pagina = t < 4 ? "Termostati 1-4" : "Termostati 5-8";
-        e.riquadri.push_back({box, 0, pagina, (t % 4) / 2, 1});
+        e.riquadri.push_back({box, 0, pagina, t % 2, 1});
     }
     return e;
 }
