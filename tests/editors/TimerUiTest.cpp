@@ -103,7 +103,7 @@ class TimerUiTest : public QObject {
         });
         vista.premi(IdPulsante::TimerSistema);
         QCOMPARE(variazioni[0],
-                 QString("1\t25Dicembre\tgruppi " + QString(32, '-') + "\t ACCENSIONE"));
+                 QString("1\t25 Dicembre\tgruppi " + QString(32, '-') + "\t ACCENSIONE"));
         QCOMPARE(domanda,
                  QString("Richiesta reinizializzazione totale variazioni timer. Proseguo?"));
         const auto& k = doc->modello().progKorval;
