@@ -204,6 +204,7 @@ class TimerUiTest : public QObject {
         auto& k = doc->modello().progKorval;
         k.scrivi16(7604, 3305);
         k.scrivi32(7608, 0x403);
+        k.scrivi16(8404, 0x0C19);  // a variation on 25 December
         k.scrivi16(8964, 0x8000);
         k.scrivi16(8966, 0x7001);
         k.scrivi16(8968, 435);
