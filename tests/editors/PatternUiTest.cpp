@@ -54,7 +54,10 @@ struct Blocco {
             return std::to_string(i + 1) + "\t" +
                    std::to_string(m.immagineLavoro().leggi(at(16, 2, 2), i));
         };
-        r.azioni = {{"Reset", 552, true, "",
+        r.azioni = {{"Reset",
+                     552,
+                     true,
+                     "",
                      [](ModelloEditore& m, int i, UserChannel&) {
                          m.immagineLavoro().scrivi(at(16, 2, 2), i, 0);
                          return true;
