@@ -134,7 +134,7 @@ TEST(Timer, SystemVariationStoresItsDate) {
     EXPECT_EQ(p.u8(11247) & 0x02, 0x02u);
     test::RecordingChannel canale;
     EXPECT_EQ(p.riassunto(TabellaTimer::Variazioni, canale)->riga(1),
-              "2\t25Dicembre\tgruppi -1------------------------------\t ACCENSIONE");
+              "2\t25 Dicembre\tgruppi -1------------------------------\t ACCENSIONE");
     p.imposta("timer-variations", 2, {{"data", "DISATTIVATO"}});
     EXPECT_EQ(p.u16(8404 + 8), 0xFFFFu);
     EXPECT_EQ(p.u32(8404 + 12), 0u);
@@ -221,7 +221,7 @@ TEST(Timer, OutputVariationStoresOutputAndActivation) {
     EXPECT_EQ(p.u16(107764 + 2), 0x4020u);
     test::RecordingChannel canale;
     EXPECT_EQ(p.riassunto(TabellaTimer::VariazioniUscite, canale)->riga(0),
-              "1\t01Gennaio \tuscita Kr/Kv 6 ATTIVA");
+              "1\t01 Gennaio \tuscita Kr/Kv 6 ATTIVA");
     p.imposta("output-timer-variations", 1, {{"data", "DISATTIVATO"}});
     EXPECT_EQ(p.u16(107764), 0xFFFFu);
     EXPECT_EQ(p.u16(107764 + 2), 0u);

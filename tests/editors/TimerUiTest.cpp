@@ -103,7 +103,7 @@ class TimerUiTest : public QObject {
         });
         vista.premi(IdPulsante::TimerSistema);
         QCOMPARE(variazioni[0],
-                 QString("1\t25Dicembre\tgruppi " + QString(32, '-') + "\t ACCENSIONE"));
+                 QString("1\t25 Dicembre\tgruppi " + QString(32, '-') + "\t ACCENSIONE"));
         QCOMPARE(domanda,
                  QString("Richiesta reinizializzazione totale variazioni timer. Proseguo?"));
         const auto& k = doc->modello().progKorval;
@@ -204,6 +204,7 @@ class TimerUiTest : public QObject {
         auto& k = doc->modello().progKorval;
         k.scrivi16(7604, 3305);
         k.scrivi32(7608, 0x403);
+        k.scrivi16(8404, 0x0C19);  // a variation on 25 December
         k.scrivi16(8964, 0x8000);
         k.scrivi16(8966, 0x7001);
         k.scrivi16(8968, 435);

@@ -18,7 +18,7 @@ std::unique_ptr<ModelloEditore> apriTimerSettimanale(const DefTimerSettimanali& 
                                                      const Immagine& immagine, int riga,
                                                      std::function<void()> segnaModificato) {
     return apriModello(definizioneTimerSettimanale(d, riga), immagine, riga,
-                    std::move(segnaModificato));
+                       std::move(segnaModificato));
 }
 
 DefRighe righeTimerSettimanali(const DefTimerSettimanali& d) {

@@ -359,7 +359,7 @@ DefEditore definizioneTimer(TabellaTimer t, const Pannello& p, int indice) {
 std::unique_ptr<ModelloEditore> apriTimer(TabellaTimer t, DocumentoTalven& doc, int indice,
                                           std::function<void()> segnaModificato) {
     return apriModello(definizioneTimer(t, pannelloDi(doc), indice), Immagine(doc), indice,
-                    std::move(segnaModificato));
+                       std::move(segnaModificato));
 }
 
 RiassuntoTimer::RiassuntoTimer(TabellaTimer t, const Immagine& immagine, UserChannel& canale,
@@ -382,7 +382,7 @@ std::string RiassuntoTimer::riga(int i) const {
                    accensione(img, bitEventi(p), i);
         case TabellaTimer::Variazioni: {
             uint32_t d = img.leggi(dataVariazione(p), i);
-            return r + testoData(d & 0xFF, d >> 8) + "\t" + gruppi +
+            return r + testoData(d & 0xFF, d >> 8, " ") + "\t" + gruppi +
                    testoGruppi(img.leggi(gruppiVariazione(p), i)) + "\t" +
                    accensione(img, bitVariazioni(p), i);
         }
@@ -398,7 +398,7 @@ std::string RiassuntoTimer::riga(int i) const {
         }
         case TabellaTimer::VariazioniUscite: {
             uint32_t d = img.leggi(dataVariazioneUscite(p), i);
-            return r + testoData(d & 0xFF, d >> 8) + "\t" + uscita +
+            return r + testoData(d & 0xFF, d >> 8, " ") + "\t" + uscita +
                    testoAzioneTimer(uint16_t(img.leggi(azioneVariazioneUscite(p), i)));
         }
         case TabellaTimer::Anticipi:
