@@ -448,7 +448,8 @@ TEST(LineaKV, OutputTextsOfTheDefaults) {
 }
 
 // OK on an unchanged editor writes back exactly what it loaded, on random images, except the
-// three normalizations the store makes: the name keeps only characters 32..160, "Allarme
+// three normalizations the store makes: the name keeps only characters 32..160 (an accented
+// letter becomes its base letter, anything else a space), "Allarme
 // parziale" becomes 0 or 1, and both pilot bits become bit 1 alone. A field bound at a wrong
 // offset or width shows up here as a changed neighbour.
 TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {

@@ -5,14 +5,18 @@
 #include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiCodici.h"
 #include "editors/security/ui/DialoghiControlloAccessi.h"
+#include "editors/security/ui/DialoghiEffemeridi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiOraLegale.h"
 #include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTerminali.h"
+#include "editors/security/ui/DialoghiTimer.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
@@ -47,6 +51,11 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraDialogoPulsante<CDialogRiassuntoTimer>(IdPulsante::TimerSistema);
+    registraDialogoPulsante<CDialogRiassuntoTimerOut>(IdPulsante::TimerUscite);
+    registraDialogoPulsante<CDialogOraLegale>(IdPulsante::OraLegale);
+    registraDialogoPulsante<CDialogVespera>(IdPulsante::Vespera);
+    registraDialogoPulsante<CDialogEffemeridi>(IdPulsante::AlbaTramonto);
     registraEditoriAttivazioni();
     registraEditoriControlloAccessi();
     registraEditoriTerminali();
