@@ -74,8 +74,8 @@ int report(const std::vector<std::string>& args) {
         }
         return kOk;
     }
-    const std::string t = testoPagine(impagina(FormatoPagina(righePerPagina > 0 ? righePerPagina
-                                                                                : 60)));
+    const std::string t =
+        testoPagine(impagina(FormatoPagina(righePerPagina > 0 ? righePerPagina : 60)));
     std::fwrite(t.data(), 1, t.size(), stdout);
     return kOk;
 }

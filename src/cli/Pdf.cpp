@@ -46,8 +46,7 @@ bool pdfDisponibile() {
     return false;
 }
 
-bool scriviPdf(const std::string&, const std::string&, const Impagina&, int,
-               std::string& errore) {
+bool scriviPdf(const std::string&, const std::string&, const Impagina&, int, std::string& errore) {
     errore = "PDF output needs a build with the workstation (Qt); use --text";
     return false;
 }

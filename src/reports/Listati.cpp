@@ -60,8 +60,9 @@ bool listatoDisponibile(Listato l, const DocumentoTalven& doc) {
 std::string titoloListato(Listato l, const DocumentoTalven& doc) {
     for (const Testata& t : kTitoli)
         if (t.listato == l) return t.titolo;
-    return std::string("STAMPA PROGRAMMAZIONE COMPLETA ") +
-           (doc.eVestra() ? "VESTRA " : doc.eKorvalLite() ? "KORVAL lite " : "KORVAL ");
+    return std::string("STAMPA PROGRAMMAZIONE COMPLETA ") + (doc.eVestra()       ? "VESTRA "
+                                                             : doc.eKorvalLite() ? "KORVAL lite "
+                                                                                 : "KORVAL ");
 }
 
 std::vector<Pagina> impaginaListato(Listato l, const DocumentoTalven& doc,

@@ -77,12 +77,12 @@ constexpr std::array kFunzioniUscita{"allarme linea",
                                      "ripetizione di bus"};
 constexpr const char* kSegnaleSinottico = "segnale sinottico";
 
-constexpr std::array kProtocolli{"VOCALE",     "NOX",       "SMS",        "CONTACT-ID", "4-1",
-                                 "4-2",        "NOX MODEM", "SMS+VOCALE", "TCP-IP"};
+constexpr std::array kProtocolli{"VOCALE", "NOX",       "SMS",        "CONTACT-ID", "4-1",
+                                 "4-2",    "NOX MODEM", "SMS+VOCALE", "TCP-IP"};
 
-constexpr std::array kClassiEvento{"QUALSIASI EVENTO", "ALLARMI",          "ALLARMI+STATO",
-                                   "EVENTI TECNICI",   "ALLARMI+TECNICI",  "RAPINA",
-                                   "ALLARMI+RAPINA",   "NESSUN EVENTO",    "VARIAZIONI STATO"};
+constexpr std::array kClassiEvento{"QUALSIASI EVENTO", "ALLARMI",         "ALLARMI+STATO",
+                                   "EVENTI TECNICI",   "ALLARMI+TECNICI", "RAPINA",
+                                   "ALLARMI+RAPINA",   "NESSUN EVENTO",   "VARIAZIONI STATO"};
 
 template <size_t N>
 std::string testoCodice(const std::array<const char*, N>& testi, uint32_t codice) {
@@ -209,15 +209,15 @@ Voci codiciUtente(const DocumentoTalven& d) {
         const size_t b = kMappaKorval.codici + kDimCodice * size_t(n - 1);
         const uint32_t codice = p.leggi32(b + codice::kCodice);
         const uint32_t livelli = p.leggi32(b + codice::kLivelli);
-        const char* tipo = codice == 0xFFFFFFFFu        ? "codice non programmato"
+        const char* tipo = codice == 0xFFFFFFFFu         ? "codice non programmato"
                            : (livelli & (1u << 31)) != 0 ? "codice TAGRA"
                            : (livelli & (1u << 30)) != 0 ? "codice TESSEL"
                                                          : "codice NUMERICO";
-        v.push_back({"Codice " + std::to_string(n) + "   appartenente a: " +
-                         testoVisibileDaCampo(p.dati() + b + codice::kNome,
-                                              codice::kLunghezzaNome) +
-                         "   " + tipo,
-                     "gruppi abbinati: " + testoGruppi(p.leggi32(b + codice::kGruppi))});
+        v.push_back(
+            {"Codice " + std::to_string(n) + "   appartenente a: " +
+                 testoVisibileDaCampo(p.dati() + b + codice::kNome, codice::kLunghezzaNome) +
+                 "   " + tipo,
+             "gruppi abbinati: " + testoGruppi(p.leggi32(b + codice::kGruppi))});
     }
     return v;
 }
@@ -232,8 +232,9 @@ Voci uscite(const DocumentoTalven& d) {
         std::vector<std::string> r{"Uscita " + std::to_string(n) + " Korval   " +
                                    nota60(d.annotazioni.noteUsciteKorval[size_t(n - 1)])};
         if (funzionamento <= 1) {
-            r.push_back(std::string(funzionamento == 0 ? "output normale" : "output intermittente") +
-                        (gruppi != 0 ? "  abbinato a gruppi" : "") + tempo(p.leggi16(b + 2)));
+            r.push_back(
+                std::string(funzionamento == 0 ? "output normale" : "output intermittente") +
+                (gruppi != 0 ? "  abbinato a gruppi" : "") + tempo(p.leggi16(b + 2)));
             if (gruppi != 0) r.push_back("gruppi: " + testoGruppi(gruppi));
         } else {
             r.push_back("output ad uso ripetizione di bus");
@@ -245,13 +246,14 @@ Voci uscite(const DocumentoTalven& d) {
         for (int n = 1; n <= 16; ++n) {
             const size_t i = size_t(n - 1);
             const uint16_t funzione = x.leggi16(uto::kFunzione + 2 * i) & 0x7FFF;
-            const std::string testoFunzione =
-                funzione >= 1 && funzione <= kFunzioniUscita.size() ? kFunzioniUscita[funzione - 1]
-                                                                    : kSegnaleSinottico;
-            v.push_back({"Uscita " + std::to_string(n) + " UTO " + std::to_string(e) + "  " +
-                             nota60(d.annotazioni.noteUsciteEspansioniOutput[16 * size_t(e - 1) + i]),
-                         testoFunzione + tempo(x.leggi16(uto::kTempoAttivazione + 2 * i)),
-                         "gruppi: " + testoGruppi(x.leggi32(uto::kGruppiUscita + 4 * i))});
+            const std::string testoFunzione = funzione >= 1 && funzione <= kFunzioniUscita.size()
+                                                  ? kFunzioniUscita[funzione - 1]
+                                                  : kSegnaleSinottico;
+            v.push_back(
+                {"Uscita " + std::to_string(n) + " UTO " + std::to_string(e) + "  " +
+                     nota60(d.annotazioni.noteUsciteEspansioniOutput[16 * size_t(e - 1) + i]),
+                 testoFunzione + tempo(x.leggi16(uto::kTempoAttivazione + 2 * i)),
+                 "gruppi: " + testoGruppi(x.leggi32(uto::kGruppiUscita + 4 * i))});
         }
     }
     return v;
@@ -262,13 +264,13 @@ Voci numeriTelefonici(const DocumentoTalven& d) {
     const uint8_t* c = d.comunicatore.dati();
     for (int n = 1; n <= com::kQuantiNumeri; ++n) {
         const int k = n - 1;
-        v.push_back({"Numero " + std::to_string(n) + "   " +
-                         nota60(d.annotazioni.noteUtentiComunicatore[size_t(k)]),
-                     testoVisibile(testoNumeroComunicatore(c + com::kNumeri + 10 * size_t(k))) +
-                         "    invio " + testoCodice(kProtocolli, nibble(c + com::kProtocolli, k)) +
-                         "    per " + testoCodice(kClassiEvento, nibble(c + com::kTipiEvento, k)),
-                     "gruppi abbinati: " +
-                         testoGruppi(leggiBE32(c + com::kGruppiNumeri + 4 * size_t(k)))});
+        v.push_back(
+            {"Numero " + std::to_string(n) + "   " +
+                 nota60(d.annotazioni.noteUtentiComunicatore[size_t(k)]),
+             testoVisibile(testoNumeroComunicatore(c + com::kNumeri + 10 * size_t(k))) +
+                 "    invio " + testoCodice(kProtocolli, nibble(c + com::kProtocolli, k)) +
+                 "    per " + testoCodice(kClassiEvento, nibble(c + com::kTipiEvento, k)),
+             "gruppi abbinati: " + testoGruppi(leggiBE32(c + com::kGruppiNumeri + 4 * size_t(k)))});
     }
     return v;
 }

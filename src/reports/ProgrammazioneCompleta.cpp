@@ -127,9 +127,9 @@ void aggiungiSezione(Voci& voci, const Sezione& s, DocumentoTalven& doc,
     const size_t inizioSezione = voci.size();
     auto chiudiCorsa = [&] {
         if (!primaDiFabbrica) return;
-        voci.push_back({titoloVoce(titolo, nomeVoci(s, tutte[*primaDiFabbrica],
-                                                     tutte[ultimaDiFabbrica])) +
-                        ": " + kValoriDiFabbrica});
+        voci.push_back(
+            {titoloVoce(titolo, nomeVoci(s, tutte[*primaDiFabbrica], tutte[ultimaDiFabbrica])) +
+             ": " + kValoriDiFabbrica});
         primaDiFabbrica.reset();
     };
     bool tuttiDiFabbrica = true;
@@ -152,8 +152,8 @@ void aggiungiSezione(Voci& voci, const Sezione& s, DocumentoTalven& doc,
     if (tuttiDiFabbrica) {
         // The whole section in one line.
         voci.resize(inizioSezione);
-        voci.push_back({titoloVoce(titolo, nomeTutte(s, pannelloDi(doc))) + ": " +
-                        kValoriDiFabbrica});
+        voci.push_back(
+            {titoloVoce(titolo, nomeTutte(s, pannelloDi(doc))) + ": " + kValoriDiFabbrica});
         return;
     }
     chiudiCorsa();

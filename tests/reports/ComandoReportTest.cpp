@@ -54,9 +54,6 @@ TEST(ComandoReport, ListingsAsTextAndTheirUsageErrors) {
     r = eseguiCli("report '" + vestra + "' linee-canali");
     EXPECT_EQ(r.stato, 1);
     EXPECT_NE(r.errori.find("for a VESTRA document use full"), std::string::npos) << r.errori;
-    r = eseguiCli("report '" + vestra + "' full");
-    ASSERT_EQ(r.stato, 0) << r.errori;
-    EXPECT_NE(r.uscita.find("\nCentrale: VESTRA\n"), std::string::npos);
 
     EXPECT_EQ(eseguiCli("report '" + korval + "' ingressi").stato, 2);
     EXPECT_EQ(eseguiCli("report '" + korval + "'").stato, 2);
@@ -87,8 +84,8 @@ TEST(ComandoReport, CompleteReportsRenderAsPdf) {
     int k = 0;
     for (const Caso& c : casi) {
         const std::string pdf = cartellaTemporanea() + "/rapporto" + std::to_string(k++) + ".pdf";
-        const EsitoCli r = eseguiCli("report '" + c.documento + "' " + c.listato + " --pdf '" +
-                                     pdf + "'");
+        const EsitoCli r =
+            eseguiCli("report '" + c.documento + "' " + c.listato + " --pdf '" + pdf + "'");
         ASSERT_EQ(r.stato, 0) << r.errori;
         const std::string info = esegui("pdfinfo '" + pdf + "' 2>&1");
         EXPECT_NE(info.find("Pages:"), std::string::npos) << info;

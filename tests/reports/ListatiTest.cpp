@@ -49,9 +49,8 @@ TEST(Listati, InputItemsFollowTheExpansionCountClampedToThePanelsTable) {
         bool lite;
         size_t voci;
     };
-    const Caso casi[] = {{0, false, 16},         {3, false, 16 + 3 * 16},
-                         {16, false, 16 + 256},  {256, false, 16 + 256},
-                         {256, true, 16 + 2 * 16}, {1, true, 32}};
+    const Caso casi[] = {{0, false, 16},         {3, false, 16 + 3 * 16},  {16, false, 16 + 256},
+                         {256, false, 16 + 256}, {256, true, 16 + 2 * 16}, {1, true, 32}};
     for (const Caso& c : casi) {
         auto d = nuovoKorval();
         d->numEspansioniInput = c.espansioni;
@@ -94,16 +93,16 @@ TEST(Listati, InputLinesGiveNameTypeActivationStateAndGroups) {
 
     const Voci v = vociListato(Listato::LineeCanali, *d);
     ASSERT_EQ(v.size(), 48u);
-    EXPECT_EQ(v[0], (std::vector<std::string>{
-                        "Linea 1 Korval  nome:Porta ingresso                  ",
-                        "bilanciata con tamper   ritardata   in prova tamper",
-                        "gruppi: 0-2----------------------------Z"}));
+    EXPECT_EQ(v[0],
+              (std::vector<std::string>{"Linea 1 Korval  nome:Porta ingresso                  ",
+                                        "bilanciata con tamper   ritardata   in prova tamper",
+                                        "gruppi: 0-2----------------------------Z"}));
     EXPECT_EQ(v[1][1], "canale radio   diretta   attiva");
     EXPECT_EQ(v[2][1], "      ");
-    EXPECT_EQ(v[16 + 16 + 3], (std::vector<std::string>{
-                                  "Linea 4 IBO 2  nome:Finestra                        ",
-                                  "micropulse   comando motori impulsivo   in prova totale",
-                                  "gruppi: -1------------------------------"}));
+    EXPECT_EQ(v[16 + 16 + 3],
+              (std::vector<std::string>{"Linea 4 IBO 2  nome:Finestra                        ",
+                                        "micropulse   comando motori impulsivo   in prova totale",
+                                        "gruppi: -1------------------------------"}));
 }
 
 TEST(Listati, GroupsListTheirInputsAndAnEmptyGroupOnlyItsLine) {
@@ -119,10 +118,10 @@ TEST(Listati, GroupsListTheirInputsAndAnEmptyGroupOnlyItsLine) {
 
     const Voci v = vociListato(Listato::Raggruppamenti, *d);
     ASSERT_EQ(v.size(), 32u);
-    EXPECT_EQ(v[0], (std::vector<std::string>{
-                        "Gruppo 0 (0)  Piano terra                     ",
-                        "Linea 3 Korval  nome:Garage" + std::string(26, ' '),
-                        "Linea 5 IBO 1  nome:Cantina" + std::string(25, ' ')}));
+    EXPECT_EQ(v[0],
+              (std::vector<std::string>{"Gruppo 0 (0)  Piano terra                     ",
+                                        "Linea 3 Korval  nome:Garage" + std::string(26, ' '),
+                                        "Linea 5 IBO 1  nome:Cantina" + std::string(25, ' ')}));
     EXPECT_EQ(v[1].size(), 1u);
     EXPECT_EQ(v[1][0].substr(0, 14), "Gruppo 1 (1)  ");
     EXPECT_EQ(v[31].size(), 2u);
@@ -184,9 +183,8 @@ TEST(Listati, PanelOutputsByTheirWayOfWorking) {
 
     const Voci v = vociListato(Listato::Uscite, *d);
     ASSERT_EQ(v.size(), 6u);
-    EXPECT_EQ(v[0], (std::vector<std::string>{
-                        "Uscita 1 Korval   " + std::string(60, 'x'),
-                        "output normale    Tempo attivazione: 120 secondi"}));
+    EXPECT_EQ(v[0], (std::vector<std::string>{"Uscita 1 Korval   " + std::string(60, 'x'),
+                                              "output normale    Tempo attivazione: 120 secondi"}));
     EXPECT_EQ(v[1], (std::vector<std::string>{
                         "Uscita 2 Korval   Nessuna annotazione",
                         "output intermittente  abbinato a gruppi    Tempo attivazione: 5 secondi",
@@ -218,10 +216,10 @@ TEST(Listati, ExpansionOutputsByFunctionWithoutTheBlinkBit) {
         d->annotazioni.noteUsciteEspansioniOutput[16 + 4] = "Luci giardino";
         const Voci v = vociListato(Listato::Uscite, *d);
         ASSERT_EQ(v.size(), 6u + 32u);
-        EXPECT_EQ(v[6 + 16 + 4],
-                  (std::vector<std::string>{"Uscita 5 UTO 2  Luci giardino",
-                                            std::string(c.testo) + "    Tempo attivazione: 30 secondi",
-                                            "gruppi: ----------------G---------------"}))
+        EXPECT_EQ(v[6 + 16 + 4], (std::vector<std::string>{
+                                     "Uscita 5 UTO 2  Luci giardino",
+                                     std::string(c.testo) + "    Tempo attivazione: 30 secondi",
+                                     "gruppi: ----------------G---------------"}))
             << c.funzione;
     }
 }
@@ -244,8 +242,7 @@ TEST(Listati, TelephoneNumbersWithProtocolEventClassAndGroups) {
     const Voci v = vociListato(Listato::NumeriTelefonici, *d);
     ASSERT_EQ(v.size(), 20u);
     EXPECT_EQ(v[0], (std::vector<std::string>{
-                        "Numero 1   Vigilanza",
-                        "0612345678----------    invio     per RAPINA",
+                        "Numero 1   Vigilanza", "0612345678----------    invio     per RAPINA",
                         "gruppi abbinati: 0------------------------------Z"}));
     EXPECT_EQ(v[1][1], "IP 10.0.0.7    invio SMS    per VARIAZIONI STATO");
     EXPECT_EQ(v[2][1].substr(20), "    invio TCP-IP    per ");

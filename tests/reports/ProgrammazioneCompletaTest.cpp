@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,14 +71,13 @@ TEST(ProgrammazioneCompleta, ANewDocumentIsOneLinePerSectionInTheOrderOfTheMainV
             EXPECT_TRUE(iniziaCon(v[i + 1][0], titoli[i])) << v[i + 1][0] << " / " << titoli[i];
             EXPECT_TRUE(v[i + 1][0].ends_with(std::string(": ") + kValoriDiFabbrica));
         }
+        // A section of numbered items names their range on the panel.
+        const std::string codici =
+            c.tipo == kCentraleVestra ? " - Utente 1-2000: " : " - Utente 1-100: ";
+        EXPECT_TRUE(std::any_of(v.begin(), v.end(), [&](const auto& voce) {
+            return voce[0].find(codici) != std::string::npos;
+        })) << c.centrale;
     }
-    // The sections of every item name their range.
-    auto d = nuovo(kCentraleVestra);
-    const Voci v = vociProgrammazioneCompleta(*d);
-    bool codici = false;
-    for (const auto& voce : v)
-        codici |= voce[0].ends_with(" - Utente 1-2000: valori di fabbrica");
-    EXPECT_TRUE(codici);
 }
 
 TEST(ProgrammazioneCompleta, ChangedItemsAreSpelledOutAsTheirEditorsShowThem) {
@@ -117,17 +117,16 @@ TEST(ProgrammazioneCompleta, ChangedItemsAreSpelledOutAsTheirEditorsShowThem) {
     EXPECT_EQ(v[2][3], "  Tipo: bilanciato");
 }
 
+// The maximal Vestra is talven-cli's test and the benchmark's; the Korval here.
 TEST(ProgrammazioneCompleta, EveryPeripheralAtItsMaximumWithEveryByteSet) {
-    for (bool vestra : {false, true}) {
-        auto d = test::documentoMassimo(vestra);
+    {
+        auto d = test::documentoMassimo(false);
         // Factory contents with every peripheral: still one line a section, the counts on top.
         Voci v = vociProgrammazioneCompleta(*d);
-        EXPECT_EQ(v[0][1], vestra ? "Espansioni input (Ibra): 256   espansioni output (Utra): 256"
-                                    "   terminali: 256"
-                                  : "Espansioni input (Ibo): 16   espansioni output (Uto): 16   "
-                                    "terminali: 32");
+        EXPECT_EQ(v[0][1],
+                  "Espansioni input (Ibo): 16   espansioni output (Uto): 16   terminali: 32");
+        EXPECT_EQ(v[0][2], "Sirene: 8   moduli Arc: 128   comunicatore: presente");
         EXPECT_EQ(v.size(), 1 + titoliSezioni(*d).size());
-        if (vestra) continue;  // the whole Vestra is the benchmark's
         test::riempiACaso(*d, 7);
         v = vociProgrammazioneCompleta(*d);
         size_t campi = 0;
@@ -146,8 +145,8 @@ TEST(ProgrammazioneCompleta, EveryPeripheralAtItsMaximumWithEveryByteSet) {
 }
 
 TEST(ProgrammazioneCompleta, PagesCarryTheSystemNameAndTheModelInTheHeader) {
-    auto d = nuovo(kCentraleVestra);
-    d->progVestra.scriviTesto(kMappaVestra.nomeSistema, 80, "Condominio");
+    auto d = nuovo(kCentraleKorval, true);
+    d->progKorval.scriviTesto(kMappaKorval.nomeSistema, 80, "Condominio");
     DataOra q;
     q.anno = 2026;
     q.mese = 1;
@@ -155,9 +154,10 @@ TEST(ProgrammazioneCompleta, PagesCarryTheSystemNameAndTheModelInTheHeader) {
     q.giornoSettimana = 4;
     const auto pagine = impaginaListato(Listato::ProgrammazioneCompleta, *d, 20, q);
     EXPECT_EQ(pagine[0].righe[0].testo, "=> Condominio" + std::string(70, ' ') + " <=");
-    EXPECT_EQ(pagine[0].righe[1].testo, "STAMPA PROGRAMMAZIONE COMPLETA VESTRA      Ore  00:00  "
-                                        "del  02 gennaio 26   venerdí");
+    EXPECT_EQ(pagine[0].righe[1].testo,
+              "STAMPA PROGRAMMAZIONE COMPLETA KORVAL lite      Ore  "
+              "00:00  del  02 gennaio 26   venerdí");
     EXPECT_EQ(pagine[0].righe[2].riga, 6);
-    EXPECT_EQ(pagine[0].righe[2].testo, "Centrale: VESTRA");
+    EXPECT_EQ(pagine[0].righe[2].testo, "Centrale: KORVAL lite");
     EXPECT_GT(pagine.size(), 1u);
 }
