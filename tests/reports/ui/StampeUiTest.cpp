@@ -111,8 +111,18 @@ class StampeUiTest : public QObject {
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto korval = documentoKv(false);
-        CDialogStampe d(nullptr, korval->modello());
+        DocumentoTalven& m = korval->modello();
+        m.progKorval.scriviTesto(kMappaKorval.nomeSistema, 80, "Villa Rossi - via dei Tigli 4");
+        m.progKorval.scriviTesto(kMappaKorval.linee + linea::kNome, 32, "Porta ingresso");
+        m.progKorval.scrivi8(kMappaKorval.linee + linea::kAttiva, 1);
+        m.progKorval.scrivi32(kMappaKorval.linee + linea::kGruppi, 0x3);
+        m.progKorval.scriviTesto(kMappaKorval.codici + kDimCodice + codice::kNome, 16, "Mario");
+        CDialogStampe d(nullptr, m);
         QVERIFY(schermata(&d, "stampe"));
+        // A page of a listing and of the complete report, for scripts/screenshots to render.
+        QVERIFY(d.salvaPdfSu(cartellaSchermate() + "/stampa-linee-canali.pdf"));
+        d.sceltaListato()->setCurrentIndex(d.sceltaListato()->count() - 1);
+        QVERIFY(d.salvaPdfSu(cartellaSchermate() + "/stampa-programmazione-completa.pdf"));
     }
 };
 
