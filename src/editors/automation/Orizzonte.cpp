@@ -131,7 +131,7 @@ const std::array<VoceLista, 27>& iconeOrizzonte() {
 DefEditore definizioneOrizzonte(int terminale) {
     DefEditore e;
     e.titolo = kTitoloOrizzonte;
-    e.intestazioni = {{"Numero", 0, std::to_string(terminale)}};
+    e.intestazioni = {{"Numero", 519, std::to_string(terminale)}};
     auto& c = e.campi;
 
     std::vector<DefCampo> nomi;
