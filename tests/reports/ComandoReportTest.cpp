@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Cli.h"
+#include "DocumentiCli.h"
 #include "DocumentiMassimi.h"
 #include "Paths.h"
 #include "common/UserChannel.h"
@@ -22,12 +23,6 @@ std::string salva(const DocumentoTalven& d, const std::string& nome) {
     return percorso;
 }
 
-std::string nuovo(const char* modello) {
-    const std::string f = cartellaTemporanea() + "/" + modello + ".kv";
-    EXPECT_EQ(eseguiCli(std::string("new --model ") + modello + " -o '" + f + "'").stato, 0);
-    return f;
-}
-
 // The standard output of a shell command.
 std::string esegui(const std::string& comando) {
     std::string r;
@@ -40,7 +35,8 @@ std::string esegui(const std::string& comando) {
 }
 
 TEST(ComandoReport, ListingsAsTextAndTheirUsageErrors) {
-    const std::string korval = nuovo("korval"), vestra = nuovo("vestra");
+    const Documenti d;
+    const std::string &korval = d.korval, &vestra = d.vestra;
     EsitoCli r = eseguiCli("report '" + korval + "' codici-utente --lines-per-page 40");
     ASSERT_EQ(r.stato, 0) << r.errori;
     EXPECT_EQ(r.uscita.rfind("\n=> ", 0), 0u) << r.uscita.substr(0, 200);
@@ -70,14 +66,15 @@ TEST(ComandoReport, CompleteReportsRenderAsPdf) {
         std::string listato;
         std::string atteso;
     };
+    const Documenti d;
     auto massimo = documentoMassimo(false);
     riempiACaso(*massimo, 11);
     const Caso casi[] = {
-        {nuovo("korval"), "full", "STAMPA PROGRAMMAZIONE COMPLETA KORVAL"},
-        {nuovo("vestra"), "full", "STAMPA PROGRAMMAZIONE COMPLETA VESTRA"},
+        {d.korval, "full", "STAMPA PROGRAMMAZIONE COMPLETA KORVAL"},
+        {d.vestra, "full", "STAMPA PROGRAMMAZIONE COMPLETA VESTRA"},
         {salva(*documentoMassimo(true), "vestra-massima.kv"), "full", "Centrale: VESTRA"},
         {salva(*massimo, "korval-piena.kv"), "full", "Programmazione input / canale - Input 16"},
-        {nuovo("korval"), "uscite", "Uscita 6 Korval"},
+        {d.korval, "uscite", "Uscita 6 Korval"},
     };
     ASSERT_FALSE(esegui("command -v pdftotext pdfinfo").empty())
         << "pdftotext and pdfinfo (poppler-utils) are installed by scripts/bootstrap";
@@ -92,8 +89,7 @@ TEST(ComandoReport, CompleteReportsRenderAsPdf) {
         const std::string testo = esegui("pdftotext -layout '" + pdf + "' - 2>&1");
         EXPECT_NE(testo.find(c.atteso), std::string::npos) << c.atteso;
     }
-    EXPECT_EQ(eseguiCli("report '" + nuovo("korval") + "' full --pdf /nonexistent/dir/x.pdf").stato,
-              1);
+    EXPECT_EQ(eseguiCli("report '" + d.korval + "' full --pdf /nonexistent/dir/x.pdf").stato, 1);
 }
 #endif
 
