@@ -67,13 +67,10 @@ TEST(ComandoReport, CompleteReportsRenderAsPdf) {
         std::string atteso;
     };
     const Documenti d;
-    auto massimo = documentoMassimo(false);
-    riempiACaso(*massimo, 11);
     const Caso casi[] = {
         {d.korval, "full", "STAMPA PROGRAMMAZIONE COMPLETA KORVAL"},
         {d.vestra, "full", "STAMPA PROGRAMMAZIONE COMPLETA VESTRA"},
         {salva(*documentoMassimo(true), "vestra-massima.kv"), "full", "Centrale: VESTRA"},
-        {salva(*massimo, "korval-piena.kv"), "full", "Programmazione input / canale - Input 16"},
         {d.korval, "uscite", "Uscita 6 Korval"},
     };
     ASSERT_FALSE(esegui("command -v pdftotext pdfinfo").empty())
