@@ -3,28 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Cli.h"
+#include "DocumentiCli.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 
 namespace talven::test {
 namespace {
-
-struct Documenti {
-    std::string cartella = cartellaTemporanea();
-    std::string korval = cartella + "/k.kv";
-    std::string vestra = cartella + "/v.kv";
-    Documenti() {
-        EXPECT_EQ(eseguiCli("new -o '" + korval + "'").stato, 0);
-        EXPECT_EQ(eseguiCli("new --model vestra -o '" + vestra + "'").stato, 0);
-    }
-};
-
-std::vector<uint8_t> byteDi(const std::string& percorso) {
-    std::vector<uint8_t> b;
-    EXPECT_TRUE(leggiFile(percorso, b)) << percorso;
-    return b;
-}
 
 bool contiene(const std::string& testo, const std::string& parte) {
     return testo.find(parte) != std::string::npos;
