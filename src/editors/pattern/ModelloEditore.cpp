@@ -17,6 +17,13 @@ Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
     return {Regola::AbilitaSe, std::move(bersagli), std::move(sorgente), std::move(condizione), {}};
 }
 
+Regola abilitaSe(std::vector<std::string> bersagli,
+                 std::function<bool(const ModelloEditore&)> condizione) {
+    Regola r{Regola::AbilitaSe, std::move(bersagli), {}, {}, {}};
+    r.condizioneModello = std::move(condizione);
+    return r;
+}
+
 Regola escludono(std::vector<std::string> caselle) {
     return {Regola::Escludono, std::move(caselle), {}, {}, {}};
 }
@@ -250,23 +257,22 @@ Impronta ModelloEditore::impronta() const {
     return risolta;
 }
 
-bool ModelloEditore::abilitato(const DefCampo& c) const {
-    if (!delPannello(c) || c.soloLettura || def_.soloLettura) return false;
+bool ModelloEditore::spentoDaRegola(const std::string& bersaglio) const {
     for (const Regola& r : def_.regole)
         if (r.tipo == Regola::AbilitaSe &&
-            std::find(r.bersagli.begin(), r.bersagli.end(), c.chiave) != r.bersagli.end() &&
-            !r.condizione(valore(r.sorgente)))
-            return false;
-    return true;
+            std::find(r.bersagli.begin(), r.bersagli.end(), bersaglio) != r.bersagli.end() &&
+            !(r.condizioneModello ? r.condizioneModello(*this) : r.condizione(valore(r.sorgente))))
+            return true;
+    return false;
+}
+
+bool ModelloEditore::abilitato(const DefCampo& c) const {
+    if (!delPannello(c) || c.soloLettura || def_.soloLettura) return false;
+    return !spentoDaRegola(c.chiave);
 }
 
 bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
-    for (const Regola& r : def_.regole)
-        if (r.tipo == Regola::AbilitaSe &&
-            std::find(r.bersagli.begin(), r.bersagli.end(), riquadro) != r.bersagli.end() &&
-            !r.condizione(valore(r.sorgente)))
-            return false;
-    return true;
+    return !spentoDaRegola(riquadro);
 }
 
 void ModelloEditore::cambiato(const std::string& chiave) {

@@ -40,7 +40,8 @@ struct DefRiquadro {
 // A rule across fields, declared where it is simple.
 struct Regola {
     enum Tipo {
-        AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` holds
+        AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` (or
+                      // `condizioneModello`, over several fields) holds
         Escludono,    // check boxes: ticking one of `bersagli` clears the others
         QuandoCambia  // when `sorgente` changes in the dialog, `azione` runs
     };
@@ -49,9 +50,14 @@ struct Regola {
     std::string sorgente;
     std::function<bool(const Valore&)> condizione;
     std::function<void(class ModelloEditore&)> azione;
+    std::function<bool(const class ModelloEditore&)> condizioneModello = {};
 };
 Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
                  std::function<bool(const Valore&)> condizione);
+// The same over the editor's values, for a condition on several fields ("while one of two boxes
+// is ticked").
+Regola abilitaSe(std::vector<std::string> bersagli,
+                 std::function<bool(const ModelloEditore&)> condizione);
 Regola escludono(std::vector<std::string> caselle);
 Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione);
 
@@ -193,6 +199,8 @@ class ModelloEditore {
 
   private:
     void preparaCopia();
+    // Whether a declared AbilitaSe rule disables the field or box now.
+    bool spentoDaRegola(const std::string& bersaglio) const;
 
     DefEditore def_;
     Immagine immagine_;

@@ -66,6 +66,26 @@ const DefRighe* defRighe(const DefCampo& c) {
     return r ? &r->def() : nullptr;
 }
 
+std::optional<RichiestaScelta> richiestaRiga(const ModelloEditore& m, const AzioneRighe& a,
+                                             int riga) {
+    if (!a.scelta) return std::nullopt;
+    const DefCampo& c = *a.scelta;
+    Contesto ctx = m.contesto();
+    auto r = c.tipo->richiesta(c.tipo->carica(m.immagineLavoro(), c.pos, riga, ctx), ctx);
+    if (r) r->maschera = m.maschera(c, r->maschera);
+    return r;
+}
+
+void rispostaRiga(ModelloEditore& m, const AzioneRighe& a, int riga, uint32_t scelto) {
+    if (!a.scelta) return;
+    const DefCampo& c = *a.scelta;
+    Contesto ctx = m.contesto();
+    const Immagine& img = m.immagineLavoro();
+    Valore nuovo = c.tipo->risposta(scelto, c.tipo->carica(img, c.pos, riga, ctx), ctx);
+    c.tipo->memorizza(img, c.pos, riga, nuovo, ctx);
+    if (auto segna = m.segnaModificatoRighe()) segna();
+}
+
 DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def) {
     return campoDi(std::move(chiave), std::make_shared<Pulsante>(std::move(def)), Posizione{},
                    std::move(didascalia), id);

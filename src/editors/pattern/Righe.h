@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct AzioneRighe {
     std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui;
     // Or an editor for the row, which the dialog opens; its OK is the change.
     std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore;
+    // Or the chooser of a field for the row: the field's kind reads the value of row `riga`
+    // (the row is the item index of its position) from the working image, names the chooser
+    // and stores the chooser's answer on its OK ("Programma" on a list of input references).
+    std::optional<DefCampo> scelta = {};
 };
 
 struct DefRighe {
@@ -43,6 +48,12 @@ struct DefRighe {
 DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def);
 // The declaration behind a row-list field.
 const DefRighe* defRighe(const DefCampo& c);
+
+// A chooser action on a row: what the chooser opens with (nothing for an action without
+// one), and the answer of its OK stored into the row.
+std::optional<RichiestaScelta> richiestaRiga(const ModelloEditore& m, const AzioneRighe& a,
+                                             int riga);
+void rispostaRiga(ModelloEditore& m, const AzioneRighe& a, int riga, uint32_t scelto);
 
 // A button that opens another dialog on the editor: either an editor the generic dialog builds
 // (`editore`), or a dialog the section's ui library registers under `dialogo`.

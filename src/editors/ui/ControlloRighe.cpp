@@ -1,6 +1,7 @@
 // A list of rows inside an editor, with its buttons: each button acts on the selected row
-// (through the editor's working copy when the list says so), or opens an editor for it; a double
-// click runs the list's double-click button. The rows are built again after each action.
+// (through the editor's working copy when the list says so), or opens an editor or a chooser
+// for it; a double click runs the list's double-click button. The rows are built again after
+// each action.
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -10,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Messaggi.h"
+#include "app/ui/Registro.h"
+#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
@@ -98,6 +101,18 @@ class Righe : public Controllo {
         if (a.editore) {
             DialogoEditore d(a.editore(m_, r), dialogo_);
             cambiato = d.exec() == QDialog::Accepted;
+        } else if (a.scelta) {
+            auto richiesta = richiestaRiga(m_, a, r);
+            const Sceglitore* s = richiesta ? sceltaRegistrata(richiesta->tipo) : nullptr;
+            if (!s) {
+                canale.messaggio(kTitoloComandoNonEseguibile, kDialogoNonDisponibile,
+                                 Icona::Errore);
+                return;
+            }
+            if (auto scelto = (*s)(dialogo_, *richiesta)) {
+                rispostaRiga(m_, a, r, *scelto);
+                cambiato = true;
+            }
         } else if (a.esegui) {
             cambiato = a.esegui(m_, r, canale);
         }

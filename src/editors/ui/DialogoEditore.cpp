@@ -130,6 +130,19 @@ void DialogoEditore::costruisci() {
         QWidget* w = l.controllo->widget();
         w->setParent(genitoreControllo);
         if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
+        if (!c.unita.first.empty()) {
+            // The unit after the control, on one row with it.
+            auto* riga = new QWidget(genitoreControllo);
+            auto* h = new QHBoxLayout(riga);
+            h->setContentsMargins(0, 0, 0, 0);
+            w->setParent(riga);
+            h->addWidget(w);
+            const auto& [italiano, id] = c.unita;
+            l.unita = new QLabel(qsv(id > 0 ? testoLingua(italiano, id) : italiano), riga);
+            h->addWidget(l.unita);
+            h->addStretch();
+            w = riga;
+        }
         if (!griglia) {
             if (l.etichetta)
                 pagina.forma->addRow(l.etichetta, w);
@@ -176,6 +189,7 @@ void DialogoEditore::aggiornaStato() {
         } else {
             l.controllo->impostaEtichetta(testo);
         }
+        if (l.unita) l.unita->setEnabled(on);
         l.controllo->abilita(on);
     }
     for (auto& [nome, box] : riquadri_) box->setEnabled(modello_.riquadroAbilitato(nome));
@@ -224,6 +238,11 @@ QWidget* DialogoEditore::controllo(const std::string& chiave) const {
 QLabel* DialogoEditore::etichetta(const std::string& chiave) const {
     auto it = legami_.find(chiave);
     return it == legami_.end() ? nullptr : it->second.etichetta;
+}
+
+QLabel* DialogoEditore::unita(const std::string& chiave) const {
+    auto it = legami_.find(chiave);
+    return it == legami_.end() ? nullptr : it->second.unita;
 }
 
 QPushButton* DialogoEditore::pulsanteCambia(const std::string& chiave) const {

@@ -33,9 +33,10 @@ class DialogoEditore : public QDialog {
 
     ModelloEditore& modello() { return *posseduto_; }
     // The control of a field (the edit, list or check box; the first radio button), its label,
-    // its chooser button, its radio buttons and check boxes, and a box, for tests.
+    // its unit, its chooser button, its radio buttons and check boxes, and a box, for tests.
     QWidget* controllo(const std::string& chiave) const;
     QLabel* etichetta(const std::string& chiave) const;
+    QLabel* unita(const std::string& chiave) const;
     QPushButton* pulsanteCambia(const std::string& chiave) const;
     std::vector<QRadioButton*> radio(const std::string& chiave) const;
     std::vector<QCheckBox*> caselle(const std::string& chiave) const;
@@ -53,6 +54,7 @@ class DialogoEditore : public QDialog {
     struct Legame {
         std::unique_ptr<Controllo> controllo;
         QLabel* etichetta = nullptr;
+        QLabel* unita = nullptr;
     };
 
     void costruisci();
