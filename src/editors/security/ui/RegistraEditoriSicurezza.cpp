@@ -2,10 +2,35 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiImpostazioni.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiNoctavia.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiSirene.h"
+#include "editors/security/ui/DialoghiUscite.h"
 
 namespace talven::editors {
+
+namespace {
+
+// The dialog `D` on a main-view button: on the document, or on the peripheral whose number the
+// view accepted.
+template <typename D>
+void suPulsante(int id) {
+    registraEditore(id, [](const RichiestaEditore& r) {
+        D dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+}
+template <typename D>
+void suPulsantePeriferica(int id) {
+    registraEditore(id, [](const RichiestaEditore& r) {
+        D dlg(r.documento, r.numero, r.finestra);
+        dlg.exec();
+    });
+}
+
+}  // namespace
 
 // The reference choosers, for every editor's "Cambia" and for the events window.
 void registraSceltaRiferimenti() {
@@ -35,6 +60,23 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    suPulsante<CDialogNoctavia>(IdPulsante::Noctavia);
+    suPulsante<CDialogRiassuntoOutputsKV>(IdPulsante::Outputs);
+    suPulsante<CDialogCheckBatterieKV>(IdPulsante::CheckBatterie);
+    suPulsante<CDialogAlimentazioniKV>(IdPulsante::Alimentazioni);
+    suPulsante<CDialogGuasti>(IdPulsante::Guasti);
+    suPulsante<CDialogFusibili>(IdPulsante::Fusibili);
+    suPulsante<CDialogVarieKV>(IdPulsante::Varie);
+    suPulsante<CDialogGestioneSirene>(IdPulsante::GestioneSirene);
+    suPulsantePeriferica<CDialogRiassuntoOutputsIbra>(IdPulsante::OutputsIbra);
+    suPulsantePeriferica<CDialogCheckBatterieIbra>(IdPulsante::CheckBatterieIbra);
+    suPulsantePeriferica<CDialogAlimentazioniIbra>(IdPulsante::AlimentazioniIbra);
+    suPulsantePeriferica<CDialogFusibiliIbra>(IdPulsante::FusibiliIbra);
+    suPulsantePeriferica<CDialogAssenzaCentraleIbra>(IdPulsante::AssenzaCentraleIbra);
+    suPulsantePeriferica<CDialogVarieIbra>(IdPulsante::VarieIbra);
+    suPulsantePeriferica<CDialogRiassuntoOutputsUtra>(IdPulsante::OutputsUtra);
+    suPulsantePeriferica<CDialogAssenzaCentraleUtra>(IdPulsante::AssenzaCentraleUtra);
+    suPulsantePeriferica<CDialogSirena>(IdPulsante::Sirena);
 }
 
 }  // namespace talven::editors
