@@ -73,7 +73,7 @@ DefEditore definizioneAlimentazioni(const Pannello& p, int espansione) {
                 out("out2VmaxAccumulatori", 22, "Out 2 Vmax"),
                 out("out1VminAccumulatori", 24, "Out 1 Vmin"),
                 out("out2VminAccumulatori", 26, "Out 2 Vmin")});
-    e.idRiquadri = {{"Alimentatore", 65}, {"Accumulatori", 66}};
+    e.riquadri = {{"Alimentatore", 65, "", 0}, {"Accumulatori", 66, "", 1}};
     if (espansione == 0)
         e.campi.push_back(
             bit("soloCentrale", at(korval::kOpzioniKorval, 1), kSoloCentrale,

@@ -49,7 +49,9 @@ DefEditore definizioneFusibili(const Pannello& p, int espansione) {
             {output(std::string("out1") + f.chiave, at(k, 2).in(area), "Output 1", 191, maschera),
              output(std::string("out2") + f.chiave, at(k + 2, 2).in(area), "Output 2", 192,
                     maschera)});
-        e.idRiquadri.push_back({f.riquadro, f.idRiquadro});
+        // Two boxes to a column, under the display box.
+        int colonna = int(e.riquadri.size()) / (esp ? 1 : 2);
+        e.riquadri.push_back({f.riquadro, f.idRiquadro, "", colonna});
     }
     Posizione display = at(base + (esp ? kDisplayIbra : kDisplayScheda), 2).in(area);
     e.campi.push_back(bit("displayStatoFusibili", display, 0x0001, "Display stato fusibili", 423));

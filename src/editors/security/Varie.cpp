@@ -154,11 +154,12 @@ DefEditore definizioneVarieKV(const Pannello& p) {
                        sceltaTempoTelmod())
                     .solo(Vestra)});
     e.idRiquadri = {{"Internazionale", 0}};
+    // The long check boxes and the Telmod boxes on the left, the outputs on the right.
     e.riquadri = {{"Internazionale", 0, "", 1},
                   {"Errori di codice", 0, "", 1},
                   {"Uscita generale stato sistema", 0, "", 1},
-                  {"Stop trasmissioni vocali Telmod", 0, "", 2},
-                  {"Trasmissione eventi Telmod", 0, "", 2}};
+                  {"Stop trasmissioni vocali Telmod", 0, "", 0},
+                  {"Trasmissione eventi Telmod", 0, "", 0}};
     // The boxes of the other panel are shown disabled.
     const std::string soloVestra[] = {"Internazionale", "Stop trasmissioni vocali Telmod",
                                       "Trasmissione eventi Telmod"};
