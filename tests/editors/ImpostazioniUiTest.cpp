@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "DialoghiTestSupport.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/pattern/Messaggi.h"
@@ -167,40 +168,34 @@ class ImpostazioniUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the eleven settings dialogs are saved as pictures.
-    void schermateImpostazioni() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto korval = documentoAperto(false);
         auto vestra = documentoAperto(true);
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
         CDialogAlimentazioniKV a(*korval);
-        salva(&a, "alimentazioni-korval");
+        QVERIFY(schermata(&a, "alimentazioni-korval"));
         CDialogAlimentazioniIbra ai(*korval, 1);
-        salva(&ai, "alimentazioni-ibo");
+        QVERIFY(schermata(&ai, "alimentazioni-ibo"));
         CDialogCheckBatterieKV c(*korval);
-        salva(&c, "check-batterie-korval");
+        QVERIFY(schermata(&c, "check-batterie-korval"));
         CDialogCheckBatterieIbra ci(*korval, 1);
-        salva(&ci, "check-batterie-ibo");
+        QVERIFY(schermata(&ci, "check-batterie-ibo"));
         CDialogFusibili f(*korval);
-        salva(&f, "fusibili-korval");
+        QVERIFY(schermata(&f, "fusibili-korval"));
         CDialogFusibiliIbra fi(*korval, 1);
-        salva(&fi, "fusibili-ibo");
+        QVERIFY(schermata(&fi, "fusibili-ibo"));
         CDialogGuasti g(*korval);
-        salva(&g, "guasti");
+        QVERIFY(schermata(&g, "guasti"));
         CDialogAssenzaCentraleIbra ac(*korval, 1);
-        salva(&ac, "assenza-centrale-ibo");
+        QVERIFY(schermata(&ac, "assenza-centrale-ibo"));
         CDialogAssenzaCentraleUtra au(*korval, 1);
-        salva(&au, "assenza-centrale-uto");
+        QVERIFY(schermata(&au, "assenza-centrale-uto"));
         CDialogVarieIbra vi(*korval, 1);
-        salva(&vi, "varie-ibo");
+        QVERIFY(schermata(&vi, "varie-ibo"));
         CDialogVarieKV vk(*korval);
-        salva(&vk, "varie-korval");
+        QVERIFY(schermata(&vk, "varie-korval"));
         CDialogVarieKV vv(*vestra);
-        salva(&vv, "varie-vestra");
+        QVERIFY(schermata(&vv, "varie-vestra"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "DialoghiTestSupport.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
@@ -93,19 +94,13 @@ class SireneUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, both siren dialogs are saved as pictures.
-    void schermateSirene() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documentoAperto(false);
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
         CDialogSirena sirena(*doc, 1);
-        salva(&sirena, "sirena");
+        QVERIFY(schermata(&sirena, "sirena"));
         CDialogGestioneSirene gestione(*doc);
-        salva(&gestione, "gestione-sirene");
+        QVERIFY(schermata(&gestione, "gestione-sirene"));
     }
 };
 

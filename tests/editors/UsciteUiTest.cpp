@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "DialoghiTestSupport.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
@@ -185,27 +186,21 @@ class UsciteUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the output and Noctavia dialogs are saved as pictures.
-    void schermateEditoriOutput() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documentoAperto(false);
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
         CDialogRiassuntoOutputsKV riassunto(*doc);
-        salva(&riassunto, "riassunto-outputs");
+        QVERIFY(schermata(&riassunto, "riassunto-outputs"));
         CDialogOutputKV kv(*doc, 3);
-        salva(&kv, "editor-output-korval");
+        QVERIFY(schermata(&kv, "editor-output-korval"));
         CDialogOutputIbra ibra(*doc, 1, 2);
-        salva(&ibra, "editor-output-ibo");
+        QVERIFY(schermata(&ibra, "editor-output-ibo"));
         CDialogRiassuntoOutputsUtra riassuntoUtra(*doc, 1);
-        salva(&riassuntoUtra, "riassunto-outputs-uto");
+        QVERIFY(schermata(&riassuntoUtra, "riassunto-outputs-uto"));
         CDialogOutputUtra utra(*doc, 1, 4);
-        salva(&utra, "editor-output-uto");
+        QVERIFY(schermata(&utra, "editor-output-uto"));
         CDialogNoctavia noctavia(*doc);
-        salva(&noctavia, "noctavia");
+        QVERIFY(schermata(&noctavia, "noctavia"));
     }
 };
 

@@ -1,12 +1,11 @@
-// talven-cli new, info and convert, and show and set of sections, run as the installer runs
-// them.
+// talven-cli new, info and convert, run as the installer runs them.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "Comando.h"
+#include "Cli.h"
 #include "Paths.h"
 #include "RegoleKv.h"
 #include "common/AtomicFile.h"
@@ -17,22 +16,9 @@ using namespace talven::test;
 
 namespace {
 
-struct Esito {
-    int stato;
-    std::string uscita;
-    std::string errori;
-};
-
-// Runs talven-cli with the arguments (already shell-quoted where needed).
-Esito cli(const std::string& argomenti) {
-    const std::string errori = cartellaTemporanea() + "/stderr";
-    const std::string comando =
-        "'" + cartellaProgrammi() + "/talven-cli' " + argomenti + " 2>'" + errori + "'";
-    EsitoComando r = eseguiComando(comando);
-    Esito e{r.stato, std::move(r.uscita), {}};
-    std::vector<uint8_t> err;
-    if (leggiFile(errori, err)) e.errori.assign(err.begin(), err.end());
-    return e;
+// talven-cli with the arguments (already shell-quoted where needed).
+EsitoCli cli(const std::string& argomenti) {
+    return eseguiCli(argomenti);
 }
 
 std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
@@ -147,58 +133,4 @@ TEST(CliKv, ConvertWritesTheNewestVersion) {
         EXPECT_EQ(nuovo, vestra ? codificaVestra(*atteso, OpzioniFile{51})
                                 : codificaKorval(*atteso, OpzioniFile{104}));
     }
-}
-
-TEST(CliKv, ShowAndSetOfOutputSettingsAndSirenSections) {
-    const std::string c = cartellaTemporanea();
-    const std::string f = c + "/k.kv";
-    auto nuovo = documentoNuovo();
-    nuovo->numEspansioniOutput = 2;
-    nuovo->numSirene = 2;
-    ASSERT_TRUE(scriviFileAtomico(f, scriviKv(*nuovo)));
-
-    auto e = cli("show " + f + " output-expansion-outputs 2/16");
-    ASSERT_EQ(e.stato, 0) << e.errori;
-    EXPECT_NE(e.uscita.find("Funzionamento = ripetizione di bus  [funzione]"), std::string::npos)
-        << e.uscita;
-
-    ASSERT_EQ(cli("set " + f + " outputs 3 funzionamento=intermittente inversioneStato=1").stato,
-              0);
-    ASSERT_EQ(cli("set " + f + " miscellaneous displayCodici=$ codaChiamate=0").stato, 0);
-    ASSERT_EQ(cli("set " + f + " sirens 2 tempoAllarme=90 lampeggioPeriodicoContinuo=1").stato, 0);
-    ASSERT_EQ(cli("set " + f + " output-expansion-panel-absence 2 minutiAssenza=5").stato, 0);
-    auto d = carica(f);
-    EXPECT_EQ(d->progKorval.leggi16(10344 + 12), 1);
-    EXPECT_EQ(d->progKorval.leggi8(15526) & 0x04, 0x04);
-    EXPECT_EQ(d->progKorval.leggi16(10460), 36);
-    EXPECT_EQ(d->progKorval.leggi8(10399) & 0x04, 0);
-    EXPECT_EQ(d->sirene[1].leggi16(2), 90);
-    EXPECT_EQ(d->sirene[1].leggi8(25), 1);
-    EXPECT_EQ(d->espansioniOutputKorval[1].leggi8(417), 5);
-
-    // Refusals name what is wrong and leave the file as it was: a value out of range, the siren
-    // period while neither periodic flashing is on, a peripheral the file would not keep.
-    std::vector<uint8_t> prima, dopo;
-    ASSERT_TRUE(leggiFile(f, prima));
-    for (const char* rifiutato :
-         {"output-expansion-panel-absence 2 minutiAssenza=4", "sirens 1 lampeggioPeriodico=100"})
-        EXPECT_EQ(cli("set " + f + " " + rifiutato).stato, 1) << rifiutato;
-    e = cli("set " + f + " sirens 3 tempoAllarme=5");
-    EXPECT_EQ(e.stato, 1);
-    EXPECT_NE(e.errori.find("siren 3 is not in use in this document (2 in use)"), std::string::npos)
-        << e.errori;
-    ASSERT_TRUE(leggiFile(f, dopo));
-    EXPECT_EQ(prima, dopo);
-
-    // Korval lite takes two output expansions and two sirens; a Vestra has no sirens.
-    const std::string lite = c + "/lite.kv", vestra = c + "/v.kv";
-    ASSERT_EQ(cli("new --model korval-lite -o " + lite).stato, 0);
-    ASSERT_EQ(cli("new --model vestra -o " + vestra).stato, 0);
-    EXPECT_EQ(cli("show " + lite + " output-expansion-outputs 3/1").stato, 2);
-    EXPECT_EQ(cli("show " + lite + " sirens 3").stato, 2);
-    EXPECT_EQ(cli("show " + lite + " sirens 2").stato, 0);
-    EXPECT_EQ(cli("show " + vestra + " sirens 1").stato, 1);
-    ASSERT_EQ(
-        cli("set " + vestra + " miscellaneous \"tempoTrasmissioneTelmod=martedì 08:30\"").stato, 0);
-    EXPECT_EQ(carica(vestra)->progVestra.leggi16(112154), 0x4000 | (1440 + 510));
 }
