@@ -1,9 +1,9 @@
 #include "editors/security/Varie.h"
 
 #include <array>
-#include <cctype>
 
 #include "editors/pattern/Numeri.h"
+#include "editors/pattern/TipiBase.h"
 #include "editors/security/Periferiche.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
@@ -54,13 +54,6 @@ constexpr uint32_t kProgrammazioneAttivo = 0x02;
 constexpr uint32_t kCodaChiamate = 0x04;
 // Korval option byte at 15526, bit 0.
 constexpr uint32_t kVariazioneGruppiAutomatici = 0x01;
-
-std::string minuscolo(std::string_view t) {
-    std::string r;
-    for (char ch : t) r += char(std::tolower(static_cast<unsigned char>(ch)));
-    size_t a = r.find_first_not_of(' '), b = r.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : r.substr(a, b - a + 1);
-}
 
 // "HH:MM" as minutes of the day.
 std::optional<uint32_t> oraDigitata(std::string_view t) {
