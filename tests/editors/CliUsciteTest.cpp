@@ -13,11 +13,9 @@ namespace talven::test {
 namespace {
 
 std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
-    std::vector<uint8_t> dati;
-    EXPECT_TRUE(leggiFile(percorso, dati)) << percorso;
     auto d = std::make_unique<DocumentoTalven>();
     std::string errore;
-    EXPECT_TRUE(leggiKv(dati, *d, errore)) << errore;
+    EXPECT_TRUE(caricaKv(percorso, *d, errore)) << errore;
     return d;
 }
 
