@@ -43,16 +43,6 @@ std::string testoOra(unsigned minuti) {
     return hhmm(minuti > kMinutiGiorno ? minuti % kMinutiGiorno : minuti);
 }
 
-const char* nomeGiorno(unsigned giorno) {
-    return giorno < kGiorni.size() ? kGiorni[giorno] : nullptr;
-}
-
-std::string testoTempoTrasmissioneTelmod(uint16_t tempo) {
-    if (tempo & kTelmodGiornaliera) return testoOra(tempo & kTelmodValore);
-    if (tempo & kTelmodSettimanale) return testoOrarioSettimana(tempo & kTelmodValore);
-    return std::to_string(tempo) + " minuti";
-}
-
 std::string testoData(unsigned giorno, unsigned mese) {
     if (giorno > 31 || mese < 1 || mese > 12) return kNonProgrammato;
     char buf[4];

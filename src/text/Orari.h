@@ -18,18 +18,6 @@ std::string testoOrarioSettimana(uint16_t orario);
 // "hh:mm" of a count of minutes; values above 1440 are taken modulo 1440.
 std::string testoOra(unsigned minuti);
 
-// The Italian name of a day, 0 = Monday ("lunedì") to 6 = Sunday; nullptr beyond.
-const char* nomeGiorno(unsigned giorno);
-
-// The Telmod event transmission time: bit 15 daily at the time of day in bits 0..13, bit 14
-// weekly at day × 1440 + minutes in bits 0..13 (bit 15 is tested first), neither a delay in
-// minutes.
-inline constexpr uint16_t kTelmodGiornaliera = 0x8000;
-inline constexpr uint16_t kTelmodSettimanale = 0x4000;
-inline constexpr uint16_t kTelmodValore = 0x3FFF;
-// "hh:mm" daily, the time-of-week text weekly ("martedì   08:30"), "120 minuti" for a delay.
-std::string testoTempoTrasmissioneTelmod(uint16_t tempo);
-
 // The day in two digits and the month name, padded as the listings align it ("03Settembre");
 // "non programmato" when the day is above 31 or the month is not 1..12.
 std::string testoData(unsigned giorno, unsigned mese);

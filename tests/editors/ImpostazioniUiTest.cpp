@@ -101,7 +101,7 @@ class ImpostazioniUiTest : public QObject {
         // A stand-in for the Telmod period chooser: answers Tuesday 08:00, or Cancel.
         std::optional<uint32_t> risposta;
         RichiestaScelta ricevuta;
-        registraScelta(kSceltaPeriodoTelmod,
+        registraScelta("periodoTelmod",
                        [&](QWidget*, const RichiestaScelta& r) -> std::optional<uint32_t> {
                            ricevuta = r;
                            return risposta;
@@ -137,9 +137,9 @@ class ImpostazioniUiTest : public QObject {
         QCOMPARE(v.leggi16(112154), uint16_t(0x4000 | (1440 + 8 * 60)));
 
         // The delay chooser, when it is not registered, says so; cancelled, it changes nothing.
-        const bool registrata = sceltaRegistrata(kSceltaRitardoTelmod) != nullptr;
+        const bool registrata = sceltaRegistrata("ritardoTelmod") != nullptr;
         if (registrata)
-            registraScelta(kSceltaRitardoTelmod,
+            registraScelta("ritardoTelmod",
                            [](QWidget*, const RichiestaScelta&) -> std::optional<uint32_t> {
                                return std::nullopt;
                            });

@@ -97,7 +97,7 @@ TEST(VarieKV, TelmodTimeGoesToTheChooserOfItsModeAndChangesOnlyWithItsAnswer) {
     auto m = apriVarieKV(*doc, nullptr);
     EXPECT_EQ(m->testoCampo("tempoTrasmissioneTelmod"), "120 minuti");
     auto r = m->richiestaScelta("tempoTrasmissioneTelmod");
-    EXPECT_EQ(r->tipo, kSceltaRitardoTelmod);
+    EXPECT_EQ(r->tipo, "ritardoTelmod");
     EXPECT_EQ(r->valore, 120u);
     EXPECT_EQ(r->massimo, 10080);
 
@@ -108,7 +108,7 @@ TEST(VarieKV, TelmodTimeGoesToTheChooserOfItsModeAndChangesOnlyWithItsAnswer) {
     Valore prima = m->valore("tempoTrasmissioneTelmod");
     m->impostaNumero("tempoTrasmissioneTelmod", modi[2].codice);
     r = m->richiestaScelta("tempoTrasmissioneTelmod");
-    EXPECT_EQ(r->tipo, kSceltaPeriodoTelmod);
+    EXPECT_EQ(r->tipo, "periodoTelmod");
     EXPECT_EQ(r->valore, 0x4000u);
     EXPECT_EQ(r->maschera, 0x4000u);
     // Cancel: the dialog puts the value back; OK stores what was there.
@@ -123,18 +123,20 @@ TEST(VarieKV, TelmodTimeGoesToTheChooserOfItsModeAndChangesOnlyWithItsAnswer) {
     ASSERT_FALSE(m->conferma());
     EXPECT_EQ(v.leggi16(112154), 0x4000 | 1440);
 
-    // As typed on the command line.
+    // As typed on the command line, and shown back.
     struct Caso {
         const char* testo;
         uint16_t valore;
-    } casi[] = {{"08:30", 0x8000 | 510},
-                {"domenica 23:59", 0x4000 | 10079},
-                {"300 minuti", 300},
-                {"10080", 10080}};
+        const char* mostrato;
+    } casi[] = {{"08:30", 0x8000 | 510, "08:30"},
+                {"domenica 23:59", 0x4000 | 10079, "domenica   23:59"},
+                {"300 minuti", 300, "300 minuti"},
+                {"10080", 10080, "10080 minuti"}};
     for (const Caso& c : casi) {
         m->impostaTesto("tempoTrasmissioneTelmod", c.testo);
         ASSERT_FALSE(m->conferma()) << c.testo;
         EXPECT_EQ(v.leggi16(112154), c.valore) << c.testo;
+        EXPECT_EQ(apriVarieKV(*doc, nullptr)->testoCampo("tempoTrasmissioneTelmod"), c.mostrato);
     }
     m->impostaTesto("tempoTrasmissioneTelmod", "10081");
     EXPECT_TRUE(m->conferma());

@@ -35,22 +35,6 @@ TEST(Orari, TimeOfDay) {
     for (const auto& c : casi) EXPECT_EQ(testoOra(c.minuti), c.testo) << c.minuti;
 }
 
-TEST(Orari, TelmodTransmissionTime) {
-    struct Caso {
-        uint16_t tempo;
-        const char* testo;
-    };
-    const Caso casi[] = {
-        {0x8000 | (8 * 60 + 30), "08:30"},
-        {0xC000 | 1440, "24:00"},  // bit 15 first: daily, bit 14 not part of the time
-        {0x4000 | 1440, "marted\xC3\xAC   00:00"},
-        {0x4000 | (1440 * 6 + 23 * 60 + 59), "domenica   23:59"},
-        {0, "0 minuti"},
-        {10080, "10080 minuti"},
-    };
-    for (const auto& c : casi) EXPECT_EQ(testoTempoTrasmissioneTelmod(c.tempo), c.testo) << c.tempo;
-}
-
 TEST(Orari, Dates) {
     struct Caso {
         unsigned giorno, mese;

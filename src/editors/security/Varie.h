@@ -18,9 +18,6 @@ namespace talven::editors {
 
 inline constexpr const char* kTitoloVarieKV = "Settaggi vari Korval / Vestra";
 inline constexpr const char* kTitoloVarieIbra = "Settaggi vari Ibo / Ibra";
-// The Telmod choosers of the transmission time (their dialogs come with the Telmod editors).
-inline constexpr const char* kSceltaPeriodoTelmod = "periodoTelmod";
-inline constexpr const char* kSceltaRitardoTelmod = "ritardoTelmod";
 
 DefEditore definizioneVarieKV(const Pannello& p);
 DefEditore definizioneVarieIbra(int espansione);
