@@ -63,7 +63,8 @@ TEST(CliUscite, ShowAndSetOfOutputSettingsAndSirenSections) {
     ASSERT_TRUE(leggiFile(f, dopo));
     EXPECT_EQ(prima, dopo);
 
-    // Korval lite takes two output expansions and two sirens; a Vestra has no sirens.
+    // Korval lite takes two output expansions and two sirens and has no battery check; a Vestra
+    // has no sirens.
     const std::string lite = c + "/lite.kv", vestra = c + "/v.kv";
     ASSERT_EQ(eseguiCli("new --model korval-lite -o " + lite).stato, 0);
     ASSERT_EQ(eseguiCli("new --model vestra -o " + vestra).stato, 0);
@@ -71,6 +72,10 @@ TEST(CliUscite, ShowAndSetOfOutputSettingsAndSirenSections) {
     EXPECT_EQ(eseguiCli("show " + lite + " sirens 3").stato, 2);
     EXPECT_EQ(eseguiCli("show " + lite + " sirens 2").stato, 0);
     EXPECT_EQ(eseguiCli("show " + vestra + " sirens 1").stato, 1);
+    e = eseguiCli("show " + lite + " battery-check");
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_NE(e.errori.find("does not exist on a KORVAL lite document"), std::string::npos)
+        << e.errori;
     ASSERT_EQ(
         eseguiCli("set " + vestra + " miscellaneous \"tempoTrasmissioneTelmod=martedì 08:30\"")
             .stato,

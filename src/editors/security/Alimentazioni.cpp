@@ -111,6 +111,7 @@ std::unique_ptr<ModelloEditore> apriCheckBatterie(DocumentoTalven& doc, int espa
 }
 
 void aggiungiSezioniAlimentazioni(std::vector<Sezione>& sezioni) {
+    // The main view offers no battery check on Korval lite.
     sezioni.push_back({"battery-check",
                        kTitoloCheckBatterieKV,
                        0,
@@ -118,7 +119,8 @@ void aggiungiSezioniAlimentazioni(std::vector<Sezione>& sezioni) {
                        {},
                        [](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
                            return apriCheckBatterie(d, 0, std::move(segna));
-                       }});
+                       },
+                       /*suLite=*/false});
     sezioni.push_back({"power-supplies",
                        kTitoloAlimentazioniKV,
                        64,
