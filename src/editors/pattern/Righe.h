@@ -23,9 +23,9 @@ struct AzioneRighe {
     std::string conferma;      // a Yes/No question first ("" = none); No does nothing
     // What the button does to row `riga` (-1 when it needs none), through the editor's working
     // image (ModelloEditore::immagineLavoro); true when it changed something.
-    std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui;
+    std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui = {};
     // Or an editor for the row, which the dialog opens; its OK is the change.
-    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore;
+    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore = {};
     // Or the chooser of a field for the row: the field's kind reads the value of row `riga`
     // (the row is the item index of its position) from the working image, names the chooser
     // and stores the chooser's answer on its OK ("Programma" on a list of input references).
