@@ -110,10 +110,13 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     }
     if (!apri()) return EsitoLogin::NessunCollegamento;
 
-    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document.
+    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document. A
+    // failure the link has explained already (a panel of the other model) gets no second box.
+    CanaleContato contato(canale_);
     auto nessunaRisposta = [&](const char* testo) {
-        canale_.messaggio(kTitoloImpossibileProseguire,
-                          msg::conNomeCentrale(testo, msg::kEntrambeLeCentrali), Icona::Errore);
+        if (!contato.mostrato)
+            canale_.messaggio(kTitoloImpossibileProseguire,
+                              msg::conNomeCentrale(testo, msg::kEntrambeLeCentrali), Icona::Errore);
         chiudi();
         return EsitoLogin::NessunCollegamento;
     };
@@ -121,7 +124,7 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     std::vector<uint8_t> risposta;
     size_t lunghezza = 0;
     if (seriale()) {
-        if (!sendUserCode(*porta_, *codice, tipoCentrale_, canale_))
+        if (!sendUserCode(*porta_, *codice, tipoCentrale_, contato))
             return nessunaRisposta(msg::kCollegamentoImpossibile);
         if (!receiveBlockSeriale(*porta_, risposta, lunghezza, tipoCentrale_))
             return nessunaRisposta(msg::kNessunaRisposta);
