@@ -55,9 +55,9 @@ DefEditore definizioneGuasti(const Pannello& p) {
         inRiquadro(e.campi, f.riquadro, std::move(campi));
         e.ricostruiti.push_back(opzioni);
     }
-    e.riquadri = {{"Terminali", 0, "", 1},
-                  {"Ibo / Ibra", 0, "", 1},
-                  {"Uto / Utra", 0, "", 2},
+    e.riquadri = {{"Terminali", 646, "", 1},
+                  {"Ibo / Ibra", 644, "", 1},
+                  {"Uto / Utra", 645, "", 2},
                   {"Vocalis / Sermo / Telmod", 0, "", 2}};
     return e;
 }

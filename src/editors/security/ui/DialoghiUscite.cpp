@@ -14,13 +14,13 @@ std::vector<std::unique_ptr<ModelloRiassunto>> unaLista(std::unique_ptr<Riassunt
     return v;
 }
 
-OpzioniRiassunto opzioni(const char* titolo, Didascalia chiudi, const char* etichetta = "",
+OpzioniRiassunto opzioni(const char* titolo, Didascalia chiudi, Didascalia etichetta = {"", 0},
                          int espansione = 0) {
     OpzioniRiassunto o;
     o.titolo = titolo;
     o.chiudi = chiudi;
     if (espansione > 0) {
-        o.etichetta = etichetta;
+        o.etichetta = etichetta.testo();
         o.valore = std::to_string(espansione);
     }
     return o;
@@ -64,7 +64,7 @@ CDialogRiassuntoOutputsIbra::CDialogRiassuntoOutputsIbra(DocumentoKv& d, int esp
     : DialogoRiassunto(
           unaLista(apriRiassuntoUsciteIbra(d.modello(), espansione, *canale, modificaDi(d))),
           std::move(canale),
-          opzioni(kTitoloRiassuntoOutputsIbra, kEsci, kEtichettaRiassuntoIbra, espansione),
+          opzioni(kTitoloRiassuntoOutputsIbra, kEsci, {kEtichettaRiassuntoIbra, 637}, espansione),
           [this, &d, espansione](int, int riga) {
               CDialogOutputIbra editore(d, espansione, riga + 1, this);
               editore.exec();
@@ -81,7 +81,7 @@ CDialogRiassuntoOutputsUtra::CDialogRiassuntoOutputsUtra(DocumentoKv& d, int esp
     : DialogoRiassunto(
           unaLista(apriRiassuntoUsciteUtra(d.modello(), espansione, *canale, modificaDi(d))),
           std::move(canale),
-          opzioni(kTitoloRiassuntoOutputsUtra, kChiudi, kEtichettaRiassuntoUtra, espansione),
+          opzioni(kTitoloRiassuntoOutputsUtra, kChiudi, {kEtichettaRiassuntoUtra, 103}, espansione),
           [this, &d, espansione](int, int riga) {
               CDialogOutputUtra editore(d, espansione, riga + 1, this);
               editore.exec();
