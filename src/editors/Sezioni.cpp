@@ -1,14 +1,19 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
 #include "editors/security/Alimentazioni.h"
 #include "editors/security/AssenzaCentrale.h"
+#include "editors/security/CanaliVolan.h"
 #include "editors/security/Fusibili.h"
 #include "editors/security/Guasti.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/ModelliUscite.h"
+#include "editors/security/ModuliArc.h"
 #include "editors/security/Noctavia.h"
+#include "editors/security/Radio.h"
 #include "editors/security/Sirene.h"
+#include "editors/security/StatoSistema.h"
 #include "editors/security/Varie.h"
 
 namespace talven::editors {
@@ -20,18 +25,26 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniNoctavia(s);
         aggiungiSezioniUscite(s);
         aggiungiSezioniAlimentazioni(s);
+        aggiungiSezioniStatoSistema(s);
         aggiungiSezioniGuasti(s);
         aggiungiSezioniFusibili(s);
+        aggiungiSezioniRs232(s);
         aggiungiSezioniVarie(s);
+        aggiungiSezioniRadio(s);
+        aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniMagnolia(s);
         aggiungiSezioniGestioneSirene(s);
-        // The expansion boxes, then the siren box.
+        aggiungiSezioniVarieDomotica(s);
+        // The expansion boxes, then the siren and Arc boxes.
         aggiungiSezioniUsciteEspansioni(s);
         aggiungiSezioniAlimentazioniEspansioni(s);
         aggiungiSezioniFusibiliEspansioni(s);
         aggiungiSezioniAssenzaCentrale(s);
         aggiungiSezioniVarieEspansioni(s);
+        aggiungiSezioniRadioIbo(s);
         aggiungiSezioniSirene(s);
+        aggiungiSezioniArc(s);
         return s;
     }();
     return tutte;

@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "DialoghiTestSupport.h"
+#include "DialoghiProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -36,7 +36,13 @@ class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<DocumentoKv> documento(bool vestra) { return documentoAperto(vestra); }
+    std::unique_ptr<DocumentoKv> documento(bool vestra) {
+        auto d = std::make_unique<DocumentoKv>();
+        d->nuovo();
+        d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+        d->segnaModificato(false);
+        return d;
+    }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }

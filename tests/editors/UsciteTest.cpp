@@ -148,7 +148,7 @@ TEST(UscitaUtra, FieldsAtTheirOffsetsAndTheDelaysOnKorvalOnly) {
     }
 }
 
-TEST(UscitaUtra, InputListWorksOnTheCopyUntilOk) {
+TEST(UscitaUtra, InputListRowsAreFieldsStoredWithOk) {
     auto doc = nuovoDocumento(false);
     auto& e = doc->espansioniOutputKorval[1];
     const size_t inputs = 96 + 16 * 2;  // output 3
@@ -159,28 +159,31 @@ TEST(UscitaUtra, InputListWorksOnTheCopyUntilOk) {
     const DefRighe& r = *defRighe(m->campo("inputsAbbinati"));
     EXPECT_EQ(r.riga(*m, 1), "2\tIbo 4 Input 3");
     EXPECT_EQ(r.riga(*m, 2), "3\tKr input 5");
-    auto richiesta = richiestaRiga(*m, r.azioni[0], 1);
+    // "Programma" opens the input chooser of the row's field.
+    EXPECT_TRUE(r.azioni[0].sceglie);
+    auto richiesta = m->richiestaScelta(r.campi[1]);
     ASSERT_TRUE(richiesta);
     EXPECT_EQ(richiesta->tipo, "input");
     EXPECT_EQ(richiesta->valore, 0x8203u);
     EXPECT_EQ(richiesta->maschera, 0x801Fu);
-    rispostaRiga(*m, r.azioni[0], 7, 0x4001);
+    m->rispostaScelta(r.campi[7], 0x4001);
     test::RecordingChannel canale;
     EXPECT_TRUE(r.azioni[1].esegui(*m, 1, canale));  // "Default": the row is cleared
     EXPECT_EQ(r.riga(*m, 1), "2\tassente");
     EXPECT_EQ(e.leggi16(inputs + 2), 0x8203) << "the image waits for OK";
-    EXPECT_EQ(modificato, 0);
     ASSERT_FALSE(m->conferma());
     EXPECT_EQ(modificato, 1);
     EXPECT_EQ(e.leggi16(inputs + 2), 0);
     EXPECT_EQ(e.leggi16(inputs + 4), 5);
     EXPECT_EQ(e.leggi16(inputs + 14), 0x4001);
+    EXPECT_EQ(e.leggi16(inputs - 2), 0) << "output 2's last input untouched";
 
-    // "Default tutto" asks first (the list's confirmation) and clears the eight rows.
+    // "Default tutto" asks first (the list's confirmation) and clears the eight rows, whichever
+    // row is selected.
     auto n = apriUscitaUtra(*doc, 2, 3, nullptr);
     const AzioneRighe& tutto = defRighe(n->campo("inputsAbbinati"))->azioni[2];
     EXPECT_EQ(tutto.conferma, "Richiesto annullamento totale abbinamento inputs. Proseguo?");
-    EXPECT_TRUE(tutto.esegui(*n, -1, canale));
+    EXPECT_TRUE(tutto.esegui(*n, 2, canale));
     ASSERT_FALSE(n->conferma());
     for (int i = 0; i < 8; ++i) EXPECT_EQ(e.leggi16(inputs + 2 * i), 0) << i;
 }

@@ -40,9 +40,9 @@ namespace {
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
 const std::set<int> kSezioniDaCostruire = {
-    1044, 1045, 1049, 1046, 1047, 1060, 1097, 1098, 1054, 1057, 1059, 1068, 1069,
-    1072, 1304, 1305, 1079, 1095, 1078, 1081, 1100, 1102, 1099, 1096, 1070, 1073,
-    1085, 1086, 1087, 1089, 1103, 1088, 1090, 1091, 1094, 1455, 1457, 1462, 1463,
+    1044, 1045, 1049, 1046, 1047, 1060, 1097, 1098, 1059, 1068, 1069, 1304, 1079,
+    1095, 1078, 1081, 1100, 1102, 1099, 1070, 1085, 1086, 1087, 1089, 1103, 1088,
+    1090, 1091, 1094, 1455, 1457, 1462,
 };
 
 // Italian captions and the catalogue text that translates them, for the words of the summaries
@@ -53,14 +53,18 @@ const std::map<QString, int> kGlossario = {
 };
 
 // Captions that the Italian walk and the English walk found identical although the same words
-// have a catalogue text elsewhere, as "dialog title: caption". The notes, the section choice and
-// the network siren dialogs keep their Italian texts in English by design (their words are
-// translated in other dialogs only); the input summaries and editors wait for the editor
-// pattern to translate them.
+// have a catalogue text elsewhere, as "dialog title: caption". The notes, the section choice, the
+// network siren dialogs and the Arc module editor keep their Italian texts in English by design
+// (their words are translated in other dialogs only); the input summaries and editors wait for
+// the editor pattern to translate them.
 const std::set<QString> kAncoraInItaliano = {
     "Note sulla composizione del sistema: Terminali",
     "Note sulla composizione del sistema: Varie",
     "Gestione sirene di rete: Varie",
+    "Modulo ARC: Tempo attivazione",
+    "Modulo ARC: Tempo ON blink",
+    "Modulo ARC: Tempo OFF blink",
+    "Modulo ARC: decimi di secondo",
     "Scelta programmazioni: Ibo / Ibra",
     "Scelta programmazioni: Uto / Utra",
     "Scelta programmazioni: Terminali",

@@ -25,6 +25,7 @@
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
+#include "model/LimitiPeriferiche.h"
 #include "text/CampiTesto.h"
 #include "text/Cp1252.h"
 
@@ -564,14 +565,14 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
         case Periferica::EspInput:
         case Periferica::EspOutput:
             idNumero = p == Periferica::EspInput ? kNumEspInput : kNumEspOutput;
-            massimo = vestra ? 256 : lite ? 2 : 16;
+            massimo = espansioniDelModello(vestra, lite);
             nessuno = testi::kNessunaEspansione;
             troppo = testi::kEspansioneTroppoAlta;
             break;
         case Periferica::Terminale:
         case Periferica::Orizzonte:
             idNumero = kNumTerminale;
-            massimo = vestra ? 256 : lite ? 4 : 32;
+            massimo = terminaliDelModello(vestra, lite);
             nessuno = testi::kNessunTerminale;
             troppo = testi::kTerminaleTroppoAlto;
             if (p == Periferica::Orizzonte && vestra) {
@@ -581,13 +582,13 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
             break;
         case Periferica::Sirena:
             idNumero = kNumSirena;
-            massimo = lite ? 2 : 8;
+            massimo = sireneDelModello(lite);
             nessuno = testi::kNessunaSirena;
             troppo = testi::kSirenaTroppoAlta;
             break;
         case Periferica::Arc:
             idNumero = kNumArc;
-            massimo = 128;
+            massimo = kModuliArcKorval;
             nessuno = testi::kNessunArc;
             troppo = testi::kArcTroppoAlto;
             break;

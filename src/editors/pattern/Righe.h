@@ -1,10 +1,10 @@
 #pragma once
 // Controls of an editor that hold no value of their own: a list of rows with its buttons (the
-// weekly times of a zone, the numbers of a table), and a button that opens another dialog.
+// weekly times of a zone, the numbers of a table, or some of the editor's own fields, one per
+// row), a button that opens another dialog, and a fixed text.
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +26,9 @@ struct AzioneRighe {
     std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui = {};
     // Or an editor for the row, which the dialog opens; its OK is the change.
     std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore = {};
-    // Or the chooser of a field for the row: the field's kind reads the value of row `riga`
-    // (the row is the item index of its position) from the working image, names the chooser
-    // and stores the chooser's answer on its OK ("Programma" on a list of input references).
-    std::optional<DefCampo> scelta = {};
+    // Or, in a list of fields (DefRighe::campi), the chooser of the row's field: its answer
+    // replaces the field's value in the editor, stored on OK like any other.
+    bool sceglie = false;
 };
 
 struct DefRighe {
@@ -44,16 +43,14 @@ struct DefRighe {
     // list covers of the image.
     bool suCopia = false;
     std::vector<Posizione> aree;
+    // A list whose rows are fields of the editor (the inputs a module answers to): row k is
+    // field campi[k], shown as its number and its text unless `riga` says otherwise; `numero`
+    // defaults to their count. The dialog gives these fields no control of their own.
+    std::vector<std::string> campi;
 };
 DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def);
 // The declaration behind a row-list field.
 const DefRighe* defRighe(const DefCampo& c);
-
-// A chooser action on a row: what the chooser opens with (nothing for an action without
-// one), and the answer of its OK stored into the row.
-std::optional<RichiestaScelta> richiestaRiga(const ModelloEditore& m, const AzioneRighe& a,
-                                             int riga);
-void rispostaRiga(ModelloEditore& m, const AzioneRighe& a, int riga, uint32_t scelto);
 
 // A button that opens another dialog on the editor: either an editor the generic dialog builds
 // (`editore`), or a dialog the section's ui library registers under `dialogo`.
@@ -63,5 +60,12 @@ struct DefPulsante {
 };
 DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def);
 const DefPulsante* defPulsante(const DefCampo& c);
+
+// A fixed text beside its caption ("MASTER:" "Salita / Apertura"), enabled and disabled by the
+// editor's rules like any field.
+DefCampo testoFisso(std::string chiave, std::string didascalia, int id, std::string testo,
+                    int idTesto = 0);
+// The text of a fixed-text field in the current language (empty for any other field).
+std::string testoDiTestoFisso(const DefCampo& c);
 
 }  // namespace talven::editors

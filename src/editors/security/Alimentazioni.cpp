@@ -100,13 +100,13 @@ DefEditore definizioneCheckBatterie(const Pannello& p, int espansione) {
 
 std::unique_ptr<ModelloEditore> apriAlimentazioni(DocumentoTalven& doc, int espansione,
                                                   std::function<void()> segnaModificato) {
-    return apriEditore(definizioneAlimentazioni(pannelloDi(doc), espansione),
+    return apriModello(definizioneAlimentazioni(pannelloDi(doc), espansione),
                        immagine(doc, espansione), 0, std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriCheckBatterie(DocumentoTalven& doc, int espansione,
                                                   std::function<void()> segnaModificato) {
-    return apriEditore(definizioneCheckBatterie(pannelloDi(doc), espansione),
+    return apriModello(definizioneCheckBatterie(pannelloDi(doc), espansione),
                        immagine(doc, espansione), 0, std::move(segnaModificato));
 }
 

@@ -40,13 +40,13 @@ DefEditore definizioneAssenzaCentraleUtra(int espansione) {
 
 std::unique_ptr<ModelloEditore> apriAssenzaCentraleIbra(DocumentoTalven& doc, int espansione,
                                                         std::function<void()> segnaModificato) {
-    return apriEditore(definizioneAssenzaCentraleIbra(espansione),
+    return apriModello(definizioneAssenzaCentraleIbra(espansione),
                        immagineEspansioneInput(doc, espansione), 0, std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriAssenzaCentraleUtra(DocumentoTalven& doc, int espansione,
                                                         std::function<void()> segnaModificato) {
-    return apriEditore(definizioneAssenzaCentraleUtra(espansione),
+    return apriModello(definizioneAssenzaCentraleUtra(espansione),
                        immagineEspansioneOutput(doc, espansione), 0, std::move(segnaModificato));
 }
 

@@ -61,7 +61,7 @@ DefEditore definizioneFusibili(const Pannello& p, int espansione) {
 
 std::unique_ptr<ModelloEditore> apriFusibili(DocumentoTalven& doc, int espansione,
                                              std::function<void()> segnaModificato) {
-    return apriEditore(definizioneFusibili(pannelloDi(doc), espansione),
+    return apriModello(definizioneFusibili(pannelloDi(doc), espansione),
                        espansione > 0 ? immagineEspansioneInput(doc, espansione) : Immagine(doc), 0,
                        std::move(segnaModificato));
 }

@@ -64,7 +64,7 @@ DefEditore definizioneGuasti(const Pannello& p) {
 
 std::unique_ptr<ModelloEditore> apriGuasti(DocumentoTalven& doc,
                                            std::function<void()> segnaModificato) {
-    return apriEditore(definizioneGuasti(pannelloDi(doc)), Immagine(doc), 0,
+    return apriModello(definizioneGuasti(pannelloDi(doc)), Immagine(doc), 0,
                        std::move(segnaModificato));
 }
 

@@ -161,12 +161,19 @@ std::unique_ptr<RiassuntoLinee> apriRiassuntoLineeIbra(DocumentoTalven& doc, int
 
 void aggiungiSezioniLinee(std::vector<Sezione>& sezioni) {
     DimensioneVoci input{"Input", [](const Pannello&) { return kNumeroLinee; }};
-    sezioni.push_back({"inputs", kTitoloLineaKV, 563, Entrambi, {input},
+    sezioni.push_back({"inputs",
+                       kTitoloLineaKV,
+                       563,
+                       Entrambi,
+                       {input},
                        [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
                            return std::unique_ptr<ModelloEditore>(
                                apriLineaKV(d, v[0], std::move(segna)));
                        }});
-    sezioni.push_back({"expansion-inputs", kTitoloLineaIbra, 636, Entrambi,
+    sezioni.push_back({"expansion-inputs",
+                       kTitoloLineaIbra,
+                       636,
+                       Entrambi,
                        {{kEtichettaIbra, espansioniDi}, input},
                        [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
                            return std::unique_ptr<ModelloEditore>(

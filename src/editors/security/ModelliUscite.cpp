@@ -97,20 +97,20 @@ void RiassuntoUscite::ripristinaVoce(int indice) {
 
 std::unique_ptr<ModelloEditore> apriUscitaKV(DocumentoTalven& doc, int uscita,
                                              std::function<void()> segnaModificato) {
-    return apriEditore(definizioneUscitaKV(pannelloDi(doc), uscita), Immagine(doc),
+    return apriModello(definizioneUscitaKV(pannelloDi(doc), uscita), Immagine(doc),
                        indiceUscita(uscita, kNumeroUsciteScheda), std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriUscitaIbra(DocumentoTalven& doc, int espansione, int uscita,
                                                std::function<void()> segnaModificato) {
-    return apriEditore(definizioneUscitaIbra(pannelloDi(doc), espansione, uscita),
+    return apriModello(definizioneUscitaIbra(pannelloDi(doc), espansione, uscita),
                        immagineEspansioneInput(doc, espansione),
                        indiceUscita(uscita, kNumeroUsciteScheda), std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriUscitaUtra(DocumentoTalven& doc, int espansione, int uscita,
                                                std::function<void()> segnaModificato) {
-    return apriEditore(definizioneUscitaUtra(pannelloDi(doc), espansione, uscita),
+    return apriModello(definizioneUscitaUtra(pannelloDi(doc), espansione, uscita),
                        immagineEspansioneOutput(doc, espansione),
                        indiceUscita(uscita, kNumeroUsciteUtra), std::move(segnaModificato));
 }

@@ -3,16 +3,16 @@
 #include <stdexcept>
 
 #include "model/DocumentoTalven.h"
-#include "model/MappaImmagine.h"
+#include "model/LimitiPeriferiche.h"
 
 namespace talven::editors {
 
 int espansioniDi(const Pannello& p) {
-    return p.vestra ? int(kMaxEspansioniVestra) : p.lite ? 2 : int(kMaxEspansioniKorval);
+    return espansioniDelModello(p.vestra, p.lite);
 }
 
 int sireneDi(const Pannello& p) {
-    return p.vestra ? 0 : p.lite ? 2 : int(kMaxSirene);
+    return p.vestra ? 0 : sireneDelModello(p.lite);
 }
 
 namespace {
@@ -36,14 +36,6 @@ Immagine immagineEspansioneOutput(DocumentoTalven& doc, int numero) {
 
 Immagine immagineSirena(DocumentoTalven& doc, int numero) {
     return conRecord(doc, Area::Sirena, numero, sireneDi(pannelloDi(doc)), "siren");
-}
-
-std::unique_ptr<ModelloEditore> apriEditore(DefEditore def, const Immagine& img, int indice,
-                                            std::function<void()> segnaModificato) {
-    auto m =
-        std::make_unique<ModelloEditore>(std::move(def), img, indice, std::move(segnaModificato));
-    m->carica();
-    return m;
 }
 
 }  // namespace talven::editors

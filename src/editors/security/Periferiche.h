@@ -25,8 +25,4 @@ Immagine immagineEspansioneInput(DocumentoTalven& doc, int numero);
 Immagine immagineEspansioneOutput(DocumentoTalven& doc, int numero);
 Immagine immagineSirena(DocumentoTalven& doc, int numero);
 
-// An editor over item `indice` (0-based) of `img`, loaded.
-std::unique_ptr<ModelloEditore> apriEditore(DefEditore def, const Immagine& img, int indice,
-                                            std::function<void()> segnaModificato);
-
 }  // namespace talven::editors

@@ -123,12 +123,12 @@ DefEditore definizioneGestioneSirene() {
 
 std::unique_ptr<ModelloEditore> apriSirena(DocumentoTalven& doc, int n,
                                            std::function<void()> segnaModificato) {
-    return apriEditore(definizioneSirena(n), immagineSirena(doc, n), 0, std::move(segnaModificato));
+    return apriModello(definizioneSirena(n), immagineSirena(doc, n), 0, std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriGestioneSirene(DocumentoTalven& doc,
                                                    std::function<void()> segnaModificato) {
-    return apriEditore(definizioneGestioneSirene(), Immagine(doc), 0, std::move(segnaModificato));
+    return apriModello(definizioneGestioneSirene(), Immagine(doc), 0, std::move(segnaModificato));
 }
 
 void aggiungiSezioniGestioneSirene(std::vector<Sezione>& sezioni) {

@@ -174,36 +174,33 @@ DefEditore definizioneUscitaUtra(const Pannello& p, int espansione, int uscita) 
                     .conUnita("secondi in disattivazione")
                     .solo(Korval));
 
-    // The eight input references of this output, one row each, on the dialog's copy until OK.
-    const Posizione riga =
-        at(eo::kInputsAbbinati + uint32_t(2 * kNumeroInputsAbbinati * (uscita - 1)), 2, 2)
+    // The eight input references of this output: fields of the editor shown one per row of the
+    // list, changed there and stored with OK.
+    const Posizione inputs =
+        at(eo::kInputsAbbinati + uint32_t(2 * kNumeroInputsAbbinati * (uscita - 1)), 2)
             .in(Area::EspansioneOutput);
     DefRighe r;
-    r.numero = [](const ModelloEditore&) { return kNumeroInputsAbbinati; };
-    r.riga = [riga](const ModelloEditore& m, int i) {
-        return std::to_string(i + 1) + "\t" +
-               testoRiferimentoInput(uint16_t(m.immagineLavoro().leggi(riga, i)));
-    };
-    auto azzera = [riga](ModelloEditore& m, int i, UserChannel&) {
-        m.immagineLavoro().scrivi(riga, i, 0);
+    for (int k = 0; k < kNumeroInputsAbbinati; ++k) {
+        r.campi.push_back("inputAbbinato" + std::to_string(k + 1));
+        c.push_back(input(r.campi.back(), inputs.piu(uint32_t(2 * k)),
+                          "Input abbinato " + std::to_string(k + 1), 0, 0x801F));
+    }
+    AzioneRighe programma{"Programma", 38, true, ""};
+    programma.sceglie = true;
+    auto azzera = [campi = r.campi](ModelloEditore& m, int riga, UserChannel&) {
+        m.impostaNumero(campi[size_t(riga)], 0);
         return true;
     };
-    r.azioni = {
-        {"Programma", 38, true, "", {}, {}, input("inputAbbinato", riga, "", 0, 0x801F)},
-        {"Default", 0, true, "", azzera, {}},
-        {"Default tutto",
-         0,
-         false,
-         testoLingua("Richiesto annullamento totale abbinamento inputs. Proseguo?", 721),
-         [riga](ModelloEditore& m, int, UserChannel&) {
-             for (int i = 0; i < kNumeroInputsAbbinati; ++i) m.immagineLavoro().scrivi(riga, i, 0);
-             return true;
-         },
-         {}},
+    auto azzeraTutte = [campi = r.campi](ModelloEditore& m, int, UserChannel&) {
+        for (const std::string& k : campi) m.impostaNumero(k, 0);
+        return true;
     };
+    r.azioni = {programma,
+                {"Default", 0, true, "", azzera},
+                {"Default tutto", 0, false,
+                 testoLingua("Richiesto annullamento totale abbinamento inputs. Proseguo?", 721),
+                 azzeraTutte}};
     r.nessunaSelezione = testoLingua("Nessun input é stato selezionato", 129);
-    r.suCopia = true;
-    r.aree = {riga};
     c.push_back(righe("inputsAbbinati", "Inputs abbinati", 702, std::move(r)));
     return e;
 }

@@ -170,12 +170,6 @@ DefEditore definizioneVarieKV(const Pannello& p) {
                   {"Uscita generale stato sistema", 0, "", 1},
                   {"Stop trasmissioni vocali Telmod", 0, "", 0},
                   {"Trasmissione eventi Telmod", 0, "", 0}};
-    // The boxes of the other panel are shown disabled.
-    const std::string soloVestra[] = {"Internazionale", "Stop trasmissioni vocali Telmod",
-                                      "Trasmissione eventi Telmod"};
-    if (!p.vestra)
-        for (const std::string& r : soloVestra)
-            e.regole.push_back(abilitaSe({r}, [](const ModelloEditore&) { return false; }));
     return e;
 }
 
@@ -192,13 +186,13 @@ DefEditore definizioneVarieIbra(int espansione) {
 
 std::unique_ptr<ModelloEditore> apriVarieKV(DocumentoTalven& doc,
                                             std::function<void()> segnaModificato) {
-    return apriEditore(definizioneVarieKV(pannelloDi(doc)), Immagine(doc), 0,
+    return apriModello(definizioneVarieKV(pannelloDi(doc)), Immagine(doc), 0,
                        std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriVarieIbra(DocumentoTalven& doc, int espansione,
                                               std::function<void()> segnaModificato) {
-    return apriEditore(definizioneVarieIbra(espansione), immagineEspansioneInput(doc, espansione),
+    return apriModello(definizioneVarieIbra(espansione), immagineEspansioneInput(doc, espansione),
                        0, std::move(segnaModificato));
 }
 

@@ -1,7 +1,6 @@
 // A list of rows inside an editor, with its buttons: each button acts on the selected row
-// (through the editor's working copy when the list says so), or opens an editor or a chooser
-// for it; a double click runs the list's double-click button. The rows are built again after
-// each action.
+// (through the editor's working copy when the list says so), or opens an editor for it; a double
+// click runs the list's double-click button. The rows are built again after each action.
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -26,8 +25,12 @@ namespace {
 class Righe : public Controllo {
   public:
     explicit Righe(ContestoControllo& c)
-        : m_(c.modello), c_(c.campo), def_(*defRighe(c.campo)), dialogo_(c.dialogo),
-          cambiato_(c.cambiato), riquadro_(new QWidget(c.dialogo)) {
+        : m_(c.modello),
+          c_(c.campo),
+          def_(*defRighe(c.campo)),
+          dialogo_(c.dialogo),
+          cambiato_(c.cambiato),
+          riquadro_(new QWidget(c.dialogo)) {
         auto* v = new QVBoxLayout(riquadro_);
         v->setContentsMargins(0, 0, 0, 0);
         if (!c_.didascalia.empty()) v->addWidget(new QLabel(qsv(m_.etichetta(c_)), riquadro_));
@@ -55,7 +58,8 @@ class Righe : public Controllo {
         pulsanti->addStretch();
         h->addLayout(pulsanti);
         v->addLayout(h);
-        QObject::connect(lista_, &QTreeWidget::itemDoubleClicked, lista_, [this] {
+        // A double click or Enter on a row.
+        QObject::connect(lista_, &QTreeWidget::itemActivated, lista_, [this] {
             if (def_.doppioClic >= 0 && size_t(def_.doppioClic) < def_.azioni.size())
                 esegui(size_t(def_.doppioClic));
         });
@@ -98,11 +102,9 @@ class Righe : public Controllo {
         }
         if (!a.conferma.empty() && !canale.domanda(kTitoloRichiestaConferma, a.conferma)) return;
         bool cambiato = false;
-        if (a.editore) {
-            DialogoEditore d(a.editore(m_, r), dialogo_);
-            cambiato = d.exec() == QDialog::Accepted;
-        } else if (a.scelta) {
-            auto richiesta = richiestaRiga(m_, a, r);
+        if (a.sceglie && r >= 0 && size_t(r) < def_.campi.size()) {
+            const std::string& campo = def_.campi[size_t(r)];
+            auto richiesta = m_.richiestaScelta(campo);
             const Sceglitore* s = richiesta ? sceltaRegistrata(richiesta->tipo) : nullptr;
             if (!s) {
                 canale.messaggio(kTitoloComandoNonEseguibile, kDialogoNonDisponibile,
@@ -110,9 +112,12 @@ class Righe : public Controllo {
                 return;
             }
             if (auto scelto = (*s)(dialogo_, *richiesta)) {
-                rispostaRiga(m_, a, r, *scelto);
+                m_.rispostaScelta(campo, *scelto);
                 cambiato = true;
             }
+        } else if (a.editore) {
+            DialogoEditore d(a.editore(m_, r), dialogo_);
+            cambiato = d.exec() == QDialog::Accepted;
         } else if (a.esegui) {
             cambiato = a.esegui(m_, r, canale);
         }

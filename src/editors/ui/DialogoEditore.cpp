@@ -12,10 +12,14 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <set>
 
+#include "app/ui/CampoSolaLettura.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
+#include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
 #include "text/Lingua.h"
@@ -72,9 +76,8 @@ void DialogoEditore::costruisci() {
         for (const Intestazione& i : def.intestazioni) {
             testa->addWidget(new QLabel(
                 qsv(i.idCatalogo > 0 ? testoLingua(i.didascalia, i.idCatalogo) : i.didascalia)));
-            auto* valore = new QLineEdit(qsv(i.valore));
-            valore->setReadOnly(true);
-            valore->setFocusPolicy(Qt::NoFocus);
+            auto* valore = new CampoSolaLettura;
+            valore->mostra(qsv(i.valore));
             valore->setMaximumWidth(60);
             testa->addWidget(valore);
         }
@@ -106,9 +109,15 @@ void DialogoEditore::costruisci() {
         return pagine[r && !r->pagina.empty() ? r->pagina : nomiPagine[0]];
     };
 
+    // Fields that a row list shows as its rows get no control of their own.
+    std::set<std::string> inRighe;
+    for (const DefCampo& c : def.campi)
+        if (const DefRighe* r = defRighe(c)) inRighe.insert(r->campi.begin(), r->campi.end());
+
     std::map<std::string, QGridLayout*> griglie;
     std::map<std::string, int> posti;
     for (const DefCampo& c : def.campi) {
+        if (inRighe.count(c.chiave)) continue;
         QGridLayout* griglia = nullptr;
         QWidget* genitoreControllo = this;
         const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
@@ -130,25 +139,25 @@ void DialogoEditore::costruisci() {
             griglia = it->second;
             genitoreControllo = riquadri_[c.riquadro];
         }
-        ContestoControllo contesto{modello_, c, this, [this, chiave = c.chiave] { cambiato(chiave); }};
+        ContestoControllo contesto{modello_, c, this,
+                                   [this, chiave = c.chiave] { cambiato(chiave); }};
         Legame& l = legami_[c.chiave];
         l.controllo = creaControllo(contesto);
         QWidget* w = l.controllo->widget();
         w->setParent(genitoreControllo);
-        if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
-        if (!c.unita.first.empty()) {
-            // The unit after the control, on one row with it.
+        if (!c.unita.empty()) {
+            // The unit follows the control on the same line.
             auto* riga = new QWidget(genitoreControllo);
             auto* h = new QHBoxLayout(riga);
             h->setContentsMargins(0, 0, 0, 0);
-            w->setParent(riga);
             h->addWidget(w);
-            const auto& [italiano, id] = c.unita;
-            l.unita = new QLabel(qsv(id > 0 ? testoLingua(italiano, id) : italiano), riga);
+            l.unita =
+                new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita), riga);
             h->addWidget(l.unita);
             h->addStretch();
             w = riga;
         }
+        if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
         if (!griglia) {
             if (l.etichetta)
                 pagina.forma->addRow(l.etichetta, w);
@@ -160,7 +169,12 @@ void DialogoEditore::costruisci() {
         int colonne = r ? std::max(1, r->colonne) : 1;
         int& posto = posti[c.riquadro];
         int riga = posto / colonne, colonna = 2 * (posto % colonne);
-        if (l.etichetta) {
+        if (r && r->etichetteSopra) {
+            // The caption heads the control's column.
+            if (l.etichetta)
+                griglia->addWidget(l.etichetta, 2 * riga, colonna / 2, Qt::AlignHCenter);
+            griglia->addWidget(w, 2 * riga + 1, colonna / 2);
+        } else if (l.etichetta) {
             griglia->addWidget(l.etichetta, riga, colonna);
             griglia->addWidget(w, riga, colonna + 1);
         } else {
@@ -171,21 +185,27 @@ void DialogoEditore::costruisci() {
     for (auto& [nome, pagina] : pagine)
         for (QVBoxLayout* c : pagina.colonne) c->addStretch();
 
-    // The standard buttons, in the program's language through Qt's own translations.
-    auto* pulsanti = new QDialogButtonBox(def.soloLettura ? QDialogButtonBox::Close
-                                          : def.soloOk    ? QDialogButtonBox::Ok
-                                                          : QDialogButtonBox::Ok |
-                                                                QDialogButtonBox::Cancel,
-                                          this);
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
+    // OK and Cancel as every dialog of the workstation has them; a view closes, an OK-only
+    // dialog has OK alone.
+    QDialogButtonBox* pulsanti;
+    if (def.soloLettura || def.soloOk) {
+        pulsanti = new QDialogButtonBox(
+            def.soloLettura ? QDialogButtonBox::Close : QDialogButtonBox::Ok, this);
+        connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
+        connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
+    } else {
+        pulsanti = pulsantiOkCancel(this);
+    }
     principale->addWidget(pulsanti);
 }
 
 void DialogoEditore::aggiornaStato() {
     for (const DefCampo& c : modello_.definizione().campi) {
-        Legame& l = legami_[c.chiave];
-        bool on = modello_.abilitato(c);
+        auto it = legami_.find(c.chiave);
+        if (it == legami_.end()) continue;
+        Legame& l = it->second;
+        // A computed text is read-only anyway: it reads as active wherever it applies.
+        bool on = c.tipo->memorizzato() ? modello_.abilitato(c) : modello_.attivo(c);
         QString testo = qsv(modello_.etichetta(c));
         if (l.etichetta) {
             l.etichetta->setEnabled(on);
@@ -215,7 +235,8 @@ void DialogoEditore::accept() {
     if (modello_.definizione().soloLettura) return QDialog::accept();
     CanaleFinestra canale(this);
     if (auto errore = modello_.conferma(&canale)) {
-        QString titolo = errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
+        QString titolo =
+            errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
         mostraMessaggio(this, titolo, qsv(errore->messaggio), Icona::Avviso);
         auto it = legami_.find(errore->chiave);
         if (it != legami_.end()) {

@@ -33,7 +33,7 @@ class DialogoEditore : public QDialog {
 
     ModelloEditore& modello() { return *posseduto_; }
     // The control of a field (the edit, list or check box; the first radio button), its label,
-    // its unit, its chooser button, its radio buttons and check boxes, and a box, for tests.
+    // its chooser button, its radio buttons and check boxes, and a box, for tests.
     QWidget* controllo(const std::string& chiave) const;
     QLabel* etichetta(const std::string& chiave) const;
     QLabel* unita(const std::string& chiave) const;

@@ -1,5 +1,5 @@
 #pragma once
-// What marks an open configuration document modified, handed to the models of its editors.
+// What an editor opened from the main view calls to mark its document modified.
 
 #include <functional>
 

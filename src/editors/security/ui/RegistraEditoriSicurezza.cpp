@@ -5,8 +5,10 @@
 #include "editors/security/ui/DialoghiImpostazioni.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiNoctavia.h"
+#include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiSirene.h"
+#include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiUscite.h"
 
 namespace talven::editors {
@@ -77,6 +79,8 @@ void registraEditoriSicurezza() {
     suPulsantePeriferica<CDialogRiassuntoOutputsUtra>(IdPulsante::OutputsUtra);
     suPulsantePeriferica<CDialogAssenzaCentraleUtra>(IdPulsante::AssenzaCentraleUtra);
     suPulsantePeriferica<CDialogSirena>(IdPulsante::Sirena);
+    registraEditoriStatoSistema();
+    registraEditoriRadio();
 }
 
 }  // namespace talven::editors

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the dialog tests: scripting modal windows as they open, finding a control by its
-// field's name, typing into an edit, and a new open document of a panel model.
+// Helpers of the dialog tests: act on the next modal window of a type as soon as it shows, close
+// a message box keeping its text, find a control by name, choose a list entry by code and type
+// into an edit.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <memory>
 
 #include "app/ui/DocumentoKv.h"
-#include "common/TipoCentrale.h"
 
 namespace talven::test {
 
@@ -48,6 +48,16 @@ T* figlio(QWidget* w, const char* nome) {
     return c;
 }
 
+// A new, unmodified configuration document of a panel model.
+inline std::unique_ptr<DocumentoKv> nuovoDocumentoKv(bool vestra, bool lite = false) {
+    auto d = std::make_unique<DocumentoKv>();
+    d->nuovo();
+    d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+    d->modello().versioneLite = lite ? 1 : 0;
+    d->segnaModificato(false);
+    return d;
+}
+
 inline void scegliCodice(QComboBox* lista, int codice) {
     lista->setCurrentIndex(lista->findData(codice));
 }
@@ -55,16 +65,6 @@ inline void scegliCodice(QComboBox* lista, int codice) {
 inline void scrivi(QLineEdit* edit, const QString& testo) {
     edit->selectAll();
     QTest::keyClicks(edit, testo);
-}
-
-// A new document of the model, not modified.
-inline std::unique_ptr<DocumentoKv> documentoAperto(bool vestra, bool lite = false) {
-    auto d = std::make_unique<DocumentoKv>();
-    d->nuovo();
-    d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
-    d->modello().versioneLite = lite ? 1 : 0;
-    d->segnaModificato(false);
-    return d;
 }
 
 }  // namespace talven::test
