@@ -5,13 +5,16 @@
 #include "editors/security/Alimentazioni.h"
 #include "editors/security/AssenzaCentrale.h"
 #include "editors/security/CanaliVolan.h"
+#include "editors/security/Codici.h"
 #include "editors/security/Fusibili.h"
+#include "editors/security/Gruppi.h"
 #include "editors/security/Guasti.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/ModelliUscite.h"
 #include "editors/security/ModuliArc.h"
 #include "editors/security/Noctavia.h"
 #include "editors/security/Radio.h"
+#include "editors/security/RondaRapina.h"
 #include "editors/security/Sirene.h"
 #include "editors/security/StatoSistema.h"
 #include "editors/security/Varie.h"
@@ -22,6 +25,8 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniCodici(s);
+        aggiungiSezioniGruppi(s);
         aggiungiSezioniNoctavia(s);
         aggiungiSezioniUscite(s);
         aggiungiSezioniAlimentazioni(s);
@@ -30,6 +35,7 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniFusibili(s);
         aggiungiSezioniRs232(s);
         aggiungiSezioniVarie(s);
+        aggiungiSezioniRondaRapina(s);
         aggiungiSezioniRadio(s);
         aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -48,7 +48,7 @@ class ImpostazioniUiTest : public QObject {
             {IdPulsante::Varie, "Settaggi vari Korval / Vestra", false},
             {IdPulsante::VarieIbra, "Settaggi vari Ibo / Ibra", true},
         };
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("3");
         static_cast<QLineEdit*>(vista.controllo(1075))->setText("3");
@@ -68,7 +68,7 @@ class ImpostazioniUiTest : public QObject {
     }
 
     void assenzaCentraleIbraConSceltaOutput() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("7");
         QString messaggio;
@@ -96,7 +96,7 @@ class ImpostazioniUiTest : public QObject {
     }
 
     void tempoTelmodCambiaSoloConOkDellaScelta() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         auto& v = doc->modello().progVestra;
         // A stand-in for the Telmod period chooser: answers Tuesday 08:00, or Cancel.
         std::optional<uint32_t> risposta;
@@ -156,7 +156,7 @@ class ImpostazioniUiTest : public QObject {
     }
 
     void varieKorvalSenzaTelmod() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogVarieKV d(*doc);
         QVERIFY(!d.riquadro("Trasmissione eventi Telmod")->isEnabled());
         QVERIFY(!d.riquadro("Internazionale")->isEnabled());
@@ -170,8 +170,8 @@ class ImpostazioniUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the eleven settings dialogs are saved as pictures.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto korval = nuovoDocumentoKv(false);
-        auto vestra = nuovoDocumentoKv(true);
+        auto korval = documentoKv(false);
+        auto vestra = documentoKv(true);
         CDialogAlimentazioniKV a(*korval);
         QVERIFY(schermata(&a, "alimentazioni-korval"));
         CDialogAlimentazioniIbra ai(*korval, 1);

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -29,7 +29,7 @@ class SireneUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void sirenaScelta() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1461))->setText("2");
         bool modificatoAllApertura = false;
@@ -65,7 +65,7 @@ class SireneUiTest : public QObject {
     }
 
     void annullaLasciaIlDocumentoModificato() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         auto prima = doc->modello().sirene;
         CDialogSirena d(*doc, 1);
         scrivi(figlio<QLineEdit>(&d, "tempoAllarme"), "0");
@@ -75,7 +75,7 @@ class SireneUiTest : public QObject {
     }
 
     void gestioneSireneConSceltaOutputPanel() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogGestioneSirene>([&](CDialogGestioneSirene* d) {
             QCOMPARE(d->windowTitle(), QString("Gestione sirene di rete"));
@@ -96,7 +96,7 @@ class SireneUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, both siren dialogs are saved as pictures.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogSirena sirena(*doc, 1);
         QVERIFY(schermata(&sirena, "sirena"));
         CDialogGestioneSirene gestione(*doc);

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -50,7 +50,7 @@ class UsciteUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void outputsDellaSchedaDalPulsante() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         QStringList righe;
         QString messaggio;
@@ -98,7 +98,7 @@ class UsciteUiTest : public QObject {
     }
 
     void outputEspansioneConFunzioneIgnotaEInputs() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         auto& e = doc->modello().espansioniOutputKorval[1];
         e.scrivi16(2 * 2, 0x8000);  // output 3: blink, function code 0 (no entry)
         CMainView vista(*doc);
@@ -136,7 +136,7 @@ class UsciteUiTest : public QObject {
     }
 
     void noctaviaCoppieSullaCopia() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         auto& k = doc->modello().progKorval;
         quandoAperto<CDialogNoctavia>([&](CDialogNoctavia* n) {
@@ -188,7 +188,7 @@ class UsciteUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the output and Noctavia dialogs are saved as pictures.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogRiassuntoOutputsKV riassunto(*doc);
         QVERIFY(schermata(&riassunto, "riassunto-outputs"));
         CDialogOutputKV kv(*doc, 3);

@@ -2,11 +2,15 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiImpostazioni.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiNoctavia.h"
 #include "editors/security/ui/DialoghiRadio.h"
+#include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiSirene.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiUscite.h"
@@ -54,6 +58,7 @@ void registraSceltaRiferimenti() {
 
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
+    registraScelteValori();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();
@@ -81,6 +86,22 @@ void registraEditoriSicurezza() {
     suPulsantePeriferica<CDialogSirena>(IdPulsante::Sirena);
     registraEditoriStatoSistema();
     registraEditoriRadio();
+    registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
+        CDialogRiassuntoCodici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::Gruppi, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppi dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::GruppiAutomatici, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppiAutomatici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::RondaRapina, [](const RichiestaEditore& r) {
+        CDialogRondaRapina dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
 }
 
 }  // namespace talven::editors
