@@ -1,12 +1,18 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/Orizzonte.h"
+#include "editors/automation/UomoPresente.h"
 #include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
 #include "editors/security/Alimentazioni.h"
 #include "editors/security/AssenzaCentrale.h"
+#include "editors/security/Attivazioni.h"
+#include "editors/security/AttivazioniDirette.h"
 #include "editors/security/CanaliVolan.h"
 #include "editors/security/Codici.h"
+#include "editors/security/ControlloAccessi.h"
 #include "editors/security/Fusibili.h"
+#include "editors/security/GestioneTerminali.h"
 #include "editors/security/Gruppi.h"
 #include "editors/security/Guasti.h"
 #include "editors/security/ModelliLinee.h"
@@ -17,6 +23,7 @@
 #include "editors/security/RondaRapina.h"
 #include "editors/security/Sirene.h"
 #include "editors/security/StatoSistema.h"
+#include "editors/security/Terminali.h"
 #include "editors/security/Varie.h"
 
 namespace talven::editors {
@@ -36,19 +43,29 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniRs232(s);
         aggiungiSezioniVarie(s);
         aggiungiSezioniRondaRapina(s);
+        aggiungiSezioniAttivazioniDirette(s);
+        aggiungiSezioniControlloAccessi(s);
         aggiungiSezioniRadio(s);
         aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniAttivazioniManuali(s);
         aggiungiSezioniMagnolia(s);
         aggiungiSezioniGestioneSirene(s);
+        aggiungiSezioniAttivazioniVeloci(s);
+        aggiungiSezioniUomoPresente(s);
         aggiungiSezioniVarieDomotica(s);
-        // The expansion boxes, then the siren and Arc boxes.
+        // The expansion boxes, then the terminal, siren and Arc boxes.
         aggiungiSezioniUsciteEspansioni(s);
         aggiungiSezioniAlimentazioniEspansioni(s);
         aggiungiSezioniFusibiliEspansioni(s);
         aggiungiSezioniAssenzaCentrale(s);
+        aggiungiSezioniAttivazioniDiretteIbra(s);
         aggiungiSezioniVarieEspansioni(s);
         aggiungiSezioniRadioIbo(s);
+        aggiungiSezioniTerminali(s);
+        aggiungiSezioniOrizzonte(s);
+        aggiungiSezioniGestioneTerminali(s);
+        aggiungiSezioniLyraeParziale(s);
         aggiungiSezioniSirene(s);
         aggiungiSezioniArc(s);
         return s;

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/pattern/Messaggi.h"
@@ -98,11 +98,14 @@ class ImpostazioniUiTest : public QObject {
     void tempoTelmodCambiaSoloConOkDellaScelta() {
         auto doc = documentoKv(true);
         auto& v = doc->modello().progVestra;
-        // A stand-in for the Telmod period chooser: answers Tuesday 08:00, or Cancel.
-        std::optional<uint32_t> risposta;
-        RichiestaScelta ricevuta;
+        // A stand-in for the Telmod period chooser: answers Tuesday 08:00, or Cancel. The
+        // chooser registered before (if any) is put back at the end.
+        static std::optional<uint32_t> risposta;
+        static RichiestaScelta ricevuta;
+        std::optional<Sceglitore> periodo;
+        if (const Sceglitore* s = sceltaRegistrata("periodoTelmod")) periodo = *s;
         registraScelta("periodoTelmod",
-                       [&](QWidget*, const RichiestaScelta& r) -> std::optional<uint32_t> {
+                       [](QWidget*, const RichiestaScelta& r) -> std::optional<uint32_t> {
                            ricevuta = r;
                            return risposta;
                        });
@@ -137,7 +140,9 @@ class ImpostazioniUiTest : public QObject {
         QCOMPARE(v.leggi16(112154), uint16_t(0x4000 | (1440 + 8 * 60)));
 
         // The delay chooser, when it is not registered, says so; cancelled, it changes nothing.
-        const bool registrata = sceltaRegistrata("ritardoTelmod") != nullptr;
+        std::optional<Sceglitore> ritardo;
+        if (const Sceglitore* s = sceltaRegistrata("ritardoTelmod")) ritardo = *s;
+        const bool registrata = ritardo.has_value();
         if (registrata)
             registraScelta("ritardoTelmod",
                            [](QWidget*, const RichiestaScelta&) -> std::optional<uint32_t> {
@@ -151,6 +156,8 @@ class ImpostazioniUiTest : public QObject {
             d->accept();
         });
         vista.premi(IdPulsante::Varie);
+        if (periodo) registraScelta("periodoTelmod", *periodo);
+        if (ritardo) registraScelta("ritardoTelmod", *ritardo);
         if (!registrata) QCOMPARE(messaggio, QString::fromUtf8(kDialogoNonDisponibile));
         QCOMPARE(v.leggi16(112154), uint16_t(0x4000 | (1440 + 8 * 60)));
     }

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"

@@ -40,9 +40,7 @@ namespace {
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
 const std::set<int> kSezioniDaCostruire = {
-    1046, 1047, 1060, 1097, 1098, 1068, 1069, 1304, 1079, 1095, 1078, 1081, 1100,
-    1102, 1099, 1070, 1085, 1086, 1087, 1089, 1103, 1088, 1090, 1091, 1094, 1455,
-    1457, 1462,
+    1046, 1047, 1060, 1097, 1098, 1079, 1078, 1081, 1100, 1102, 1455, 1457, 1462,
 };
 
 // Italian captions and the catalogue text that translates them, for the words of the summaries
@@ -71,6 +69,8 @@ const std::set<QString> kAncoraInItaliano = {
     "Riassunto inputs espansione Ibo / Ibra: Ibo / Ibra",
     "Programmazione input / canale: Attiva",
     "Programmazione input Ibo / Ibra: Attiva",
+    // The sector chooser names its boxes with the group letters: "A" is a sector, not "to".
+    "Scelta settori in abbinamento: A",
 };
 
 struct Didascalie {

@@ -7,8 +7,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
@@ -83,7 +85,14 @@ class Righe : public Controllo {
             lista_->addTopLevelItem(new QTreeWidgetItem(parti));
         }
         lista_->setColumnCount(colonne);
-        for (int k = 0; k < colonne; ++k) lista_->resizeColumnToContents(k);
+        int larghezza = 0;
+        for (int k = 0; k < colonne; ++k) {
+            lista_->resizeColumnToContents(k);
+            larghezza += lista_->columnWidth(k);
+        }
+        // Wide enough for its rows, up to a point (then it scrolls).
+        larghezza += 2 * lista_->frameWidth() + lista_->verticalScrollBar()->sizeHint().width();
+        lista_->setMinimumWidth(std::clamp(larghezza, 360, 900));
         if (selezionata >= 0 && selezionata < n)
             lista_->setCurrentItem(lista_->topLevelItem(selezionata));
     }

@@ -2,7 +2,9 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiImpostazioni.h"
 #include "editors/security/ui/DialoghiLinee.h"
@@ -13,6 +15,7 @@
 #include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiSirene.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
+#include "editors/security/ui/DialoghiTerminali.h"
 #include "editors/security/ui/DialoghiUscite.h"
 
 namespace talven::editors {
@@ -43,6 +46,7 @@ void registraSceltaRiferimenti() {
     auto output = [](bool panel) {
         return [panel](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
             SceltaOutput s(panel, uint16_t(r.maschera), uint16_t(r.valore));
+            if (r.espansioni > 0) s.espansioni = r.espansioni;
             if (!mostraSceltaOutput(g, s)) return std::nullopt;
             return s.riferimento();
         };
@@ -51,6 +55,7 @@ void registraSceltaRiferimenti() {
     registraScelta("outputPanel", output(true));
     registraScelta("input", [](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
         SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+        if (r.espansioni > 0) s.espansioni = r.espansioni;
         if (!mostraSceltaInput(g, s)) return std::nullopt;
         return s.riferimento();
     });
@@ -84,6 +89,9 @@ void registraEditoriSicurezza() {
     suPulsantePeriferica<CDialogRiassuntoOutputsUtra>(IdPulsante::OutputsUtra);
     suPulsantePeriferica<CDialogAssenzaCentraleUtra>(IdPulsante::AssenzaCentraleUtra);
     suPulsantePeriferica<CDialogSirena>(IdPulsante::Sirena);
+    registraEditoriAttivazioni();
+    registraEditoriControlloAccessi();
+    registraEditoriTerminali();
     registraEditoriStatoSistema();
     registraEditoriRadio();
     registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
