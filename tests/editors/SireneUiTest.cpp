@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -91,6 +93,20 @@ class SireneUiTest : public QObject {
         vista.premi(IdPulsante::GestioneSirene);
         QCOMPARE(doc->modello().progKorval.leggi16(14968), uint16_t(0x4004));
         QCOMPARE(doc->modello().progKorval.leggi16(14950), uint16_t(1));
+    }
+
+    // Both dialogs keep their Italian buttons "OK" and "Annulla" with the English interface.
+    void pulsantiInItalianoAncheInInglese() {
+        test::Lingua inglese(1);
+        auto doc = documentoKv(false);
+        CDialogSirena sirena(*doc, 1);
+        CDialogGestioneSirene gestione(*doc);
+        for (QDialog* d : {static_cast<QDialog*>(&sirena), static_cast<QDialog*>(&gestione)}) {
+            auto* pulsanti = d->findChild<QDialogButtonBox*>();
+            QVERIFY(pulsanti);
+            QCOMPARE(pulsanti->button(QDialogButtonBox::Ok)->text(), QString("OK"));
+            QCOMPARE(pulsanti->button(QDialogButtonBox::Cancel)->text(), QString("Annulla"));
+        }
     }
 
     // With TALVEN_SCREENSHOTS set, both siren dialogs are saved as pictures.

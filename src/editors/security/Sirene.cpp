@@ -47,11 +47,15 @@ DefCampo flag(const char* chiave, uint32_t offset, const char* didascalia) {
 // The siren trouble outputs in ProgKorval, all panel outputs of any kind.
 constexpr uint16_t kMascheraOutput = 0xF03F;
 
+// Both siren dialogs close with "OK" and "Annulla", in Italian whatever the interface's language.
+constexpr const char* kAnnulla = "Annulla";
+
 }  // namespace
 
 DefEditore definizioneSirena(int n) {
     DefEditore e;
     e.titolo = kTitoloSirena;
+    e.annulla = kAnnulla;
     e.intestazioni = {{"Sirena nr.", 0, std::to_string(n)}};
     auto& c = e.campi;
     c.push_back(lista("tono", sirena(5), "Tono sirena", 0, kToni));
@@ -98,6 +102,7 @@ DefEditore definizioneSirena(int n) {
 DefEditore definizioneGestioneSirene() {
     DefEditore e;
     e.titolo = kTitoloGestioneSirene;
+    e.annulla = kAnnulla;
     auto out = [](const char* chiave, size_t offset, const char* didascalia) {
         return output(chiave, at(uint32_t(offset), 2), didascalia, 0, kMascheraOutput,
                       FormatoRiferimento::OutputPanel);
