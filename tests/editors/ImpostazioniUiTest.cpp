@@ -13,6 +13,7 @@
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/Registro.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/security/Varie.h"
@@ -177,6 +178,8 @@ class ImpostazioniUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the eleven settings dialogs are saved as pictures.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        // As the program shows them: each dialog at least as wide as its title.
+        installaLarghezzaTitoli();
         auto korval = documentoKv(false);
         auto vestra = documentoKv(true);
         CDialogAlimentazioniKV a(*korval);

@@ -15,6 +15,7 @@
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiSirene.h"
@@ -112,6 +113,8 @@ class SireneUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, both siren dialogs are saved as pictures.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        // As the program shows them: each dialog at least as wide as its title.
+        installaLarghezzaTitoli();
         auto doc = documentoKv(false);
         CDialogSirena sirena(*doc, 1);
         QVERIFY(schermata(&sirena, "sirena"));

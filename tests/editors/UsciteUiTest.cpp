@@ -14,6 +14,7 @@
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiNoctavia.h"
@@ -188,6 +189,8 @@ class UsciteUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the output and Noctavia dialogs are saved as pictures.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        // As the program shows them: each dialog at least as wide as its title.
+        installaLarghezzaTitoli();
         auto doc = documentoKv(false);
         CDialogRiassuntoOutputsKV riassunto(*doc);
         QVERIFY(schermata(&riassunto, "riassunto-outputs"));
