@@ -8,22 +8,30 @@
 #include "editors/automation/UomoPresente.h"
 #include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
+#include "editors/security/Alimentazioni.h"
+#include "editors/security/AssenzaCentrale.h"
 #include "editors/security/Attivazioni.h"
 #include "editors/security/AttivazioniDirette.h"
 #include "editors/security/CanaliVolan.h"
 #include "editors/security/Codici.h"
 #include "editors/security/ControlloAccessi.h"
 #include "editors/security/Effemeridi.h"
+#include "editors/security/Fusibili.h"
 #include "editors/security/GestioneTerminali.h"
 #include "editors/security/Gruppi.h"
+#include "editors/security/Guasti.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/ModelliUscite.h"
 #include "editors/security/ModuliArc.h"
+#include "editors/security/Noctavia.h"
 #include "editors/security/OraLegale.h"
 #include "editors/security/Radio.h"
 #include "editors/security/RondaRapina.h"
+#include "editors/security/Sirene.h"
 #include "editors/security/StatoSistema.h"
 #include "editors/security/Terminali.h"
 #include "editors/security/Timer.h"
+#include "editors/security/Varie.h"
 
 namespace talven::editors {
 
@@ -35,9 +43,15 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniGruppi(s);
         aggiungiSezioniTimer(s);
         aggiungiSezioniOraLegale(s);
+        aggiungiSezioniNoctavia(s);
         aggiungiSezioniEffemeridi(s);
+        aggiungiSezioniUscite(s);
+        aggiungiSezioniAlimentazioni(s);
         aggiungiSezioniStatoSistema(s);
+        aggiungiSezioniGuasti(s);
+        aggiungiSezioniFusibili(s);
         aggiungiSezioniRs232(s);
+        aggiungiSezioniVarie(s);
         aggiungiSezioniRondaRapina(s);
         aggiungiSezioniAttivazioniDirette(s);
         aggiungiSezioniControlloAccessi(s);
@@ -46,6 +60,7 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniRete(s);
         aggiungiSezioniAttivazioniManuali(s);
         aggiungiSezioniMagnolia(s);
+        aggiungiSezioniGestioneSirene(s);
         aggiungiSezioniAttivazioniVeloci(s);
         aggiungiSezioniIrrigazione(s);
         aggiungiSezioniRiscaldamento(s);
@@ -53,12 +68,19 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniControlloPotenza(s);
         aggiungiSezioniUomoPresente(s);
         aggiungiSezioniVarieDomotica(s);
+        // The expansion boxes, then the terminal, siren and Arc boxes.
+        aggiungiSezioniUsciteEspansioni(s);
+        aggiungiSezioniAlimentazioniEspansioni(s);
+        aggiungiSezioniFusibiliEspansioni(s);
+        aggiungiSezioniAssenzaCentrale(s);
         aggiungiSezioniAttivazioniDiretteIbra(s);
+        aggiungiSezioniVarieEspansioni(s);
         aggiungiSezioniRadioIbo(s);
         aggiungiSezioniTerminali(s);
         aggiungiSezioniOrizzonte(s);
         aggiungiSezioniGestioneTerminali(s);
         aggiungiSezioniLyraeParziale(s);
+        aggiungiSezioniSirene(s);
         aggiungiSezioniArc(s);
         return s;
     }();

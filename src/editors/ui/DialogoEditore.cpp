@@ -196,6 +196,10 @@ void DialogoEditore::costruisci() {
     } else {
         pulsanti = pulsantiOkCancel(this);
     }
+    // A Cancel of the editor's own caption.
+    if (QPushButton* annulla = pulsanti->button(QDialogButtonBox::Cancel);
+        annulla && !def.annulla.empty())
+        annulla->setText(qsv(def.annulla));
     principale->addWidget(pulsanti);
 }
 
