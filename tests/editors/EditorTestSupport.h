@@ -1,26 +1,14 @@
 #pragma once
-// Small helpers for the editor tests: the interface language for one scope, and a new document
-// of a given panel model.
+// Small helpers for the editor tests: a new document of a given panel model (and, through
+// LinguaGuard.h, the interface language for one scope).
 
 #include <memory>
 
+#include "LinguaGuard.h"
 #include "app/Impostazioni.h"
 #include "model/DocumentoTalven.h"
 
 namespace talven::test {
-
-class Lingua {
-  public:
-    explicit Lingua(uint8_t lingua) : salvata_(impostazioni().lingua) {
-        impostazioni().lingua = lingua;
-    }
-    ~Lingua() { impostazioni().lingua = salvata_; }
-    Lingua(const Lingua&) = delete;
-    Lingua& operator=(const Lingua&) = delete;
-
-  private:
-    uint8_t salvata_;
-};
 
 // A new document at factory defaults: Korval, Korval lite or Vestra.
 inline std::unique_ptr<DocumentoTalven> nuovoDocumento(bool vestra, bool lite = false) {

@@ -157,7 +157,7 @@ TEST(TerminaliSottoCodice, TerminalBitsAndTheConsecutiveCodesBox) {
 }
 
 TEST(StatoSistemaTerminali, EnglishFromTheCatalogue) {
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     auto doc = nuovoDocumento(true);
     auto m = apriSezione(*doc, "terminal-system-state");
     EXPECT_EQ(m->titolo(), "System state on terminals");

@@ -265,7 +265,7 @@ TEST(LineaKV, PanelLimitsOfTheListsAndStoredCodesOutsideThem) {
 }
 
 TEST(LineaKV, EnglishListsKeepTheirCodes) {
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     auto doc = nuovoDocumento(false);
     auto m = apriLineaKV(*doc, 1, nullptr);
     auto attiva = m->voci("attiva");
@@ -411,7 +411,7 @@ TEST(LineaKV, CommandRulesFollowTheLoadedCodeInEnglishToo) {
     // "comando sequenziale uscite" (7) has no entry in the English list: the rules still apply.
     auto doc = nuovoDocumento(false);
     doc->progKorval.scrivi8(4084 + 1, 7);
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     auto m = apriLineaKV(*doc, 1, nullptr);
     EXPECT_FALSE(m->codice("attiva"));
     EXPECT_EQ(m->modoComando(), 7);

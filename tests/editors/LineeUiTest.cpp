@@ -315,7 +315,7 @@ class LineeUiTest : public QObject {
     }
 
     void ingleseDalCatalogo() {
-        test::Lingua inglese(1);
+        test::LinguaGuard inglese(1);
         auto doc = documento(false);
         CDialogLineaKV e(*doc, 1);
         QCOMPARE(e.windowTitle(), QString("Input programmation"));

@@ -172,7 +172,7 @@ TEST(Pattern, EnglishListsAndCaptionsComeFromTheCatalogue) {
     auto mp = f.apri(0);
     ModelloEditore& m = *mp;
     {
-        test::Lingua inglese(1);
+        test::LinguaGuard inglese(1);
         auto voci = m.voci("colore");
         ASSERT_EQ(voci.size(), 3u);
         EXPECT_EQ(voci[0].testo, "normally closed");

@@ -98,7 +98,7 @@ class SireneUiTest : public QObject {
 
     // Both dialogs keep their Italian buttons "OK" and "Annulla" with the English interface.
     void pulsantiInItalianoAncheInInglese() {
-        test::Lingua inglese(1);
+        test::LinguaGuard inglese(1);
         auto doc = documentoKv(false);
         CDialogSirena sirena(*doc, 1);
         CDialogGestioneSirene gestione(*doc);

@@ -315,7 +315,7 @@ TEST(Timer, GroupsAreNumberedAsThePanelNumbersThem) {
 }
 
 TEST(Timer, EnglishCaptionsFromTheCatalogue) {
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     Prova p(false);
     test::RecordingChannel canale;
     auto r = p.riassunto(TabellaTimer::Eventi, canale);

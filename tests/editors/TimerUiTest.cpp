@@ -187,7 +187,7 @@ class TimerUiTest : public QObject {
     }
 
     void ingleseDalCatalogo() {
-        test::Lingua inglese(1);
+        test::LinguaGuard inglese(1);
         auto doc = documentoKv(false);
         CDialogRiassuntoTimer r(*doc);
         QCOMPARE(r.windowTitle(), QString("System timer programmation summary"));

@@ -417,7 +417,7 @@ TEST(TipiCampo, UserCodeShowsOnlyWhatTheUserHas) {
         scriviLE32(&f.blocco[12], c.livelli);
         EXPECT_EQ(f.apri(c.vestra)->testoCampo("codice"), c.mostrato) << std::hex << c.livelli;
     }
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     Codici f;
     EXPECT_EQ(f.apri(false)->testoCampo("codice"), "present");
 }

@@ -118,7 +118,7 @@ TEST(TipiOrari, TimeOfTheWeekFromText) {
     m->impostaTesto("orario", "esegui sempre 07:15");
     EXPECT_TRUE(m->conferma());
     {
-        test::Lingua inglese(1);
+        test::LinguaGuard inglese(1);
         Campo1 g(orarioSettimana("orario", at(0, 2), "Giorno", 0, true));
         auto e = g.apri();
         EXPECT_EQ(e->voci("orario")[0].testo, "Monday");

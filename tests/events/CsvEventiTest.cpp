@@ -61,7 +61,7 @@ TEST(CsvEventi, RowsOfTheListedEventsWithTheirDetails) {
 }
 
 TEST(CsvEventi, EnglishHeaderAndLabels) {
-    LinguaPerTest inglese(1);
+    LinguaGuard inglese(1);
     auto d = documentoCon(campi(2, 4, 123, 5));
     ListaEventi lista;
     const std::string t = csvEventi(*d, lista);

@@ -158,7 +158,7 @@ TEST(DettagliEvento, VestraWordsAndTheirExceptions) {
 }
 
 TEST(DettagliEvento, EnglishUsesTheCatalogue) {
-    LinguaPerTest inglese(1);
+    LinguaGuard inglese(1);
     const std::string t = descriviEvento(*documentoCon(campi(2, 4, 123, 5)), 0);
     EXPECT_TRUE(contiene(t, "\n Event number: 1\n Day: Saturday\n Date: 07\n Month: March")) << t;
     EXPECT_TRUE(contiene(t, "KORVAL/VESTRA line number: 5\n Input name: unknown"));
@@ -236,7 +236,7 @@ TEST(DettagliEvento, IndexOutsideTheBufferGivesNothing) {
 TEST(DettagliEvento, EveryCodeAndExtremeParametersInBothModelsAndLanguages) {
     // Parameters at their limits reach past every name table unless the lookups are bounded.
     for (uint8_t lingua : {0, 1}) {
-        LinguaPerTest l(lingua);
+        LinguaGuard l(lingua);
         for (uint8_t tipo : {kCentraleKorval, kCentraleVestra}) {
             auto d = documentoCon(campi(0), tipo);
             d->numeroNomiIngressi = 4112;

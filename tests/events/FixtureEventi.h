@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "LinguaGuard.h"
 #include "app/Impostazioni.h"
 #include "events/DocumentoEventi.h"
 #include "events/Evento.h"
@@ -50,11 +51,5 @@ inline std::unique_ptr<DocumentoEventi> documentoCon(const CampiEvento& c,
     d->eventi[0] = componiEvento(c);
     return d;
 }
-
-// Sets the interface language for one test and restores Italian afterwards.
-struct LinguaPerTest {
-    explicit LinguaPerTest(uint8_t l) { impostazioni().lingua = l; }
-    ~LinguaPerTest() { impostazioni().lingua = 0; }
-};
 
 }  // namespace talven::test
