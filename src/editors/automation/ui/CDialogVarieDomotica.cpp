@@ -1,10 +1,10 @@
 #include "editors/automation/ui/CDialogVarieDomotica.h"
 
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
 CDialogVarieDomotica::CDialogVarieDomotica(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriVarieDomotica(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriVarieDomotica(d.modello(), segnaDocumento(d)), genitore) {}
 
 }  // namespace talven::editors

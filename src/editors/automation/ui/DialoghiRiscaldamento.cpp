@@ -1,19 +1,19 @@
 #include "editors/automation/ui/DialoghiRiscaldamento.h"
 
 #include "editors/automation/ui/CDialogTermostato.h"
+#include "editors/ui/AperturaDialoghi.h"
 #include "editors/ui/Controlli.h"
-#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogRiscaldamento::CDialogRiscaldamento(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriRiscaldamento(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriRiscaldamento(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogIrrigazione::CDialogIrrigazione(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriIrrigazione(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriIrrigazione(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogControlloPotenza::CDialogControlloPotenza(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriControlloPotenza(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriControlloPotenza(d.modello(), segnaDocumento(d)), genitore) {}
 
 void registraDialoghiRiscaldamento() {
     for (int t = 0; t < kNumeroTermostati; ++t) {

@@ -2,22 +2,22 @@
 
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
+#include "editors/ui/AperturaDialoghi.h"
 #include "editors/ui/Controlli.h"
-#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogLan::CDialogLan(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriLan(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriLan(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogGprs::CDialogGprs(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriGprs(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriGprs(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogGprs::CDialogGprs(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : DialogoEditore(std::move(modello), genitore) {}
 
 CDialogSupervisioneRemota::CDialogSupervisioneRemota(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriSupervisioneRemota(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriSupervisioneRemota(d.modello(), segnaDocumento(d)), genitore) {}
 
 void registraEditoriRete() {
     registraEditore(IdPulsante::Lan, [](const RichiestaEditore& r) {

@@ -1,13 +1,13 @@
 #include "editors/security/ui/DialoghiGruppi.h"
 
 #include "app/ui/DocumentoKv.h"
-#include "editors/ui/SegnaModificato.h"
+#include "editors/ui/AperturaDialoghi.h"
 #include "text/Lingua.h"
 
 namespace talven::editors {
 
 CDialogGruppo::CDialogGruppo(DocumentoKv& d, int k, QWidget* genitore)
-    : DialogoEditore(apriGruppo(d.modello(), k, segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriGruppo(d.modello(), k, segnaDocumento(d)), genitore) {}
 
 CDialogRiassuntoGruppi::CDialogRiassuntoGruppi(DocumentoKv& d, QWidget* genitore)
     : CDialogRiassuntoGruppi(d, genitore, std::make_unique<CanaleFinestra>()) {}
@@ -15,7 +15,7 @@ CDialogRiassuntoGruppi::CDialogRiassuntoGruppi(DocumentoKv& d, QWidget* genitore
 CDialogRiassuntoGruppi::CDialogRiassuntoGruppi(DocumentoKv& d, QWidget* genitore,
                                                std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          apriRiassuntoGruppi(d.modello(), *canale, segnaModificatoDi(d)), std::move(canale),
+          apriRiassuntoGruppi(d.modello(), *canale, segnaDocumento(d)), std::move(canale),
           testoLingua(kTitoloRiassuntoGruppi, 733),
           [this, &d](int riga) {
               CDialogGruppo editore(d, riga, this);
@@ -24,7 +24,7 @@ CDialogRiassuntoGruppi::CDialogRiassuntoGruppi(DocumentoKv& d, QWidget* genitore
           genitore) {}
 
 CDialogGruppiAutomatici::CDialogGruppiAutomatici(DocumentoKv& d, int n, QWidget* genitore)
-    : DialogoEditore(apriGruppiAutomatici(d.modello(), n, segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriGruppiAutomatici(d.modello(), n, segnaDocumento(d)), genitore) {}
 
 CDialogRiassuntoGruppiAutomatici::CDialogRiassuntoGruppiAutomatici(DocumentoKv& d,
                                                                    QWidget* genitore)
@@ -36,7 +36,7 @@ CDialogRiassuntoGruppiAutomatici::CDialogRiassuntoGruppiAutomatici(
           [&] {
               std::vector<std::unique_ptr<ModelloRiassunto>> liste;
               liste.push_back(
-                  apriRiassuntoGruppiAutomatici(d.modello(), *canale, segnaModificatoDi(d)));
+                  apriRiassuntoGruppiAutomatici(d.modello(), *canale, segnaDocumento(d)));
               return liste;
           }(),
           std::move(canale),

@@ -5,45 +5,47 @@
 #include "editors/security/Fusibili.h"
 #include "editors/security/Guasti.h"
 #include "editors/security/Varie.h"
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
 CDialogAlimentazioniKV::CDialogAlimentazioniKV(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriAlimentazioni(d.modello(), 0, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriAlimentazioni(d.modello(), 0, segnaDocumento(d)), genitore) {}
 
 CDialogAlimentazioniIbra::CDialogAlimentazioniIbra(DocumentoKv& d, int espansione,
                                                    QWidget* genitore)
-    : DialogoEditore(apriAlimentazioni(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriAlimentazioni(d.modello(), espansione, segnaDocumento(d)), genitore) {}
 
 CDialogCheckBatterieKV::CDialogCheckBatterieKV(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriCheckBatterie(d.modello(), 0, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriCheckBatterie(d.modello(), 0, segnaDocumento(d)), genitore) {}
 
 CDialogCheckBatterieIbra::CDialogCheckBatterieIbra(DocumentoKv& d, int espansione,
                                                    QWidget* genitore)
-    : DialogoEditore(apriCheckBatterie(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriCheckBatterie(d.modello(), espansione, segnaDocumento(d)), genitore) {}
 
 CDialogFusibili::CDialogFusibili(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriFusibili(d.modello(), 0, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriFusibili(d.modello(), 0, segnaDocumento(d)), genitore) {}
 
 CDialogFusibiliIbra::CDialogFusibiliIbra(DocumentoKv& d, int espansione, QWidget* genitore)
-    : DialogoEditore(apriFusibili(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriFusibili(d.modello(), espansione, segnaDocumento(d)), genitore) {}
 
 CDialogGuasti::CDialogGuasti(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriGuasti(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriGuasti(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogAssenzaCentraleIbra::CDialogAssenzaCentraleIbra(DocumentoKv& d, int espansione,
                                                        QWidget* genitore)
-    : DialogoEditore(apriAssenzaCentraleIbra(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriAssenzaCentraleIbra(d.modello(), espansione, segnaDocumento(d)),
+                     genitore) {}
 
 CDialogAssenzaCentraleUtra::CDialogAssenzaCentraleUtra(DocumentoKv& d, int espansione,
                                                        QWidget* genitore)
-    : DialogoEditore(apriAssenzaCentraleUtra(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriAssenzaCentraleUtra(d.modello(), espansione, segnaDocumento(d)),
+                     genitore) {}
 
 CDialogVarieIbra::CDialogVarieIbra(DocumentoKv& d, int espansione, QWidget* genitore)
-    : DialogoEditore(apriVarieIbra(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriVarieIbra(d.modello(), espansione, segnaDocumento(d)), genitore) {}
 
 CDialogVarieKV::CDialogVarieKV(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriVarieKV(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriVarieKV(d.modello(), segnaDocumento(d)), genitore) {}
 
 }  // namespace talven::editors

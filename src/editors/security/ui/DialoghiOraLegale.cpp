@@ -1,10 +1,10 @@
 #include "editors/security/ui/DialoghiOraLegale.h"
 
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
 CDialogOraLegale::CDialogOraLegale(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriOraLegale(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriOraLegale(d.modello(), segnaDocumento(d)), genitore) {}
 
 }  // namespace talven::editors

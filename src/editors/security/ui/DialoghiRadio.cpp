@@ -2,16 +2,16 @@
 
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
+#include "editors/ui/AperturaDialoghi.h"
 #include "editors/ui/Controlli.h"
-#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogRadio::CDialogRadio(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriRadio(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriRadio(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogRadioIbo::CDialogRadioIbo(DocumentoKv& d, int espansione, QWidget* genitore)
-    : DialogoEditore(apriRadioIbo(d.modello(), espansione, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriRadioIbo(d.modello(), espansione, segnaDocumento(d)), genitore) {}
 
 CDialogCanaleVolan::CDialogCanaleVolan(DocumentoTalven& d, int canale, std::function<void()> segna,
                                        QWidget* genitore)
@@ -33,7 +33,7 @@ CDialogRiassuntoCanali::CDialogRiassuntoCanali(DocumentoTalven& d, std::function
           genitore) {}
 
 CDialogArc::CDialogArc(DocumentoKv& d, int modulo, QWidget* genitore)
-    : DialogoEditore(apriArc(d.modello(), modulo, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriArc(d.modello(), modulo, segnaDocumento(d)), genitore) {}
 
 void registraEditoriRadio() {
     registraEditore(IdPulsante::FunzioniRadio, [](const RichiestaEditore& r) {

@@ -1,15 +1,15 @@
 #include "editors/security/ui/DialoghiRondaRapina.h"
 
 #include "app/ui/DocumentoKv.h"
-#include "editors/ui/SegnaModificato.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
 CDialogRondaDaCodice::CDialogRondaDaCodice(DocumentoKv& d, int k, QWidget* genitore)
-    : DialogoEditore(apriRondaDaCodice(d.modello(), k, segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriRondaDaCodice(d.modello(), k, segnaDocumento(d)), genitore) {}
 
 CDialogRondaDaInput::CDialogRondaDaInput(DocumentoKv& d, int k, QWidget* genitore)
-    : DialogoEditore(apriRondaDaInput(d.modello(), k, segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriRondaDaInput(d.modello(), k, segnaDocumento(d)), genitore) {}
 
 CDialogRondaRapina::CDialogRondaRapina(DocumentoKv& d, QWidget* genitore)
     : CDialogRondaRapina(d, genitore, std::make_unique<CanaleFinestra>()) {}
@@ -21,7 +21,7 @@ CDialogRondaRapina::CDialogRondaRapina(DocumentoKv& d, QWidget* genitore,
               std::vector<std::unique_ptr<ModelloRiassunto>> liste;
               for (auto tipo : {RiassuntoRonda::DaCodice, RiassuntoRonda::DaInput})
                   liste.push_back(
-                      apriRiassuntoRonda(tipo, d.modello(), *canale, segnaModificatoDi(d)));
+                      apriRiassuntoRonda(tipo, d.modello(), *canale, segnaDocumento(d)));
               return liste;
           }(),
           std::move(canale),

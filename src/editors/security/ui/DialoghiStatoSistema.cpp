@@ -2,7 +2,7 @@
 
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
@@ -10,10 +10,10 @@ CDialogStatoSistema::CDialogStatoSistema(DocumentoKv& d, QWidget* genitore)
     : DialogoEditore(apriStatoSistema(d.modello()), genitore) {}
 
 CDialogRS232::CDialogRS232(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriRs232(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriRs232(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogMagnolia::CDialogMagnolia(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriMagnolia(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriMagnolia(d.modello(), segnaDocumento(d)), genitore) {}
 
 void registraEditoriStatoSistema() {
     registraEditore(IdPulsante::StatoSistema, [](const RichiestaEditore& r) {

@@ -1,14 +1,14 @@
 #include "editors/security/ui/DialoghiTimer.h"
 
 #include "app/ui/DocumentoKv.h"
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
 namespace {
 
 std::unique_ptr<ModelloEditore> editore(TabellaTimer t, DocumentoKv& d, int numero) {
-    return apriTimer(t, d.modello(), numero - 1, modificaDi(d));
+    return apriTimer(t, d.modello(), numero - 1, segnaDocumento(d));
 }
 
 // The editor of row `riga` (0-based) of a table, as its own dialog class.
@@ -40,8 +40,8 @@ void apriEditore(TabellaTimer t, DocumentoKv& d, int riga, QWidget* genitore) {
 std::vector<std::unique_ptr<ModelloRiassunto>> liste(DocumentoKv& d, UserChannel& canale,
                                                      TabellaTimer prima, TabellaTimer seconda) {
     std::vector<std::unique_ptr<ModelloRiassunto>> r;
-    r.push_back(apriRiassuntoTimer(prima, d.modello(), canale, modificaDi(d)));
-    r.push_back(apriRiassuntoTimer(seconda, d.modello(), canale, modificaDi(d)));
+    r.push_back(apriRiassuntoTimer(prima, d.modello(), canale, segnaDocumento(d)));
+    r.push_back(apriRiassuntoTimer(seconda, d.modello(), canale, segnaDocumento(d)));
     return r;
 }
 

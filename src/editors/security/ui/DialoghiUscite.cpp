@@ -1,7 +1,7 @@
 #include "editors/security/ui/DialoghiUscite.h"
 
 #include "app/ui/DocumentoKv.h"
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
@@ -32,13 +32,15 @@ constexpr Didascalia kCancel{"Cancel", 0};
 }  // namespace
 
 CDialogOutputKV::CDialogOutputKV(DocumentoKv& d, int uscita, QWidget* genitore)
-    : DialogoEditore(apriUscitaKV(d.modello(), uscita, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriUscitaKV(d.modello(), uscita, segnaDocumento(d)), genitore) {}
 
 CDialogOutputIbra::CDialogOutputIbra(DocumentoKv& d, int espansione, int uscita, QWidget* genitore)
-    : DialogoEditore(apriUscitaIbra(d.modello(), espansione, uscita, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriUscitaIbra(d.modello(), espansione, uscita, segnaDocumento(d)), genitore) {
+}
 
 CDialogOutputUtra::CDialogOutputUtra(DocumentoKv& d, int espansione, int uscita, QWidget* genitore)
-    : DialogoEditore(apriUscitaUtra(d.modello(), espansione, uscita, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriUscitaUtra(d.modello(), espansione, uscita, segnaDocumento(d)), genitore) {
+}
 
 CDialogRiassuntoOutputsKV::CDialogRiassuntoOutputsKV(DocumentoKv& d, QWidget* genitore)
     : CDialogRiassuntoOutputsKV(d, genitore, std::make_unique<CanaleFinestra>()) {}
@@ -46,8 +48,8 @@ CDialogRiassuntoOutputsKV::CDialogRiassuntoOutputsKV(DocumentoKv& d, QWidget* ge
 CDialogRiassuntoOutputsKV::CDialogRiassuntoOutputsKV(DocumentoKv& d, QWidget* genitore,
                                                      std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          unaLista(apriRiassuntoUsciteKV(d.modello(), *canale, modificaDi(d))), std::move(canale),
-          opzioni(kTitoloRiassuntoOutputsKV, kCancel),
+          unaLista(apriRiassuntoUsciteKV(d.modello(), *canale, segnaDocumento(d))),
+          std::move(canale), opzioni(kTitoloRiassuntoOutputsKV, kCancel),
           [this, &d](int, int riga) {
               CDialogOutputKV editore(d, riga + 1, this);
               editore.exec();
@@ -62,7 +64,7 @@ CDialogRiassuntoOutputsIbra::CDialogRiassuntoOutputsIbra(DocumentoKv& d, int esp
                                                          QWidget* genitore,
                                                          std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          unaLista(apriRiassuntoUsciteIbra(d.modello(), espansione, *canale, modificaDi(d))),
+          unaLista(apriRiassuntoUsciteIbra(d.modello(), espansione, *canale, segnaDocumento(d))),
           std::move(canale),
           opzioni(kTitoloRiassuntoOutputsIbra, kEsci, {kEtichettaRiassuntoIbra, 637}, espansione),
           [this, &d, espansione](int, int riga) {
@@ -79,7 +81,7 @@ CDialogRiassuntoOutputsUtra::CDialogRiassuntoOutputsUtra(DocumentoKv& d, int esp
                                                          QWidget* genitore,
                                                          std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          unaLista(apriRiassuntoUsciteUtra(d.modello(), espansione, *canale, modificaDi(d))),
+          unaLista(apriRiassuntoUsciteUtra(d.modello(), espansione, *canale, segnaDocumento(d))),
           std::move(canale),
           opzioni(kTitoloRiassuntoOutputsUtra, kChiudi, {kEtichettaRiassuntoUtra, 103}, espansione),
           [this, &d, espansione](int, int riga) {
