@@ -7,20 +7,14 @@
 
 #include "editors/pattern/Numeri.h"
 #include "editors/pattern/TipiBase.h"
-#include "text/MessaggioIntervallo.h"
 #include "text/Lingua.h"
+#include "text/MessaggioIntervallo.h"
 #include "text/Orari.h"
 
 namespace talven::editors {
 
 namespace {
 
-constexpr std::array<const char*, 7> kGiorni = {
-    "luned\u00ec", "marted\u00ec", "mercoled\u00ec", "gioved\u00ec",
-    "venerd\u00ec", "sabato",      "domenica",
-};
-// Catalogue numbers of the English day names, Monday first.
-constexpr std::array<int, 7> kIdGiorni = {23, 24, 25, 26, 27, 28, 22};
 constexpr std::array<const char*, 7> kGiorniBrevi = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
 constexpr const char* kDisattivato = "DISATTIVATO";
 constexpr const char* kNonEseguireMai = "non eseguire mai";
@@ -101,8 +95,8 @@ class OrarioSettimana : public TipoNumerico {
     // sempre". Codes: 0..6 days, 7 none, 8 every day.
     std::vector<VoceMostrata> voci(const Contesto&) const override {
         std::vector<VoceMostrata> r;
-        for (size_t g = 0; g < kGiorni.size(); ++g)
-            r.push_back({int64_t(g), testoLingua(kGiorni[g], kIdGiorni[g])});
+        for (size_t g = 0; g < kNomiGiorni.size(); ++g)
+            r.push_back({int64_t(g), testoLingua(kNomiGiorni[g], kIdNomiGiorni[g])});
         if (ogniGiorno_) {
             r.push_back({kNessuno, kNonEseguireMai});
             r.push_back({kOgniGiorno, kEseguiSempre});
@@ -131,7 +125,9 @@ class OrarioSettimana : public TipoNumerico {
         unsigned minuti = (n & kOrarioTuttiIGiorni ? n & 0x7FFF : n) % 1440;
         std::string ora = hhmm(minuti / 60, minuti % 60);
         if (giorno == kOgniGiorno) return std::string(kEseguiSempre) + " " + ora;
-        if (giorno) return testoLingua(kGiorni[size_t(*giorno)], kIdGiorni[size_t(*giorno)]) + " " + ora;
+        if (giorno)
+            return testoLingua(kNomiGiorni[size_t(*giorno)], kIdNomiGiorni[size_t(*giorno)]) + " " +
+                   ora;
         return "#" + std::to_string(n);  // a value no entry can show, kept as it is
     }
     Valore daTesto(std::string_view t, const Contesto&) const override {
@@ -160,9 +156,9 @@ class OrarioSettimana : public TipoNumerico {
         };
         if (ogniGiorno_ && (prefisso(kEseguiSempre) || prefisso("tutti i giorni")))
             base = kOrarioTuttiIGiorni;
-        for (size_t g = 0; base < 0 && g < kGiorni.size(); ++g)
-            if (prefisso(minuscolo(testoLingua(kGiorni[g], kIdGiorni[g]))) ||
-                prefisso(minuscolo(kGiorni[g])) || prefisso(minuscolo(kGiorniBrevi[g])))
+        for (size_t g = 0; base < 0 && g < kNomiGiorni.size(); ++g)
+            if (prefisso(minuscolo(testoLingua(kNomiGiorni[g], kIdNomiGiorni[g]))) ||
+                prefisso(minuscolo(kNomiGiorni[g])) || prefisso(minuscolo(kGiorniBrevi[g])))
                 base = int64_t(g * 1440);
         if (base < 0) return valoreNonValido(t, formeAmmesse());
         OraDigitata o = leggiOra(resto);
@@ -177,8 +173,7 @@ class OrarioSettimana : public TipoNumerico {
   private:
     std::string formeAmmesse() const {
         std::string r = "Scrivere il giorno e l'ora (\"Lu 07:15\", \"luned\u00ec 07:15\")";
-        if (ogniGiorno_)
-            return r + ", \"esegui sempre 07:15\" o \"non eseguire mai\"";
+        if (ogniGiorno_) return r + ", \"esegui sempre 07:15\" o \"non eseguire mai\"";
         return r + " o \"DISATTIVATO\"";
     }
     bool ogniGiorno_;
@@ -215,9 +210,18 @@ class GiornoMese : public TipoNumerico {
 };
 
 constexpr VoceLista kMesi[] = {
-    {1, "Gennaio", 10},  {2, "Febbraio", 11}, {3, "Marzo", 12},     {4, "Aprile", 13},
-    {5, "Maggio", 14},   {6, "Giugno", 15},   {7, "Luglio", 16},    {8, "Agosto", 17},
-    {9, "Settembre", 18}, {10, "Ottobre", 19}, {11, "Novembre", 20}, {12, "Dicembre", 21},
+    {1, "Gennaio", 10},
+    {2, "Febbraio", 11},
+    {3, "Marzo", 12},
+    {4, "Aprile", 13},
+    {5, "Maggio", 14},
+    {6, "Giugno", 15},
+    {7, "Luglio", 16},
+    {8, "Agosto", 17},
+    {9, "Settembre", 18},
+    {10, "Ottobre", 19},
+    {11, "Novembre", 20},
+    {12, "Dicembre", 21},
     {255, "DISATTIVATO", kStessoTesto},
 };
 
@@ -229,8 +233,7 @@ DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascali
 }
 
 DefCampo minutiGiorno(std::string chiave, Posizione pos, std::string didascalia, int id) {
-    return campoDi(std::move(chiave), std::make_shared<Ora>(1, -1), pos, std::move(didascalia),
-                   id);
+    return campoDi(std::move(chiave), std::make_shared<Ora>(1, -1), pos, std::move(didascalia), id);
 }
 
 DefCampo orarioSettimana(std::string chiave, Posizione pos, std::string didascalia, int id,
@@ -239,8 +242,7 @@ DefCampo orarioSettimana(std::string chiave, Posizione pos, std::string didascal
                    std::move(didascalia), id);
 }
 
-DefCampo giornoMese(std::string chiave, Posizione pos, std::string didascalia, int id,
-                    int minimo) {
+DefCampo giornoMese(std::string chiave, Posizione pos, std::string didascalia, int id, int minimo) {
     return campoDi(std::move(chiave), std::make_shared<GiornoMese>(minimo), pos,
                    std::move(didascalia), id);
 }
