@@ -44,8 +44,8 @@ struct Fissaggio {
     std::array<uint8_t, 64> blocco{};
     int modificato = 0;
     std::unique_ptr<ModelloEditore> apri(int indice, bool vestra = false) {
-        auto m = std::make_unique<ModelloEditore>(editoreProva(), blocco, indice,
-                                                  Pannello{vestra, false}, [this] { ++modificato; });
+        auto m = std::make_unique<ModelloEditore>(
+            editoreProva(), blocco, indice, Pannello{vestra, false}, [this] { ++modificato; });
         m->carica();
         return m;
     }
@@ -112,7 +112,7 @@ TEST(Pattern, RangeErrorStoresNothingAndLeavesTheDocumentUnmodified) {
     for (const Caso& c : casi) {
         Fissaggio f;
         auto mp = f.apri(0);
-    ModelloEditore& m = *mp;
+        ModelloEditore& m = *mp;
         m.impostaTesto("nome", "cambiato");
         m.impostaTestoNumero("n", c.testo);
         auto errore = m.conferma();
@@ -132,7 +132,7 @@ TEST(Pattern, ListCodeOutsideTheListOrThePanelIsKeptUnlessChosen) {
     f.blocco[16 + 2] = 3;  // item 1: a code a Vestra panel does not accept
     {
         auto mp = f.apri(0);
-    ModelloEditore& m = *mp;
+        ModelloEditore& m = *mp;
         EXPECT_FALSE(m.codice("colore"));
         m.impostaNumero("n", 50);
         ASSERT_FALSE(m.conferma());
@@ -140,7 +140,7 @@ TEST(Pattern, ListCodeOutsideTheListOrThePanelIsKeptUnlessChosen) {
     }
     {
         auto mp = f.apri(1, /*vestra=*/true);
-    ModelloEditore& m = *mp;
+        ModelloEditore& m = *mp;
         EXPECT_FALSE(m.codice("colore"));
         EXPECT_EQ(m.voci("colore").size(), 2u) << "Vestra offers codes 0..1 only";
         m.impostaNumero("n", 50);
@@ -221,6 +221,22 @@ TEST(Pattern, InputReferenceFieldGoesToTheInputChooser) {
     EXPECT_EQ(leggiLE16(blocco.data()), 0x4004);
 }
 
+TEST(Pattern, AChoiceStoredAtOnceSurvivesTheEditorsCancel) {
+    DefEditore e;
+    e.campi = {output("subito", at(0, 2), "Subito", 0, 0x803F).memorizzatoSubito(),
+               output("dopo", at(2, 2), "Dopo", 0, 0x803F)};
+    std::array<uint8_t, 4> blocco{};
+    int modificato = 0;
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, [&] { ++modificato; });
+    m.carica();
+    m.rispostaScelta("subito", 0x8203);
+    m.rispostaScelta("dopo", 0x0005);
+    // Nothing else happens: the editor is cancelled.
+    EXPECT_EQ(leggiLE16(blocco.data()), 0x8203);
+    EXPECT_EQ(leggiLE16(blocco.data() + 2), 0);
+    EXPECT_EQ(modificato, 1);
+}
+
 TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
     std::array<uint8_t, 20> blocco{};
     EXPECT_THROW(ModelloEditore(editoreProva(), std::span<uint8_t>(blocco), 1, Pannello{}, nullptr),
@@ -231,7 +247,8 @@ TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
 class RiassuntoProva : public ModelloRiassunto {
   public:
     RiassuntoProva(std::span<uint8_t> b, UserChannel& c, std::function<void()> m)
-        : ModelloRiassunto(b, 4, Tracciato{{{at(0, 2, 4), 7}, {at(2, 1, 4), '?'}}, {byteA(0, 3, 4)}},
+        : ModelloRiassunto(b, 4,
+                           Tracciato{{{at(0, 2, 4), 7}, {at(2, 1, 4), '?'}}, {byteA(0, 3, 4)}},
                            {"nessuna", "campione", "copia", "tutto?"}, c, std::move(m)) {}
     std::string riga(int i) const override {
         return std::to_string(i + 1) + "\t" + std::to_string(immagine().leggi(at(0, 2, 4), i));

@@ -40,14 +40,28 @@ struct DefCampo {
     std::string riquadro;    // caption of the box the control sits in ("" = none)
     Pannelli pannelli = Entrambi;
     bool soloLettura = false;
+    std::string unita;  // the unit shown after the control ("minuti", "x10 secondi"; "" = none)
+    int idUnita = 0;    // its catalogue number
+    // A value picked in a chooser is stored into the document at once, marking it modified,
+    // whatever the editor's OK or Cancel does afterwards.
+    bool memorizzaSubito = false;
 
-    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().
+    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().conUnita("minuti").
     DefCampo solo(Pannelli p) && {
         pannelli = p;
         return std::move(*this);
     }
     DefCampo inSolaLettura() && {
         soloLettura = true;
+        return std::move(*this);
+    }
+    DefCampo memorizzatoSubito() && {
+        memorizzaSubito = true;
+        return std::move(*this);
+    }
+    DefCampo conUnita(std::string testo, int id = 0) && {
+        unita = std::move(testo);
+        idUnita = id;
         return std::move(*this);
     }
 };

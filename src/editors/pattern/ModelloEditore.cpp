@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "editors/pattern/Numeri.h"
-#include "text/MessaggioIntervallo.h"
 #include "text/Lingua.h"
+#include "text/MessaggioIntervallo.h"
 
 namespace talven::editors {
 
@@ -47,8 +47,8 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
 
 ModelloEditore::ModelloEditore(DefEditore def, std::span<uint8_t> blocco, int indice,
                                Pannello pannello, std::function<void()> segnaModificato)
-    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco),
-                     indice, std::move(segnaModificato)) {}
+    : ModelloEditore(std::move(def), Immagine(pannello).conBlocco(Area::Principale, blocco), indice,
+                     std::move(segnaModificato)) {}
 
 void ModelloEditore::preparaCopia() {
     for (const DefCampo& c : def_.campi)
@@ -138,8 +138,7 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
     if (lavoro_)
         for (const DefCampo& c : def_.campi)
             if (c.tipo->lavoraSuCopia()) c.tipo->riporta(*lavoro_, immagine_, ctx);
-    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima)
-        segnaModificato_();
+    if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima) segnaModificato_();
     dopoMemorizzato(canale);
     return std::nullopt;
 }
@@ -196,7 +195,12 @@ std::optional<RichiestaScelta> ModelloEditore::richiestaScelta(const std::string
 
 void ModelloEditore::rispostaScelta(const std::string& chiave, uint32_t scelto) {
     size_t i = posizione(chiave);
-    valori_[i] = def_.campi[i].tipo->risposta(scelto, valori_[i], contesto());
+    const DefCampo& c = def_.campi[i];
+    valori_[i] = c.tipo->risposta(scelto, valori_[i], contesto());
+    if (c.memorizzaSubito && delPannello(c) && !def_.soloLettura) {
+        if (segnaModificato_) segnaModificato_();
+        c.tipo->memorizza(immagine_, c.pos, indice_, valori_[i], contesto());
+    }
 }
 
 std::string ModelloEditore::grezzo(const std::string& chiave) const {

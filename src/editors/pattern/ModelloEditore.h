@@ -57,8 +57,8 @@ Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> a
 
 // When OK marks the document modified.
 enum class Modifica {
-    SempreSuOk,   // every OK (the usual editor)
-    SeCambiato,   // only when OK changed a byte of the image
+    SempreSuOk,  // every OK (the usual editor)
+    SeCambiato,  // only when OK changed a byte of the image
 };
 
 // Everything an editor declares.
@@ -67,15 +67,15 @@ struct DefEditore {
     int idTitolo = 0;
     std::vector<Intestazione> intestazioni;
     std::vector<DefCampo> campi;
-    std::vector<DefRiquadro> riquadri;  // boxes that need more than a caption
+    std::vector<DefRiquadro> riquadri;                    // boxes that need more than a caption
     std::vector<std::pair<std::string, int>> idRiquadri;  // box caption -> catalogue number
     std::vector<Regola> regole;
     // Option words rebuilt from their boxes on OK: cleared before the fields are stored, so the
     // bits no box stands for become 0.
     std::vector<Posizione> ricostruiti;
     Modifica modifica = Modifica::SempreSuOk;
-    bool soloOk = false;       // an OK button only (the close box answers as OK)
-    bool soloLettura = false;  // a view: nothing is stored
+    bool soloOk = false;           // an OK button only (the close box answers as OK)
+    bool soloLettura = false;      // a view: nothing is stored
     bool okSenzaModifica = false;  // OK stores without marking the document (views, choosers)
 };
 
@@ -143,7 +143,8 @@ class ModelloEditore {
     std::optional<int64_t> codiceMostrato(const std::string& chiave) const;
     // Legacy name of testoCampo for reference fields.
     std::string testoRiferimento(const std::string& chiave) const { return testoCampo(chiave); }
-    // The chooser behind a field's button, and its answer on OK.
+    // The chooser behind a field's button, and its answer on OK (stored at once for a field
+    // declared memorizzatoSubito).
     std::optional<RichiestaScelta> richiestaScelta(const std::string& chiave) const;
     void rispostaScelta(const std::string& chiave, uint32_t scelto);
 

@@ -124,10 +124,22 @@ void DialogoEditore::costruisci() {
             griglia = it->second;
             genitoreControllo = riquadri_[c.riquadro];
         }
-        ContestoControllo contesto{modello_, c, this, [this, chiave = c.chiave] { cambiato(chiave); }};
+        ContestoControllo contesto{modello_, c, this,
+                                   [this, chiave = c.chiave] { cambiato(chiave); }};
         Legame& l = legami_[c.chiave];
         l.controllo = creaControllo(contesto);
         QWidget* w = l.controllo->widget();
+        if (!c.unita.empty()) {
+            // The unit after the control: "0..255 minuti".
+            auto* riga = new QWidget;
+            auto* h = new QHBoxLayout(riga);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(w);
+            l.unita = new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita));
+            h->addWidget(l.unita);
+            h->addStretch();
+            w = riga;
+        }
         w->setParent(genitoreControllo);
         if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
         if (!griglia) {
@@ -177,6 +189,7 @@ void DialogoEditore::aggiornaStato() {
             l.controllo->impostaEtichetta(testo);
         }
         l.controllo->abilita(on);
+        if (l.unita) l.unita->setEnabled(on);
     }
     for (auto& [nome, box] : riquadri_) box->setEnabled(modello_.riquadroAbilitato(nome));
 }
@@ -197,7 +210,8 @@ void DialogoEditore::accept() {
     if (modello_.definizione().soloLettura) return QDialog::accept();
     CanaleFinestra canale(this);
     if (auto errore = modello_.conferma(&canale)) {
-        QString titolo = errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
+        QString titolo =
+            errore->titolo.empty() ? qs(testi::kTitoloApplicazione) : qsv(errore->titolo);
         mostraMessaggio(this, titolo, qsv(errore->messaggio), Icona::Avviso);
         auto it = legami_.find(errore->chiave);
         if (it != legami_.end()) {

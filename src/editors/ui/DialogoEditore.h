@@ -53,6 +53,7 @@ class DialogoEditore : public QDialog {
     struct Legame {
         std::unique_ptr<Controllo> controllo;
         QLabel* etichetta = nullptr;
+        QLabel* unita = nullptr;
     };
 
     void costruisci();
