@@ -4,6 +4,7 @@
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiTempoTelmod.h"
 
 namespace talven::editors {
 
@@ -27,6 +28,7 @@ void registraSceltaRiferimenti() {
 
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
+    registraSceltaTelmod();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();
