@@ -77,6 +77,7 @@ struct DefEditore {
     bool soloOk = false;           // an OK button only (the close box answers as OK)
     bool soloLettura = false;      // a view: nothing is stored
     bool okSenzaModifica = false;  // OK stores without marking the document (views, choosers)
+    std::string annulla;           // the Cancel button's own caption ("" = "Annulla")
 };
 
 // The first field that fails validation.

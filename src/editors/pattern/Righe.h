@@ -53,4 +53,9 @@ struct DefPulsante {
 DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def);
 const DefPulsante* defPulsante(const DefCampo& c);
 
+// A button that changes the editor's own values ("Aggiorna"); the dialog then shows them again.
+using AzionePulsante = std::function<void(ModelloEditore&)>;
+DefCampo pulsante(std::string chiave, std::string didascalia, int id, AzionePulsante azione);
+const AzionePulsante* azionePulsante(const DefCampo& c);
+
 }  // namespace talven::editors

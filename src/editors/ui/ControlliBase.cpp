@@ -32,7 +32,10 @@ namespace {
 class Base : public Controllo {
   public:
     explicit Base(ContestoControllo& c)
-        : m_(c.modello), c_(c.campo), chiave_(c.campo.chiave), dialogo_(c.dialogo),
+        : m_(c.modello),
+          c_(c.campo),
+          chiave_(c.campo.chiave),
+          dialogo_(c.dialogo),
           cambiato_(c.cambiato) {}
 
   protected:
@@ -104,8 +107,8 @@ class Lista : public Base {
         lista_->setObjectName(qsv(chiave_));
         QObject::connect(lista_, &QComboBox::currentIndexChanged, lista_, [this](int i) {
             if (silenzio_) return;
-            m_.impostaCodice(chiave_, i < 0 ? std::nullopt
-                                            : std::optional<int>(lista_->itemData(i).toInt()));
+            m_.impostaCodice(
+                chiave_, i < 0 ? std::nullopt : std::optional<int>(lista_->itemData(i).toInt()));
             segnala();
         });
     }
@@ -118,7 +121,8 @@ class Lista : public Base {
             std::vector<VoceMostrata> voci = m_.voci(chiave_);
             if (voci.size() != size_t(lista_->count()) || !uguali(voci)) {
                 lista_->clear();
-                for (const VoceMostrata& v : voci) lista_->addItem(qsv(v.testo), qlonglong(v.codice));
+                for (const VoceMostrata& v : voci)
+                    lista_->addItem(qsv(v.testo), qlonglong(v.codice));
             }
             auto codice = m_.codiceMostrato(chiave_);
             lista_->setCurrentIndex(codice ? lista_->findData(qlonglong(*codice)) : -1);
@@ -219,7 +223,8 @@ class Caselle : public Base {
             QObject::connect(b, &QCheckBox::toggled, b, [this, bit](bool on) {
                 if (silenzio_) return;
                 int64_t v = m_.numero(chiave_);
-                m_.impostaNumero(chiave_, on ? (v | (int64_t(1) << bit)) : (v & ~(int64_t(1) << bit)));
+                m_.impostaNumero(chiave_,
+                                 on ? (v | (int64_t(1) << bit)) : (v & ~(int64_t(1) << bit)));
                 segnala();
             });
         }
@@ -353,7 +358,8 @@ class OrarioSettimana : public Base {
         h->setContentsMargins(0, 0, 0, 0);
         giorno_ = new QComboBox(riga_);
         giorno_->setObjectName(qsv(chiave_ + "_giorno"));
-        for (const VoceMostrata& v : m_.voci(chiave_)) giorno_->addItem(qsv(v.testo), qlonglong(v.codice));
+        for (const VoceMostrata& v : m_.voci(chiave_))
+            giorno_->addItem(qsv(v.testo), qlonglong(v.codice));
         ore_ = campoOra(riga_, chiave_ + "_ore");
         minuti_ = campoOra(riga_, chiave_ + "_minuti");
         h->addWidget(giorno_);
@@ -364,7 +370,8 @@ class OrarioSettimana : public Base {
         QObject::connect(giorno_, &QComboBox::currentIndexChanged, giorno_, [this](int) {
             if (silenzio_) return;
             // A day without a time ("DISATTIVATO") shows 00:00.
-            if (senzaOra()) inSilenzio([&] {
+            if (senzaOra())
+                inSilenzio([&] {
                     ore_->setText("0");
                     minuti_->setText("0");
                 });
@@ -429,7 +436,10 @@ class Pulsante : public Base {
 
     void apri() {
         const DefPulsante* def = defPulsante(c_);
-        if (def && def->editore) {
+        if (const AzionePulsante* azione = azionePulsante(c_)) {
+            (*azione)(m_);
+            segnala();
+        } else if (def && def->editore) {
             DialogoEditore d(def->editore(m_), dialogo_);
             d.exec();
         } else if (const ApriDialogo* a = def ? dialogoRegistrato(def->dialogo) : nullptr) {

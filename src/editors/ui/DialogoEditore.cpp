@@ -170,7 +170,9 @@ void DialogoEditore::costruisci() {
     } else {
         auto* ok = pulsanti->addButton(qsv(kOk.testo()), QDialogButtonBox::AcceptRole);
         ok->setDefault(true);
-        if (!def.soloOk) pulsanti->addButton(qsv(kAnnulla.testo()), QDialogButtonBox::RejectRole);
+        if (!def.soloOk)
+            pulsanti->addButton(qsv(def.annulla.empty() ? kAnnulla.testo() : def.annulla),
+                                QDialogButtonBox::RejectRole);
     }
     connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
