@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/Messaggi.h"
 #include "editors/pattern/Righe.h"
@@ -23,8 +25,12 @@ namespace {
 class Righe : public Controllo {
   public:
     explicit Righe(ContestoControllo& c)
-        : m_(c.modello), c_(c.campo), def_(*defRighe(c.campo)), dialogo_(c.dialogo),
-          cambiato_(c.cambiato), riquadro_(new QWidget(c.dialogo)) {
+        : m_(c.modello),
+          c_(c.campo),
+          def_(*defRighe(c.campo)),
+          dialogo_(c.dialogo),
+          cambiato_(c.cambiato),
+          riquadro_(new QWidget(c.dialogo)) {
         auto* v = new QVBoxLayout(riquadro_);
         v->setContentsMargins(0, 0, 0, 0);
         if (!c_.didascalia.empty()) v->addWidget(new QLabel(qsv(m_.etichetta(c_)), riquadro_));
@@ -75,7 +81,14 @@ class Righe : public Controllo {
             lista_->addTopLevelItem(new QTreeWidgetItem(parti));
         }
         lista_->setColumnCount(colonne);
-        for (int k = 0; k < colonne; ++k) lista_->resizeColumnToContents(k);
+        int larghezza = 0;
+        for (int k = 0; k < colonne; ++k) {
+            lista_->resizeColumnToContents(k);
+            larghezza += lista_->columnWidth(k);
+        }
+        // Wide enough for its rows, up to a point (then it scrolls).
+        larghezza += 2 * lista_->frameWidth() + lista_->verticalScrollBar()->sizeHint().width();
+        lista_->setMinimumWidth(std::clamp(larghezza, 360, 900));
         if (selezionata >= 0 && selezionata < n)
             lista_->setCurrentItem(lista_->topLevelItem(selezionata));
     }

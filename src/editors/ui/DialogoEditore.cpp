@@ -134,6 +134,7 @@ void DialogoEditore::costruisci() {
             auto* riga = new QWidget;
             auto* h = new QHBoxLayout(riga);
             h->setContentsMargins(0, 0, 0, 0);
+            w->setMinimumWidth(std::min(w->sizeHint().width(), w->maximumWidth()));
             h->addWidget(w);
             l.unita = new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita));
             h->addWidget(l.unita);
