@@ -2,6 +2,7 @@
 
 #include "editors/network/Rete.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/Telmod.h"
 
 namespace talven::editors {
 
@@ -10,6 +11,7 @@ const std::vector<Sezione>& sezioni() {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniTelmod(s);
         return s;
     }();
     return tutte;

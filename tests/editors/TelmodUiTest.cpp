@@ -1,15 +1,23 @@
 // The Telmod dialogs as a person uses them: the period and delay choosers that other editors
 // open by name.
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "Copione.h"
+#include "app/ui/CMainView.h"
+#include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
+#include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "model/MappaImmagine.h"
 
 using namespace talven;
 using namespace talven::editors;
@@ -33,6 +41,23 @@ std::optional<uint32_t> scegli(const char* tipo, uint32_t valore) {
     return (*s)(nullptr, r);
 }
 
+std::unique_ptr<DocumentoKv> documentoVestra() {
+    auto d = std::make_unique<DocumentoKv>();
+    d->nuovo();
+    d->modello().tipoCentrale = kCentraleVestra;
+    d->segnaModificato(false);
+    return d;
+}
+
+void selezionaRiga(QWidget* w, const char* lista, int riga) {
+    auto* l = w->findChild<QTreeWidget*>(lista);
+    l->setCurrentItem(l->topLevelItem(riga));
+}
+
+QPushButton* pulsante(QWidget* w, const char* nome) {
+    return w->findChild<QPushButton*>(nome);
+}
+
 }  // namespace
 
 class TelmodUiTest : public QObject {
@@ -40,6 +65,51 @@ class TelmodUiTest : public QObject {
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }
+
+    void telmodDalPulsanteProgrammazione() {
+        auto doc = documentoVestra();
+        doc->modello().progVestra.scriviTesto(kMappaVestra.nomeSistema, 80, "Villa Rossi");
+        CMainView vista(*doc);
+        QString titolo, nessuna, riga, annulla;
+        Copione c;
+        c.poi([&](QWidget* w) {
+             titolo = w->windowTitle();
+             annulla = w->findChild<QDialogButtonBox*>()->buttons().back()->text();
+             // "Programma" without a row says so.
+             Copione::clicca(pulsante(w, "utenze_Programma"));
+         })
+            .poi(Copione::messaggio(nullptr, &nessuna))
+            .poi([&](QWidget* w) {
+                selezionaRiga(w, "utenze", 1);
+                Copione::clicca(pulsante(w, "utenze_Programma"));
+            })
+            .poi([&](QWidget* w) {
+                QCOMPARE(w->windowTitle(), QString("Caratteristiche utenza telefonica"));
+                scrivi(w, "numero", "02-123 456");
+                w->findChild<QComboBox*>("protocollo")->setCurrentIndex(1);
+                w->findChild<QCheckBox*>("abilitazioneB")->setChecked(true);
+                static_cast<QDialog*>(w)->accept();
+            })
+            .poi([&](QWidget* w) {
+                riga = w->findChild<QTreeWidget*>("utenze")->topLevelItem(1)->text(1);
+                // "Aggiorna" shows the system name; Cancel keeps what the list already stored.
+                pulsante(w, "aggiorna")->click();
+                QCOMPARE(w->findChild<QLineEdit*>("nomeIdentificativo")->text().trimmed(),
+                         QString("Villa Rossi"));
+                static_cast<QDialog*>(w)->reject();
+            });
+        vista.premi(IdPulsante::Telmod);
+        QVERIFY(c.finito());
+        QCOMPARE(titolo, QString("Programmazione TELMOD"));
+        QCOMPARE(annulla, QString("Cancel"));
+        QCOMPARE(nessuna, QString("Nessuna utenza telefonica \u00e9 stata selezionata"));
+        QCOMPARE(riga, QString("numero 02123456------------"));
+        QVERIFY(doc->modificato());
+        QCOMPARE(doc->modello().progTelmod.leggi8(10), uint8_t(0x02));
+        QCOMPARE(doc->modello().progTelmod.leggi16(122), uint16_t(0x0002));
+        QCOMPARE(doc->modello().progTelmod.leggi8(155), uint8_t(1));
+        QCOMPARE(doc->modello().progTelmod.testo(174, 3), std::string("???"));
+    }
 
     void periodoSettimanaleDallaScelta() {
         Copione c;
@@ -92,6 +162,12 @@ class TelmodUiTest : public QObject {
         salva(&periodo, "telmod-periodo");
         CDialogRitardoTelmod ritardo(90);
         salva(&ritardo, "telmod-ritardo");
+        auto doc = documentoVestra();
+        doc->modello().progTelmod.scrivi8(0, 0x02);
+        CDialogTelmod telmod(*doc);
+        salva(&telmod, "telmod");
+        CDialogNumeroTelmod numero(*doc, 1);
+        salva(&numero, "telmod-numero");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
 
 namespace talven::editors {
@@ -37,6 +38,7 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraEditoriTelmod();
 }
 
 }  // namespace talven::editors

@@ -1,0 +1,27 @@
+#include "editors/security/ui/DialoghiTelmod.h"
+
+#include "app/ui/DocumentoKv.h"
+#include "app/ui/Registro.h"
+
+namespace talven::editors {
+
+namespace {
+std::function<void()> modifica(DocumentoKv& d) {
+    return [&d] { d.segnaModificato(); };
+}
+}  // namespace
+
+CDialogTelmod::CDialogTelmod(DocumentoKv& d, QWidget* genitore)
+    : DialogoEditore(apriTelmod(d.modello(), modifica(d)), genitore) {}
+
+CDialogNumeroTelmod::CDialogNumeroTelmod(DocumentoKv& d, int numero, QWidget* genitore)
+    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, modifica(d)), genitore) {}
+
+void registraEditoriTelmod() {
+    registraEditore(IdPulsante::Telmod, [](const RichiestaEditore& r) {
+        CDialogTelmod dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+}
+
+}  // namespace talven::editors
