@@ -165,7 +165,7 @@ DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id
 // sectors, number sets, period, ...): shown read-only with its text, and a button.
 struct DefScelta {
     std::string tipo;                 // the chooser's registered name
-    std::string pulsante = "Cambia";  // the button's caption
+    std::string pulsante = "Cambia";  // the button's caption ("": none, another button sets it)
     int idPulsante = 396;
     uint32_t maschera = 0;
     int64_t minimo = 0, massimo = 0;

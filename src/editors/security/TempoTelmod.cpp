@@ -32,7 +32,6 @@ DefEditore definizionePeriodo() {
     e.campi = {numero("ore", at(kOre, 1), "Ore", 31, 0, 23),
                numero("minuti", at(kMinuti, 1), "Minuti", 32, 0, 59),
                lista("giorno", at(kGiorno, 1), "Giorno", 34, kGiorniTelmod)};
-    e.okSenzaModifica = true;
     return e;
 }
 
@@ -41,26 +40,22 @@ DefEditore definizioneRitardo() {
     e.titolo = "Ritardo di trasmissione TELMOD";
     e.campi = {numero("ritardo", at(kRitardo, 2), "Ritardo", 0, 0, kRitardoMassimoTelmod)
                    .conUnita("minuti")};
-    e.okSenzaModifica = true;
     return e;
 }
 
 // The period's bits laid out for the chooser: hours and minutes of the time of day, and the day
 // (weekly; a day beyond Sunday shows no selection and is kept).
-detail::ByteScelta bytePeriodo(uint16_t tempo) {
+std::array<uint8_t, 8> bytePeriodo(uint16_t tempo) {
     const unsigned v = tempo & kBitPeriodoTelmod;
-    detail::ByteScelta b;
-    b.byte[kOre] = uint8_t(v % kMinutiGiorno / 60);
-    b.byte[kMinuti] = uint8_t(v % 60);
-    b.byte[kGiorno] = eSettimanale(tempo) ? uint8_t(v / kMinutiGiorno) : 0;
+    std::array<uint8_t, 8> b{};
+    b[kOre] = uint8_t(v % kMinutiGiorno / 60);
+    b[kMinuti] = uint8_t(v % 60);
+    b[kGiorno] = eSettimanale(tempo) ? uint8_t(v / kMinutiGiorno) : 0;
     return b;
 }
 
-detail::ByteScelta byteRitardo(uint16_t minuti) {
-    detail::ByteScelta b;
-    b.byte[kRitardo] = uint8_t(minuti);
-    b.byte[kRitardo + 1] = uint8_t(minuti >> 8);
-    return b;
+std::array<uint8_t, 8> byteRitardo(uint16_t minuti) {
+    return {uint8_t(minuti), uint8_t(minuti >> 8)};
 }
 
 }  // namespace
@@ -85,9 +80,7 @@ std::string testoTempoTrasmissioneTelmod(uint16_t tempo) {
 }
 
 ModelloPeriodoTelmod::ModelloPeriodoTelmod(uint16_t tempo)
-    : detail::ByteScelta(bytePeriodo(tempo)),
-      ModelloEditore(definizionePeriodo(), std::span<uint8_t>(byte), 0, Pannello{true, false},
-                     nullptr),
+    : ModelloScelta(definizionePeriodo(), bytePeriodo(tempo)),
       originale_(tempo),
       settimanale_(eSettimanale(tempo)) {
     carica();
@@ -107,9 +100,7 @@ uint16_t ModelloPeriodoTelmod::tempo() const {
 }
 
 ModelloRitardoTelmod::ModelloRitardoTelmod(uint16_t minuti)
-    : detail::ByteScelta(byteRitardo(minuti)),
-      ModelloEditore(definizioneRitardo(), std::span<uint8_t>(byte), 0, Pannello{true, false},
-                     nullptr) {
+    : ModelloScelta(definizioneRitardo(), byteRitardo(minuti)) {
     carica();
 }
 

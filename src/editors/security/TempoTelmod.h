@@ -15,11 +15,10 @@
 //   "ritardoTelmod" (`CDialogRitardoTelmod`, timed): valore is the delay in minutes; the answer
 //       is the new delay, 0..10080.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-#include "editors/pattern/ModelloEditore.h"
+#include "editors/pattern/ModelloScelta.h"
 
 namespace talven::editors {
 
@@ -37,15 +36,8 @@ ModoTrasmissioneTelmod modoTrasmissioneTelmod(uint16_t tempo);
 // "HH:MM" (daily), "martedì   08:05" (weekly) or "90 minuti" (timed).
 std::string testoTempoTrasmissioneTelmod(uint16_t tempo);
 
-namespace detail {
-// The few bytes a chooser's fields live in, ahead of the editor model that binds them.
-struct ByteScelta {
-    std::array<uint8_t, 4> byte{};
-};
-}  // namespace detail
-
 // "Periodo di trasmissione Telmod": "Ore" 0..23, "Minuti" 0..59 and, weekly only, "Giorno".
-class ModelloPeriodoTelmod : private detail::ByteScelta, public ModelloEditore {
+class ModelloPeriodoTelmod : public ModelloScelta {
   public:
     // `tempo`: the u16 as stored; its mode bit says daily or weekly.
     explicit ModelloPeriodoTelmod(uint16_t tempo);
@@ -60,7 +52,7 @@ class ModelloPeriodoTelmod : private detail::ByteScelta, public ModelloEditore {
 };
 
 // "Ritardo di trasmissione TELMOD": "Ritardo" 0..10080 "minuti".
-class ModelloRitardoTelmod : private detail::ByteScelta, public ModelloEditore {
+class ModelloRitardoTelmod : public ModelloScelta {
   public:
     explicit ModelloRitardoTelmod(uint16_t minuti);
     // After OK: the delay in minutes.
