@@ -237,6 +237,21 @@ TEST(Pattern, AChoiceStoredAtOnceSurvivesTheEditorsCancel) {
     EXPECT_EQ(modificato, 1);
 }
 
+TEST(Pattern, AnInvertedBoxIsTickedWhenItsBitIsClear) {
+    DefEditore e;
+    e.campi = {bitInverso("precedenza", at(0, 1), 0x04, "Precedenza", 0)};
+    std::array<uint8_t, 1> blocco{0xFB};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.numero("precedenza"), 1);
+    m.impostaNumero("precedenza", 0);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0xFF);
+    m.impostaTesto("precedenza", "1");
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0xFB);
+}
+
 TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
     std::array<uint8_t, 20> blocco{};
     EXPECT_THROW(ModelloEditore(editoreProva(), std::span<uint8_t>(blocco), 1, Pannello{}, nullptr),

@@ -99,6 +99,9 @@ DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> masch
 // One check box: `maschera` of the word (0: the whole field is a 0/1 flag).
 DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
              Pannelli pannelli = Entrambi);
+// One check box that is ticked when the bit `maschera` is clear ("set when ... is not checked").
+DefCampo bitInverso(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia,
+                    int id);
 // A row of check boxes over the low bits of a number, one per caption (bit 0 first).
 DefCampo caselle(std::string chiave, Posizione pos, std::string didascalia, int id,
                  std::vector<Etichetta> didascalie);

@@ -82,11 +82,20 @@ void DialogoEditore::costruisci() {
         principale->addLayout(testa);
     }
 
-    // Pages in the order their first box is declared; fields outside boxes on the first one.
-    std::vector<std::string> nomiPagine{""};
+    // Pages in the order their first box is declared; fields outside boxes on the first one,
+    // which has no tab when nothing goes on it.
+    std::vector<std::string> nomiPagine;
+    for (const DefCampo& c : def.campi) {
+        const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
+        if (!r || r->pagina.empty()) {
+            nomiPagine.push_back("");
+            break;
+        }
+    }
     for (const DefRiquadro& r : def.riquadri)
         if (std::find(nomiPagine.begin(), nomiPagine.end(), r.pagina) == nomiPagine.end())
             nomiPagine.push_back(r.pagina);
+    if (nomiPagine.empty()) nomiPagine.push_back("");
     std::map<std::string, Pagina> pagine;
     if (nomiPagine.size() > 1) {
         pagine_ = new QTabWidget(this);
@@ -96,8 +105,8 @@ void DialogoEditore::costruisci() {
         }
         principale->addWidget(pagine_);
     } else {
-        pagine[""] = nuovaPagina(this);
-        principale->addWidget(pagine[""].widget);
+        pagine[nomiPagine.front()] = nuovaPagina(this);
+        principale->addWidget(pagine[nomiPagine.front()].widget);
     }
 
     std::map<std::string, QGridLayout*> griglie;
