@@ -1,6 +1,7 @@
 #include "editors/Sezioni.h"
 
 #include "editors/network/Rete.h"
+#include "editors/security/ComandiSms.h"
 #include "editors/security/Comunicatore.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/Telmod.h"
@@ -12,6 +13,7 @@ const std::vector<Sezione>& sezioni() {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniComandiSms(s);
         aggiungiSezioniTelmod(s);
         aggiungiSezioniComunicatore(s);
         return s;

@@ -2,6 +2,7 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiComunicatore.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiTelmod.h"
@@ -39,6 +40,7 @@ void registraEditoriSicurezza() {
         dlg.exec();
     });
     registraEditoriTelmod();
+    registraEditoriComunicatore();
 }
 
 }  // namespace talven::editors
