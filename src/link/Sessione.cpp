@@ -103,10 +103,12 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     }
     if (!apri()) return EsitoLogin::NessunCollegamento;
 
-    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document.
+    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document,
+    // unless the procedure is of one model.
+    const char* nome = opzioni_.loginConNomeCentrale ? nomeCentrale() : msg::kEntrambeLeCentrali;
     auto nessunaRisposta = [&](const char* testo) {
-        canale_.messaggio(kTitoloImpossibileProseguire,
-                          msg::conNomeCentrale(testo, msg::kEntrambeLeCentrali), Icona::Errore);
+        canale_.messaggio(kTitoloImpossibileProseguire, msg::conNomeCentrale(testo, nome),
+                          Icona::Errore);
         chiudi();
         return EsitoLogin::NessunCollegamento;
     };
