@@ -49,8 +49,7 @@ void AscoltoMessaggi::chiudiSubito() {
     sessione_.reset();
 }
 
-bool AscoltoMessaggi::ascolta(UserChannel& canale, const std::string& codice, int voce) {
-    Verso v(inoltro_->verso, canale);
+bool AscoltoMessaggi::verifica(UserChannel& canale, const std::string& codice, int voce) {
     if (voce < 0 || size_t(voce) >= vociComunicatore().size()) {
         canale.messaggio(kTitoloComandoNonEseguibile, kNessunMessaggioSelezionato, Icona::Errore);
         return false;
@@ -64,6 +63,12 @@ bool AscoltoMessaggi::ascolta(UserChannel& canale, const std::string& codice, in
                          Icona::Errore);
         return false;
     }
+    return true;
+}
+
+bool AscoltoMessaggi::ascolta(UserChannel& canale, const std::string& codice, int voce) {
+    Verso v(inoltro_->verso, canale);
+    if (!verifica(canale, codice, voce)) return false;
     if (!collegamentoAperto()) {
         sessione_ = std::make_unique<Sessione>(kTipoKorval, *inoltro_, imp_, opzioni_);
         if (sessione_->login(codice) != EsitoLogin::Accettato) {

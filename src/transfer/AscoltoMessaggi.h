@@ -36,6 +36,9 @@ class AscoltoMessaggi {
     // code, opens the link and logs in when it is not open, sends the request and waits for the
     // answer. Every message goes to `canale`; false after a message.
     bool ascolta(UserChannel& canale, const std::string& codice, int voce);
+    // The checks that come before the link: an entry chosen, a code of 4 to 8 digits. Shows the
+    // message of the first that fails.
+    static bool verifica(UserChannel& canale, const std::string& codice, int voce);
     // Ends the conversation and closes the link ("Esci").
     void chiudi(UserChannel& canale);
     bool collegamentoAperto() const;
