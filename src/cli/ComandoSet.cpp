@@ -9,6 +9,7 @@
 #include "editors/Sezioni.h"
 #include "editors/pattern/Numeri.h"
 #include "model/CodiceFile.h"
+#include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
 
 namespace talven::cli {
@@ -19,6 +20,17 @@ using namespace talven::editors;
 constexpr const char* kUso =
     "set FILE.kv SECTION [ITEM] FIELD=VALUE... [--raw] [--lang it|en] [--file-code N] "
     "[-o OUT.kv]";
+
+// A peripheral block the file keeps only when the document says the peripheral is fitted: what
+// is set there would be lost on saving. The peripheral's name, or nullptr.
+const char* bloccoNonSalvato(const ModelloEditore& m, const DocumentoTalven& doc) {
+    for (const auto& [dove, bits] : m.impronta()) {
+        if (dove.first == Area::Comunicatore && doc.presenzaComunicatore == 0)
+            return "communicator";
+        if (dove.first == Area::ProgTelmod && doc.presenzaTelmod == 0) return "Telmod board";
+    }
+    return nullptr;
+}
 
 int imposta(const std::vector<std::string>& args) {
     std::vector<std::string> posizionali;
@@ -40,8 +52,10 @@ int imposta(const std::vector<std::string>& args) {
         } else if (args[i] == "-o") {
             if (!valoreDi("-o", uscita)) return erroreUso("set", "-o needs a file");
         } else if (args[i] == "--file-code") {
-            if (!valoreDi("--file-code", codiceFile)) return erroreUso("set", "--file-code needs a value");
-        } else if (!args[i].empty() && args[i][0] == '-' && args[i].find('=') == std::string::npos) {
+            if (!valoreDi("--file-code", codiceFile))
+                return erroreUso("set", "--file-code needs a value");
+        } else if (!args[i].empty() && args[i][0] == '-' &&
+                   args[i].find('=') == std::string::npos) {
             return erroreUso("set", "unknown option " + args[i]);
         } else {
             posizionali.push_back(args[i]);
@@ -84,12 +98,20 @@ int imposta(const std::vector<std::string>& args) {
         size_t uguale = posizionali[i].find('=');
         if (uguale == std::string::npos || uguale == 0)
             return erroreUso("set", "expected FIELD=VALUE, not " + posizionali[i]);
-        assegnazioni.push_back({posizionali[i].substr(0, uguale), posizionali[i].substr(uguale + 1)});
+        assegnazioni.push_back(
+            {posizionali[i].substr(0, uguale), posizionali[i].substr(uguale + 1)});
     }
     if (assegnazioni.empty()) return erroreUso("set", "nothing to set");
 
     StderrChannel canale;
     auto m = s->apri(*doc, voce, {});
+    if (const char* assente = bloccoNonSalvato(*m, *doc)) {
+        std::fprintf(stderr,
+                     "talven-cli set: the document has no %s, whose block a .kv file does not "
+                     "keep: nothing changed\n",
+                     assente);
+        return kFallito;
+    }
     if (auto errore = impostaCampi(*m, assegnazioni, grezzo, &canale)) {
         std::fprintf(stderr, "%s\n", errore->c_str());
         return kFallito;

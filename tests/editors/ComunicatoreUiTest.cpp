@@ -11,15 +11,19 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "Comando.h"
 #include "Copione.h"
+#include "Paths.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
+#include "common/AtomicFile.h"
 #include "editors/network/ui/DialoghiRete.h"
 #include "editors/security/ui/DialoghiAbbinamentoNumeri.h"
 #include "editors/security/ui/DialoghiComunicatore.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "model/FileKv.h"
 
 using namespace talven;
 using namespace talven::editors;
@@ -49,6 +53,21 @@ QPushButton* pulsante(QWidget* w, const char* nome) {
 void scegli(QWidget* w, const char* lista, const QString& testo) {
     auto* l = w->findChild<QComboBox*>(lista);
     l->setCurrentIndex(l->findText(testo));
+}
+
+// Writes `doc` to a .kv file in a folder of its own and returns the path.
+std::string salvaKv(const DocumentoTalven& doc, const char* nome) {
+    const std::string percorso = test::cartellaTemporanea() + "/" + nome;
+    const std::vector<uint8_t> dati = scriviKv(doc);
+    FILE* f = std::fopen(percorso.c_str(), "wb");
+    std::fwrite(dati.data(), 1, dati.size(), f);
+    std::fclose(f);
+    return percorso;
+}
+
+test::EsitoComando cli(const std::string& argomenti) {
+    return test::eseguiComando("'" + test::cartellaProgrammi() + "/talven-cli' " + argomenti +
+                               " 2>&1");
 }
 
 std::vector<uint8_t> byte(DocumentoKv& d, size_t da, size_t n) {
@@ -181,6 +200,51 @@ class ComunicatoreUiTest : public QObject {
         QCOMPARE(doc->modello().progKorval.testo(13696 + 18, 16), std::string("APRI CANCELLO   "));
         QCOMPARE(doc->modello().progKorval.leggi16(13696 + 18 + 16), uint16_t(0x0002));
         QVERIFY(doc->modificato());
+    }
+
+    // What the dialog stores for a number typed in each form, talven-cli set stores too.
+    void talvenCliSetComeIlDialogo() {
+        const char* numeri[] = {"LINEA-ALLARMI-2", "IP 10.0.0.1", "0341-55 66 77", "Nodo-casa"};
+        auto doc = documento(false);
+        doc->modello().presenzaComunicatore = kComunicatoreVocalis;
+        const std::string prima = salvaKv(doc->modello(), "prima.kv");
+        CDialogComunicatore d(*doc);
+        for (int k = 0; k < 4; ++k)
+            scrivi(&d, ("numero" + std::to_string(k + 1)).c_str(), numeri[k]);
+        d.accept();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+
+        const std::string dopo = test::cartellaTemporanea() + "/dopo.kv";
+        std::string argomenti = "set '" + prima + "' communicator";
+        for (int k = 0; k < 4; ++k)
+            argomenti += " 'numero" + std::to_string(k + 1) + "=" + numeri[k] + "'";
+        auto r = cli(argomenti + " -o '" + dopo + "'");
+        QCOMPARE(r.stato, 0);
+        std::vector<uint8_t> dati;
+        QVERIFY(leggiFile(dopo, dati));
+        auto daCli = std::make_unique<DocumentoTalven>();
+        std::string errore;
+        QVERIFY2(leggiKv(dati, *daCli, errore), errore.c_str());
+        QVERIFY(daCli->comunicatore == doc->modello().comunicatore);
+        QCOMPARE(byte(*doc, 0, 10),
+                 (std::vector<uint8_t>{'L', 'I', 'N', 'E', 'A', '-', 'A', 'L', 'L', 'A'}));
+
+        auto mostra = cli("show '" + dopo + "' communicator");
+        QCOMPARE(mostra.stato, 0);
+        QVERIFY(mostra.uscita.find("= LINEA-ALLA  [numero1]") != std::string::npos);
+        QVERIFY(mostra.uscita.find("= IP 10.0.0.1  [numero2]") != std::string::npos);
+
+        // A document without the communicator does not keep its block: set refuses.
+        doc->modello().presenzaComunicatore = 0;
+        const std::string senza = salvaKv(doc->modello(), "senza.kv");
+        std::vector<uint8_t> intatto;
+        QVERIFY(leggiFile(senza, intatto));
+        auto rifiuto = cli("set '" + senza + "' communicator numero1=0341");
+        QCOMPARE(rifiuto.stato, 1);
+        QVERIFY(rifiuto.uscita.find("no communicator") != std::string::npos);
+        std::vector<uint8_t> ancora;
+        QVERIFY(leggiFile(senza, ancora));
+        QVERIFY(ancora == intatto);
     }
 
     // With TALVEN_SCREENSHOTS set, the communicator dialogs are saved as pictures for review.
