@@ -169,6 +169,19 @@ TEST(Telmod, ResetAppliesAtOnceAndMarksTheDocument) {
     EXPECT_EQ(r->nessunaSelezione, "Nessuna utenza telefonica \u00e9 stata selezionata");
 }
 
+TEST(Telmod, TheNumberEditorSpeaksEnglishTheTelmodEditorStaysItalian) {
+    test::Lingua inglese(1);
+    auto doc = nuovoDocumento(true);
+    auto n = apriNumeroTelmod(*doc, 1, nullptr);
+    EXPECT_EQ(n->titolo(), "Telephonic selection characteristics");
+    EXPECT_EQ(n->etichetta(n->campo("attesaRisposta")), "Wait to the answer");
+    EXPECT_EQ(n->etichetta(n->campo("abilitazioneG")), "G - For KORVAL/VESTRA absence");
+    EXPECT_EQ(n->testoRiquadro("Varie"), "Others");
+    auto t = apriTelmod(*doc, nullptr);
+    EXPECT_EQ(t->titolo(), "Programmazione TELMOD");
+    EXPECT_EQ(t->etichetta(t->campo("ringRisposta")), "Ring per la risposta");
+}
+
 TEST(Telmod, CommandLineSetsANumberAsTheDialogDoes) {
     auto doc = nuovoDocumento(true);
     const Sezione* s = trovaSezione("telmod-numbers");
