@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/MappaPorte.h"
 #include "common/AtomicFile.h"
 #include "common/Bytes.h"
 
@@ -106,12 +107,18 @@ bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& perc
     return scriviFileAtomico(percorso, std::vector<uint8_t>(record.begin(), record.end()));
 }
 
+std::string percorsoFileAssegnazioniPorte() {
+    return cartellaImpostazioni() + "/" + kNomeFileAssegnazioniPorte;
+}
+
 void caricaImpostazioniProgramma() {
     impostazioni() = caricaImpostazioni(percorsoFileImpostazioni());
+    caricaAssegnazioniPorte(percorsoFileAssegnazioniPorte());
 }
 
 bool salvaImpostazioniProgramma() {
-    return salvaImpostazioni(impostazioni(), percorsoFileImpostazioni());
+    const bool salvate = salvaImpostazioni(impostazioni(), percorsoFileImpostazioni());
+    return salvaAssegnazioniPorte(percorsoFileAssegnazioniPorte()) && salvate;
 }
 
 }  // namespace talven

@@ -14,10 +14,14 @@ namespace talven {
 inline constexpr size_t kByteFileImpostazioni = 200;
 inline constexpr const char* kNomeFileImpostazioni = "Talven.stp";
 
+// The devices assigned to port numbers (MappaPorte.h), beside the settings file.
+inline constexpr const char* kNomeFileAssegnazioniPorte = "porte.conf";
+
 // The folder of the settings file ($XDG_CONFIG_HOME/talven, or ~/.config/talven).
 std::string cartellaImpostazioni();
-// The full path of the settings file.
+// The full path of the settings file, and of the port assignments.
 std::string percorsoFileImpostazioni();
+std::string percorsoFileAssegnazioniPorte();
 
 // The record of the settings: port, link mode, language, IP address, TCP port, network password
 // (six bytes, zero padded), network choice, host name (100 bytes, space padded), server mode and
@@ -36,7 +40,8 @@ Impostazioni caricaImpostazioni(const std::string& percorso);
 // when the folder or the file could not be written; the previous file then stays as it was.
 bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& percorso);
 
-// Start-up and exit: the process-wide settings from and to the file at its usual place.
+// Start-up and exit: the process-wide settings and port assignments from and to their files at
+// their usual place.
 void caricaImpostazioniProgramma();
 bool salvaImpostazioniProgramma();
 

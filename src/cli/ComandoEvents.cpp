@@ -3,7 +3,7 @@
 //
 //   events read LINK --code CODE [--model korval|vestra] [--from DD/MM/YY --to DD/MM/YY]
 //               [--no-input-names] [--no-user-names] -o FILE.evn
-//   events list FILE.evn [SELECTION]
+//   events list FILE.evn [SELECTION] [--csv [--lang it|en]]
 //   events show FILE.evn N [--lang it|en]
 //   events print FILE.evn [SELECTION] [--lines-per-page L] [--text | --pdf OUT.pdf]
 //
@@ -11,7 +11,9 @@
 // --line E/L (line L of expansion E), --channel N, --expansion N, --user N. A chosen line,
 // channel, expansion or user ticks its kind, as the dialog's choosers do. A protected file needs
 // --file-code N; --model korval|vestra sets the panel model as the view's "Sistema" choice.
+// list --csv writes the listed events as CSV (events/CsvEventi.h) instead of the list's lines.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "cli/OpzioniCollegamento.h"
 #include "cli/PdfEventi.h"
 #include "common/Clock.h"
+#include "events/CsvEventi.h"
 #include "events/DettagliEvento.h"
 #include "events/FileEventi.h"
 #include "events/LetturaEventi.h"
@@ -35,8 +38,8 @@ constexpr const char* kNome = "events";
 constexpr const char* kUsoEvents =
     "events read LINK --code CODE [--model korval|vestra] [--from DD/MM/YY --to DD/MM/YY] "
     "[--no-input-names] [--no-user-names] -o FILE.evn\n"
-    "       talven-cli events list FILE.evn [SELECTION] [--model korval|vestra] "
-    "[--file-code N]\n"
+    "       talven-cli events list FILE.evn [SELECTION] [--csv [--lang it|en]] "
+    "[--model korval|vestra] [--file-code N]\n"
     "       talven-cli events show FILE.evn N [--lang it|en] [--model korval|vestra] "
     "[--file-code N]\n"
     "       talven-cli events print FILE.evn [SELECTION] [--lines-per-page L] "
@@ -73,6 +76,14 @@ std::optional<Data> data(const std::string& s) {
 // Takes the value after argument i.
 const std::string* valore(const std::vector<std::string>& a, size_t& i) {
     return i + 1 < a.size() ? &a[++i] : nullptr;
+}
+
+// Takes the switch `nome` (a word without a value) out of the arguments; whether it was there.
+bool togliInterruttore(std::vector<std::string>& argomenti, const std::string& nome) {
+    const auto fine = std::remove(argomenti.begin(), argomenti.end(), nome);
+    const bool presente = fine != argomenti.end();
+    argomenti.erase(fine, argomenti.end());
+    return presente;
 }
 
 // Options every file command shares, and the selection of list and print.
@@ -276,8 +287,9 @@ int leggi(const std::vector<std::string>& argomenti) {
     return kOk;
 }
 
-int elenca(const std::vector<std::string>& argomenti) {
+int elenca(std::vector<std::string> argomenti) {
     OpzioniFile o;
+    const bool csv = togliInterruttore(argomenti, "--csv");
     if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
         return erroreUso(kNome, errore);
     if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
@@ -285,6 +297,12 @@ int elenca(const std::vector<std::string>& argomenti) {
     if (!apri(o, *doc)) return kFallito;
     ListaEventi lista;
     preparaLista(o, *doc, lista);
+    if (csv) {
+        impostazioni().lingua = o.lingua;
+        const std::string t = csvEventi(*doc, lista);
+        std::fwrite(t.data(), 1, t.size(), stdout);
+        return kOk;
+    }
     lista.ricostruisci(*doc);
     for (const auto& riga : lista.righe()) std::printf("%s\n", riga.c_str());
     return kOk;
@@ -309,17 +327,10 @@ int mostra(const std::vector<std::string>& argomenti) {
     return kOk;
 }
 
-int stampa(const std::vector<std::string>& argomenti) {
+int stampa(std::vector<std::string> argomenti) {
     OpzioniFile o;
-    std::vector<std::string> senzaText;
-    bool testo = false;
-    for (const auto& a : argomenti) {
-        if (a == "--text")
-            testo = true;
-        else
-            senzaText.push_back(a);
-    }
-    if (auto errore = leggiOpzioniFile(senzaText, true, o); !errore.empty())
+    const bool testo = togliInterruttore(argomenti, "--text");
+    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
         return erroreUso(kNome, errore);
     if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     if (testo && !o.pdf.empty()) return erroreUso(kNome, "--text and --pdf exclude each other");

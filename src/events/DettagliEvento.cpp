@@ -659,6 +659,13 @@ class Dettagli {
     }
 
     // Codes whose title or lines depend on the record beyond the table.
+    // The lines of the record's code: its table lines, then those worked out case by case.
+    void righeCodice() {
+        if (const Voce* v = voceDi(c_.e.codice))
+            for (const Riga& r : v->righe) esegui(r);
+        speciale();
+    }
+
     void speciale() {
         const auto& e = c_.e;
         const uint32_t pl = c_.pl();
@@ -825,10 +832,29 @@ std::string descriviEvento(const DocumentoEventi& doc, int indice) {
     d.riga("");
     d.riga(testoLingua("Evento: ", 205));
     d.out += titoloCompleto(c);
-    if (const Voce* v = voceDi(e.codice))
-        for (const Riga& r : v->righe) d.esegui(r);
-    d.speciale();
+    d.righeCodice();
     return std::move(d.out);
+}
+
+std::vector<std::string> righeDettagli(const DocumentoEventi& doc, int indice) {
+    std::vector<std::string> righe;
+    if (indice < 0 || size_t(indice) >= doc.eventi.size()) return righe;
+    const Contesto c(doc, indice);
+    if (c.areaVuota()) return righe;
+    Dettagli d(c);
+    d.righeCodice();
+    // Each line starts after a line feed, most with one space; names keep their padding.
+    size_t inizio = 0;
+    while (inizio < d.out.size()) {
+        size_t fine = d.out.find('\n', inizio + 1);
+        if (fine == std::string::npos) fine = d.out.size();
+        std::string_view r(d.out.data() + inizio + 1, fine - inizio - 1);
+        if (!r.empty() && r.front() == ' ') r.remove_prefix(1);
+        while (!r.empty() && r.back() == ' ') r.remove_suffix(1);
+        if (!r.empty()) righe.emplace_back(r);
+        inizio = fine;
+    }
+    return righe;
 }
 
 }  // namespace talven

@@ -5,6 +5,7 @@
 // interface language in the settings chooses Italian or English.
 
 #include <string>
+#include <vector>
 
 #include "events/DocumentoEventi.h"
 
@@ -13,6 +14,11 @@ namespace talven {
 // The full form of record `indice` (0-based) of the document; empty for an index outside the
 // document's buffer.
 std::string descriviEvento(const DocumentoEventi& doc, int indice);
+
+// The lines of the full form that belong to the record's code, after its title: each without its
+// leading space and with the padding of names trimmed ("Nome ingresso: Porta"); none for an empty
+// area, a code without lines or an index outside the buffer.
+std::vector<std::string> righeDettagli(const DocumentoEventi& doc, int indice);
 
 struct DescrizioneCompatta {
     std::string primaRiga;

@@ -51,6 +51,8 @@ inline constexpr const char* kTroppiNomiUtenti =
 // The ".evn" file.
 inline constexpr const char* kFileNonLeggibile = "Impossibile leggere il file eventi.";
 inline constexpr const char* kFileNonScrivibile = "Impossibile scrivere il file eventi.";
+// The CSV export of the listed events.
+inline constexpr const char* kCsvNonScrivibile = "Impossibile scrivere il file CSV.";
 inline constexpr const char* kFileTroncato = "Il file eventi è troncato o danneggiato.";
 inline constexpr const char* kFileTroppiEventi =
     "Il file eventi dichiara %1 eventi: il documento ne può contenere al massimo %2.";

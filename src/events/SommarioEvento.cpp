@@ -210,14 +210,19 @@ const std::string& testoSommario(uint8_t codice, uint8_t tipoCentrale) {
     return tipoCentrale == kCentraleVestra ? t.vestra[codice] : t.korval[codice];
 }
 
+bool areaVuotaNellaLista(const Evento& evento) {
+    const uint8_t codice = scompattaEvento(evento).codice;
+    return codice == 0 || codice == 255 || evento.byte[0] == 255;
+}
+
 void aggiungiSommario(std::string& out, const Evento& evento, int indice, uint8_t tipoCentrale) {
     dettagli::aggiungiNumero(out, int64_t(indice) + 1);
     out += '\t';
-    const CampiEvento c = scompattaEvento(evento);
-    if (c.codice == 0 || c.codice == 255 || evento.byte[0] == 255) {
+    if (areaVuotaNellaLista(evento)) {
         out += kTestoAreaVuota;
         return;
     }
+    const CampiEvento c = scompattaEvento(evento);
     dettagli::aggiungiDataOra(out, c, "   ");
     out += "     ";
     out += testoSommario(c.codice, tipoCentrale);

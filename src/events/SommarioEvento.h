@@ -18,6 +18,10 @@ inline constexpr const char* kTestoEventoNonDecodificabile =
 // outside 1..165 give the undecodable text.
 const std::string& testoSommario(uint8_t codice, uint8_t tipoCentrale);
 
+// Whether the list shows the record as an area without a valid event (code 0 or 255, or a first
+// byte of 255).
+bool areaVuotaNellaLista(const Evento& evento);
+
 // Appends the summary line of record `indice` (0-based) to `out`.
 void aggiungiSommario(std::string& out, const Evento& evento, int indice, uint8_t tipoCentrale);
 std::string sommarioEvento(const Evento& evento, int indice, uint8_t tipoCentrale);

@@ -79,18 +79,26 @@ void aggiungiDueCifre(std::string& out, int64_t v) {
     aggiungiNumero(out, v);
 }
 
-void aggiungiDataOra(std::string& out, const CampiEvento& e, const char* separatore) {
+void aggiungiData(std::string& out, const CampiEvento& e) {
     aggiungiDueCifre(out, e.giorno);
     out += '/';
     aggiungiDueCifre(out, e.mese);
     out += '/';
     aggiungiDueCifre(out, e.anno);
-    out += separatore;
+}
+
+void aggiungiOra(std::string& out, const CampiEvento& e) {
     aggiungiDueCifre(out, e.ora);
     out += ':';
     aggiungiDueCifre(out, e.minuti);
     out += ':';
     aggiungiDueCifre(out, e.secondi);
+}
+
+void aggiungiDataOra(std::string& out, const CampiEvento& e, const char* separatore) {
+    aggiungiData(out, e);
+    out += separatore;
+    aggiungiOra(out, e);
 }
 
 std::string testoCodiceDigitato(uint32_t pl) {

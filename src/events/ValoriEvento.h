@@ -61,7 +61,9 @@ std::string titoloCompleto(const Contesto& c);
 void aggiungiNumero(std::string& out, int64_t v);
 void aggiungiDueCifre(std::string& out, int64_t v);
 // "dd/mm/yy", `separatore`, "hh:mm:ss": the record's date and time as the list and the printout
-// show them.
+// show them; each half alone.
+void aggiungiData(std::string& out, const CampiEvento& e);
+void aggiungiOra(std::string& out, const CampiEvento& e);
 void aggiungiDataOra(std::string& out, const CampiEvento& e, const char* separatore);
 // The typed code of PL: eight characters, most significant nibble first, '-' for 15.
 std::string testoCodiceDigitato(uint32_t pl);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/PorteSeriali.h"
 #include "common/Bytes.h"
 #include "common/UserChannel.h"
 #include "link/Frame.h"
@@ -57,12 +58,15 @@ int baudPorta(uint8_t tipoCentrale, bool viaModem) {
 
 bool openSerialPort(PortaSeriale& porta, const std::string& percorso, int baud,
                     UserChannel& canale) {
-    const char* testo = nullptr;
+    std::string testo;
     switch (porta.apri(percorso, baud)) {
         case PortaSeriale::Apertura::Ok:
             return true;
         case PortaSeriale::Apertura::NonDisponibile:
             testo = msg::kSerialeErrore1;
+            break;
+        case PortaSeriale::Apertura::PermessoNegato:
+            testo = testoPermessoNegato(percorso);
             break;
         case PortaSeriale::Apertura::Code:
             testo = msg::kSerialeErrore2;

@@ -48,7 +48,9 @@ constexpr int kFettaMs = 100;
 PortaSeriale::Apertura PortaSeriale::apri(const std::string& percorso, int baud) {
     chiudi();
     int fd = ::open(percorso.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Apertura::NonDisponibile;
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM ? Apertura::PermessoNegato
+                                                 : Apertura::NonDisponibile;
     // Not shared: a second program (or procedure) cannot use the port at the same time.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);

@@ -40,7 +40,8 @@ inline constexpr ProfiloTempi kProfiloModemSvuotamento{0, 5, 50, 5, 50};
 
 class PortaSeriale {
   public:
-    enum class Apertura { Ok, NonDisponibile, Code, LetturaStato, ScritturaStato };
+    // PermessoNegato: the device is there but this user may not open it.
+    enum class Apertura { Ok, NonDisponibile, PermessoNegato, Code, LetturaStato, ScritturaStato };
 
     PortaSeriale(const TempiCollegamento& tempi, UserChannel* canale)
         : tempi_(tempi), canale_(canale) {}

@@ -1,5 +1,6 @@
 // The workstation: settings loaded at start and saved at exit, the two document types, the
-// windows of every ui library registered, then the main frame.
+// windows of every ui library registered, then the main frame. Documents named on the command
+// line go to the workstation already running with the same settings when there is one.
 
 #include <QApplication>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "app/ui/TestiApp.h"
 #include "app/ui/TipiDocumento.h"
 #include "link/ServerGprs.h"
+#include "workstation/IstanzaUnica.h"
 #include "workstation/Registrazioni.h"
 #include "workstation/SegnaliChiusura.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
     QApplication::setWindowIcon(talven::iconaTalven());
+    QGuiApplication::setDesktopFileName(QStringLiteral("talven"));
 
     // Switches start with '-' or '/'; anything else is a document to open.
     bool splash = true;
@@ -33,6 +36,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    const QString istanza = talven::nomeIstanza();
+    if (!file.isEmpty() && talven::inoltraAIstanza(istanza, file)) return 0;
+
     talven::registraFinestre();
     std::vector<talven::TipoDocumento> tipi = talven::tipiDocumento();
     talven::caricaImpostazioniProgramma();
@@ -43,6 +49,12 @@ int main(int argc, char** argv) {
     QObject::connect(&frame, &talven::CMainFrame::chiusa, &app, &QApplication::quit);
     talven::chiudiAiSegnali(&frame, [&frame] { frame.close(); });
     frame.showMaximized();
+    // Listening before the first documents open: one of them may ask for its file code.
+    talven::IstanzaUnica ascolto(istanza, [&frame](const QStringList& altri) {
+        for (const QString& f : altri) frame.apriFile(f);
+        frame.raise();
+        frame.activateWindow();
+    });
     for (const QString& f : file) frame.apriFile(f);
 
     const int esito = app.exec();

@@ -14,6 +14,7 @@
 #include "Comando.h"
 #include "Copione.h"
 #include "Paths.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -115,14 +116,14 @@ class ComunicatoreUiTest : public QObject {
             })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(), QString("Connessione GPRS"));
-                Copione::clicca(pulsante(w, "pulsanteNumeriAbbinati"));
+                Copione::clicca(pulsante(w, "numeriAbbinati"));
             })
             .poi([&](QWidget* w) {
                 w->findChild<QCheckBox*>("numeri20")->setChecked(true);
                 static_cast<QDialog*>(w)->accept();
             })
             .poi([&](QWidget* w) {
-                gprs = w->findChild<QLineEdit*>("numeriAbbinati")->text();
+                gprs = w->findChild<QLineEdit*>("numeriConnessione")->text();
                 static_cast<QDialog*>(w)->reject();
             })
             .poi([&](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
@@ -248,14 +249,9 @@ class ComunicatoreUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the communicator dialogs are saved as pictures for review.
-    void schermateComunicatore() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto salva = [&](QWidget* w, const QString& nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
+    void schermate() {
+        if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        auto salva = [](QWidget* w, const QString& nome) { QVERIFY(test::schermata(w, nome)); };
         auto doc = documento(false);
         doc->modello().comunicatore.scrivi8(0, 0x30);
         CDialogComunicatore com(*doc);

@@ -406,6 +406,30 @@ TEST(LineaIbra, OutputMasksPerField) {
     EXPECT_EQ(ibra->richiestaScelta("outParziale2")->maschera, 0xF03F);
 }
 
+TEST(LineaKV, CommandRulesFollowTheLoadedCodeInEnglishToo) {
+    // "comando sequenziale uscite" (7) has no entry in the English list: the rules still apply.
+    auto doc = nuovoDocumento(false);
+    doc->progKorval.scrivi8(4084 + 1, 7);
+    test::Lingua inglese(1);
+    auto m = apriLineaKV(*doc, 1, nullptr);
+    EXPECT_FALSE(m->codice("attiva"));
+    EXPECT_EQ(m->modoComando(), 7);
+    EXPECT_FALSE(m->abilitato(m->campo("ritardoUscita")));
+    EXPECT_EQ(m->etichetta(m->campo("outParziale1")), "Uscita 1");
+    ASSERT_FALSE(m->conferma());
+    EXPECT_EQ(doc->progKorval.leggi8(4084 + 1), 7) << "the code no entry shows is kept";
+}
+
+TEST(LineaKV, VestraChoosersOfferOnlyTheKindsItCanName) {
+    for (bool vestra : {false, true}) {
+        auto doc = nuovoDocumento(vestra);
+        auto m = apriLineaKV(*doc, 1, nullptr);
+        // The panel outputs: Arc modules (bit 12) and sirens (bit 14) only on Korval.
+        EXPECT_EQ(m->richiestaScelta("outParziale1")->maschera, vestra ? 0xA03Fu : 0xF03Fu);
+        EXPECT_EQ(m->richiestaScelta("outPreallarme")->maschera, 0x803Fu);
+    }
+}
+
 TEST(LineaKV, OutputTextsOfTheDefaults) {
     auto doc = nuovoDocumento(false);
     auto m = apriLineaKV(*doc, 1, nullptr);

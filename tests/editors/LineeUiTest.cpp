@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "EditorTestSupport.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -382,24 +383,21 @@ class LineeUiTest : public QObject {
 
     // With TALVEN_SCREENSHOTS set, the input summary, both input editors and the output chooser
     // are saved as pictures for review.
-    void schermateEditoriInput() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+    void schermate() {
+        if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto doc = documento(false);
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
         DialogRiassuntoLineeKV riassunto(*doc);
-        salva(&riassunto, "riassunto-inputs");
+        QVERIFY(talven::test::schermata(&riassunto, "riassunto-inputs"));
         CDialogLineaKV kv(*doc, 3);
-        salva(&kv, "editor-input-korval");
+        QVERIFY(talven::test::schermata(&kv, "editor-input-korval"));
         CDialogLineaIbra ibra(*doc, 1, 3);
-        salva(&ibra, "editor-input-ibo");
+        QVERIFY(talven::test::schermata(&ibra, "editor-input-ibo"));
         SceltaOutput scelta(true, 0xF03F, 0x2502);
         CDialogProgrammaOutput2 output(scelta);
-        salva(&output, "scelta-output-panel");
+        QVERIFY(talven::test::schermata(&output, "scelta-output-panel"));
+        SceltaInput input(0xC01F, 0x8203);
+        CDialogAbbinamentoInput sceltaInput(input);
+        QVERIFY(talven::test::schermata(&sceltaInput, "scelta-input"));
     }
 };
 

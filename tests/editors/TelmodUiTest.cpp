@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "Copione.h"
+#include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -74,7 +75,7 @@ class TelmodUiTest : public QObject {
         Copione c;
         c.poi([&](QWidget* w) {
              titolo = w->windowTitle();
-             annulla = w->findChild<QDialogButtonBox*>()->buttons().back()->text();
+             annulla = w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
              // "Programma" without a row says so.
              Copione::clicca(pulsante(w, "utenze_Programma"));
          })
@@ -150,14 +151,9 @@ class TelmodUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the Telmod dialogs are saved as pictures for review.
-    void schermateTelmod() {
-        const QByteArray cartella = qgetenv("TALVEN_SCREENSHOTS");
-        if (cartella.isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto salva = [&](QWidget* w, const char* nome) {
-            w->show();
-            w->adjustSize();
-            QVERIFY(w->grab().save(QString(cartella) + "/" + nome + ".png"));
-        };
+    void schermate() {
+        if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        auto salva = [](QWidget* w, const QString& nome) { QVERIFY(test::schermata(w, nome)); };
         CDialogPeriodoTelmod periodo(0x4000 | (2 * 1440 + 8 * 60 + 30));
         salva(&periodo, "telmod-periodo");
         CDialogRitardoTelmod ritardo(90);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "Cli.h"
 #include "Comando.h"
 #include "FixtureEventi.h"
 #include "PannelloSimulato.h"
@@ -12,21 +13,22 @@
 #include "events/DettagliEvento.h"
 #include "events/FileEventi.h"
 #include "events/SelezioneEventi.h"
+#include "events/SommarioEvento.h"
 
 namespace talven::test {
 namespace {
 
-struct Esito {
-    int codice;
-    std::string uscita;
-};
+// talven-cli with the arguments (each quoted for the shell).
+EsitoCli cli(const std::string& argomenti) {
+    return eseguiCli(argomenti, "TALVEN_LINK_TIME_SCALE=0.05");
+}
 
-// Runs talven-cli with the arguments (each quoted for the shell); standard error is dropped.
-Esito cli(const std::string& argomenti) {
-    const std::string comando = "TALVEN_LINK_TIME_SCALE=0.05 '" + cartellaProgrammi() +
-                                "/talven-cli' " + argomenti + " 2>/dev/null";
-    EsitoComando r = eseguiComando(comando);
-    return Esito{r.stato, std::move(r.uscita)};
+// The document saved as `nome` in a scratch folder; its path.
+std::string salvato(DocumentoEventi& d, const std::string& nome) {
+    const std::string percorso = cartellaTemporanea() + "/" + nome;
+    std::string errore;
+    EXPECT_TRUE(salvaFileEventi(percorso, d, errore)) << errore;
+    return percorso;
 }
 
 std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
@@ -39,16 +41,13 @@ std::string fileDiProva(const std::string& nome, int32_t codiceFile = 0) {
     d->eventi[3] = componiEvento(campi(3, 1, 120, 0, 2));
     d->numeroNomiIngressi = 16;
     nomina(d->nomiIngressi, 4, 32, "Porta");
-    const std::string percorso = cartellaTemporanea() + "/" + nome;
-    std::string errore;
-    EXPECT_TRUE(salvaFileEventi(percorso, *d, errore));
-    return percorso;
+    return salvato(*d, nome);
 }
 
 TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
     const std::string f = fileDiProva("lista.evn");
-    Esito tutti = cli("events list '" + f + "'");
-    EXPECT_EQ(tutti.codice, 0);
+    EsitoCli tutti = cli("events list '" + f + "'");
+    EXPECT_EQ(tutti.stato, 0);
     EXPECT_EQ(tutti.uscita,
               "1\t07/03/09   08:05:00     Variazione di stato sistema da timer\n"
               "2\t07/03/09   08:05:00     Allarme linea centrale KORVAL\n"
@@ -63,8 +62,8 @@ TEST(ComandoEvents, ListShowsTheSummariesOfTheSelection) {
     EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09 --to 31/12/09").uscita, "");
     EXPECT_NE(cli("events list '" + f + "' --model vestra").uscita.find("centrale VESTRA"),
               std::string::npos);
-    EXPECT_EQ(cli("events list '" + f + "' --type nothing").codice, 2);
-    EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09").codice, 2);
+    EXPECT_EQ(cli("events list '" + f + "' --type nothing").stato, 2);
+    EXPECT_EQ(cli("events list '" + f + "' --from 08/03/09").stato, 2);
 }
 
 TEST(ComandoEvents, ShowPrintsTheDetailsText) {
@@ -72,20 +71,20 @@ TEST(ComandoEvents, ShowPrintsTheDetailsText) {
     DocumentoEventi d;
     std::string errore;
     ASSERT_TRUE(caricaFileEventi(f, d, errore));
-    Esito it = cli("events show '" + f + "' 2");
-    EXPECT_EQ(it.codice, 0);
+    EsitoCli it = cli("events show '" + f + "' 2");
+    EXPECT_EQ(it.stato, 0);
     EXPECT_EQ(it.uscita, descriviEvento(d, 1) + "\n");
-    Esito en = cli("events show '" + f + "' 2 --lang en");
+    EsitoCli en = cli("events show '" + f + "' 2 --lang en");
     EXPECT_NE(en.uscita.find("\n Event number: 2\n"), std::string::npos);
-    EXPECT_EQ(cli("events show '" + f + "' 5").codice, 1);
-    EXPECT_EQ(cli("events show '" + f + "' 0").codice, 1);
-    EXPECT_EQ(cli("events show '" + f + "'").codice, 2);
+    EXPECT_EQ(cli("events show '" + f + "' 5").stato, 1);
+    EXPECT_EQ(cli("events show '" + f + "' 0").stato, 1);
+    EXPECT_EQ(cli("events show '" + f + "'").stato, 2);
 }
 
 TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     const std::string f = fileDiProva("stampa.evn");
-    Esito e = cli("events print '" + f + "' --lines-per-page 6 --text");
-    EXPECT_EQ(e.codice, 0);
+    EsitoCli e = cli("events print '" + f + "' --lines-per-page 6 --text");
+    EXPECT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita.substr(0, 32), "\nSTAMPA EVENTI KORVAL / VESTRA  ");
     // Page 1: header, event 1 at line 3 (gap 4), event 2 at lines 5-6; its gap line starts
     // page 2, where events 3 and 4 follow from line 2.
@@ -93,10 +92,10 @@ TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     EXPECT_NE(e.uscita.find("\f\n\nN.3  "), std::string::npos);
     EXPECT_NE(e.uscita.find("\n\nN.1  07/03/09  08:05:00  Variazione da timer  0-2"),
               std::string::npos);
-    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").codice, 2);
+    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").stato, 2);
 #ifdef TALVEN_CLI_PDF
     const std::string pdf = cartellaTemporanea() + "/eventi.pdf";
-    ASSERT_EQ(cli("events print '" + f + "' --pdf '" + pdf + "'").codice, 0);
+    ASSERT_EQ(cli("events print '" + f + "' --pdf '" + pdf + "'").stato, 0);
     std::FILE* letto = std::fopen(pdf.c_str(), "rb");
     ASSERT_NE(letto, nullptr);
     char testa[5] = {};
@@ -104,31 +103,86 @@ TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     std::fclose(letto);
     EXPECT_STREQ(testa, "%PDF");
 #else
-    EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").codice, 1);
+    EXPECT_EQ(cli("events print '" + f + "' --pdf x.pdf").stato, 1);
 #endif
+}
+
+// Every code once, an area without an event, and names a CSV must quote or carry as UTF-8.
+std::string fileOgniCodice(const std::string& nome) {
+    auto d = std::make_unique<DocumentoEventi>();
+    for (int c = 1; c <= kUltimoCodiceEvento; ++c)
+        d->eventi[size_t(c - 1)] = componiEvento(campi(uint8_t(c), 4, 123, 0x10004, 1));
+    d->eventi[kUltimoCodiceEvento] = componiEvento(campi(0));
+    d->numeroEventi = kUltimoCodiceEvento + 1;
+    d->numeroNomiIngressi = 4112;
+    nomina(d->nomiIngressi, 4, 32, "Porta \"A\", piano terra");
+    nomina(d->nomiIngressi, 81, 32, "Caff\xe8");  // line 2 of expansion 5
+    d->numeroNomiUtenti = 2000;
+    nomina(d->nomiUtenti, 1147, 16, "Rossi, Mario");  // user P1 * 256 + P2 + 1
+    return salvato(*d, nome);
+}
+
+TEST(ComandoEvents, CsvReadsBackInPythonAsTheList) {
+    const std::string f = fileOgniCodice("csv.evn");
+    DocumentoEventi d;
+    std::string errore;
+    ASSERT_TRUE(caricaFileEventi(f, d, errore));
+    for (const std::string selezione : {"", " --type lines,user-codes"}) {
+        SCOPED_TRACE(selezione);
+        const std::string csv = cartellaTemporanea() + "/eventi.csv";
+        const std::string lista = cartellaTemporanea() + "/eventi.txt";
+        ASSERT_EQ(cli("events list '" + f + "' --csv" + selezione + " > '" + csv + "'").stato, 0);
+        ASSERT_EQ(cli("events list '" + f + "'" + selezione + " > '" + lista + "'").stato, 0);
+        const EsitoComando letto = eseguiComando(
+            "python3 '" TALVEN_TEST_SORGENTI "/leggi_csv.py' '" + csv + "' '" + lista + "'");
+        ASSERT_EQ(letto.stato, 0) << letto.uscita;
+        // The details of each row are those of the details window.
+        std::string attesi;
+        ListaEventi l;
+        if (!selezione.empty()) {
+            CriteriSelezione c;
+            c.tuttiGliEventi = false;
+            c.lineaIngresso = c.digitazioniCodice = true;
+            l.seleziona(d, c);
+        }
+        for (int i = 0; i < d.numeroEventi; ++i) {
+            if (!l.selezionato(i)) continue;
+            const auto righe = righeDettagli(d, i);
+            for (size_t k = 0; k < righe.size(); ++k) attesi += (k ? "\\n" : "") + righe[k];
+            attesi += '\n';
+        }
+        EXPECT_EQ(letto.uscita, attesi);
+        EXPECT_NE(letto.uscita.find("Nome ingresso: Porta \"A\", piano terra\\n"),
+                  std::string::npos);
+        EXPECT_NE(letto.uscita.find("Nome ingresso: Caffè"), std::string::npos);
+        EXPECT_NE(letto.uscita.find("Nominativo utente: Rossi, Mario"), std::string::npos);
+    }
+    EXPECT_NE(cli("events list '" + f + "' --csv --lang en")
+                  .uscita.find("Number,Date,Time,Code,Event,Details\r\n"),
+              std::string::npos);
 }
 
 TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {
     const std::string f = fileDiProva("protetto.evn", 4321);
-    EXPECT_EQ(cli("events list '" + f + "'").codice, 1);
-    EXPECT_EQ(cli("events list '" + f + "' --file-code 1").codice, 1);
-    EXPECT_EQ(cli("events list '" + f + "' --file-code 4321").codice, 0);
+    EXPECT_EQ(cli("events list '" + f + "'").stato, 1);
+    EXPECT_EQ(cli("events list '" + f + "' --file-code 1").stato, 1);
+    EXPECT_EQ(cli("events list '" + f + "' --file-code 4321").stato, 0);
     const std::string rotto = cartellaTemporanea() + "/rotto.evn";
     {
         std::FILE* w = std::fopen(rotto.c_str(), "wb");
         std::fputs("abc", w);
         std::fclose(w);
     }
-    EXPECT_EQ(cli("events list '" + rotto + "'").codice, 1);
+    EXPECT_EQ(cli("events list '" + rotto + "'").stato, 1);
 }
 
 TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
     PanelProcesso panel({"--model", "vestra", "--serial-pty", "--events", "200"});
     ASSERT_TRUE(panel.avviato());
     const std::string f = cartellaTemporanea() + "/letto.evn";
-    Esito e = cli("events read --serial '" + panel.indirizzo() +
+    EsitoCli e = cli("events read --serial '" + panel.indirizzo() +
                   "' --code 40271593 --model vestra --no-user-names -o '" + f + "'");
-    ASSERT_EQ(e.codice, 0);
+    ASSERT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita, "200 eventi, 56 nomi ingressi, 0 nomi utenti letti in " + f + "\n");
     DocumentoEventi d;
     std::string errore;
@@ -137,7 +191,7 @@ TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
     EXPECT_EQ(d.numeroEventi, 200);
     // The generated memory covers the codes in turn.
     EXPECT_EQ(scompattaEvento(d.eventi[164]).codice, 165);
-    EXPECT_EQ(cli("events read --serial '" + panel.indirizzo() + "' --code 40271593").codice, 2);
+    EXPECT_EQ(cli("events read --serial '" + panel.indirizzo() + "' --code 40271593").stato, 2);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <thread>
 
+#include "DispositivoNegato.h"
 #include "PeerPty.h"
+#include "app/PorteSeriali.h"
 #include "RecordingChannel.h"
 #include "link/CollegamentoSeriale.h"
 #include "link/MessaggiCollegamento.h"
@@ -220,6 +222,20 @@ TEST(AperturaPorta, FailuresShowTheirMessage) {
         EXPECT_EQ(canale.messaggi[0].titolo, "Comunicazione seriale impossibile");
         EXPECT_EQ(canale.messaggi[0].testo, c.messaggio);
     }
+}
+
+TEST(AperturaPorta, ADeviceWithoutPermissionSaysWhy) {
+    PeerPty peer;
+    RecordingChannel canale;
+    PortaSeriale porta(TempiCollegamento{}, &canale);
+    {
+        test::DispositivoNegato negato(peer.percorso());
+        EXPECT_FALSE(openSerialPort(porta, peer.percorso(), 38400, canale));
+        ASSERT_EQ(canale.messaggi.size(), 1u);
+        EXPECT_EQ(canale.messaggi[0].testo, testoPermessoNegato(peer.percorso()));
+    }
+    EXPECT_NE(canale.messaggi[0].testo.find(peer.percorso()), std::string::npos);
+    EXPECT_TRUE(openSerialPort(porta, peer.percorso(), 38400, canale));
 }
 
 TEST(AperturaPorta, APortInUseIsNotAvailable) {

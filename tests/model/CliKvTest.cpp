@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Comando.h"
+#include "Cli.h"
 #include "Paths.h"
 #include "RegoleKv.h"
 #include "common/AtomicFile.h"
@@ -16,22 +16,9 @@ using namespace talven::test;
 
 namespace {
 
-struct Esito {
-    int stato;
-    std::string uscita;
-    std::string errori;
-};
-
-// Runs talven-cli with the arguments (already shell-quoted where needed).
-Esito cli(const std::string& argomenti) {
-    const std::string errori = cartellaTemporanea() + "/stderr";
-    const std::string comando =
-        "'" + cartellaProgrammi() + "/talven-cli' " + argomenti + " 2>'" + errori + "'";
-    EsitoComando r = eseguiComando(comando);
-    Esito e{r.stato, std::move(r.uscita), {}};
-    std::vector<uint8_t> err;
-    if (leggiFile(errori, err)) e.errori.assign(err.begin(), err.end());
-    return e;
+// talven-cli with the arguments (already shell-quoted where needed).
+EsitoCli cli(const std::string& argomenti) {
+    return eseguiCli(argomenti);
 }
 
 std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {

@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon, drawn rather than loaded so the program needs no image files.
+// The program's icon: the picture of data/icons/talven.svg, built into the program at every size
+// the desktop gets, so the window shows what the launcher shows.
 
 #include <QIcon>
 

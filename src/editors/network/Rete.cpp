@@ -69,9 +69,10 @@ DefEditore definizioneGprs() {
                {nome("dynaDns", byteA(kDynaDns, 20).in(Area::Comunicatore), "dynaDNS", 0),
                 numero("porta", at(kPortaGprs, 2).in(Area::Comunicatore), "Port", 0, 0, 65535)});
     // The set is shown here and changed by the button's dialog, which stores it at once.
-    c.push_back(numeriAbbinati(kCampoNumeriAbbinati, kNumeriConnessione, "Numeri abbinati", 0, ""));
-    c.push_back(pulsante("pulsanteNumeriAbbinati", "Numeri abbinati alla richiesta di connessione",
-                         0, DefPulsante{kDialogoAbbinamentoNumeri, {}}));
+    c.push_back(
+        numeriAbbinati(kCampoNumeriConnessione, kNumeriConnessione, "Numeri abbinati", 0, ""));
+    c.push_back(pulsante("numeriAbbinati", "Numeri abbinati alla richiesta di connessione", 0,
+                         DefPulsante{kDialogoAbbinamentoNumeri, {}}));
     return e;
 }
 

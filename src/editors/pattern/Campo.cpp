@@ -1,6 +1,9 @@
 #include "editors/pattern/Campo.h"
 
+#include <cctype>
+
 #include "editors/pattern/TipiBase.h"
+#include "text/Lingua.h"
 
 namespace talven::editors {
 
@@ -13,6 +16,22 @@ DefCampo campoDi(std::string chiave, std::shared_ptr<const TipoCampo> tipo, Posi
     c.didascalia = std::move(didascalia);
     c.idCatalogo = id;
     return c;
+}
+
+std::vector<VoceMostrata> vociNumerate(const std::vector<Etichetta>& didascalie) {
+    std::vector<VoceMostrata> r;
+    for (size_t k = 0; k < didascalie.size(); ++k) {
+        const auto& [italiano, id] = didascalie[k];
+        r.push_back({int64_t(k), id > 0 ? testoLingua(italiano, id) : italiano});
+    }
+    return r;
+}
+
+std::string minuscolo(std::string_view s) {
+    std::string r(s);
+    for (char& ch : r) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    size_t a = r.find_first_not_of(' '), b = r.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : r.substr(a, b - a + 1);
 }
 
 void inRiquadro(std::vector<DefCampo>& campi, const std::string& riquadro,

@@ -30,8 +30,6 @@ inline constexpr Didascalia kCopia{"Copia", 727};
 inline constexpr Didascalia kCopiaSuTutte{"Copia su tutte", 0};
 inline constexpr Didascalia kChiudi{"Chiudi", 726};
 inline constexpr Didascalia kCambia{"Cambia", 396};
-inline constexpr Didascalia kOk{"OK", 0};
-inline constexpr Didascalia kAnnulla{"Annulla", 39};
 inline constexpr Didascalia kReset{"Reset", 552};
 inline constexpr Didascalia kResetTutto{"Reset tutto", 553};
 inline constexpr Didascalia kEsci{"Esci", 603};

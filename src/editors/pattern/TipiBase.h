@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editors/pattern/Campo.h"
 
@@ -52,6 +54,12 @@ class TipoTestuale : public TipoCampo {
         return std::nullopt;
     }
 };
+
+// The captions of radio buttons or check boxes in the current language, numbered from 0.
+std::vector<VoceMostrata> vociNumerate(const std::vector<Etichetta>& didascalie);
+
+// A text in lower case, without the blanks around it (for matching what was typed).
+std::string minuscolo(std::string_view s);
 
 // An invalid value: what was typed and the message that refuses it.
 inline Valore valoreNonValido(std::string_view testo, std::string errore) {

@@ -11,12 +11,6 @@ namespace talven::editors {
 
 namespace {
 
-std::string minuscolo(std::string_view s) {
-    std::string r(s);
-    for (char& ch : r) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return r;
-}
-
 class Bit : public TipoCampo {
   public:
     std::string_view controllo() const override { return "casella"; }
@@ -83,12 +77,7 @@ class Caselle : public TipoCampo {
         img.scrivi(p, i, altri | (uint32_t(v.numero) & maschera()));
     }
     std::vector<VoceMostrata> voci(const Contesto&) const override {
-        std::vector<VoceMostrata> r;
-        for (size_t k = 0; k < didascalie_.size(); ++k) {
-            const auto& [italiano, id] = didascalie_[k];
-            r.push_back({int64_t(k), id > 0 ? testoLingua(italiano, id) : italiano});
-        }
-        return r;
+        return vociNumerate(didascalie_);
     }
     // The captions of the ticked boxes, separated by commas.
     std::string testo(const Valore& v, const Contesto& c) const override {

@@ -27,13 +27,6 @@ std::vector<VoceMostrata> vociMostrate(std::span<const VoceLista> voci, int mass
 
 namespace {
 
-std::string minuscolo(std::string_view s) {
-    std::string r(s);
-    for (char& ch : r) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    size_t a = r.find_first_not_of(' '), b = r.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : r.substr(a, b - a + 1);
-}
-
 // The entry a text names: its shown text (either language, any case), else its code.
 std::optional<int64_t> codiceDaTesto(std::string_view t, const std::vector<VoceMostrata>& voci,
                                      std::span<const VoceLista> italiane) {
@@ -182,12 +175,7 @@ class RadioBit : public TipoCampo {
         img.scrivi(p, i, bits);
     }
     std::vector<VoceMostrata> voci(const Contesto&) const override {
-        std::vector<VoceMostrata> r;
-        for (size_t k = 0; k < didascalie_.size(); ++k) {
-            const auto& [italiano, id] = didascalie_[k];
-            r.push_back({int64_t(k), id > 0 ? testoLingua(italiano, id) : italiano});
-        }
-        return r;
+        return vociNumerate(didascalie_);
     }
     std::string testo(const Valore& v, const Contesto& c) const override {
         auto voci = this->voci(c);

@@ -20,12 +20,6 @@ constexpr const char* kDisattivato = "DISATTIVATO";
 constexpr const char* kNonEseguireMai = "non eseguire mai";
 constexpr const char* kEseguiSempre = "esegui sempre";
 
-std::string minuscolo(std::string_view s) {
-    std::string r(s);
-    for (char& ch : r) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return r;
-}
-
 std::string hhmm(unsigned ore, unsigned minuti) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02u:%02u", ore, minuti);

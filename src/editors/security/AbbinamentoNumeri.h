@@ -7,7 +7,7 @@
 // An editor declares a set as a choice field (numeriAbbinati) whose chooser "abbinamentoNumeri"
 // (`CDialogAbbinamentoNumeri`, "Scelta numeri abbinati") stores it into the document at once.
 // Two dialogs that a button of an editor opens work on the editor's own set fields:
-//   "abbinamentoNumeri" on the field kCampoNumeriAbbinati (the GPRS connection's set);
+//   "abbinamentoNumeri" on the field kCampoNumeriConnessione (the GPRS connection's set);
 //   "abbinamentoNumeriSopravvivenza" (`CDialogAbbinamentoNumeriSopravvivenza`) on the fields
 //   kCampoSopravvivenzaStandard and kCampoSopravvivenzaRing.
 
@@ -23,7 +23,7 @@ inline constexpr const char* kSceltaAbbinamentoNumeri = "abbinamentoNumeri";
 inline constexpr const char* kDialogoAbbinamentoNumeri = "abbinamentoNumeri";
 inline constexpr const char* kDialogoAbbinamentoNumeriSopravvivenza =
     "abbinamentoNumeriSopravvivenza";
-inline constexpr const char* kCampoNumeriAbbinati = "numeriAbbinati";
+inline constexpr const char* kCampoNumeriConnessione = "numeriConnessione";
 inline constexpr const char* kCampoSopravvivenzaStandard = "sopravvivenzaStandard";
 inline constexpr const char* kCampoSopravvivenzaRing = "sopravvivenzaRing";
 

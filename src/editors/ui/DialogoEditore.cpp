@@ -82,18 +82,12 @@ void DialogoEditore::costruisci() {
         principale->addLayout(testa);
     }
 
-    // Pages in the order their first box is declared; fields outside boxes on the first one,
-    // which has no tab when nothing goes on it.
+    // Pages in the order their boxes are declared; fields outside boxes, and boxes without a
+    // page, go on the first.
     std::vector<std::string> nomiPagine;
-    for (const DefCampo& c : def.campi) {
-        const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
-        if (!r || r->pagina.empty()) {
-            nomiPagine.push_back("");
-            break;
-        }
-    }
     for (const DefRiquadro& r : def.riquadri)
-        if (std::find(nomiPagine.begin(), nomiPagine.end(), r.pagina) == nomiPagine.end())
+        if (!r.pagina.empty() &&
+            std::find(nomiPagine.begin(), nomiPagine.end(), r.pagina) == nomiPagine.end())
             nomiPagine.push_back(r.pagina);
     if (nomiPagine.empty()) nomiPagine.push_back("");
     std::map<std::string, Pagina> pagine;
@@ -101,13 +95,16 @@ void DialogoEditore::costruisci() {
         pagine_ = new QTabWidget(this);
         for (const std::string& nome : nomiPagine) {
             pagine[nome] = nuovaPagina(pagine_);
-            pagine_->addTab(pagine[nome].widget, qsv(nome.empty() ? modello_.titolo() : nome));
+            pagine_->addTab(pagine[nome].widget, qsv(nome));
         }
         principale->addWidget(pagine_);
     } else {
-        pagine[nomiPagine.front()] = nuovaPagina(this);
-        principale->addWidget(pagine[nomiPagine.front()].widget);
+        pagine[nomiPagine[0]] = nuovaPagina(this);
+        principale->addWidget(pagine[nomiPagine[0]].widget);
     }
+    auto paginaDi = [&](const DefRiquadro* r) -> Pagina& {
+        return pagine[r && !r->pagina.empty() ? r->pagina : nomiPagine[0]];
+    };
 
     std::map<std::string, QGridLayout*> griglie;
     std::map<std::string, int> posti;
@@ -115,7 +112,7 @@ void DialogoEditore::costruisci() {
         QGridLayout* griglia = nullptr;
         QWidget* genitoreControllo = this;
         const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
-        Pagina& pagina = pagine[r ? r->pagina : ""];
+        Pagina& pagina = paginaDi(r);
         if (!c.riquadro.empty()) {
             auto it = griglie.find(c.riquadro);
             if (it == griglie.end()) {
@@ -174,16 +171,16 @@ void DialogoEditore::costruisci() {
     for (auto& [nome, pagina] : pagine)
         for (QVBoxLayout* c : pagina.colonne) c->addStretch();
 
-    QDialogButtonBox* pulsanti = new QDialogButtonBox(this);
-    if (def.soloLettura) {
-        pulsanti->addButton(qsv(kChiudi.testo()), QDialogButtonBox::RejectRole);
-    } else {
-        auto* ok = pulsanti->addButton(qsv(kOk.testo()), QDialogButtonBox::AcceptRole);
-        ok->setDefault(true);
-        if (!def.soloOk)
-            pulsanti->addButton(qsv(def.annulla.empty() ? kAnnulla.testo() : def.annulla),
-                                QDialogButtonBox::RejectRole);
-    }
+    // The standard buttons, in the program's language through Qt's own translations.
+    auto* pulsanti =
+        new QDialogButtonBox(def.soloLettura ? QDialogButtonBox::Close
+                             : def.soloOk    ? QDialogButtonBox::Ok
+                                             : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                             this);
+    // A Cancel of the editor's own caption.
+    if (QPushButton* annulla = pulsanti->button(QDialogButtonBox::Cancel);
+        annulla && !def.annulla.empty())
+        annulla->setText(qsv(def.annulla));
     connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
     principale->addWidget(pulsanti);

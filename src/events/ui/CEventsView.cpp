@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
 #include "common/Clock.h"
+#include "events/CsvEventi.h"
 #include "events/MessaggiEventi.h"
 #include "events/StampaEventi.h"
 #include "events/ui/CDialogDettagliEvento.h"
@@ -86,6 +89,7 @@ CEventsView::CEventsView(DocumentoEvn& documento, QWidget* genitore)
         {testi::kSelezionaEventi, 383, "seleziona", &CEventsView::selezionaEventi},
         {testi::kMostraTutto, 384, "mostraTutto", &CEventsView::mostraTutto},
         {testi::kStampaEventi, 0, "stampa", &CEventsView::stampa},
+        {testi::kEsportaCsv, 0, "esportaCsv", &CEventsView::esportaCsv},
         {testi::kCodiceFilePulsante, 0, "codiceFile", &CEventsView::codiceFile},
     };
     for (const Def& d : pulsanti) {
@@ -192,6 +196,28 @@ void CEventsView::stampa() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     stampaSu(stampante);
     QApplication::restoreOverrideCursor();
+}
+
+void CEventsView::esportaCsv() {
+    const QString file = documento_.percorso();
+    const QString proposto =
+        file.isEmpty() ? QStringLiteral("eventi.csv")
+                       : QFileInfo(file).path() + '/' + QFileInfo(file).completeBaseName() + ".csv";
+    QFileDialog dialogo(this, testi::kEsportaCsv, proposto, testi::kFiltroCsv);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix("csv");
+    dialogo.selectFile(proposto);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+    esportaCsvSu(dialogo.selectedFiles().front());
+}
+
+bool CEventsView::esportaCsvSu(const QString& percorso) {
+    std::string errore;
+    if (salvaCsvEventi(QFile::encodeName(percorso).toStdString(), documento_.modello(), lista_,
+                       errore))
+        return true;
+    mostraMessaggio(this, testi::kEsportaCsv, qs(errore) + "\n" + percorso, Icona::Errore);
+    return false;
 }
 
 void CEventsView::stampaSu(QPrinter& stampante) const {

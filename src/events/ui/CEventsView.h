@@ -1,7 +1,7 @@
 #pragma once
 // The events window: the list of the selected events (one summary line each, a model/view list
 // so tens of thousands of lines scroll smoothly), the two counters, selection, details, printing,
-// the file code and the panel model.
+// the CSV export, the file code and the panel model.
 
 #include <QAbstractListModel>
 #include <QWidget>
@@ -51,9 +51,12 @@ class CEventsView : public QWidget {
     void selezionaEventi();
     void mostraTutto();
     void stampa();
+    void esportaCsv();
     void codiceFile();
     // Prints the listed events on a printer already set up (the print dialog's or a PDF file).
     void stampaSu(QPrinter& stampante) const;
+    // Writes the listed events as CSV to `percorso`; false, after saying why, when it could not.
+    bool esportaCsvSu(const QString& percorso);
 
   private:
     void ricostruisci();

@@ -14,6 +14,8 @@ inline constexpr const char* kSelezionaEventi = "Seleziona eventi";         // 3
 inline constexpr const char* kMostraTutto = "Mostra tutto";                 // 384
 inline constexpr const char* kStampaEventi = "Stampa eventi";
 inline constexpr const char* kCodiceFilePulsante = "Codice file";
+inline constexpr const char* kEsportaCsv = "Esporta CSV";
+inline constexpr const char* kFiltroCsv = "File CSV (*.csv)";
 inline constexpr const char* kSistema = "Sistema";
 inline constexpr const char* kDettagliTitolo = "Dettagli evento";  // 340
 

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,9 +26,22 @@ namespace {
 QString u(const char* s) {
     return QString::fromUtf8(s);
 }
+
+// "COM3   /dev/ttyUSB0   Seriali Cavo USB-RS232", and what keeps it from use.
+QString testoVoce(const VocePorta& v) {
+    QString t = QStringLiteral("COM%1   %2").arg(v.numero).arg(QString::fromStdString(v.nodo));
+    if (!v.descrizione.empty()) t += "   " + QString::fromStdString(v.descrizione);
+    if (v.stato == StatoDispositivo::Assente)
+        t += QStringLiteral("   (%1)").arg(u(testi::kNonPresente));
+    if (v.stato == StatoDispositivo::PermessoNegato)
+        t += QStringLiteral("   (%1)").arg(u(testi::kPermessoNegato));
+    return t;
+}
+
 }  // namespace
 
-CDialogSelezionePorta::CDialogSelezionePorta(QWidget* genitore) : QDialog(genitore) {
+CDialogSelezionePorta::CDialogSelezionePorta(QWidget* genitore, RadiciSistema radici)
+    : QDialog(genitore), radici_(std::move(radici)) {
     setWindowTitle(u(testi::kTitoloSelezionePorta));
     const ValoriSelezionePorta v = valoriDaImpostazioni(impostazioni());
     auto* l = new QVBoxLayout(this);
@@ -39,8 +54,17 @@ CDialogSelezionePorta::CDialogSelezionePorta(QWidget* genitore) : QDialog(genito
 
     auto* f = new QFormLayout;
     porta_ = new QComboBox;
-    for (int i = 1; i <= kUltimaPorta; ++i) porta_->addItem(QStringLiteral("COM%1").arg(i));
+    porta_->setObjectName("porta");
+    statoPorta_ = new QLabel;
+    statoPorta_->setObjectName("statoPorta");
+    statoPorta_->setWordWrap(true);
+    aggiorna_ = new QPushButton(u(testi::kAggiornaPorte));
+    aggiorna_->setObjectName("aggiornaPorte");
+    elencaPorte();
     porta_->setCurrentIndex(std::clamp<int>(v.portaSeriale, 1, kUltimaPorta) - 1);
+    mostraStatoPorta();
+    connect(porta_, &QComboBox::currentIndexChanged, this, [this] { mostraStatoPorta(); });
+    connect(aggiorna_, &QPushButton::clicked, this, [this] { elencaPorte(); });
     indirizzo_ = new QLineEdit(QString::fromStdString(testoIndirizzo(v.indirizzoIP)));
     portaIp_ = new CampoIntero(0, 65535);
     portaIp_->impostaValore(v.portaIP);
@@ -51,7 +75,11 @@ CDialogSelezionePorta::CDialogSelezionePorta(QWidget* genitore) : QDialog(genito
     server_ = new QCheckBox(u(testi::kModalitaServer));
     server_->setChecked(v.modoServer);
     l->addWidget(seriale_);
-    f->addRow(u(testi::kPortaSeriale), porta_);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(porta_, 1);
+    riga->addWidget(aggiorna_);
+    f->addRow(u(testi::kPortaSeriale), riga);
+    f->addRow(QString(), statoPorta_);
     l->addLayout(f);
     l->addWidget(rete_);
     auto* fr = new QFormLayout;
@@ -69,9 +97,45 @@ CDialogSelezionePorta::CDialogSelezionePorta(QWidget* genitore) : QDialog(genito
     aggiornaAbilitazioni();
 }
 
+void CDialogSelezionePorta::elencaPorte() {
+    const int scelta = porta_->currentIndex();
+    voci_ = talven::vociPorte(dispositiviSeriali(radici_), radici_);
+    porta_->clear();
+    for (const VocePorta& v : voci_) {
+        porta_->addItem(testoVoce(v));
+        // A number without its device stays choosable, greyed.
+        if (v.stato == StatoDispositivo::Assente)
+            porta_->setItemData(porta_->count() - 1,
+                                porta_->palette().color(QPalette::Disabled, QPalette::Text),
+                                Qt::ForegroundRole);
+    }
+    if (scelta >= 0) porta_->setCurrentIndex(scelta);
+    mostraStatoPorta();
+}
+
+void CDialogSelezionePorta::mostraStatoPorta() {
+    const int i = porta_->currentIndex();
+    if (i < 0 || size_t(i) >= voci_.size()) return;
+    const VocePorta& v = voci_[size_t(i)];
+    const QString nodo = QString::fromStdString(v.nodo);
+    switch (v.stato) {
+        case StatoDispositivo::Presente:
+            statoPorta_->setText(v.proposta ? u(testi::kDispositivoTrovato).arg(v.numero)
+                                            : u(testi::kDispositivoPronto));
+            break;
+        case StatoDispositivo::Assente:
+            statoPorta_->setText(u(testi::kDispositivoAssente).arg(nodo));
+            break;
+        case StatoDispositivo::PermessoNegato:
+            statoPorta_->setText(QString::fromStdString(testoPermessoNegato(v.nodo)));
+            break;
+    }
+}
+
 void CDialogSelezionePorta::aggiornaAbilitazioni() {
     const bool rete = rete_->isChecked();
-    porta_->setEnabled(!rete);
+    for (QWidget* w : std::initializer_list<QWidget*>{porta_, aggiorna_, statoPorta_})
+        w->setEnabled(!rete);
     for (QWidget* w :
          std::initializer_list<QWidget*>{indirizzo_, portaIp_, password_, dns_, server_})
         w->setEnabled(rete);
@@ -100,6 +164,14 @@ void CDialogSelezionePorta::accept() {
         v.password = password_->text().toStdString();
         v.nomeDns = dns_->text().toStdString();
         v.modoServer = server_->isChecked();
+    }
+    if (!v.rete && size_t(porta_->currentIndex()) < voci_.size()) {
+        const VocePorta& voce = voci_[size_t(porta_->currentIndex())];
+        if (voce.proposta) assegnazioniPorte()[voce.numero] = voce.dispositivo;
+        // Chosen all the same: the user may be added to the group before connecting.
+        if (voce.stato == StatoDispositivo::PermessoNegato)
+            mostraMessaggio(this, windowTitle(),
+                            QString::fromStdString(testoPermessoNegato(voce.nodo)), Icona::Avviso);
     }
     Impostazioni& imp = impostazioni();
     if (applicaSelezionePorta(v, imp)) {

@@ -16,6 +16,16 @@ inline constexpr const char* kDynaDns = "dynaDNS";
 inline constexpr const char* kModalitaServer = "Talven in modalità server";
 inline constexpr const char* kIndirizzoNonValido = kIndirizzoIpNonValido;
 
+// The serial port list: each number with its device and what is known of it.
+inline constexpr const char* kAggiornaPorte = "Aggiorna";
+inline constexpr const char* kNonPresente = "non presente";
+inline constexpr const char* kPermessoNegato = "permesso negato";
+inline constexpr const char* kDispositivoPronto = "Dispositivo presente e utilizzabile.";
+inline constexpr const char* kDispositivoTrovato =
+    "Dispositivo trovato sul computer: scegliendolo diventa la porta %1.";
+inline constexpr const char* kDispositivoAssente =
+    "Il dispositivo %1 non è presente su questo computer.";
+
 inline constexpr const char* kTitoloSceltaModem = "Scelta modem";
 inline constexpr const char* kModemGsm = "FERRUN modem GSM";
 inline constexpr const char* kModemPstn = "TRIBEL modem PSTN";

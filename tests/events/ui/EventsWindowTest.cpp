@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QPrinter>
@@ -63,6 +64,16 @@ class EventsWindowTest : public QObject {
     }
     static void clicca(CEventsView* v, const char* nome) {
         v->findChild<QPushButton*>(nome)->click();
+    }
+    // "Seleziona eventi" keeping only the timer changes (code 18).
+    static void soloVariazioniDaTimer(CEventsView* v, Copione& c) {
+        c.poi([](QWidget* w) {
+            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
+            d->seleziona()->setChecked(true);
+            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
+            Copione::ok(w);
+        });
+        clicca(v, "seleziona");
     }
 
   private slots:
@@ -220,6 +231,39 @@ class EventsWindowTest : public QObject {
         QCOMPARE(dati.count("/Type /Page\n") + dati.count("/Type /Page\r"), qsizetype(1));
     }
 
+    void esportaCsvDegliEventiElencati() {
+        CEventsView* v = nuovaFinestra({evento(2, 1), evento(18, 2), evento(2, 3), evento(18, 4)});
+        Copione c;
+        soloVariazioniDaTimer(v, c);
+        // The save dialog proposes a ".csv" name; the chosen name without one gets it.
+        QString proposto;
+        c.poi([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            proposto = d->selectedFiles().value(0);
+            d->selectFile(cartella_ + "/selezione");
+            static_cast<QDialog*>(d)->accept();
+        });
+        clicca(v, "esportaCsv");
+        QVERIFY(c.finito());
+        QVERIFY(proposto.endsWith(".csv"));
+        QFile f(cartella_ + "/selezione.csv");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> righe = f.readAll().split('\n');
+        QCOMPARE(righe.size(), 4);  // header, the two listed events, nothing after the last CR LF
+        QVERIFY(
+            righe[1].startsWith("2,02/03/26,10:05:00,18,Variazione di stato sistema da timer,"));
+        QVERIFY(righe[2].startsWith("4,04/03/26,10:05:00,18,"));
+        QVERIFY(righe[3].isEmpty());
+
+        // A file that cannot be written is said so, with its name.
+        QString testo;
+        c.poi(Copione::messaggio(nullptr, &testo));
+        QVERIFY(!v->esportaCsvSu(cartella_ + "/manca/x.csv"));
+        QVERIFY(testo.startsWith("Impossibile scrivere il file CSV.\n"));
+        QVERIFY(testo.endsWith("/manca/x.csv"));
+    }
+
     void stampaSuPiuPagine() {
         // 200 events of two lines each, listed after a selection that keeps every other one:
         // only the listed ones are printed, on as many pages as the layout gives.
@@ -227,13 +271,7 @@ class EventsWindowTest : public QObject {
         for (int i = 0; i < 400; ++i) eventi.push_back(evento(i % 2 ? 18 : 2, 1 + i % 28));
         CEventsView* v = nuovaFinestra(eventi);
         Copione c;
-        c.poi([](QWidget* w) {
-            auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
-            d->seleziona()->setChecked(true);
-            d->casella(CDialogRicercaEventiPerData::VarTimer)->setChecked(true);
-            Copione::ok(w);
-        });
-        clicca(v, "seleziona");
+        soloVariazioniDaTimer(v, c);
         QCOMPARE(v->eventiVisualizzati(), QString("200"));
         const QString pdf = cartella_ + "/pagine.pdf";
         QPrinter p(QPrinter::HighResolution);

@@ -35,9 +35,9 @@ void registraAbbinamentoNumeri() {
                    });
     // The editor's set field, stored at once by its answer.
     registraDialogo(kDialogoAbbinamentoNumeri, [](QWidget* g, ModelloEditore& e) {
-        if (!e.presente(kCampoNumeriAbbinati)) return;
-        CDialogAbbinamentoNumeri d(uint32_t(e.numero(kCampoNumeriAbbinati)), g);
-        if (d.exec() == QDialog::Accepted) e.rispostaScelta(kCampoNumeriAbbinati, d.insieme());
+        if (!e.presente(kCampoNumeriConnessione)) return;
+        CDialogAbbinamentoNumeri d(uint32_t(e.numero(kCampoNumeriConnessione)), g);
+        if (d.exec() == QDialog::Accepted) e.rispostaScelta(kCampoNumeriConnessione, d.insieme());
     });
     registraDialogo(kDialogoAbbinamentoNumeriSopravvivenza, [](QWidget* g, ModelloEditore& e) {
         if (!e.presente(kCampoSopravvivenzaStandard) || !e.presente(kCampoSopravvivenzaRing))

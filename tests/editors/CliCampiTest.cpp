@@ -1,0 +1,104 @@
+// talven-cli show, set and diff, run as the installer runs them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Cli.h"
+#include "Paths.h"
+#include "common/AtomicFile.h"
+
+namespace talven::test {
+namespace {
+
+std::vector<uint8_t> byteDi(const std::string& percorso) {
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(leggiFile(percorso, b)) << percorso;
+    return b;
+}
+
+struct Documenti {
+    std::string cartella = cartellaTemporanea();
+    std::string korval = cartella + "/k.kv";
+    std::string vestra = cartella + "/v.kv";
+    Documenti() {
+        EXPECT_EQ(eseguiCli("new -o '" + korval + "'").stato, 0);
+        EXPECT_EQ(eseguiCli("new --model vestra -o '" + vestra + "'").stato, 0);
+    }
+};
+
+TEST(CliCampi, ShowPrintsCaptionsValuesAndNames) {
+    Documenti d;
+    EsitoCli r = eseguiCli("show '" + d.korval + "' inputs 3");
+    ASSERT_EQ(r.stato, 0) << r.errori;
+    EXPECT_EQ(r.uscita.rfind("inputs 3 (Programmazione input / canale)\n", 0), 0u) << r.uscita;
+    EXPECT_NE(r.uscita.find("  Tolleranza % = 30  [tolleranza]\n"), std::string::npos);
+    EXPECT_NE(r.uscita.find("  Outputs / Allarme = Kr/Kv 12  [outAllarme]\n"), std::string::npos);
+
+    r = eseguiCli("show '" + d.korval + "' inputs 3 --lang en --json");
+    ASSERT_EQ(r.stato, 0) << r.errori;
+    EXPECT_NE(r.uscita.find("{\"section\": \"inputs\", \"item\": \"3\", \"name\": \"tipo\", "
+                            "\"caption\": \"Type\", \"box\": \"\", \"value\": \"normally closed\"}"),
+              std::string::npos)
+        << r.uscita;
+
+    r = eseguiCli("show '" + d.vestra + "' expansion-inputs 200/16");
+    ASSERT_EQ(r.stato, 0);
+    EXPECT_EQ(r.uscita.rfind("expansion-inputs 200/16 (", 0), 0u);
+    EXPECT_NE(eseguiCli("show '" + d.korval + "' expansion-inputs 17").stato, 0);
+    EXPECT_EQ(eseguiCli("show '" + d.vestra + "' lan").stato, 1) << "no network board on Vestra";
+    EXPECT_EQ(eseguiCli("show '" + d.korval + "' nosuch").stato, 2);
+
+    r = eseguiCli("show --sections");
+    EXPECT_NE(r.uscita.find("expansion-inputs       1-16/1-16 (KORVAL), 1-2/1-16 (KORVAL lite), "
+                            "1-256/1-16 (VESTRA)\n"),
+              std::string::npos)
+        << r.uscita;
+}
+
+TEST(CliCampi, SetStoresAndARefusedValueLeavesTheFileByteIdentical) {
+    Documenti d;
+    std::vector<uint8_t> prima = byteDi(d.korval);
+    EsitoCli r = eseguiCli("set '" + d.korval + "' inputs 3 nome=Porta tolleranza=101");
+    EXPECT_EQ(r.stato, 1);
+    EXPECT_EQ(r.errori, "tolleranza: Immettere un valore integer compreso tra 10 e 100.\n");
+    EXPECT_EQ(byteDi(d.korval), prima);
+    EXPECT_EQ(eseguiCli("set '" + d.korval + "' inputs 3 nessuno=1").stato, 1);
+    EXPECT_EQ(eseguiCli("set '" + d.korval + "' inputs nome=Porta").stato, 2) << "no item";
+    EXPECT_EQ(byteDi(d.korval), prima);
+
+    r = eseguiCli("set '" + d.korval + "' inputs 3 'nome=Porta ingresso' tolleranza=55 "
+                  "'tipoAttivazione=Diretta da codice pilota'");
+    ASSERT_EQ(r.stato, 0) << r.errori;
+    r = eseguiCli("show '" + d.korval + "' inputs 3");
+    EXPECT_NE(r.uscita.find("Nome = Porta ingresso"), std::string::npos);
+    EXPECT_NE(r.uscita.find("Tolleranza % = 55"), std::string::npos);
+    EXPECT_NE(r.uscita.find("Tipo di attivazione = Diretta da codice pilota"), std::string::npos);
+
+    const std::string copia = d.cartella + "/copia.kv";
+    ASSERT_EQ(eseguiCli("set '" + d.korval + "' lan ip=10.0.0.7 -o '" + copia + "'").stato, 0);
+    EXPECT_NE(eseguiCli("show '" + copia + "' lan").uscita.find("IP = 10.0.0.7"), std::string::npos);
+    EXPECT_EQ(eseguiCli("show '" + d.korval + "' lan").uscita.find("10.0.0.7"), std::string::npos);
+
+    ASSERT_EQ(eseguiCli("set '" + d.korval + "' remote-supervision timeoutRing=0x10 --raw").stato, 1)
+        << "raw values are decimal";
+    ASSERT_EQ(eseguiCli("set '" + d.korval + "' remote-supervision timeoutRing=16 --raw").stato, 0);
+    EXPECT_NE(eseguiCli("show '" + d.korval + "' remote-supervision --raw").uscita.find("= 16"),
+              std::string::npos);
+}
+
+TEST(CliCampi, DiffNamesFieldsAndUndeclaredBytes) {
+    Documenti d;
+    const std::string b = d.cartella + "/b.kv";
+    ASSERT_EQ(eseguiCli("set '" + d.korval + "' inputs 2 tolleranza=40 -o '" + b + "'").stato, 0);
+    EsitoCli r = eseguiCli("diff '" + d.korval + "' '" + b + "'");
+    ASSERT_EQ(r.stato, 0) << r.errori;
+    EXPECT_EQ(r.uscita, "inputs 2  Tolleranza % [tolleranza]: 30  ->  40\n");
+    r = eseguiCli("diff '" + d.korval + "' '" + d.vestra + "'");
+    EXPECT_NE(r.uscita.find("document  model [model]: KORVAL  ->  VESTRA"), std::string::npos)
+        << r.uscita;
+    EXPECT_EQ(eseguiCli("diff '" + d.korval + "'").stato, 2);
+}
+
+}  // namespace
+}  // namespace talven::test
