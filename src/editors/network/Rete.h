@@ -10,6 +10,7 @@
 
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/Sezione.h"
+#include "editors/security/AbbinamentoNumeri.h"
 
 namespace talven {
 class DocumentoTalven;
