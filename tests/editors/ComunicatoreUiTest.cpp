@@ -13,6 +13,7 @@
 
 #include "Comando.h"
 #include "Copione.h"
+#include "DocumentoProva.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -31,14 +32,6 @@ using namespace talven::editors;
 using test::Copione;
 
 namespace {
-
-std::unique_ptr<DocumentoKv> documento(bool vestra) {
-    auto d = std::make_unique<DocumentoKv>();
-    d->nuovo();
-    d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
-    d->segnaModificato(false);
-    return d;
-}
 
 void scrivi(QWidget* w, const char* nome, const QString& testo) {
     auto* e = w->findChild<QLineEdit*>(nome);
@@ -88,7 +81,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void setDiNumeriEGprsRestanoDopoAnnulla() {
-        auto doc = documento(false);
+        auto doc = test::documentoKv();
         doc->modello().annotazioni.noteUtentiComunicatore[2] = "Vigilanza";
         CMainView vista(*doc);
         QString nota, sms, gprs;
@@ -141,7 +134,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void okScriveNumeriEProtocolli() {
-        auto doc = documento(false);
+        auto doc = test::documentoKv();
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
@@ -179,7 +172,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void comandiSmsConLaSceltaDelleUscite() {
-        auto doc = documento(false);
+        auto doc = test::documentoKv();
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
@@ -206,7 +199,7 @@ class ComunicatoreUiTest : public QObject {
     // What the dialog stores for a number typed in each form, talven-cli set stores too.
     void talvenCliSetComeIlDialogo() {
         const char* numeri[] = {"LINEA-ALLARMI-2", "IP 10.0.0.1", "0341-55 66 77", "Nodo-casa"};
-        auto doc = documento(false);
+        auto doc = test::documentoKv();
         doc->modello().presenzaComunicatore = kComunicatoreVocalis;
         const std::string prima = salvaKv(doc->modello(), "prima.kv");
         CDialogComunicatore d(*doc);
@@ -252,7 +245,7 @@ class ComunicatoreUiTest : public QObject {
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto salva = [](QWidget* w, const QString& nome) { QVERIFY(test::schermata(w, nome)); };
-        auto doc = documento(false);
+        auto doc = test::documentoKv();
         doc->modello().comunicatore.scrivi8(0, 0x30);
         CDialogComunicatore com(*doc);
         for (int p = 0; p < com.pagine()->count(); ++p) {

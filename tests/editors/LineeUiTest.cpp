@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "DocumentoProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -78,13 +79,7 @@ class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<DocumentoKv> documento(bool vestra) {
-        auto d = std::make_unique<DocumentoKv>();
-        d->nuovo();
-        d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
-        d->segnaModificato(false);
-        return d;
-    }
+    static std::unique_ptr<DocumentoKv> documento(bool vestra) { return test::documentoKv(vestra); }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }

@@ -1,12 +1,13 @@
 // The panel network settings dialogs opened from the main view: "Lan" and "Supervisione remota"
 // store on OK and nothing on Cancel; "Connessione GPRS" with its number-pairing button.
 
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "Copione.h"
+#include "DocumentoProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -22,12 +23,7 @@ using talven::test::Copione;
 class ReteUiTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DocumentoKv> documento() {
-        auto d = std::make_unique<DocumentoKv>();
-        d->nuovo();
-        d->segnaModificato(false);
-        return d;
-    }
+    static std::unique_ptr<DocumentoKv> documento() { return talven::test::documentoKv(); }
 
   private slots:
     void initTestCase() { registraEditoriRete(); }

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "Copione.h"
+#include "DocumentoProva.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
@@ -42,14 +43,6 @@ std::optional<uint32_t> scegli(const char* tipo, uint32_t valore) {
     return (*s)(nullptr, r);
 }
 
-std::unique_ptr<DocumentoKv> documentoVestra() {
-    auto d = std::make_unique<DocumentoKv>();
-    d->nuovo();
-    d->modello().tipoCentrale = kCentraleVestra;
-    d->segnaModificato(false);
-    return d;
-}
-
 void selezionaRiga(QWidget* w, const char* lista, int riga) {
     auto* l = w->findChild<QTreeWidget*>(lista);
     l->setCurrentItem(l->topLevelItem(riga));
@@ -68,7 +61,7 @@ class TelmodUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void telmodDalPulsanteProgrammazione() {
-        auto doc = documentoVestra();
+        auto doc = test::documentoKv(true);
         doc->modello().progVestra.scriviTesto(kMappaVestra.nomeSistema, 80, "Villa Rossi");
         CMainView vista(*doc);
         QString titolo, nessuna, riga, annulla;
@@ -158,7 +151,7 @@ class TelmodUiTest : public QObject {
         salva(&periodo, "telmod-periodo");
         CDialogRitardoTelmod ritardo(90);
         salva(&ritardo, "telmod-ritardo");
-        auto doc = documentoVestra();
+        auto doc = test::documentoKv(true);
         doc->modello().progTelmod.scrivi8(0, 0x02);
         CDialogTelmod telmod(*doc);
         salva(&telmod, "telmod");

@@ -29,6 +29,11 @@ struct Banco {
         imp.modoCollegamento = modo;
         opzioni.tempi.scala = 0.05;
     }
+    void seriale(const PanelProcesso& p) { opzioni.dispositivo = p.indirizzo(); }
+    void rete(const PanelProcesso& p) {
+        imp.indirizzoIP = 0x7F000001;
+        imp.portaIP = p.porta();
+    }
 };
 
 std::string primo(const RecordingChannel& c) {
@@ -38,7 +43,7 @@ std::string primo(const RecordingChannel& c) {
 TEST(AscoltoMessaggi, TheSerialLinkStaysOpenFromOneEntryToTheNext) {
     PanelProcesso p({"--serial-pty"});
     Banco b(Seriale);
-    b.opzioni.dispositivo = p.indirizzo();
+    b.seriale(p);
     AscoltoMessaggi a(b.imp, b.opzioni);
     ASSERT_TRUE(a.ascolta(b.canale, kCodice, kBase)) << primo(b.canale);
     EXPECT_TRUE(p.attendiDiagnostica("messaggio vocale 1 \"messaggio base\""));
@@ -55,8 +60,7 @@ TEST(AscoltoMessaggi, TheSerialLinkStaysOpenFromOneEntryToTheNext) {
 TEST(AscoltoMessaggi, OverTheNetworkTheLastWordOfTheVocabulary) {
     PanelProcesso p({"--listen", "127.0.0.1:0"});
     Banco b(Rete);
-    b.imp.indirizzoIP = 0x7F000001;
-    b.imp.portaIP = p.porta();
+    b.rete(p);
     AscoltoMessaggi a(b.imp, b.opzioni);
     const int ultima = int(vociComunicatore().size()) - 1;
     ASSERT_TRUE(a.ascolta(b.canale, kCodice, ultima)) << primo(b.canale);
@@ -98,8 +102,7 @@ TEST(AscoltoMessaggi, NothingChosenOrABadCodeSaysSoAndOpensNothing) {
 TEST(AscoltoMessaggi, ARefusedCodeEndsTheLink) {
     PanelProcesso p({"--listen", "127.0.0.1:0"});
     Banco b(Rete);
-    b.imp.indirizzoIP = 0x7F000001;
-    b.imp.portaIP = p.porta();
+    b.rete(p);
     AscoltoMessaggi a(b.imp, b.opzioni);
     EXPECT_FALSE(a.ascolta(b.canale, "11112222", kBase));
     ASSERT_EQ(b.canale.messaggi.size(), 1u);
@@ -112,7 +115,7 @@ TEST(AscoltoMessaggi, ARefusedCodeEndsTheLink) {
 TEST(AscoltoMessaggi, NoPanelOnTheLineNamesTheKorval) {
     PanelProcesso p({"--serial-pty", "--drop-after", "0"});
     Banco b(Seriale);
-    b.opzioni.dispositivo = p.indirizzo();
+    b.seriale(p);
     b.opzioni.tempi.scala = 0.02;
     AscoltoMessaggi a(b.imp, b.opzioni);
     EXPECT_FALSE(a.ascolta(b.canale, kCodice, kBase));
@@ -128,8 +131,7 @@ TEST(AscoltoMessaggi, ADroppedLineEndsWithAMessageAndTheLinkClosed) {
     // answer to the play request.
     PanelProcesso p({"--listen", "127.0.0.1:0", "--drop-after", "26"});
     Banco b(Rete);
-    b.imp.indirizzoIP = 0x7F000001;
-    b.imp.portaIP = p.porta();
+    b.rete(p);
     b.opzioni.tempi.scala = 0.02;
     AscoltoMessaggi a(b.imp, b.opzioni);
     EXPECT_FALSE(a.ascolta(b.canale, kCodice, kNumeroUno));

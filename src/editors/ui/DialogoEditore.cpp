@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/DocumentoKv.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
@@ -53,6 +54,10 @@ Pagina nuovaPagina(QWidget* genitore) {
 }
 
 }  // namespace
+
+std::function<void()> segnaModificatoDi(DocumentoKv& documento) {
+    return [&documento] { documento.segnaModificato(); };
+}
 
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : QDialog(genitore), posseduto_(std::move(modello)), modello_(*posseduto_) {

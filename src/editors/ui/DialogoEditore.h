@@ -7,6 +7,7 @@
 // has a close button only.
 
 #include <QDialog>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,9 +22,16 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace talven {
+class DocumentoKv;
+}
+
 namespace talven::editors {
 
 class Controllo;
+
+// What marks `documento` modified, for the model a dialog opens on it.
+std::function<void()> segnaModificatoDi(DocumentoKv& documento);
 
 class DialogoEditore : public QDialog {
     Q_OBJECT

@@ -6,23 +6,17 @@
 
 namespace talven::editors {
 
-namespace {
-std::function<void()> modifica(DocumentoKv& d) {
-    return [&d] { d.segnaModificato(); };
-}
-}  // namespace
-
 CDialogLan::CDialogLan(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriLan(d.modello(), modifica(d)), genitore) {}
+    : DialogoEditore(apriLan(d.modello(), segnaModificatoDi(d)), genitore) {}
 
 CDialogGprs::CDialogGprs(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriGprs(d.modello(), modifica(d)), genitore) {}
+    : DialogoEditore(apriGprs(d.modello(), segnaModificatoDi(d)), genitore) {}
 
 CDialogGprs::CDialogGprs(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : DialogoEditore(std::move(modello), genitore) {}
 
 CDialogSupervisioneRemota::CDialogSupervisioneRemota(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriSupervisioneRemota(d.modello(), modifica(d)), genitore) {}
+    : DialogoEditore(apriSupervisioneRemota(d.modello(), segnaModificatoDi(d)), genitore) {}
 
 void registraEditoriRete() {
     registraEditore(IdPulsante::Lan, [](const RichiestaEditore& r) {

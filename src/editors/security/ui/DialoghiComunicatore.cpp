@@ -13,14 +13,9 @@
 
 namespace talven::editors {
 
-namespace {
-std::function<void()> modifica(DocumentoKv& d) {
-    return [&d] { d.segnaModificato(); };
-}
-}  // namespace
-
 CDialogComunicatore::CDialogComunicatore(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriComunicatore(d.modello(), modifica(d)), genitore), doc_(d.modello()) {
+    : DialogoEditore(apriComunicatore(d.modello(), segnaModificatoDi(d)), genitore),
+      doc_(d.modello()) {
     nota_ = new QLineEdit(this);
     nota_->setObjectName("noteNumero");
     nota_->setReadOnly(true);
@@ -45,7 +40,7 @@ void CDialogComunicatore::fuocoSu(QWidget* w) {
 }
 
 CDialogComandiSms::CDialogComandiSms(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriComandiSms(d.modello(), modifica(d)), genitore) {}
+    : DialogoEditore(apriComandiSms(d.modello(), segnaModificatoDi(d)), genitore) {}
 
 void registraEditoriComunicatore() {
     registraAbbinamentoNumeri();

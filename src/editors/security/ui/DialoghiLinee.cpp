@@ -4,17 +4,12 @@
 
 namespace talven::editors {
 
-namespace {
-std::function<void()> modifica(DocumentoKv& d) {
-    return [&d] { d.segnaModificato(); };
-}
-}  // namespace
-
 CDialogLineaKV::CDialogLineaKV(DocumentoKv& d, int input, QWidget* genitore)
-    : DialogoEditore(apriLineaKV(d.modello(), input, modifica(d)), genitore) {}
+    : DialogoEditore(apriLineaKV(d.modello(), input, segnaModificatoDi(d)), genitore) {}
 
 CDialogLineaIbra::CDialogLineaIbra(DocumentoKv& d, int espansione, int input, QWidget* genitore)
-    : DialogoEditore(apriLineaIbra(d.modello(), espansione, input, modifica(d)), genitore) {}
+    : DialogoEditore(apriLineaIbra(d.modello(), espansione, input, segnaModificatoDi(d)),
+                     genitore) {}
 
 DialogRiassuntoLineeKV::DialogRiassuntoLineeKV(DocumentoKv& d, QWidget* genitore)
     : DialogRiassuntoLineeKV(d, genitore, std::make_unique<CanaleFinestra>()) {}
@@ -22,7 +17,7 @@ DialogRiassuntoLineeKV::DialogRiassuntoLineeKV(DocumentoKv& d, QWidget* genitore
 DialogRiassuntoLineeKV::DialogRiassuntoLineeKV(DocumentoKv& d, QWidget* genitore,
                                                std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          apriRiassuntoLineeKV(d.modello(), *canale, modifica(d)), std::move(canale),
+          apriRiassuntoLineeKV(d.modello(), *canale, segnaModificatoDi(d)), std::move(canale),
           kTitoloRiassuntoLineeKV,
           [this, &d](int riga) {
               CDialogLineaKV editore(d, riga + 1, this);
@@ -38,8 +33,8 @@ CDialogRiassuntoLineeIbra::CDialogRiassuntoLineeIbra(DocumentoKv& d, int espansi
                                                      QWidget* genitore,
                                                      std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          apriRiassuntoLineeIbra(d.modello(), espansione, *canale, modifica(d)), std::move(canale),
-          kTitoloRiassuntoLineeIbra,
+          apriRiassuntoLineeIbra(d.modello(), espansione, *canale, segnaModificatoDi(d)),
+          std::move(canale), kTitoloRiassuntoLineeIbra,
           [this, &d, espansione](int riga) {
               CDialogLineaIbra editore(d, espansione, riga + 1, this);
               editore.exec();

@@ -5,17 +5,11 @@
 
 namespace talven::editors {
 
-namespace {
-std::function<void()> modifica(DocumentoKv& d) {
-    return [&d] { d.segnaModificato(); };
-}
-}  // namespace
-
 CDialogTelmod::CDialogTelmod(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriTelmod(d.modello(), modifica(d)), genitore) {}
+    : DialogoEditore(apriTelmod(d.modello(), segnaModificatoDi(d)), genitore) {}
 
 CDialogNumeroTelmod::CDialogNumeroTelmod(DocumentoKv& d, int numero, QWidget* genitore)
-    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, modifica(d)), genitore) {}
+    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, segnaModificatoDi(d)), genitore) {}
 
 void registraEditoriTelmod() {
     registraEditore(IdPulsante::Telmod, [](const RichiestaEditore& r) {
