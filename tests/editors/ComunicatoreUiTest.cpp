@@ -33,13 +33,6 @@ using test::Copione;
 
 namespace {
 
-void scrivi(QWidget* w, const char* nome, const QString& testo) {
-    auto* e = w->findChild<QLineEdit*>(nome);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-}
-
 QPushButton* pulsante(QWidget* w, const char* nome) {
     return w->findChild<QPushButton*>(nome);
 }
@@ -92,8 +85,8 @@ class ComunicatoreUiTest : public QObject {
              pagine = static_cast<DialogoEditore*>(w)->pagine()->count();
              w->activateWindow();
              QVERIFY(QTest::qWaitForWindowActive(w));
-             scrivi(w, "numero1", "IP 192.168.1.10");
-             scrivi(w, "numero3", "0341");
+             Copione::digita(w, "numero1", "IP 192.168.1.10");
+             Copione::digita(w, "numero3", "0341");
              nota = w->findChild<QLineEdit*>("noteNumero")->text();
              Copione::clicca(pulsante(w, "cambia_numeriSms"));
          })
@@ -138,10 +131,10 @@ class ComunicatoreUiTest : public QObject {
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
-             scrivi(w, "numero1", "IP 192.168.1.10");
+             Copione::digita(w, "numero1", "IP 192.168.1.10");
              scegli(w, "protocollo3", "Sms");
              scegli(w, "protocollo4", "Contact Id");
-             scrivi(w, "settori2", "AZ");
+             Copione::digita(w, "settori2", "AZ");
              w->findChild<QCheckBox*>("tim")->setChecked(true);
              w->findChild<QCheckBox*>("vodafone")->setChecked(true);
              QVERIFY(!w->findChild<QCheckBox*>("tim")->isChecked());
@@ -177,7 +170,7 @@ class ComunicatoreUiTest : public QObject {
         Copione c;
         c.poi([&](QWidget* w) {
              QCOMPARE(w->windowTitle(), QString("Gestione comandi via SMS e da PRISMA"));
-             scrivi(w, "comando2", "apri cancello");
+             Copione::digita(w, "comando2", "apri cancello");
              QCOMPARE(w->findChild<QLineEdit*>("comando2")->text(), QString("APRI CANCELLO"));
              QCOMPARE(pulsante(w, "cambia_uscita2")->text(), QString("Programma"));
              Copione::clicca(pulsante(w, "cambia_uscita2"));
@@ -204,7 +197,7 @@ class ComunicatoreUiTest : public QObject {
         const std::string prima = salvaKv(doc->modello(), "prima.kv");
         CDialogComunicatore d(*doc);
         for (int k = 0; k < 4; ++k)
-            scrivi(&d, ("numero" + std::to_string(k + 1)).c_str(), numeri[k]);
+            Copione::digita(&d, ("numero" + std::to_string(k + 1)).c_str(), numeri[k]);
         d.accept();
         QCOMPARE(d.result(), int(QDialog::Accepted));
 

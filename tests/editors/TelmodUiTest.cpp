@@ -27,12 +27,6 @@ using test::Copione;
 
 namespace {
 
-void scrivi(QWidget* w, const char* nome, const QString& testo) {
-    auto* e = w->findChild<QLineEdit*>(nome);
-    e->selectAll();
-    QTest::keyClicks(e, testo);
-}
-
 std::optional<uint32_t> scegli(const char* tipo, uint32_t valore) {
     const Sceglitore* s = sceltaRegistrata(tipo);
     if (!s) return std::nullopt;
@@ -79,7 +73,7 @@ class TelmodUiTest : public QObject {
             })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(), QString("Caratteristiche utenza telefonica"));
-                scrivi(w, "numero", "02-123 456");
+                Copione::digita(w, "numero", "02-123 456");
                 w->findChild<QComboBox*>("protocollo")->setCurrentIndex(1);
                 w->findChild<QCheckBox*>("abilitazioneB")->setChecked(true);
                 static_cast<QDialog*>(w)->accept();
@@ -113,8 +107,8 @@ class TelmodUiTest : public QObject {
             QVERIFY(giorno->isEnabled());
             QCOMPARE(giorno->currentText(), QString("marted\u00ec"));
             giorno->setCurrentIndex(4);
-            scrivi(w, "ore", "8");
-            scrivi(w, "minuti", "5");
+            Copione::digita(w, "ore", "8");
+            Copione::digita(w, "minuti", "5");
             static_cast<QDialog*>(w)->accept();
         });
         auto scelto = scegli(kSceltaPeriodoTelmod, 0x4000 | 1440);
@@ -137,7 +131,7 @@ class TelmodUiTest : public QObject {
             bool minuti = false;
             for (QLabel* l : w->findChildren<QLabel*>()) minuti = minuti || l->text() == "minuti";
             QVERIFY(minuti);
-            scrivi(w, "ritardo", "10080");
+            Copione::digita(w, "ritardo", "10080");
             static_cast<QDialog*>(w)->accept();
         });
         QCOMPARE(scegli(kSceltaRitardoTelmod, 120), std::optional<uint32_t>(10080));

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PanelProcesso.h"
-#include "RecordingChannel.h"
-#include "app/Impostazioni.h"
+#include "BancoCollegamento.h"
 #include "text/VociComunicatore.h"
 #include "transfer/AscoltoMessaggi.h"
 
@@ -21,20 +19,7 @@ constexpr const char* kCodice = "40271593";
 // List positions: "messaggio base" first, the number 1 after the 32 sectors.
 constexpr int kBase = 0, kNumeroUno = 33;
 
-struct Banco {
-    Impostazioni imp;
-    OpzioniSessione opzioni;
-    RecordingChannel canale;
-    explicit Banco(uint8_t modo) {
-        imp.modoCollegamento = modo;
-        opzioni.tempi.scala = 0.05;
-    }
-    void seriale(const PanelProcesso& p) { opzioni.dispositivo = p.indirizzo(); }
-    void rete(const PanelProcesso& p) {
-        imp.indirizzoIP = 0x7F000001;
-        imp.portaIP = p.porta();
-    }
-};
+using Banco = test::BancoCollegamento;
 
 std::string primo(const RecordingChannel& c) {
     return c.messaggi.empty() ? "" : c.messaggi[0].titolo + ": " + c.messaggi[0].testo;
