@@ -30,6 +30,7 @@
 #include "events/SelezioneEventi.h"
 #include "events/StampaEventi.h"
 #include "model/CodiceFile.h"
+#include "text/Orari.h"
 
 namespace talven::cli {
 namespace {
@@ -49,10 +50,6 @@ constexpr const char* kUsoEvents =
     "       KIND: lines, volan, panel-supplies, expansion-supplies, user-codes, false-codes, "
     "code-changes, timer-changes, input-changes, telmod-changes, faults";
 
-struct Data {
-    uint8_t giorno, mese, anno;
-};
-
 std::optional<long> numero(const std::string& s, long minimo, long massimo) {
     if (s.empty() || s.size() > 10) return std::nullopt;
     long v = 0;
@@ -62,15 +59,6 @@ std::optional<long> numero(const std::string& s, long minimo, long massimo) {
     }
     if (v < minimo || v > massimo) return std::nullopt;
     return v;
-}
-
-std::optional<Data> data(const std::string& s) {
-    const size_t a = s.find('/'), b = s.find('/', a == std::string::npos ? a : a + 1);
-    if (a == std::string::npos || b == std::string::npos) return std::nullopt;
-    auto g = numero(s.substr(0, a), 1, 31), m = numero(s.substr(a + 1, b - a - 1), 1, 12),
-         y = numero(s.substr(b + 1), 0, 99);
-    if (!g || !m || !y) return std::nullopt;
-    return Data{uint8_t(*g), uint8_t(*m), uint8_t(*y)};
 }
 
 // Takes the value after argument i.
@@ -131,7 +119,7 @@ bool impostaTipo(CriteriSelezione& s, const std::string& tipo) {
 // Reads the options of list, show and print; returns a usage error text or an empty string.
 std::string leggiOpzioniFile(const std::vector<std::string>& a, bool conSelezione, OpzioniFile& o) {
     auto& s = o.selezione;
-    std::optional<Data> da, fino;
+    std::optional<DataBreve> da, fino;
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
         const std::string* v = nullptr;
@@ -158,7 +146,7 @@ std::string leggiOpzioniFile(const std::vector<std::string>& a, bool conSelezion
         } else if (!conSelezione) {
             return "unknown option " + x;
         } else if (x == "--from" || x == "--to") {
-            auto d = data(*v);
+            auto d = dataDaTesto(*v);
             if (!d) return x + " takes DD/MM/YY";
             (x == "--from" ? da : fino) = d;
         } else if (x == "--type") {
@@ -240,7 +228,7 @@ int leggi(const std::vector<std::string>& argomenti) {
     OpzioniLetturaEventi o;
     o.codiceUtente = c.codice;
     std::string uscita;
-    std::optional<Data> da, fino;
+    std::optional<DataBreve> da, fino;
     for (size_t i = 0; i < resto.size(); ++i) {
         const std::string& x = resto[i];
         if (x == "--no-input-names") {
@@ -253,7 +241,7 @@ int leggi(const std::vector<std::string>& argomenti) {
             if (x == "-o") {
                 uscita = *v;
             } else {
-                auto d = data(*v);
+                auto d = dataDaTesto(*v);
                 if (!d) return erroreUso(kNome, x + " takes DD/MM/YY");
                 (x == "--from" ? da : fino) = d;
             }

@@ -1,6 +1,8 @@
 // talven-cli test: runs one system test request on a Korval panel and prints what the test
 // dialog would list. The names and the number of input expansions come from --document (or the
-// factory defaults); --volan adds the Volan channels to the open-input record.
+// factory defaults); --volan adds the Volan channels to the open-input record. Whether the panel
+// has Volan channels is known only from a Volan read in the same run, never from a file (every
+// file written holds the Volan block): without --volan they are not expected.
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,13 +99,11 @@ int test(const std::vector<std::string>& argomenti) {
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     if (!documento.empty()) {
-        InfoFileKv info;
-        if (!apriDocumento(documento, *doc, canale, &info)) return kFallito;
+        if (!apriDocumento(documento, *doc, canale)) return kFallito;
         if (!doc->eKorval()) {
             std::fprintf(stderr, "talven-cli: %s is not a KORVAL document\n", documento.c_str());
             return kFallito;
         }
-        if (info.flagRadio) doc->presenzaVolan = 1;
     }
     if (volan) doc->presenzaVolan = 1;
     if (espansioni >= 0) doc->progKorval.byte[korval::kNumEspansioniInput] = uint8_t(espansioni);

@@ -2,9 +2,9 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "link/ServerGprs.h"
 
@@ -21,13 +21,32 @@ bool numeroPorta(const std::string& s, uint16_t& porta) {
     return true;
 }
 
+// The person's channel with an end: annullato() turns true once `fine` has passed, so that the
+// wait for a caller's frame ends with the overall wait.
+class CanaleConScadenza : public UserChannel {
+  public:
+    CanaleConScadenza(UserChannel& c, std::chrono::steady_clock::time_point fine)
+        : c_(c), fine_(fine) {}
+    void messaggio(const std::string& t, const std::string& x, Icona i) override {
+        c_.messaggio(t, x, i);
+    }
+    bool domanda(const std::string& t, const std::string& x) override { return c_.domanda(t, x); }
+    bool annullato() override {
+        return c_.annullato() || std::chrono::steady_clock::now() >= fine_;
+    }
+
+  private:
+    UserChannel& c_;
+    std::chrono::steady_clock::time_point fine_;
+};
+
 }  // namespace
 
 std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniCollegamento& o,
                                      std::vector<std::string>& resto) {
     Impostazioni& imp = o.impostazioni;
     int collegamenti = 0;
-    bool modem = false, modoModem = false;
+    bool modem = false, modoModem = false, attesa = false;
     uint8_t modoDelModem = ModemGsm;
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
@@ -82,6 +101,13 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
             o.indirizzoServer = p == std::string::npos ? "" : v.substr(0, p);
             if (!numeroPorta(p == std::string::npos ? v : v.substr(p + 1), imp.portaIP))
                 return "bad port in " + v;
+        } else if (x == "--wait") {
+            if (!valore(v) || v.size() > 6 ||
+                v.find_first_not_of("0123456789") != std::string::npos ||
+                std::strtol(v.c_str(), nullptr, 10) < 1)
+                return "--wait takes a number of seconds";
+            attesa = true;
+            o.attesaServerMs = int(std::strtol(v.c_str(), nullptr, 10)) * 1000;
         } else if (x == "--password") {
             if (!valore(v) || v.size() != 6) return "the network password has six characters";
             imp.passwordLan = v;
@@ -106,6 +132,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
     if (collegamenti != 1) return "give one LINK option";
     if (modem && !modoModem) return "--modem needs --pstn or --gsm";
     if (!modem && modoModem) return "--pstn and --gsm go with --modem";
+    if (attesa && !imp.modoServer) return "--wait goes with --gprs-server";
     if (modem) imp.modoCollegamento = modoDelModem;
     if (const char* s = std::getenv("TALVEN_LINK_TIME_SCALE"); s && *s) {
         double f = std::strtod(s, nullptr);
@@ -121,12 +148,18 @@ bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale) {
     if (!server.avvia(o.impostazioni, o.impostazioni.portaIP, canale, o.indirizzoServer))
         return false;
     std::fprintf(stderr, "talven-cli: GPRS server listening on port %u\n", server.portaInAscolto());
-    auto fine = std::chrono::steady_clock::now() +
-                std::chrono::milliseconds(o.sessione.tempi.ms(o.sessione.tempi.inattivitaReteMs));
-    while (std::chrono::steady_clock::now() < fine && !canale.annullato()) {
-        if (server.controllaAccettazione(o.impostazioni, canale) != ServerGprs::Chiamata::Nessuna)
+    using namespace std::chrono;
+    const int attesaMs = o.attesaServerMs >= 0
+                             ? o.attesaServerMs
+                             : o.sessione.tempi.ms(o.sessione.tempi.inattivitaReteMs);
+    const auto fine = steady_clock::now() + milliseconds(attesaMs);
+    CanaleConScadenza entroLAttesa(canale, fine);
+    while (!entroLAttesa.annullato()) {
+        const auto resta = duration_cast<milliseconds>(fine - steady_clock::now()).count();
+        if (!server.attendiChiamata(int(std::clamp<int64_t>(resta, 0, 100)))) continue;
+        if (server.controllaAccettazione(o.impostazioni, entroLAttesa) ==
+            ServerGprs::Chiamata::Accettata)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return server.connesso();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The LINK options shared by every talven-cli command that talks to a panel:
 //   --serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX]
-//   | --gprs-server [ADDR:]PORT
+//   | --gprs-server [ADDR:]PORT [--wait SECONDS]
 // plus --code CODE and --model korval|korval-lite|vestra. DEVICE is a device path, or a port
 // number 1..14 that the program's port map turns into one (TALVEN_COM<n>, /dev/ttyS<n-1>).
 // The environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's
@@ -19,7 +19,7 @@ namespace talven::cli {
 
 inline constexpr const char* kUsoCollegamento =
     "(--serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX] | "
-    "--gprs-server [ADDR:]PORT) --code CODE [--model korval|korval-lite|vestra]";
+    "--gprs-server [ADDR:]PORT [--wait SECONDS]) --code CODE [--model korval|korval-lite|vestra]";
 
 struct OpzioniCollegamento {
     Impostazioni impostazioni;  // the link settings the options describe
@@ -28,6 +28,7 @@ struct OpzioniCollegamento {
     bool lite = false;
     std::string codice;
     std::string indirizzoServer;  // --gprs-server: the address to listen on (empty: all)
+    int attesaServerMs = -1;      // --wait: how long to wait for the panel's call (-1: default)
 };
 
 // Takes the link options out of `argomenti` into `o`; the other arguments are left in `resto`.
@@ -35,9 +36,12 @@ struct OpzioniCollegamento {
 std::string leggiOpzioniCollegamento(const std::vector<std::string>& argomenti,
                                      OpzioniCollegamento& o, std::vector<std::string>& resto);
 
-// With --gprs-server: listens and waits for a panel to call in, up to the network inactivity limit.
-// True when a panel is connected; otherwise the login will report that no GPRS call is in progress.
-// Other link modes: true at once.
+// With --gprs-server: listens and waits for the expected panel to call in. A caller that is
+// refused (not a Korval communicator, a frame that is no call) or stays silent is closed and the
+// wait goes on, until the panel calls or the overall wait ends: --wait SECONDS, by default the
+// network inactivity limit (60 s), which is also what the workstation gives a caller. True when
+// a panel is connected; otherwise the login will report that no GPRS call is in progress. Other
+// link modes: true at once.
 bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale);
 // Stops the GPRS server, if one was started (the panel gets request 5).
 void chiudiCollegamento(OpzioniCollegamento& o);

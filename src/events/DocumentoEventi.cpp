@@ -1,16 +1,19 @@
 #include "events/DocumentoEventi.h"
 
-#include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace talven {
 
 void DocumentoEventi::azzeraPerLettura() {
-    std::fill(eventi.begin(), eventi.end(), Evento{});
+    // One clearing of the whole buffer: a record is plain bytes, and an empty one is all zeros.
+    static_assert(std::is_trivially_copyable_v<Evento> && sizeof(Evento) == 12);
+    std::memset(static_cast<void*>(eventi.data()), 0, eventi.size() * sizeof(Evento));
     numeroEventi = kEventiDocumentoNuovo;
     codiceFile = 0;
     for (auto* nomi : {&nomiIngressi, &nomiGruppi, &nomiUtenti, &nomiCanaliVolan, &nomiContattiC1,
                        &nomiContattiC2})
-        std::fill(nomi->begin(), nomi->end(), uint8_t('?'));
+        std::memset(nomi->data(), '?', nomi->size());
     numeroNomiIngressi = 0;
     numeroNomiUtenti = 0;
 }

@@ -37,7 +37,7 @@ void aggiungiLE(std::vector<uint8_t>& out, int larghezza, uint32_t v) {
 // Reads the file front to back; every read checks that the bytes are there.
 class Lettore {
   public:
-    explicit Lettore(const std::vector<uint8_t>& d) : d_(d) {}
+    explicit Lettore(std::span<const uint8_t> d) : d_(d) {}
     bool numero(int larghezza, uint32_t& v) {
         if (resto() < size_t(larghezza)) return false;
         v = leggiLE(&d_[pos_], larghezza);
@@ -58,7 +58,7 @@ class Lettore {
 
   private:
     size_t resto() const { return d_.size() - pos_; }
-    const std::vector<uint8_t>& d_;
+    std::span<const uint8_t> d_;
     size_t pos_ = 0;
 };
 
@@ -94,68 +94,95 @@ std::vector<uint8_t> codificaFileEventi(const DocumentoEventi& doc) {
     return out;
 }
 
-bool decodificaFileEventi(const std::vector<uint8_t>& dati, DocumentoEventi& doc,
+namespace {
+
+// The header's words.
+struct IntestazioneEventi {
+    uint32_t marcatore = 0, codice = 0, n = 0, ni = 0, nu = 0, tipo = 0, versione = 0;
+    uint8_t tipo8() const { return uint8_t(tipo); }
+    uint8_t versione8() const { return uint8_t(versione >> 8); }
+    uint8_t sottoversione8() const { return uint8_t(versione); }
+};
+
+bool leggiIntestazione(Lettore& f, IntestazioneEventi& h) {
+    return f.numero(2, h.marcatore) && f.numero(4, h.codice) && f.numero(2, h.n) &&
+           f.numero(2, h.ni) && f.numero(2, h.nu) && f.numero(4, h.tipo) &&
+           f.numero(4, h.versione) && f.salta(32);
+}
+
+// A count beyond the document's capacity: the message, or an empty text.
+std::string conteggioOltre(const IntestazioneEventi& h) {
+    if (h.n > uint32_t(kMassimoEventi))
+        return componiMessaggio(msg::kFileTroppiEventi, {h.n, kMassimoEventi});
+    if (h.ni > uint32_t(kMassimoNomiIngressi))
+        return componiMessaggio(msg::kFileTroppiNomiIngressi, {h.ni, kMassimoNomiIngressi});
+    if (h.nu > uint32_t(kMassimoNomiUtenti))
+        return componiMessaggio(msg::kFileTroppiNomiUtenti, {h.nu, kMassimoNomiUtenti});
+    return {};
+}
+
+// The length of the whole file that the header calls for.
+size_t lunghezzaAttesa(const IntestazioneEventi& h) {
+    size_t atteso = kIntestazioneFileEventi + 12 * size_t(h.n);
+    if (h.ni > 0)
+        atteso += size_t(h.ni) * kLunghezzaNomeIngresso + kNomiGruppi * kLunghezzaNomeGruppo;
+    if (h.nu > 0) atteso += size_t(h.nu) * kLunghezzaNomeUtente;
+    if (conNomiCanaliVolan(h.tipo8(), h.versione8())) atteso += kCanaliVolan * kLunghezzaNomeCanale;
+    if (conNomiContattiVolan(h.tipo8(), h.versione8(), h.sottoversione8()))
+        atteso += 2 * kCanaliVolan * kLunghezzaNomeContatto;
+    return atteso;
+}
+
+}  // namespace
+
+size_t byteNecessariEventi(std::span<const uint8_t> dati) {
+    Lettore f(dati);
+    IntestazioneEventi h;
+    if (!leggiIntestazione(f, h)) return kIntestazioneFileEventi;
+    return conteggioOltre(h).empty() ? lunghezzaAttesa(h) : 0;
+}
+
+bool decodificaFileEventi(std::span<const uint8_t> dati, DocumentoEventi& doc,
                           std::string& errore) {
     Lettore f(dati);
-    uint32_t marcatore, codice, n, ni, nu, tipo, versione;
-    if (!f.numero(2, marcatore) || !f.numero(4, codice) || !f.numero(2, n) || !f.numero(2, ni) ||
-        !f.numero(2, nu) || !f.numero(4, tipo) || !f.numero(4, versione) || !f.salta(32)) {
+    IntestazioneEventi h;
+    if (!leggiIntestazione(f, h)) {
         errore = msg::kFileTroncato;
         return false;
     }
-    if (n > uint32_t(kMassimoEventi)) {
-        errore = componiMessaggio(msg::kFileTroppiEventi, {n, kMassimoEventi});
-        return false;
-    }
-    if (ni > uint32_t(kMassimoNomiIngressi)) {
-        errore = componiMessaggio(msg::kFileTroppiNomiIngressi, {ni, kMassimoNomiIngressi});
-        return false;
-    }
-    if (nu > uint32_t(kMassimoNomiUtenti)) {
-        errore = componiMessaggio(msg::kFileTroppiNomiUtenti, {nu, kMassimoNomiUtenti});
-        return false;
-    }
-
-    // The length the header calls for, checked before the document is built.
-    const uint8_t tipo8 = uint8_t(tipo), versione8 = uint8_t(versione >> 8);
-    size_t atteso = kIntestazioneFileEventi + 12 * size_t(n);
-    if (ni > 0) atteso += size_t(ni) * kLunghezzaNomeIngresso + kNomiGruppi * kLunghezzaNomeGruppo;
-    if (nu > 0) atteso += size_t(nu) * kLunghezzaNomeUtente;
-    if (conNomiCanaliVolan(tipo8, versione8)) atteso += kCanaliVolan * kLunghezzaNomeCanale;
-    if (conNomiContattiVolan(tipo8, versione8, uint8_t(versione)))
-        atteso += 2 * kCanaliVolan * kLunghezzaNomeContatto;
-    if (dati.size() < atteso) {
+    errore = conteggioOltre(h);
+    if (!errore.empty()) return false;
+    // The length the header calls for, checked before the document is touched: past this point
+    // every read finds its bytes.
+    if (dati.size() < lunghezzaAttesa(h)) {
         errore = msg::kFileTroncato;
         return false;
     }
 
-    auto nuovo = std::make_unique<DocumentoEventi>();
-    DocumentoEventi& d = *nuovo;
-    d.codiceFile = int32_t(codice);
-    d.numeroEventi = uint16_t(n);
-    d.numeroNomiIngressi = uint16_t(ni);
-    d.numeroNomiUtenti = uint16_t(nu);
-    d.tipoCentrale = uint8_t(tipo);
-    d.versione = uint8_t(versione >> 8);
-    d.sottoversione = uint8_t(versione);
-    bool ok = true;
-    for (uint32_t i = 0; ok && i < n; ++i) ok = f.blocco(d.eventi[i].byte.data(), 12);
-    if (ok && ni > 0)
-        ok = f.blocco(d.nomiIngressi.data(), ni * kLunghezzaNomeIngresso) &&
-             f.blocco(d.nomiGruppi.data(), d.nomiGruppi.size());
-    if (ok && nu > 0) ok = f.blocco(d.nomiUtenti.data(), nu * kLunghezzaNomeUtente);
-    if (ok && conNomiCanaliVolan(d.tipoCentrale, d.versione)) {
-        ok = f.blocco(d.nomiCanaliVolan.data(), d.nomiCanaliVolan.size());
-        if (ok && conNomiContattiVolan(d.tipoCentrale, d.versione, d.sottoversione))
-            ok = f.blocco(d.nomiContattiC1.data(), d.nomiContattiC1.size()) &&
-                 f.blocco(d.nomiContattiC2.data(), d.nomiContattiC2.size());
+    DocumentoEventi& d = doc;
+    d.tipoCentrale = h.tipo8();
+    d.versione = h.versione8();
+    d.sottoversione = h.sottoversione8();
+    // Whatever the file does not hold reads as in a new document: no event, every name '?'.
+    d.azzeraPerLettura();
+    d.codiceFile = int32_t(h.codice);
+    d.numeroEventi = uint16_t(h.n);
+    d.numeroNomiIngressi = uint16_t(h.ni);
+    d.numeroNomiUtenti = uint16_t(h.nu);
+    for (uint32_t i = 0; i < h.n; ++i) f.blocco(d.eventi[i].byte.data(), 12);
+    if (h.ni > 0) {
+        f.blocco(d.nomiIngressi.data(), h.ni * kLunghezzaNomeIngresso);
+        f.blocco(d.nomiGruppi.data(), d.nomiGruppi.size());
     }
-    if (!ok) {
-        errore = msg::kFileTroncato;
-        return false;
+    if (h.nu > 0) f.blocco(d.nomiUtenti.data(), h.nu * kLunghezzaNomeUtente);
+    if (conNomiCanaliVolan(d.tipoCentrale, d.versione)) {
+        f.blocco(d.nomiCanaliVolan.data(), d.nomiCanaliVolan.size());
+        if (conNomiContattiVolan(d.tipoCentrale, d.versione, d.sottoversione)) {
+            f.blocco(d.nomiContattiC1.data(), d.nomiContattiC1.size());
+            f.blocco(d.nomiContattiC2.data(), d.nomiContattiC2.size());
+        }
     }
     d.modificato = false;
-    doc = std::move(d);
     return true;
 }
 
@@ -168,9 +195,12 @@ bool salvaFileEventi(const std::string& percorso, DocumentoEventi& doc, std::str
     return true;
 }
 
-bool caricaFileEventi(const std::string& percorso, DocumentoEventi& doc, std::string& errore) {
+bool caricaFileEventi(const std::string& percorso, DocumentoEventi& doc, std::string& errore,
+                      size_t* byteLetti) {
     std::vector<uint8_t> dati;
-    if (leggiDocumento(percorso, dati) != EsitoLettura::Letto) {
+    const EsitoLettura esito = leggiDocumento(percorso, dati, byteNecessariEventi);
+    if (byteLetti) *byteLetti = dati.size();
+    if (esito != EsitoLettura::Letto) {
         errore = msg::kFileNonLeggibile;
         return false;
     }

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "events/ParoleModello.h"
-#include "text/CampiTesto.h"
 #include "text/Lingua.h"
+#include "text/TestoEsterno.h"
 
 namespace talven::dettagli {
 
@@ -22,7 +22,8 @@ std::string sconosciuto() {
 
 std::string nome(const std::vector<uint8_t>& tabella, int64_t voce, size_t lunghezza) {
     if (voce < 0 || size_t(voce) >= tabella.size() / lunghezza) return sconosciuto();
-    return testoDaCampo(tabella.data() + size_t(voce) * lunghezza, lunghezza);
+    // The names come from the panel or from a file: shown without their control characters.
+    return testoVisibileDaCampo(tabella.data() + size_t(voce) * lunghezza, lunghezza);
 }
 
 }  // namespace

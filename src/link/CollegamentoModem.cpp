@@ -113,7 +113,11 @@ bool riceviLungo(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& leng
 }
 
 bool riceviCorto(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& length) {
-    porta.svuotaEntrambe();
+    // What is waiting on the line is kept: a short answer follows the panel's acknowledgement of
+    // the request at once, and a modem hands both over together. Throwing them away lost the
+    // panel's 0xAA, which it sends again only after a pause of its own: that pause, once per
+    // frame, made a PSTN read five times slower than the line. Whatever else is waiting is no
+    // 0xAA (the sending step emptied the queue before the request went out) and is skipped.
     porta.profilo(kProfiloModemAttesa);
     auto scadenza = scadenzaDi(porta, 599, kProfiloModemAttesa, 1);
     for (int letture = 0; letture < 599 && steady_clock::now() < scadenza; ++letture) {

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 #include "common/Bytes.h"
@@ -77,15 +78,26 @@ void CollegamentoRete::adotta(int fd) {
 }
 
 // Waits for the socket to be ready, up to the inactivity limit since the last activity.
-bool CollegamentoRete::attendi(short eventi) {
+bool CollegamentoRete::attendi(short eventi, int64_t fine) {
     for (;;) {
         if (fd_ < 0 || (canale_ && canale_->annullato())) return false;
-        int64_t resta = ultimaAttivita_ + limiteInattivita() - adessoMs();
+        int64_t resta = std::min(ultimaAttivita_ + limiteInattivita(), fine) - adessoMs();
         if (resta <= 0) return false;
-        pollfd p{fd_, eventi, 0};
-        int r = ::poll(&p, 1, int(std::min<int64_t>(resta, kFettaMs)));
+        pollfd p[2] = {{fd_, eventi, 0}, {ascoltoDaRifiutare_, POLLIN, 0}};
+        int r =
+            ::poll(p, ascoltoDaRifiutare_ >= 0 ? 2 : 1, int(std::min<int64_t>(resta, kFettaMs)));
         if (r < 0 && errno != EINTR) return false;
-        if (r > 0) return true;
+        if (r > 0 && p[1].revents) chiudiChiamateInAttesa();
+        if (r > 0 && p[0].revents) return true;
+    }
+}
+
+void CollegamentoRete::chiudiChiamateInAttesa() {
+    for (;;) {
+        const int altro =
+            ::accept4(ascoltoDaRifiutare_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (altro < 0) return;
+        ::close(altro);
     }
 }
 
@@ -191,6 +203,10 @@ bool CollegamentoRete::riceviStream(std::vector<uint8_t>& buffer) {
     buffer.clear();
     if (fd_ < 0) return false;
     ultimaAttivita_ = adessoMs();
+    // The frame bound runs from the first byte of this receive (or from now, when part of a frame
+    // is already in): a peer that keeps the line alive a byte at a time is not answering.
+    constexpr int64_t kNessunByte = INT64_MAX;
+    int64_t fineFrame = ricevuti_.empty() ? kNessunByte : ultimaAttivita_ + tempi_.limiteFrame();
     for (;;) {
         // Scan what was gathered so far: a frame left over from an earlier receive comes first.
         EsitoScansione e = cercaFrameRete(ricevuti_.data(), ricevuti_.size());
@@ -210,7 +226,7 @@ bool CollegamentoRete::riceviStream(std::vector<uint8_t>& buffer) {
             ricevuti_.erase(ricevuti_.begin());
             continue;
         }
-        if (!attendi(POLLIN)) return false;
+        if (!attendi(POLLIN, fineFrame)) return false;
         uint8_t blocco[kBufferRicezione];
         ssize_t k = ::recv(fd_, blocco, kBufferRicezione - ricevuti_.size(), 0);
         if (k == 0) return false;  // the panel closed the connection
@@ -219,6 +235,7 @@ bool CollegamentoRete::riceviStream(std::vector<uint8_t>& buffer) {
             return false;
         }
         ultimaAttivita_ = adessoMs();
+        if (fineFrame == kNessunByte) fineFrame = ultimaAttivita_ + tempi_.limiteFrame();
         ricevuti_.insert(ricevuti_.end(), blocco, blocco + k);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The network link: one TCP connection carrying network frames, as a client of the panel's
 // network interface or as the connection the GPRS server accepted. Every blocking call ends when
-// nothing happened for the inactivity limit (60 s), or when the person cancels.
+// nothing happened for the inactivity limit (60 s), or when the person cancels; a frame being
+// received also ends when it is not whole within the frame bound (10 s from its first byte).
 
 #include <array>
 #include <cstddef>
@@ -37,6 +38,10 @@ class CollegamentoRete {
     void tempi(const TempiCollegamento& t) { tempi_ = t; }
     // The inactivity limit in ms as used (scaled).
     int limiteInattivita() const { return tempi_.ms(tempi_.inattivitaReteMs); }
+    // While set, every wait of this connection also takes the calls pending on the GPRS server's
+    // listening socket and closes them at once: one caller is served at a time, and the others
+    // neither queue behind it nor slow it down. -1 clears it.
+    void rifiutaChiamate(int ascolto) { ascoltoDaRifiutare_ = ascolto; }
 
     // Client: connects to the configured address (or the dynamic-DNS name when the address is 0)
     // and port, retrying a refused connection for the inactivity limit, then greets the panel.
@@ -61,13 +66,16 @@ class CollegamentoRete {
     void chiudiSocket();
 
   private:
-    bool attendi(short eventi);
+    // Waits for the socket, up to the inactivity limit and the absolute time `fine` (steady ms).
+    bool attendi(short eventi, int64_t fine = INT64_MAX);
+    void chiudiChiamateInAttesa();
     void mostra(bool si, const char* testo);
 
     const Impostazioni& imp_;
     TempiCollegamento tempi_;
     UserChannel* canale_;
     int fd_ = -1;
+    int ascoltoDaRifiutare_ = -1;
     int64_t ultimaAttivita_ = 0;     // steady clock, ms
     std::vector<uint8_t> ricevuti_;  // bytes gathered from the stream, at most 4096
 };

@@ -80,6 +80,13 @@ PortaSeriale::Apertura PortaSeriale::apri(const std::string& percorso, int baud)
     return Apertura::Ok;
 }
 
+void PortaSeriale::adotta(int fd) {
+    chiudi();
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fd_ = fd;
+    profilo_ = kProfiloLavoro;
+}
+
 void PortaSeriale::chiudi() {
     if (fd_ >= 0) {
         ::close(fd_);

@@ -52,6 +52,9 @@ class PortaSeriale {
     // Opens the device for exclusive use and sets baud, 8N1, no XON/XOFF; the rest of the
     // port's state stays as it is.
     Apertura apri(const std::string& percorso, int baud);
+    // Takes over a descriptor already open that stands for the line (a socket played by a test
+    // or a fuzzer as the panel); it is closed with the port. The queue flushes do nothing on it.
+    void adotta(int fd);
     void chiudi();
     bool aperta() const { return fd_ >= 0; }
 

@@ -8,13 +8,14 @@
 
 #include "common/UserChannel.h"
 #include "link/MessaggiCollegamento.h"
+#include "text/TestoEsterno.h"
 
 namespace talven {
 
 namespace {
 
-constexpr size_t kInizioNome =
-    2;  // payload bytes 3..50 of the call-in frame: the communicator's text
+// Payload bytes 3..50 of the call-in frame: the communicator's text. A shorter frame is no call.
+constexpr size_t kInizioNome = 2;
 constexpr size_t kLunghezzaNome = 48;
 constexpr uint8_t kComunicatoreKorval = 2;
 
@@ -28,7 +29,8 @@ ServerGprs& serverGprs() {
 bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& canale,
                        const std::string& indirizzo) {
     ferma();
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Not blocking: pending calls are taken until none is left.
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         canale.messaggio("", msg::kReteNonPossibile, Icona::Nessuna);
         return false;
@@ -57,38 +59,52 @@ bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& can
     return true;
 }
 
+bool ServerGprs::attendiChiamata(int ms) const {
+    if (!inAscolto()) return false;
+    pollfd p{ascolto_, POLLIN, 0};
+    return ::poll(&p, 1, ms) > 0;
+}
+
 ServerGprs::Chiamata ServerGprs::controllaAccettazione(const Impostazioni& imp,
                                                        UserChannel& canale) {
     if (!imp.modoServer || !inAscolto() || connesso()) return Chiamata::Nessuna;
-    pollfd p{ascolto_, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0) return Chiamata::Nessuna;  // no call pending
+    if (!attendiChiamata(0)) return Chiamata::Nessuna;  // no call pending
     int fd = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return Chiamata::Nessuna;
+    return esaminaChiamata(fd, imp, canale);
+}
+
+ServerGprs::Chiamata ServerGprs::esaminaChiamata(int fd, const Impostazioni& imp,
+                                                 UserChannel& canale) {
     panel_ = std::make_unique<CollegamentoRete>(imp, tempi_, &canale);
     panel_->adotta(fd);
-    std::vector<uint8_t> chiamata;
-    if (!panel_->riceviStream(chiamata)) {
-        canale.messaggio(msg::kTitoloTimeout, msg::kKorvalNonInConnessione, Icona::Nessuna);
+    // From now on this caller is the one served: whoever else calls is closed at once.
+    panel_->rifiutaChiamate(ascolto_);
+    auto rifiuta = [&](const char* titolo, const char* testo) {
+        canale.messaggio(titolo, testo, Icona::Nessuna);
         panel_->chiudiSocket();
         return Chiamata::Rifiutata;
-    }
-    if (!chiamata.empty() && chiamata[0] == kComunicatoreKorval) {
-        std::string nome;
-        for (size_t i = kInizioNome; i < kInizioNome + kLunghezzaNome; ++i)
-            nome += i < chiamata.size() ? char(chiamata[i]) : ' ';
-        canale.messaggio(msg::kTitoloSuccesso, msg::kComunicatoreInConnessione + nome,
-                         Icona::Nessuna);
-        panel_->canale(nullptr);
-        return Chiamata::Accettata;
-    }
-    canale.messaggio(msg::kTitoloErrore, msg::kNonUnaKorval, Icona::Nessuna);
-    panel_->chiudiSocket();
-    return Chiamata::Rifiutata;
+    };
+    std::vector<uint8_t> chiamata;
+    if (!panel_->riceviStream(chiamata))
+        return rifiuta(msg::kTitoloTimeout, msg::kKorvalNonInConnessione);
+    if (chiamata.size() < kInizioNome + kLunghezzaNome || chiamata[0] != kComunicatoreKorval)
+        return rifiuta(msg::kTitoloErrore, msg::kNonUnaKorval);
+    // The name comes from the caller: shown without its control characters.
+    canale.messaggio(msg::kTitoloSuccesso,
+                     msg::kComunicatoreInConnessione +
+                         testoVisibileDaCampo(chiamata.data() + kInizioNome, kLunghezzaNome),
+                     Icona::Nessuna);
+    panel_->canale(nullptr);
+    return Chiamata::Accettata;
 }
 
 void ServerGprs::ferma() {
     if (connesso()) panel_->fineGprs();
-    if (panel_) panel_->chiudiSocket();
+    if (panel_) {
+        panel_->rifiutaChiamate(-1);
+        panel_->chiudiSocket();
+    }
     if (ascolto_ >= 0) ::close(ascolto_);
     ascolto_ = -1;
 }

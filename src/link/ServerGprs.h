@@ -1,7 +1,10 @@
 #pragma once
 // The GPRS server: the program listens on the configured port and the panel's GPRS communicator
 // calls in. One panel at a time is served; its connection stays across procedures until
-// "Stop connessione GPRS" or the program's exit.
+// "Stop connessione GPRS" or the program's exit. A caller that is refused or stays silent is
+// closed and the server goes on listening; while one caller is served (its call-in frame awaited,
+// or its procedures running) every other caller is closed at once, so a crowd of them neither
+// queues up nor slows the one being served.
 
 #include <cstdint>
 #include <memory>
@@ -21,9 +24,16 @@ class ServerGprs {
     bool avvia(const Impostazioni& imp, uint16_t porta, UserChannel& canale,
                const std::string& indirizzo = {});
     // The acceptance check of the 200-ms timers: when listening, with no panel connected and a
-    // call pending, accepts it and reads the call-in frame (60-s limit); shows its outcome.
+    // call pending, accepts it and reads the call-in frame (60-s inactivity limit, frame bound);
+    // shows its outcome. A frame shorter than its fixed part (type, one byte, 48 of name) or
+    // of another type is refused.
     enum class Chiamata { Nessuna, Accettata, Rifiutata };
     Chiamata controllaAccettazione(const Impostazioni& imp, UserChannel& canale);
+    // The same check on a connection already accepted (or a socket a test or a fuzzer plays the
+    // caller on), which the server takes over.
+    Chiamata esaminaChiamata(int fd, const Impostazioni& imp, UserChannel& canale);
+    // Waits up to `ms` for a call to be pending; true when one is.
+    bool attendiChiamata(int ms) const;
     // Sends request 5 to a connected panel and stops listening.
     void ferma();
 

@@ -1,5 +1,7 @@
 #include "link/Sessione.h"
 
+#include <unistd.h>
+
 #include "app/MappaPorte.h"
 #include "common/Bytes.h"
 #include "link/CollegamentoModem.h"
@@ -47,6 +49,10 @@ bool Sessione::aperta() const {
 bool Sessione::apriPorta() {
     if (porta_ && porta_->aperta()) return true;
     porta_ = std::make_unique<PortaSeriale>(opzioni_.tempi, &canale_);
+    if (opzioni_.linea >= 0) {
+        porta_->adotta(::dup(opzioni_.linea));
+        return true;
+    }
     std::string percorso =
         opzioni_.dispositivo.empty() ? dispositivoPorta(imp_.portaSeriale) : opzioni_.dispositivo;
     if (!openSerialPort(*porta_, percorso, baudPorta(tipoCentrale_, modem()), canale_)) {
@@ -68,7 +74,8 @@ bool Sessione::apriRete() {
     }
     if (reteCliente_ && reteCliente_->connesso()) return true;
     reteCliente_ = std::make_unique<CollegamentoRete>(imp_, opzioni_.tempi, &canale_);
-    if (!reteCliente_->connetti(true)) {
+    if (opzioni_.linea >= 0) reteCliente_->adotta(::dup(opzioni_.linea));
+    if (opzioni_.linea >= 0 ? !reteCliente_->saluta(true, false) : !reteCliente_->connetti(true)) {
         reteCliente_.reset();
         return false;
     }

@@ -14,6 +14,13 @@ struct TempiCollegamento {
     int limiteAttesaMs = 60000;
     // The network link's inactivity limit on every blocking socket call.
     int inattivitaReteMs = 60000;
+    // The network link's bound on one received frame, from its first byte to its last. The
+    // inactivity limit alone lets a peer that sends a byte now and then hold a conversation for
+    // ever. The longest frame a panel sends is 2054 bytes (2048 of payload): 2.1 s even on a
+    // 9600-baud serial line behind the panel's network board, and far less over GPRS or a local
+    // network. 10 s leaves room for a slow GPRS cell and a few TCP retransmissions (1 + 2 + 4 s)
+    // in the middle of a frame, and still ends a trickle long before the inactivity limit would.
+    int limiteFrameMs = 10000;
 
     // A time-out of `base` ms as used: scaled, but short protocol time-outs (a few hundred ms)
     // stay as they are, so that a scaled link still works on a loaded machine.
@@ -21,6 +28,9 @@ struct TempiCollegamento {
         int64_t scalato = int64_t(double(base) * scala);
         return int(std::max(scalato, std::min<int64_t>(base, 300)));
     }
+    // The frame bound as used: scaled like the others, but never under a second, so that a
+    // frame written byte by byte by a simulated panel on a loaded machine still gets through.
+    int limiteFrame() const { return std::max(ms(limiteFrameMs), std::min(limiteFrameMs, 1000)); }
 };
 
 }  // namespace talven

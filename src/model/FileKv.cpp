@@ -73,6 +73,10 @@ class Lettore {
     explicit Lettore(std::span<const uint8_t> dati) : dati_(dati) {}
 
     bool ok() const { return ok_; }
+    // Where the walk got to; after a walk cut short by the end of the bytes, the length it would
+    // have needed to go on (0 when it stopped for another reason).
+    size_t posizione() const { return pos_; }
+    uint64_t richiesti() const { return richiesti_; }
 
     void byte(uint8_t* destinazione, size_t n) {
         if (!disponibili(n)) return;
@@ -107,6 +111,7 @@ class Lettore {
         if (ok_ && resto > 0 && p[0] < kLunghezzaLunga) {
             if (size_t(p[0]) >= resto) {
                 ok_ = false;
+                richiesti_ = pos_ + 1 + size_t(p[0]);
                 return;
             }
             if (destinazione) destinazione->assign(reinterpret_cast<const char*>(p + 1), p[0]);
@@ -128,7 +133,10 @@ class Lettore {
 
   private:
     bool disponibili(uint64_t n) {
-        if (ok_ && n > dati_.size() - pos_) ok_ = false;
+        if (ok_ && n > dati_.size() - pos_) {
+            ok_ = false;
+            richiesti_ = pos_ + n;
+        }
         return ok_;
     }
 
@@ -151,15 +159,41 @@ class Lettore {
 
     std::span<const uint8_t> dati_;
     size_t pos_ = 0;
+    uint64_t richiesti_ = 0;
     bool ok_ = true;
 };
 
+// The length prefix of a text of n characters.
+size_t lunghezzaPrefisso(size_t n) {
+    return n < kLunghezzaLunga ? 1 : n < kMarcaUnicode ? 3 : 7;
+}
+
+// Counts the bytes a walk writes, so that the writer takes its buffer in one piece.
+class Misura {
+  public:
+    size_t n = 0;
+    void byte(const uint8_t*, size_t k) { n += k; }
+    void salta(size_t k) { n += k; }
+    void blocco(const uint8_t*, const Disposizione& d) { n += d.totale; }
+    void u16(uint16_t) { n += 2; }
+    void u32(uint32_t) { n += 4; }
+    void testo(const std::string* s) { n += lunghezzaPrefisso(s->size()) + s->size(); }
+};
+
+// Writes into a buffer of the size Misura found.
 class Scrittore {
   public:
+    explicit Scrittore(size_t dimensione) : dati(dimensione) {}
     std::vector<uint8_t> dati;
 
-    void byte(const uint8_t* p, size_t n) { dati.insert(dati.end(), p, p + n); }
-    void salta(size_t n) { dati.insert(dati.end(), n, 0); }
+    void byte(const uint8_t* p, size_t n) {
+        if (n) std::memcpy(dati.data() + pos_, p, n);
+        pos_ += n;
+    }
+    void salta(size_t n) {
+        std::memset(dati.data() + pos_, 0, n);
+        pos_ += n;
+    }
     void blocco(const uint8_t* base, const Disposizione& d) {
         for (const auto& i : d) byte(base + i.inizio, i.lunghezza);
     }
@@ -176,9 +210,11 @@ class Scrittore {
     void testo(const std::string* s) {
         size_t n = s->size();
         if (n < kLunghezzaLunga) {
-            dati.push_back(uint8_t(n));
+            const uint8_t b = uint8_t(n);
+            byte(&b, 1);
         } else {
-            dati.push_back(kLunghezzaLunga);
+            const uint8_t b = kLunghezzaLunga;
+            byte(&b, 1);
             if (n < kMarcaUnicode) {
                 u16(uint16_t(n));
             } else {
@@ -188,6 +224,9 @@ class Scrittore {
         }
         byte(reinterpret_cast<const uint8_t*>(s->data()), n);
     }
+
+  private:
+    size_t pos_ = 0;
 };
 
 // Block pointers of a document that may be absent (the checking walk).
@@ -329,23 +368,24 @@ bool verificaConteggi(const Intestazione& h, std::string& errore) {
     return true;
 }
 
+// The checking walk: the header, the counts, then the whole body without a document. Leaves the
+// message in `errore` when the file cannot be loaded.
+Intestazione verificaKv(Lettore& l, std::string& errore) {
+    errore.clear();
+    const Intestazione h = leggiIntestazione(l);
+    if (l.ok() && verificaConteggi(h, errore)) corpo(l, static_cast<DocumentoTalven*>(nullptr), h);
+    if (errore.empty() && !l.ok()) errore = kMsgFormatoImprevisto;
+    return h;
+}
+
 }  // namespace
 
 bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& errore,
              InfoFileKv* info) {
     // First walk: check the whole file without touching the document.
     Lettore verifica(dati);
-    const Intestazione h = leggiIntestazione(verifica);
-    if (!verifica.ok()) {
-        errore = kMsgFormatoImprevisto;
-        return false;
-    }
-    if (!verificaConteggi(h, errore)) return false;
-    corpo(verifica, static_cast<DocumentoTalven*>(nullptr), h);
-    if (!verifica.ok()) {
-        errore = kMsgFormatoImprevisto;
-        return false;
-    }
+    const Intestazione h = verificaKv(verifica, errore);
+    if (!errore.empty()) return false;
 
     // Second walk: the file is whole, so loading cannot stop half-way.
     doc.ripristina();
@@ -398,22 +438,36 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
         h.tipoCentrale = kCentraleVestra;
     }
 
-    Scrittore s;
-    s.u16(h.versioneFile);
-    s.u32(h.codiceFile);
-    for (uint16_t w : {h.numEspansioniInput, h.numEspansioniOutput, h.numTerminali,
-                       h.presenzaTelmod, h.presenzaComunicatore, h.tipoCentrale, h.versioneLite,
-                       h.numSirene, h.numModuliArc, h.flagRadio, h.flagOrizzonte})
-        s.u16(w);
-    s.salta(kDimIntestazioneKv - s.dati.size());
-    corpo(s, &doc, h);
+    // The header and the body, written by the same walk after it was measured.
+    auto scrivi = [&](auto& f) {
+        f.u16(h.versioneFile);
+        f.u32(h.codiceFile);
+        for (uint16_t w : {h.numEspansioniInput, h.numEspansioniOutput, h.numTerminali,
+                           h.presenzaTelmod, h.presenzaComunicatore, h.tipoCentrale, h.versioneLite,
+                           h.numSirene, h.numModuliArc, h.flagRadio, h.flagOrizzonte})
+            f.u16(w);
+        f.salta(kDimIntestazioneKv - 28);
+        corpo(f, &doc, h);
+    };
+    Misura m;
+    scrivi(m);
+    Scrittore s(m.n);
+    scrivi(s);
     return std::move(s.dati);
+}
+
+size_t byteNecessariKv(std::span<const uint8_t> dati) {
+    Lettore l(dati);
+    std::string errore;
+    verificaKv(l, errore);
+    return errore.empty() ? l.posizione() : size_t(l.richiesti());
 }
 
 bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
               InfoFileKv* info) {
     std::vector<uint8_t> dati;
-    const EsitoLettura esito = leggiDocumento(percorso, dati);
+    const EsitoLettura esito = leggiDocumento(percorso, dati, byteNecessariKv);
+    if (info) info->byteLetti = dati.size();
     if (esito == EsitoLettura::NonApribile) {
         errore = kMsgImpossibileAprire;
         return false;
@@ -423,7 +477,11 @@ bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& er
         errore.replace(errore.find("%1"), 2, percorso);
         return false;
     }
-    return leggiKv(dati, doc, errore, info);
+    InfoFileKv letto;
+    if (!leggiKv(dati, doc, errore, &letto)) return false;
+    letto.byteLetti = dati.size();
+    if (info) *info = letto;
+    return true;
 }
 
 bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChannel& canale,

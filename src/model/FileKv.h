@@ -27,6 +27,7 @@ struct InfoFileKv {
     bool korval = true;          // the layout of the body
     uint16_t flagRadio = 0;      // Korval: the Volan block follows
     uint16_t flagOrizzonte = 0;  // Korval: the Orizzonte records follow
+    size_t byteLetti = 0;        // caricaKv: the bytes taken from the file
 };
 
 // Reads a whole file image into `doc`: the defaults first, then what the file holds. On failure
@@ -37,8 +38,14 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
 // The file image of `doc` in the newest version of its model.
 std::vector<uint8_t> scriviKv(const DocumentoTalven& doc);
 
-// Loads a document file into `doc` (only a regular file is read, see leggiDocumento). On failure
-// `doc` is left as it was and `errore` holds the message.
+// How many bytes of a file image the reader needs, judged from the bytes in `dati`: the length
+// of the whole document once it is all there, the length the walk would need next when it is cut
+// short, 0 when the bytes already show the file is damaged.
+size_t byteNecessariKv(std::span<const uint8_t> dati);
+
+// Loads a document file into `doc` (only a regular file is read, see leggiDocumento), reading no
+// further than the document goes: bytes after it are never read, whatever the file's size. On
+// failure `doc` is left as it was and `errore` holds the message.
 bool caricaKv(const std::string& percorso, DocumentoTalven& doc, std::string& errore,
               InfoFileKv* info = nullptr);
 

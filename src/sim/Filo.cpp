@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -103,11 +104,32 @@ void Filo::rispondi(const std::vector<uint8_t>& b) {
 }
 
 void Filo::rispondiFrame(std::vector<uint8_t> b) {
-    if (!b.empty() && guasti_.corrompi > 0 &&
-        std::uniform_real_distribution<double>(0, 1)(caso_) < guasti_.corrompi) {
-        size_t i = std::uniform_int_distribution<size_t>(0, b.size() - 1)(caso_);
-        b[i] ^= uint8_t(std::uniform_int_distribution<int>(1, 255)(caso_));
+    if (b.empty()) return;
+    auto caso = [&](double p) {
+        return p > 0 && std::uniform_real_distribution<double>(0, 1)(caso_) < p;
+    };
+    auto cambia = [&](uint8_t& x) {
+        x ^= uint8_t(std::uniform_int_distribution<int>(1, 255)(caso_));
+    };
+    if (caso(guasti_.corrompi)) {
+        cambia(b[std::uniform_int_distribution<size_t>(0, b.size() - 1)(caso_)]);
         std::fprintf(stderr, "talven-panel: frame corrotto\n");
+    }
+    if (caso(guasti_.raffica)) {
+        // Consecutive bytes, each changed: what a burst of noise on the line does.
+        const size_t lunga = std::min(b.size(), std::uniform_int_distribution<size_t>(2, 8)(caso_));
+        const size_t da = std::uniform_int_distribution<size_t>(0, b.size() - lunga)(caso_);
+        for (size_t i = da; i < da + lunga; ++i) cambia(b[i]);
+        std::fprintf(stderr, "talven-panel: raffica di %zu byte\n", lunga);
+    }
+    if (guasti_.ritardoMs > 0) {
+        // The frame stops once, at a random byte, for a random while.
+        const size_t dove = std::uniform_int_distribution<size_t>(0, b.size() - 1)(caso_);
+        const int ms = std::uniform_int_distribution<int>(1, guasti_.ritardoMs)(caso_);
+        rispondi(std::vector<uint8_t>(b.begin(), b.begin() + long(dove)));
+        std::this_thread::sleep_for(milliseconds(ms));
+        rispondi(std::vector<uint8_t>(b.begin() + long(dove), b.end()));
+        return;
     }
     rispondi(b);
 }

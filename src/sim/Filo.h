@@ -1,7 +1,8 @@
 #pragma once
 // The simulated panel's end of the line (pseudo-terminal master or TCP socket), with the faults
-// and pacing the panel can be asked for: answers stop after a number of bytes, frames are
-// corrupted with a probability, and both directions move at the pace of a real line of N baud.
+// and pacing the panel can be asked for: answers stop after a number of bytes; frames are
+// corrupted with a probability, one byte or a burst of several at once; a frame stops for a while
+// in the middle; and both directions move at the pace of a real line of N baud.
 // Standard input is watched too: when it closes, the panel stops.
 
 #include <chrono>
@@ -14,7 +15,9 @@
 namespace talven::sim {
 
 struct Guasti {
-    double corrompi = 0.0;     // probability that an answer frame is corrupted
+    double corrompi = 0.0;     // probability that an answer frame has one byte changed
+    double raffica = 0.0;      // probability that an answer frame has a burst of 2..8 changed bytes
+    int ritardoMs = 0;         // each answer frame stops once for up to this long (0: never)
     long interrompiDopo = -1;  // stop answering after this many answer bytes (-1: never)
     int baud = 0;              // 0: no pacing
 };

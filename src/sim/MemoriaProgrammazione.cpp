@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-#include "common/AtomicFile.h"
 #include "common/Bytes.h"
 #include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
@@ -524,13 +523,17 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
     doc->ripristina();
     doc->tipoCentrale = s.korval() ? kCentraleKorval : kCentraleVestra;
     doc->versioneLite = s.lite() ? 1 : 0;
+    // Out of the box every panel has its communicator board, and a Vestra its Telmod board too,
+    // so that a plain full read completes. --state names another installation; --absent (the
+    // version lacks the section) and --peripherals communicator=none (no board fitted) take a
+    // board away.
+    doc->presenzaComunicatore = kComunicatoreVocalis;
+    if (!s.korval()) doc->presenzaTelmod = 1;
     if (!c.fileStato.empty()) {
-        std::vector<uint8_t> dati;
-        if (!leggiFile(c.fileStato, dati)) {
-            errore = "cannot read " + c.fileStato;
+        if (!caricaKv(c.fileStato, *doc, errore)) {
+            errore = c.fileStato + ": " + errore;
             return false;
         }
-        if (!leggiKv(dati, *doc, errore)) return false;
         if (doc->eKorval() != s.korval()) {
             errore = c.fileStato + " is a document of the other panel model";
             return false;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "sim/MemoriaProgrammazione.h"
 #include "sim/TabellaGestori.h"
 
 namespace talven::sim {
@@ -56,7 +57,9 @@ void aperture(StatoCentrale& s, std::vector<uint8_t>& out) {
     out.push_back(0);
     const size_t e = espansioniInput(s);
     for (size_t j = 0; j < e; ++j) aggiungiBE16(out, uint16_t(1u << ((k + 3 * j) % kLinee)));
-    // The three Volan bitmaps always follow; a workstation without Volan channels reads none.
+    // The three Volan bitmaps follow on a panel with Volan (all but --absent volan); a
+    // workstation without Volan channels reads none of them.
+    if (aperturaSezione("volan") == 2) return;
     std::vector<uint8_t> canali(kBitmapVolan), contatto1(kBitmapVolan), contatto2(kBitmapVolan);
     const size_t c = (7 * k) % kCanaliVolan;
     canali[c / 8] |= uint8_t(1u << (c % 8));

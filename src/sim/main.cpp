@@ -39,7 +39,8 @@ constexpr const char* kUso =
     "                    (--serial-pty | --modem-pty [--pstn|--gsm] | --listen [ADDR:]PORT | "
     "--call HOST:PORT)\n"
     "                    [--code DIGITS]... [--password XXXXXX]\n"
-    "                    [--corrupt P] [--drop-after N] [--seed S] [--baud N]\n";
+    "                    [--corrupt P] [--burst P] [--delay MS] [--drop-after N] [--seed S]\n"
+    "                    [--baud N]\n";
 constexpr const char* kSpiegazione =
     "  --serial-pty        a panel wired directly, on a new pseudo-terminal\n"
     "  --modem-pty         a panel behind a modem (its Telmod board); --pstn gives a Vestra short "
@@ -48,7 +49,10 @@ constexpr const char* kSpiegazione =
     "  --call HOST:PORT    the panel's GPRS communicator calls a waiting workstation\n"
     "  --code DIGITS       a user code the panel accepts (repeatable; default 40271593)\n"
     "  --password XXXXXX   the network password (default TALVEN)\n"
-    "  --corrupt P         corrupt each answer frame with probability P (0..1)\n"
+    "  --corrupt P         corrupt each answer frame with probability P (0..1): one byte changed\n"
+    "  --burst P           with probability P a burst of 2 to 8 consecutive bytes of an answer\n"
+    "                      frame is changed\n"
+    "  --delay MS          every answer frame stops once, at a random byte, for up to MS ms\n"
     "  --drop-after N      stop answering after N answer bytes (acknowledgements and frames)\n"
     "  --seed S            repeat the same faults and nonces\n"
     "  --baud N            move bytes both ways at the pace of an N-baud line\n"
@@ -263,6 +267,13 @@ int main(int argc, char** argv) {
             guasti.corrompi = numero(i);
             if (guasti.corrompi < 0 || guasti.corrompi > 1)
                 uso("--corrupt takes a probability 0..1");
+        } else if (o == "--burst") {
+            guasti.raffica = numero(i);
+            if (guasti.raffica < 0 || guasti.raffica > 1) uso("--burst takes a probability 0..1");
+        } else if (o == "--delay") {
+            const double ms = numero(i);
+            if (ms < 0 || ms > 60000) uso("--delay takes 0..60000 ms");
+            guasti.ritardoMs = int(ms);
         } else if (o == "--drop-after") {
             guasti.interrompiDopo = long(numero(i));
             if (guasti.interrompiDopo < 0) uso("--drop-after takes a byte count");

@@ -45,4 +45,31 @@ std::string testoData(unsigned giorno, unsigned mese) {
     return std::string(buf) + kMesi[mese - 1];
 }
 
+namespace {
+
+// Decimal digits only, at most ten, within minimo..massimo.
+std::optional<unsigned> cifre(std::string_view s, unsigned minimo, unsigned massimo) {
+    if (s.empty() || s.size() > 10) return std::nullopt;
+    uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + unsigned(c - '0');
+    }
+    if (v < minimo || v > massimo) return std::nullopt;
+    return unsigned(v);
+}
+
+}  // namespace
+
+std::optional<DataBreve> dataDaTesto(std::string_view s) {
+    const size_t a = s.find('/');
+    if (a == std::string_view::npos) return std::nullopt;
+    const size_t b = s.find('/', a + 1);
+    if (b == std::string_view::npos) return std::nullopt;
+    auto g = cifre(s.substr(0, a), 1, 31), m = cifre(s.substr(a + 1, b - a - 1), 1, 12),
+         y = cifre(s.substr(b + 1), 0, 99);
+    if (!g || !m || !y) return std::nullopt;
+    return DataBreve{uint8_t(*g), uint8_t(*m), uint8_t(*y)};
+}
+
 }  // namespace talven

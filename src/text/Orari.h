@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace talven {
 
@@ -29,5 +31,12 @@ std::string testoOra(unsigned minuti);
 // The day in two digits and the month name, padded as the listings align it ("03Settembre");
 // "non programmato" when the day is above 31 or the month is not 1..12.
 std::string testoData(unsigned giorno, unsigned mese);
+
+// A date typed as "DD/MM/YY" (talven-cli's --from and --to): day 1..31, month 1..12, year 0..99,
+// each in decimal digits.
+struct DataBreve {
+    uint8_t giorno = 0, mese = 0, anno = 0;
+};
+std::optional<DataBreve> dataDaTesto(std::string_view testo);
 
 }  // namespace talven

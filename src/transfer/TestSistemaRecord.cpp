@@ -4,7 +4,7 @@
 
 #include "common/Bytes.h"
 #include "model/MappaImmagine.h"
-#include "text/CampiTesto.h"
+#include "text/TestoEsterno.h"
 #include "transfer/MessaggiTestSistema.h"
 
 namespace talven {
@@ -24,16 +24,17 @@ uint8_t codiceRichiesta(bool seriale) {
     return seriale ? kRichiestaSeriale : kRichiestaModemRete;
 }
 
+// The names come from a document file or a panel: the lines show them without control characters.
 std::string nomeLinea(const DocumentoTalven& doc, size_t linea) {
-    return testoDaCampo(
+    return testoVisibileDaCampo(
         doc.progKorval.dati() + kMappaKorval.linee + linea * kDimLinea + linea::kNome,
         linea::kLunghezzaNome);
 }
 
 std::string nomeLineaEspansione(const DocumentoTalven& doc, size_t espansione, size_t linea) {
-    return testoDaCampo(doc.espansioniInputKorval[espansione].dati() + espansioneInput::kNome +
-                            linea * linea::kLunghezzaNome,
-                        linea::kLunghezzaNome);
+    return testoVisibileDaCampo(doc.espansioniInputKorval[espansione].dati() +
+                                    espansioneInput::kNome + linea * linea::kLunghezzaNome,
+                                linea::kLunghezzaNome);
 }
 
 void chiudiElenco(ElencoTest& e, size_t ricevuti, size_t attesi) {
@@ -112,20 +113,22 @@ ElencoTest elencoAperture(const DocumentoTalven& doc, const std::vector<uint8_t>
         };
         const uint8_t* v = doc.radioVolan.dati();
         for (size_t c = 0; c < kCanaliVolan; ++c) {
-            std::string testa =
-                msg::kCanaleVolan + std::to_string(c + 1) + msg::kFreccia +
-                testoDaCampo(v + c * kDimCanaleVolan + kNomeCanaleVolan, kLunghezzaNomeCanale);
+            std::string testa = msg::kCanaleVolan + std::to_string(c + 1) + msg::kFreccia +
+                                testoVisibileDaCampo(v + c * kDimCanaleVolan + kNomeCanaleVolan,
+                                                     kLunghezzaNomeCanale);
             if (bit(0, c)) e.righe.push_back(testa);
             if (bit(1, c))
-                e.righe.push_back(testa + " (" +
-                                  testoDaCampo(v + kNomiContatto1 + c * kLunghezzaNomeContatto,
-                                               kLunghezzaNomeContatto) +
-                                  ")");
+                e.righe.push_back(
+                    testa + " (" +
+                    testoVisibileDaCampo(v + kNomiContatto1 + c * kLunghezzaNomeContatto,
+                                         kLunghezzaNomeContatto) +
+                    ")");
             if (bit(2, c))
-                e.righe.push_back(testa + " (" +
-                                  testoDaCampo(v + kNomiContatto2 + c * kLunghezzaNomeContatto,
-                                               kLunghezzaNomeContatto) +
-                                  ")");
+                e.righe.push_back(
+                    testa + " (" +
+                    testoVisibileDaCampo(v + kNomiContatto2 + c * kLunghezzaNomeContatto,
+                                         kLunghezzaNomeContatto) +
+                    ")");
         }
     }
     chiudiElenco(e, n, dimensioneAperture(doc));

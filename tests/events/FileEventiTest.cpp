@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FixtureEventi.h"
 #include "Paths.h"
@@ -169,4 +170,20 @@ TEST(FileEventi, SaveAndLoadThroughTheDisk) {
     std::vector<uint8_t> ancora;
     ASSERT_TRUE(leggiFile(percorso, ancora));
     EXPECT_EQ(ancora, codificaFileEventi(*d));
+}
+
+// A gigabyte file (sparse) whose header calls for a small document is read no further than that,
+// plus a bounded read-ahead.
+TEST(FileEventi, AGigabyteFileIsReadOnlyAsFarAsItsHeaderCallsFor) {
+    const std::string percorso = cartellaTemporanea() + "/grande.evn";
+    auto d = documentoPieno(kCentraleKorval, 5, 0);
+    const auto file = codificaFileEventi(*d);
+    ASSERT_TRUE(scriviFileAtomico(percorso, file));
+    ASSERT_EQ(::truncate(percorso.c_str(), off_t(1) << 30), 0);
+    DocumentoEventi letto;
+    std::string errore;
+    size_t letti = 0;
+    ASSERT_TRUE(caricaFileEventi(percorso, letto, errore, &letti)) << errore;
+    EXPECT_LE(letti, file.size() + 65536);
+    EXPECT_EQ(codificaFileEventi(letto), file);
 }

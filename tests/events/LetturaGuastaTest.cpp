@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "FixtureEventi.h"
+#include "FrameCentrale.h"
 #include "RecordingChannel.h"
 #include "events/LetturaEventi.h"
 
@@ -65,12 +66,7 @@ class PannelloCopione {
         return true;
     }
     void rispondi(int s, const std::vector<uint8_t>& payload) {
-        std::vector<uint8_t> f{0xA5, 0x0A, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
-        uint8_t somma = uint8_t(0x0A + f[2] + f[3]);
-        for (uint8_t b : payload) somma = uint8_t(somma + b);
-        f.insert(f.end(), payload.begin(), payload.end());
-        f.push_back(somma);
-        f.push_back(0x5A);
+        const auto f = frameReteCentrale(payload);
         (void)::send(s, f.data(), f.size(), MSG_NOSIGNAL);
     }
     void servi() {

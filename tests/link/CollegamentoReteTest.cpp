@@ -9,10 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
+#include "FrameCentrale.h"
 #include "RecordingChannel.h"
 #include "link/CollegamentoRete.h"
+#include "link/ServerGprs.h"
 
 namespace talven {
 namespace {
@@ -20,13 +23,7 @@ namespace {
 using B = std::vector<uint8_t>;
 
 B frameCentrale(const B& payload) {
-    B f{0xA5, 0x0A, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
-    f.insert(f.end(), payload.begin(), payload.end());
-    unsigned s = 0;
-    for (size_t i = 1; i < f.size(); ++i) s += f[i];
-    f.push_back(uint8_t(s));
-    f.push_back(0x5A);
-    return f;
+    return test::frameReteCentrale(payload);
 }
 
 // A panel's network interface played by the test.
@@ -204,6 +201,162 @@ TEST_F(BancoRete, SilenceEndsAReceiveAfterTheInactivityLimit) {
     auto durata = std::chrono::steady_clock::now() - inizio;
     EXPECT_GE(durata, std::chrono::milliseconds(550));  // 60 s scaled to 0.6 s
     EXPECT_LT(durata, std::chrono::seconds(3));
+}
+
+// A peer that keeps the line alive one byte at a time never lets the inactivity limit end the
+// receive; the frame bound does, a second (scaled, and at its floor) after the first byte.
+TEST_F(BancoRete, ATrickleEndsAtTheFrameBound) {
+    ASSERT_TRUE(connetti(B(9, 0)));
+    std::atomic<bool> fine{false};
+    std::thread centrale([&] {
+        B frame = frameCentrale(B(100, 1));
+        for (size_t i = 0; i < frame.size() && !fine; ++i) {
+            peer.scrivi({frame[i]});
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    auto inizio = std::chrono::steady_clock::now();
+    B p;
+    EXPECT_FALSE(rete->riceviStream(p));
+    auto durata = std::chrono::steady_clock::now() - inizio;
+    fine = true;
+    centrale.join();
+    EXPECT_GE(durata, std::chrono::milliseconds(900));
+    EXPECT_LT(durata, std::chrono::milliseconds(2500));  // the trickle itself lasts 10 s
+}
+
+// Callers of a GPRS server played by the test on raw sockets.
+struct Chiamanti : ::testing::Test {
+    Impostazioni imp;
+    test::RecordingChannel canale;
+    ServerGprs server;
+    void SetUp() override {
+        imp.modoCollegamento = Rete;
+        imp.modoServer = 1;
+        TempiCollegamento t;
+        t.scala = 0.01;  // inactivity 0.6 s
+        server.tempi(t);
+        ASSERT_TRUE(server.avvia(imp, 0, canale, "127.0.0.1"));
+    }
+    void TearDown() override {
+        server.ferma();
+        statoRete() = StatoRete{};
+    }
+    int chiama(const B& invia = {}) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(server.portaInAscolto());
+        EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        if (!invia.empty()) ::send(fd, invia.data(), invia.size(), MSG_NOSIGNAL);
+        return fd;
+    }
+    ServerGprs::Chiamata attendi() {
+        for (int i = 0; i < 100; ++i) {
+            if (!server.attendiChiamata(50)) continue;
+            auto c = server.controllaAccettazione(imp, canale);
+            if (c != ServerGprs::Chiamata::Nessuna) return c;
+        }
+        return ServerGprs::Chiamata::Nessuna;
+    }
+};
+
+// The call-in frame: type 2, one byte, 48 of name.
+B frameChiamata(std::string nome, uint8_t tipo = 2) {
+    nome.resize(48, ' ');
+    B p{tipo, 0};
+    p.insert(p.end(), nome.begin(), nome.end());
+    return frameCentrale(p);
+}
+
+bool chiusoDalServer(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 2000) <= 0) return false;
+    uint8_t b;
+    return ::recv(fd, &b, 1, 0) <= 0;
+}
+
+TEST_F(Chiamanti, BadCallersAreClosedAndTheServerGoesOnToTheRealPanel) {
+    const struct {
+        const char* caso;
+        B invia;
+        const char* titolo;
+        const char* testo;
+    } cattivi[] = {
+        {"random bytes",
+         {0x13, 0x37, 0x00, 0xFF, 0x42},
+         "Timeout",
+         "Errore di comunicazione. Korval non in connessione."},
+        {"silent", {}, "Timeout", "Errore di comunicazione. Korval non in connessione."},
+        {"a one-byte call", frameCentrale({2}), "Errore",
+         "La centrale non è una Korval. Sconnessione."},
+        {"another panel", frameChiamata("VESTRA", 1), "Errore",
+         "La centrale non è una Korval. Sconnessione."},
+    };
+    for (const auto& c : cattivi) {
+        canale.messaggi.clear();
+        int fd = chiama(c.invia);
+        EXPECT_EQ(attendi(), ServerGprs::Chiamata::Rifiutata) << c.caso;
+        ASSERT_EQ(canale.messaggi.size(), 1u) << c.caso;
+        EXPECT_EQ(canale.messaggi[0].titolo, c.titolo) << c.caso;
+        EXPECT_EQ(canale.messaggi[0].testo, c.testo) << c.caso;
+        EXPECT_TRUE(chiusoDalServer(fd)) << c.caso;
+        EXPECT_TRUE(server.inAscolto());
+        EXPECT_FALSE(server.connesso());
+        ::close(fd);
+    }
+    // The name a caller sends reaches the message without its escape sequences.
+    canale.messaggi.clear();
+    int fd = chiama(frameChiamata("\x1b[31mKORVAL\x1b[0m\r\n"));
+    ASSERT_EQ(attendi(), ServerGprs::Chiamata::Accettata);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
+    EXPECT_EQ(
+        canale.messaggi[0].testo,
+        "Comunicatore Vocalis-kr in connessione\n?[31mKORVAL?[0m??" + std::string(48 - 17, ' '));
+    EXPECT_TRUE(server.connesso());
+    ::close(fd);
+}
+
+// Two hundred connections opened at once while the panel is being served: each one is closed
+// at once, and the panel's conversation goes on undisturbed.
+TEST_F(Chiamanti, ACrowdOfCallersIsRefusedWhileThePanelIsServed) {
+    int panel = chiama(frameChiamata("KORVAL"));
+    std::vector<int> folla;
+    for (int i = 0; i < 200; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(server.portaInAscolto());
+        ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        folla.push_back(fd);
+    }
+    auto inizio = std::chrono::steady_clock::now();
+    ASSERT_EQ(attendi(), ServerGprs::Chiamata::Accettata);
+    // The panel greets and answers while the crowd keeps knocking.
+    std::thread centrale([&] {
+        uint8_t b[64];
+        pollfd p{panel, POLLIN, 0};
+        if (::poll(&p, 1, 3000) > 0 && ::recv(panel, b, sizeof b, 0) > 0) {
+            B risposta = frameCentrale(B(9, 0x21));
+            ::send(panel, risposta.data(), risposta.size(), MSG_NOSIGNAL);
+        }
+    });
+    EXPECT_TRUE(server.panel()->saluta(false, true));
+    centrale.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(1));
+    // Every caller that got through to the server was closed; none is being served.
+    int chiusi = 0;
+    for (int fd : folla) {
+        pollfd p{fd, POLLIN, 0};
+        uint8_t b;
+        if (::poll(&p, 1, 0) > 0 && ::recv(fd, &b, 1, 0) <= 0) ++chiusi;
+        ::close(fd);
+    }
+    EXPECT_GE(chiusi, 5);
+    EXPECT_TRUE(server.connesso());
+    ::close(panel);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // talven-cli new, info and convert, run as the installer runs them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -102,6 +104,7 @@ TEST(CliKv, FailuresExitWithOneAndTheProgramsMessage) {
     auto file = scriviKv(*documentoNuovo());
     file.resize(1000);
     ASSERT_TRUE(scriviFileAtomico(c + "/corto.kv", file));
+    ASSERT_EQ(::mkfifo((c + "/tubo.kv").c_str(), 0600), 0);
     struct Caso {
         std::string argomenti, messaggio;
     };
@@ -109,12 +112,31 @@ TEST(CliKv, FailuresExitWithOneAndTheProgramsMessage) {
          {Caso{"info " + c + "/manca.kv", kMsgImpossibileAprire},
           Caso{"info " + c + "/corto.kv", kMsgFormatoImprevisto},
           Caso{"convert " + c + "/corto.kv -o " + c + "/out.kv", kMsgFormatoImprevisto},
-          Caso{"new -o " + c + "/no/dir.kv", kMsgImpossibileSalvare}}) {
+          Caso{"new -o " + c + "/no/dir.kv", kMsgImpossibileSalvare},
+          // Saving over a pipe or a folder: refused, and they stay what they were.
+          Caso{"new -o " + c + "/tubo.kv", kMsgImpossibileSalvare},
+          Caso{"new -o " + c, kMsgImpossibileSalvare}}) {
         auto e = cli(k.argomenti);
         EXPECT_EQ(e.stato, 1) << k.argomenti;
         EXPECT_NE(e.errori.find(k.messaggio), std::string::npos) << e.errori;
     }
     EXPECT_FALSE(std::filesystem::exists(c + "/out.kv"));
+    EXPECT_TRUE(std::filesystem::is_fifo(c + "/tubo.kv"));
+}
+
+// convert -o through a symbolic link writes the file the link names and keeps the link.
+TEST(CliKv, ConvertThroughALinkWritesTheFileItNames) {
+    const std::string c = cartellaTemporanea();
+    ASSERT_EQ(cli("new --model vestra -o " + c + "/buono.kv").stato, 0);
+    ASSERT_TRUE(scriviFileAtomico(c + "/destinazione.kv", {1, 2, 3}));
+    ASSERT_EQ(::symlink("destinazione.kv", (c + "/link.kv").c_str()), 0);
+    auto e = cli("convert " + c + "/buono.kv -o " + c + "/link.kv");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_TRUE(std::filesystem::is_symlink(c + "/link.kv"));
+    std::vector<uint8_t> buono, scritto;
+    ASSERT_TRUE(leggiFile(c + "/buono.kv", buono));
+    ASSERT_TRUE(leggiFile(c + "/destinazione.kv", scritto));
+    EXPECT_EQ(scritto, buono);
 }
 
 TEST(CliKv, ConvertWritesTheNewestVersion) {

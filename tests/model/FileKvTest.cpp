@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -306,6 +307,46 @@ TEST(FileKv, AHugeNoteLengthIsRefused) {
         std::string errore;
         EXPECT_FALSE(leggiKv(file, *doc, errore));
         EXPECT_EQ(errore, kMsgFormatoImprevisto);
+    }
+}
+
+// A file of a gigabyte (sparse, so the test costs no disk) is read only as far as the document
+// it holds, plus a bounded read-ahead: memory stays that of the document, and a length that
+// reaches beyond the file's end is found short without reading on.
+TEST(FileKv, AGigabyteFileIsReadOnlyAsFarAsItsDocument) {
+    const std::string cartella = cartellaTemporanea();
+    std::mt19937 rng(3);
+    auto d = documentoCasuale(rng, false);
+    const auto korval = scriviKv(*d);
+    auto notaEnorme = codificaKorval(*documentoNuovo(), OpzioniFile{101, 0, 0});
+    const size_t primaNota = kDimIntestazioneKv + 16392;
+    for (size_t i = 0; i < 7; ++i) notaEnorme[primaNota + i] = i == 0 ? 255 : 0xFF;
+    struct Caso {
+        const char* nome;
+        std::vector<uint8_t> inizio;
+        bool accettato;
+        size_t massimo;  // bytes the reader may take
+    } casi[] = {
+        {"korval.kv", korval, true, korval.size() + 65536},
+        // All zeros: a Vestra file of version 0, which holds the first part of the image.
+        {"zeri.kv", {}, true, 200000},
+        {"nota.kv", notaEnorme, false, 65536},
+    };
+    for (const Caso& c : casi) {
+        const std::string percorso = cartella + "/" + c.nome;
+        ASSERT_TRUE(scriviFileAtomico(percorso, c.inizio));
+        ASSERT_EQ(::truncate(percorso.c_str(), off_t(1) << 30), 0);
+        auto doc = documentoNuovo();
+        std::string errore;
+        InfoFileKv info;
+        EXPECT_EQ(caricaKv(percorso, *doc, errore, &info), c.accettato) << c.nome << errore;
+        EXPECT_LE(info.byteLetti, c.massimo) << c.nome;
+        if (c.inizio == korval) {
+            EXPECT_EQ(primaDifferenza(*doc, *attesoKorval(*d, OpzioniFile{104})), "");
+        }
+        if (!c.accettato) {
+            EXPECT_EQ(errore, kMsgFormatoImprevisto);
+        }
     }
 }
 

@@ -47,3 +47,21 @@ TEST(Orari, Dates) {
     };
     for (const auto& c : casi) EXPECT_EQ(testoData(c.giorno, c.mese), c.testo);
 }
+
+TEST(Orari, TypedDates) {
+    const struct {
+        const char* testo;
+        int giorno, mese, anno;  // 0: refused
+    } casi[] = {{"24/12/26", 24, 12, 26}, {"1/2/0", 1, 2, 0},   {"31/12/99", 31, 12, 99},
+                {"32/12/26", 0, 0, 0},    {"0/1/26", 0, 0, 0},  {"1/13/26", 0, 0, 0},
+                {"1/1/100", 0, 0, 0},     {"1/1", 0, 0, 0},     {"1//26", 0, 0, 0},
+                {"+1/1/26", 0, 0, 0},     {"1/1/26/", 0, 0, 0}, {"", 0, 0, 0}};
+    for (const auto& c : casi) {
+        auto d = dataDaTesto(c.testo);
+        ASSERT_EQ(d.has_value(), c.giorno != 0) << c.testo;
+        if (!d) continue;
+        EXPECT_EQ(d->giorno, c.giorno);
+        EXPECT_EQ(d->mese, c.mese);
+        EXPECT_EQ(d->anno, c.anno);
+    }
+}

@@ -149,6 +149,34 @@ TEST(Periferiche, AnAllZeroTerminalLeavesTheDocumentsTerminal) {
     EXPECT_EQ(letto->terminali[1].leggi32(32), origine->terminali[1].leggi32(32));
 }
 
+// A panel as it leaves the factory has its boards: a plain full read of every model completes
+// with nothing refused; --absent still takes the communicator away.
+TEST(Periferiche, AFactoryPanelOfEveryModelGivesAFullRead) {
+    const struct {
+        const char* modello;
+        std::vector<std::string> opzioni;
+        int nonInVersione;
+    } casi[] = {{"vestra", {}, 0},
+                {"korval", {}, 0},
+                {"korval-lite", {}, 0},
+                {"vestra", {"--absent", "communicator"}, 1}};
+    for (const auto& k : casi) {
+        Collegamento c = collega(Vettore::Seriale, k.modello, k.opzioni);
+        ASSERT_TRUE(c.pronto);
+        auto doc = documentoNuovo(std::string(k.modello) == "vestra");
+        RecordingChannel canale;
+        EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+        ASSERT_TRUE(e.completata) << k.modello;
+        EXPECT_EQ(e.nonConsentite, 0) << k.modello;
+        EXPECT_EQ(e.nonInVersione, k.nonInVersione) << k.modello;
+        EXPECT_EQ(e.letturaCompleta, k.nonInVersione == 0) << k.modello;
+        if (k.nonInVersione == 0) {
+            ASSERT_EQ(canale.messaggi.size(), 1u) << canale.messaggi[0].testo;
+            EXPECT_EQ(canale.messaggi[0].titolo, "Fine procedura");
+        }
+    }
+}
+
 TEST(Periferiche, AnAbsentTelmodIsSkippedSilentlyAnAbsentCommunicatorIsCounted) {
     Collegamento c =
         collega(Vettore::Seriale, "vestra", {"--peripherals", "telmod=none,communicator=none"});
@@ -214,26 +242,33 @@ TEST(Korval, APanelThatStopsAnsweringLeavesTheDocumentAsItWas) {
     EXPECT_TRUE(*doc == *prima);
 }
 
-// Serial and modem frames are refused and sent again when their sum is wrong, so a noisy line
-// slows the run but changes nothing. (Network frames have no such retry: a lost answer ends the
-// run with its message.)
+// Faults on the panel's answers: one byte changed, a burst of consecutive bytes changed, a frame
+// that stops half-way for a while. Serial and modem frames are refused and sent again when their
+// sum is wrong or they come too slowly, so a run either moves the document exactly or stops with
+// a message; it never reports success with other bytes. (Network frames have no such retry: a
+// lost answer ends the run with its message.) A single changed byte always shows in the sum, so
+// that run must also complete.
 struct Rumore {
     Vettore vettore;
     const char* modello;
     double scala;
+    const char* guasto;
+    const char* misura;
+    bool deveCompletare;
 };
 class LineaRumorosa : public ::testing::TestWithParam<Rumore> {};
 
-TEST_P(LineaRumorosa, RoundTripSurvivesALineThatCorruptsFrames) {
-    bool vestra = std::string(GetParam().modello) == "vestra";
-    Collegamento c = collega(GetParam().vettore, GetParam().modello,
+TEST_P(LineaRumorosa, ARoundTripEndsIdenticalOrWithAMessage) {
+    const Rumore& p = GetParam();
+    bool vestra = std::string(p.modello) == "vestra";
+    Collegamento c = collega(p.vettore, p.modello,
                              con(vestra ? perifericheVestra() : perifericheKorval(),
-                                 {"--corrupt", "0.05", "--seed", "4"}));
+                                 {p.guasto, p.misura, "--seed", "4"}));
     ASSERT_TRUE(c.pronto);
     // A serial frame whose length was garbled is waited for until the time-out (240 s and 5 ms
     // for every announced byte), which must end before the panel stops waiting for its verdict
     // (3 s) so that the NAK brings the frame again; modem frames announce at most 540 bytes.
-    c.opzioni.tempi.scala = GetParam().scala;
+    c.opzioni.tempi.scala = p.scala;
     auto originale = documentoCasuale(vestra, 40);
     SceltaProgrammazioni s;
     if (vestra) {  // a lighter run: the sections of every shape, not all 2000 codes
@@ -242,14 +277,20 @@ TEST_P(LineaRumorosa, RoundTripSurvivesALineThatCorruptsFrames) {
         s.codici = {true, 1, 100};
         s.espansioniInput = {ModoPeriferiche::Tutte, 1, 1};
     }
+    // A run that stops says why, and is allowed only where the faults may defeat the retries.
+    auto fermata = [&](const RecordingChannel& canale) {
+        ASSERT_FALSE(canale.messaggi.empty());
+        EXPECT_FALSE(canale.messaggi.back().testo.empty());
+        EXPECT_FALSE(p.deveCompletare) << canale.messaggi.back().testo;
+    };
     RecordingChannel w;
     EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
-    ASSERT_TRUE(e.completata) << w.messaggi.back().testo;
+    if (!e.completata) return fermata(w);
     attendiInattivo();
     auto letto = documentoNuovo(vestra);
     RecordingChannel r;
     e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
-    ASSERT_TRUE(e.completata) << r.messaggi.back().testo;
+    if (!e.completata) return fermata(r);
     if (!vestra) return confrontaKorval(*originale, *letto);
     for (const auto& x : sezioniVestra()) {
         if (x.intervallo || x.sezione == SezioneVestra::OpzioniEventiTimer ||
@@ -262,14 +303,20 @@ TEST_P(LineaRumorosa, RoundTripSurvivesALineThatCorruptsFrames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Vettori, LineaRumorosa,
-                         ::testing::Values(Rumore{Vettore::Seriale, "korval", 0.001},
-                                           Rumore{Vettore::ModemGsm, "korval", 0.01},
-                                           Rumore{Vettore::Seriale, "vestra", 0.001}),
-                         [](const auto& i) {
-                             return std::string(nomeVettore(i.param.vettore)) + "_" +
-                                    i.param.modello;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Vettori, LineaRumorosa,
+    ::testing::Values(Rumore{Vettore::Seriale, "korval", 0.001, "--corrupt", "0.05", true},
+                      Rumore{Vettore::ModemGsm, "korval", 0.01, "--corrupt", "0.05", true},
+                      Rumore{Vettore::Seriale, "vestra", 0.001, "--corrupt", "0.05", true},
+                      Rumore{Vettore::Seriale, "korval", 0.001, "--burst", "0.1", false},
+                      Rumore{Vettore::ModemGsm, "korval", 0.01, "--burst", "0.1", false},
+                      Rumore{Vettore::Seriale, "vestra", 0.001, "--burst", "0.1", false},
+                      Rumore{Vettore::Seriale, "korval", 0.001, "--delay", "80", false},
+                      Rumore{Vettore::ModemGsm, "korval", 0.01, "--delay", "80", false}),
+    [](const auto& i) {
+        return std::string(nomeVettore(i.param.vettore)) + "_" + i.param.modello + "_" +
+               (i.param.guasto + 2);
+    });
 
 // Short modem frames carry 50 bytes each and every answer waits for its announcement, so this
 // run moves a small range only; inputs and groups without their count byte run over GSM in the

@@ -1,12 +1,18 @@
 // talven-cli read, write and clock against talven-panel: the report on standard output, the
 // document saved only when the run ends, and the exit status.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "Documenti.h"
 #include "PannelloSimulato.h"
@@ -93,8 +99,79 @@ TEST(ComandiCli, AReadThatStopsLeavesTheFileAsItWas) {
     EXPECT_EQ(leggiTutto(dir + "/doc.kv"), prima);
 }
 
+// A free port on the loopback address, for a GPRS server the test starts.
+uint16_t portaLibera() {
+    int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t l = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+// A caller that connects (retrying while the server is not up yet), sends `invia` and waits for
+// the server to close the connection; false when it was never closed.
+bool chiamataChiusa(uint16_t porta, const std::string& invia) {
+    for (int i = 0; i < 100; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(porta);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        ::send(fd, invia.data(), invia.size(), MSG_NOSIGNAL);
+        pollfd p{fd, POLLIN, 0};
+        char c;
+        bool chiusa = ::poll(&p, 1, 5000) > 0 && ::recv(fd, &c, 1, 0) <= 0;
+        ::close(fd);
+        return chiusa;
+    }
+    return false;
+}
+
+// A GPRS server run by talven-cli outlives callers it refuses (random bytes, another panel) and
+// serves the expected panel that calls after them; with nobody calling it gives up at --wait.
+TEST(ComandiCli, TheGprsServerOutlivesBadCallersAndServesThePanel) {
+    const uint16_t porta = portaLibera();
+    const std::string server = "--gprs-server 127.0.0.1:" + std::to_string(porta);
+    Esito r;
+    std::thread attesa([&] { r = cli("ping " + server + " --wait 30 --code 40271593"); });
+    EXPECT_TRUE(chiamataChiusa(porta, "\x1b[2J\x01\x02 nessun frame"));
+    {
+        PanelProcesso vestra({"--model", "vestra", "--call", "127.0.0.1:" + std::to_string(porta)},
+                             false);
+        EXPECT_FALSE(vestra.leggiPrimaRiga().empty());
+    }
+    PanelProcesso korval({"--model", "korval", "--call", "127.0.0.1:" + std::to_string(porta)},
+                         false);
+    attesa.join();
+    EXPECT_EQ(r.stato, 0) << r.errori;
+    EXPECT_EQ(r.uscita, "KORVAL: codice accettato, collegamento chiuso\n");
+    EXPECT_NE(r.errori.find("Timeout: Errore di comunicazione. Korval non in connessione."),
+              std::string::npos)
+        << r.errori;
+    EXPECT_NE(r.errori.find("Errore: La centrale non è una Korval. Sconnessione."),
+              std::string::npos)
+        << r.errori;
+
+    auto inizio = std::chrono::steady_clock::now();
+    Esito vuoto = cli("ping --gprs-server 127.0.0.1:0 --wait 1 --code 40271593");
+    EXPECT_EQ(vuoto.stato, 1);
+    EXPECT_NE(vuoto.errori.find("Comunicazione GPRS non in corso"), std::string::npos);
+    EXPECT_GE(std::chrono::steady_clock::now() - inizio, std::chrono::milliseconds(900));
+}
+
 TEST(ComandiCli, UsageErrors) {
-    for (const char* a : {"read --serial /dev/null --code 1234 -o x.kv --sections codes=0-3",
+    for (const char* a : {"ping --serial /dev/null --code 1234 --wait 5",
+                          "ping --gprs-server 0 --code 1234 --wait soon",
+                          "read --serial /dev/null --code 1234 -o x.kv --sections codes=0-3",
                           "read --serial /dev/null --code 1234", "write",
                           "clock set --serial /dev/null --code 1234 --time \"1:2\"",
                           "clock get --serial /dev/null --code 1234 --weekday 9"}) {

@@ -7,6 +7,8 @@
 
 #include <chrono>
 
+#include "FrameCentrale.h"
+
 namespace talven::test {
 
 PannelloFinto::PannelloFinto(bool korval, Copione copione)
@@ -79,16 +81,8 @@ void PannelloFinto::servi() {
         std::vector<uint8_t> risposta = payload.size() == 5 && payload[0] == 1
                                             ? std::vector<uint8_t>{1}
                                             : copione_(payload, qualificatore);
-        // Answer: A5, [model byte], length (2), payload, sum (4); then the workstation's ACK.
-        std::vector<uint8_t> f{0xA5};
-        if (korval_) f.push_back(id);
-        f.push_back(uint8_t(risposta.size() >> 8));
-        f.push_back(uint8_t(risposta.size()));
-        f.insert(f.end(), risposta.begin(), risposta.end());
-        uint32_t s = 0;
-        for (uint8_t x : f) s += x;
-        for (int sh = 24; sh >= 0; sh -= 8) f.push_back(uint8_t(s >> sh));
-        scrivi(f);
+        // The answer, then the workstation's ACK.
+        scrivi(frameSerialeCentrale(!korval_, risposta));
         uint8_t ack[2];
         leggi(ack, 2, 1000);
     }

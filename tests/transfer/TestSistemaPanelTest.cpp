@@ -14,6 +14,7 @@
 #include "app/Impostazioni.h"
 #include "link/Frame.h"
 #include "model/DocumentoTalven.h"
+#include "model/FileKv.h"
 #include "model/MappaImmagine.h"
 #include "transfer/TestSistema.h"
 
@@ -182,6 +183,27 @@ TEST(TestSistemaCli, PrintsWhatTheDialogLists) {
     u = esegui("test output " + link + " --output 0x4001 --off");
     EXPECT_EQ(u.stato, 0);
     EXPECT_TRUE(p.attendiDiagnostica("uscita 4001 disattivata"));
+}
+
+// Every document file holds the Volan block, yet says nothing of the panel's Volan channels:
+// with --document alone none are expected, so a panel without Volan answers in full.
+TEST(TestSistemaCli, ADocumentAloneDoesNotExpectVolanChannels) {
+    test::PanelProcesso p({"--serial-pty", "--absent", "volan"});
+    const std::string link = "--serial " + p.indirizzo() + " --code 40271593";
+    const std::string file = test::cartellaTemporanea() + "/impianto.kv";
+    auto doc = std::make_unique<DocumentoTalven>();
+    doc->ripristina();
+    RecordingChannel canale;
+    ASSERT_TRUE(salvaDocumento(file, *doc, canale));
+    auto u = esegui("test inputs " + link + " --document " + file);
+    EXPECT_EQ(u.stato, 0);
+    const std::string nome(32, '?');
+    EXPECT_EQ(u.testo, "Linea 1 KORVAL  => " + nome + "\nLinea 16 KORVAL  => " + nome + "\n");
+    // Asked for, the Volan channels are expected, and this panel does not send them.
+    u = esegui("test inputs " + link + " --document " + file + " --volan");
+    EXPECT_NE(u.testo.find("Risposta incompleta dalla KORVAL: ricevuti 3 byte su 63"),
+              std::string::npos)
+        << u.testo;
 }
 
 TEST(TestSistemaCli, UsageErrors) {
