@@ -22,7 +22,8 @@ int elencaSezioni() {
         // Panels with the same items share one range: "1-16 (KORVAL, KORVAL lite, VESTRA)".
         std::vector<std::pair<std::string, std::string>> gruppi;
         for (const Pannello& p : pannelli) {
-            if (!s.delPannello(p)) continue;
+            // A panel model without any of the section's items (Arc modules on a lite) has none.
+            if (!s.delPannello(p) || (!s.voci.empty() && vociDi(s, p).empty())) continue;
             std::string intervallo = intervalloVoci(s, p);
             if (!gruppi.empty() && gruppi.back().first == intervallo)
                 gruppi.back().second += std::string(", ") + nomePannello(p);
@@ -103,11 +104,25 @@ int mostra(const std::vector<std::string>& args) {
                                 stringaJson(c.valore).c_str());
                     primo = false;
                 } else {
-                    std::string didascalia = c.riquadro.empty()    ? c.didascalia
-                                             : c.didascalia.empty() ? c.riquadro
-                                                                    : c.riquadro + " / " + c.didascalia;
-                    std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
-                                c.nome.c_str());
+                    // A field that is its box's whole content shares its caption.
+                    bool comeRiquadro = c.didascalia.empty() || c.didascalia == c.riquadro;
+                    std::string didascalia = c.riquadro.empty() ? c.didascalia
+                                             : comeRiquadro     ? c.riquadro
+                                                                : c.riquadro + " / " + c.didascalia;
+                    if (c.valore.find('\n') == std::string::npos) {
+                        std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
+                                    c.nome.c_str());
+                        continue;
+                    }
+                    // A list: its rows below the caption.
+                    std::printf("  %s:  [%s]\n", didascalia.c_str(), c.nome.c_str());
+                    size_t inizio = 0;
+                    while (inizio <= c.valore.size()) {
+                        size_t fine = c.valore.find('\n', inizio);
+                        if (fine == std::string::npos) fine = c.valore.size();
+                        std::printf("      %s\n", c.valore.substr(inizio, fine - inizio).c_str());
+                        inizio = fine + 1;
+                    }
                 }
             }
         }

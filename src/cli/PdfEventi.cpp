@@ -1,17 +1,15 @@
 #include "cli/PdfEventi.h"
 
 #ifdef TALVEN_CLI_PDF
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QString>
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "events/StampaEventi.h"
+#include "text/ui/DisegnoPagine.h"
 #endif
 
 namespace talven::cli {
@@ -37,23 +35,14 @@ bool scriviPdfEventi(const DocumentoEventi& doc, const ListaEventi& lista, int r
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setTitle(QString::fromUtf8(kNomeLavoroStampaEventi));
     pdf.setCreator(QStringLiteral("Talven"));
-    QPainter p;
-    if (!p.begin(&pdf)) {
+    // Lines as on a printer, wrapped at the right edge of the page.
+    const bool scritto = disegnaPagine(
+        pdf, [&](const FormatoPagina& f) { return impaginaEventi(doc, lista, f, quando); },
+        righePerPagina);
+    if (!scritto) {
         errore = "cannot write " + percorso;
         return false;
     }
-    // One line is the font's height plus its external leading; the page holds the lines that
-    // fit, less one, as on a printer.
-    const QFontMetrics fm(p.font(), &pdf);
-    const int h = std::max(1, fm.lineSpacing());
-    const int righe = righePerPagina > 0 ? righePerPagina : pdf.height() / h - 1;
-    const auto pagine = impaginaEventi(doc, lista, righe, quando);
-    for (size_t i = 0; i < pagine.size(); ++i) {
-        if (i > 0) pdf.newPage();
-        for (const RigaStampata& r : pagine[i].righe)
-            p.drawText(0, r.riga * h + fm.ascent(), QString::fromStdString(r.testo));
-    }
-    p.end();
     return true;
 }
 

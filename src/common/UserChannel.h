@@ -18,7 +18,7 @@ inline constexpr const char* kTitoloComunicazioneOk = "Comunicazione OK";
 inline constexpr const char* kTitoloFineProgramma = "Fine programma";
 
 class UserChannel {
-public:
+  public:
     virtual ~UserChannel() = default;
     // A modal message: detail text under a short title.
     virtual void messaggio(const std::string& titolo, const std::string& testo, Icona icona) = 0;
@@ -30,16 +30,34 @@ public:
     virtual bool annullato() { return false; }
 };
 
+// Passes everything through and notes whether a message was shown, so that a failure already
+// explained further down is not followed by a second, vaguer box.
+class CanaleContato : public UserChannel {
+  public:
+    explicit CanaleContato(UserChannel& c) : c_(c) {}
+    void messaggio(const std::string& t, const std::string& s, Icona i) override {
+        mostrato = true;
+        c_.messaggio(t, s, i);
+    }
+    bool domanda(const std::string& t, const std::string& s) override { return c_.domanda(t, s); }
+    void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
+    bool annullato() override { return c_.annullato(); }
+    bool mostrato = false;
+
+  private:
+    UserChannel& c_;
+};
+
 // Writes messages to standard error and answers every question with the given default.
 class StderrChannel : public UserChannel {
-public:
+  public:
     explicit StderrChannel(bool rispostaDomande = false, bool mostraProgresso = false)
         : risposta_(rispostaDomande), progresso_(mostraProgresso) {}
     void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override;
     bool domanda(const std::string& titolo, const std::string& testo) override;
     void progresso(const std::string& didascalia, int percento) override;
 
-private:
+  private:
     bool risposta_;
     bool progresso_;
 };

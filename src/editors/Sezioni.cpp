@@ -1,9 +1,14 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
+#include "editors/security/CanaliVolan.h"
 #include "editors/security/ComandiSms.h"
 #include "editors/security/Comunicatore.h"
 #include "editors/security/ModelliLinee.h"
+#include "editors/security/ModuliArc.h"
+#include "editors/security/Radio.h"
+#include "editors/security/StatoSistema.h"
 #include "editors/security/Telmod.h"
 
 namespace talven::editors {
@@ -12,10 +17,18 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniStatoSistema(s);
+        aggiungiSezioniRs232(s);
+        aggiungiSezioniRadio(s);
+        aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniMagnolia(s);
         aggiungiSezioniComandiSms(s);
+        aggiungiSezioniVarieDomotica(s);
+        aggiungiSezioniRadioIbo(s);
         aggiungiSezioniTelmod(s);
         aggiungiSezioniComunicatore(s);
+        aggiungiSezioniArc(s);
         return s;
     }();
     return tutte;

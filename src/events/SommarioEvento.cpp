@@ -228,6 +228,29 @@ void aggiungiSommario(std::string& out, const Evento& evento, int indice, uint8_
     out += testoSommario(c.codice, tipoCentrale);
 }
 
+ColonneSommario colonneSommario(std::string_view riga) {
+    ColonneSommario c;
+    const size_t tab = riga.find('\t');
+    if (tab == std::string_view::npos) {
+        c.testo = riga;
+        return c;
+    }
+    c.numero = riga.substr(0, tab);
+    std::string_view resto = riga.substr(tab + 1);
+    // Date, three spaces, time, five spaces, text: as aggiungiSommario writes them.
+    const size_t dopoData = resto.find("   ");
+    const size_t dopoOra =
+        dopoData == std::string_view::npos ? dopoData : resto.find("     ", dopoData + 3);
+    if (dopoOra == std::string_view::npos || resto.substr(0, dopoData).find(' ') != resto.npos) {
+        c.testo = resto;
+        return c;
+    }
+    c.data = resto.substr(0, dopoData);
+    c.ora = resto.substr(dopoData + 3, dopoOra - dopoData - 3);
+    c.testo = resto.substr(dopoOra + 5);
+    return c;
+}
+
 std::string sommarioEvento(const Evento& evento, int indice, uint8_t tipoCentrale) {
     std::string out;
     aggiungiSommario(out, evento, indice, tipoCentrale);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "events/Evento.h"
 
@@ -25,5 +26,12 @@ bool areaVuotaNellaLista(const Evento& evento);
 // Appends the summary line of record `indice` (0-based) to `out`.
 void aggiungiSommario(std::string& out, const Evento& evento, int indice, uint8_t tipoCentrale);
 std::string sommarioEvento(const Evento& evento, int indice, uint8_t tipoCentrale);
+
+// The parts of a summary line, for a list that shows them in columns: the number, the date, the
+// time and the text (an empty area has no date and time).
+struct ColonneSommario {
+    std::string_view numero, data, ora, testo;
+};
+ColonneSommario colonneSommario(std::string_view riga);
 
 }  // namespace talven

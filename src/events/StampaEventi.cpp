@@ -31,72 +31,21 @@ std::string intestazioneStampa(const std::string& titolo, const DataOra& quando)
     return t;
 }
 
-namespace {
-
-class Impaginatore {
-  public:
-    explicit Impaginatore(int righe) : righePerPagina_(righe) { pagine.emplace_back(); }
-
-    void disegna(std::string testo) {
-        if (paginaDaAprire_) {
-            pagine.emplace_back();
-            paginaDaAprire_ = false;
-        }
-        pagine.back().righe.push_back({prossima_, std::move(testo)});
-    }
-    void vaiA(int riga) { prossima_ = riga; }
-    // An advance beyond the last line ends the page. The next page is opened only when a line
-    // is drawn on it, so that a listing that exactly fills its last page adds no blank sheet.
-    void avanza() {
-        if (++prossima_ > righePerPagina_) {
-            paginaDaAprire_ = true;
-            prossima_ = 1;
-        }
-    }
-
-    std::vector<Pagina> pagine;
-
-  private:
-    int righePerPagina_;
-    int prossima_ = 1;
-    bool paginaDaAprire_ = false;
-};
-
-}  // namespace
-
 std::vector<Pagina> impaginaEventi(const DocumentoEventi& doc, const ListaEventi& lista,
-                                   int righePerPagina, const DataOra& quando) {
-    Impaginatore p(std::max(righePerPagina, kMinimoRighePagina));
-    p.disegna(intestazioneStampa(kTitoloStampaEventi, quando));
-    p.vaiA(3);
+                                   const FormatoPagina& formato, const DataOra& quando) {
+    Impaginatore p(formato);
+    // The header at line 1, an empty line, the events from line 3.
+    p.riga(intestazioneStampa(kTitoloStampaEventi, quando));
+    p.avanza();
     const int n = std::min<int>(doc.numeroEventi, kMassimoEventi);
     for (int i = 0; i < n; ++i) {
         if (!lista.selezionato(i)) continue;
         DescrizioneCompatta d = descriviEventoCompatto(doc, i);
-        p.disegna(std::move(d.primaRiga));
-        p.avanza();
-        if (!d.secondaRiga.empty()) {
-            p.disegna(std::move(d.secondaRiga));
-            p.avanza();
-        }
+        p.riga(d.primaRiga);
+        if (!d.secondaRiga.empty()) p.riga(d.secondaRiga);
         p.avanza();
     }
     return std::move(p.pagine);
-}
-
-std::string testoPagine(const std::vector<Pagina>& pagine) {
-    std::string out;
-    for (size_t k = 0; k < pagine.size(); ++k) {
-        if (k > 0) out += '\f';
-        int riga = 0;
-        for (const auto& r : pagine[k].righe) {
-            for (; riga < r.riga; ++riga) out += '\n';
-            out += r.testo;
-            out += '\n';
-            riga = r.riga + 1;
-        }
-    }
-    return out;
 }
 
 }  // namespace talven

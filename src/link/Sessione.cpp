@@ -111,11 +111,14 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     if (!apri()) return EsitoLogin::NessunCollegamento;
 
     // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document,
-    // unless the procedure is of one model.
+    // unless the procedure is of one model. A failure the link has explained already (a panel
+    // of the other model) gets no second box.
     const char* nome = opzioni_.loginConNomeCentrale ? nomeCentrale() : msg::kEntrambeLeCentrali;
+    CanaleContato contato(canale_);
     auto nessunaRisposta = [&](const char* testo) {
-        canale_.messaggio(kTitoloImpossibileProseguire, msg::conNomeCentrale(testo, nome),
-                          Icona::Errore);
+        if (!contato.mostrato)
+            canale_.messaggio(kTitoloImpossibileProseguire, msg::conNomeCentrale(testo, nome),
+                              Icona::Errore);
         chiudi();
         return EsitoLogin::NessunCollegamento;
     };
@@ -123,7 +126,7 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     std::vector<uint8_t> risposta;
     size_t lunghezza = 0;
     if (seriale()) {
-        if (!sendUserCode(*porta_, *codice, tipoCentrale_, canale_))
+        if (!sendUserCode(*porta_, *codice, tipoCentrale_, contato))
             return nessunaRisposta(msg::kCollegamentoImpossibile);
         if (!receiveBlockSeriale(*porta_, risposta, lunghezza, tipoCentrale_))
             return nessunaRisposta(msg::kNessunaRisposta);

@@ -6,28 +6,6 @@
 
 namespace talven {
 
-namespace {
-
-// Passes everything through and notes whether a message was shown, so that a failure already
-// explained by the link is not followed by a second box.
-class CanaleContato : public UserChannel {
-  public:
-    explicit CanaleContato(UserChannel& c) : c_(c) {}
-    void messaggio(const std::string& t, const std::string& s, Icona i) override {
-        mostrato = true;
-        c_.messaggio(t, s, i);
-    }
-    bool domanda(const std::string& t, const std::string& s) override { return c_.domanda(t, s); }
-    void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
-    bool annullato() override { return c_.annullato(); }
-    bool mostrato = false;
-
-  private:
-    UserChannel& c_;
-};
-
-}  // namespace
-
 TestSistema::TestSistema(const DocumentoTalven& doc, uint32_t codiceUtente, UserChannel& canale,
                          Impostazioni& imp, OpzioniSessione opzioni)
     : doc_(doc),

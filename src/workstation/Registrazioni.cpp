@@ -1,5 +1,6 @@
 #include "workstation/Registrazioni.h"
 
+#include "editors/automation/ui/RegistraEditoriDomotica.h"
 #include "editors/network/ui/DialoghiRete.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/DialogLetturaEventi.h"
@@ -13,6 +14,7 @@ namespace talven {
 void registraFinestre() {
     editors::registraEditoriSicurezza();
     editors::registraEditoriRete();
+    editors::registraEditoriDomotica();
     registraComandiCollegamento();
     registraComandiTrasferimento();
     registraComandiLetturaEventi();

@@ -11,8 +11,10 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CSplashWnd.h"
 #include "app/ui/IconaTalven.h"
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TipiDocumento.h"
+#include "app/ui/TraduzioniQt.h"
 #include "link/ServerGprs.h"
 #include "workstation/IstanzaUnica.h"
 #include "workstation/Registrazioni.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     talven::registraFinestre();
     std::vector<talven::TipoDocumento> tipi = talven::tipiDocumento();
     talven::caricaImpostazioniProgramma();
+    talven::applicaTraduzioniQt();
+    talven::installaLarghezzaTitoli();
 
     if (splash) (new talven::CSplashWnd)->show();
     talven::CMainFrame frame(std::move(tipi));

@@ -13,7 +13,7 @@
 
 #include "Comando.h"
 #include "Copione.h"
-#include "DocumentoProva.h"
+#include "DialoghiProva.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -74,7 +74,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void setDiNumeriEGprsRestanoDopoAnnulla() {
-        auto doc = test::documentoKv();
+        auto doc = test::nuovoDocumentoKv(false);
         doc->modello().annotazioni.noteUtentiComunicatore[2] = "Vigilanza";
         CMainView vista(*doc);
         QString nota, sms, gprs;
@@ -85,8 +85,8 @@ class ComunicatoreUiTest : public QObject {
              pagine = static_cast<DialogoEditore*>(w)->pagine()->count();
              w->activateWindow();
              QVERIFY(QTest::qWaitForWindowActive(w));
-             Copione::digita(w, "numero1", "IP 192.168.1.10");
-             Copione::digita(w, "numero3", "0341");
+             test::scrivi(test::figlio<QLineEdit>(w, "numero1"), "IP 192.168.1.10");
+             test::scrivi(test::figlio<QLineEdit>(w, "numero3"), "0341");
              nota = w->findChild<QLineEdit*>("noteNumero")->text();
              Copione::clicca(pulsante(w, "cambia_numeriSms"));
          })
@@ -127,14 +127,14 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void okScriveNumeriEProtocolli() {
-        auto doc = test::documentoKv();
+        auto doc = test::nuovoDocumentoKv(false);
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
-             Copione::digita(w, "numero1", "IP 192.168.1.10");
+             test::scrivi(test::figlio<QLineEdit>(w, "numero1"), "IP 192.168.1.10");
              scegli(w, "protocollo3", "Sms");
              scegli(w, "protocollo4", "Contact Id");
-             Copione::digita(w, "settori2", "AZ");
+             test::scrivi(test::figlio<QLineEdit>(w, "settori2"), "AZ");
              w->findChild<QCheckBox*>("tim")->setChecked(true);
              w->findChild<QCheckBox*>("vodafone")->setChecked(true);
              QVERIFY(!w->findChild<QCheckBox*>("tim")->isChecked());
@@ -165,12 +165,12 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void comandiSmsConLaSceltaDelleUscite() {
-        auto doc = test::documentoKv();
+        auto doc = test::nuovoDocumentoKv(false);
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
              QCOMPARE(w->windowTitle(), QString("Gestione comandi via SMS e da PRISMA"));
-             Copione::digita(w, "comando2", "apri cancello");
+             test::scrivi(test::figlio<QLineEdit>(w, "comando2"), "apri cancello");
              QCOMPARE(w->findChild<QLineEdit*>("comando2")->text(), QString("APRI CANCELLO"));
              QCOMPARE(pulsante(w, "cambia_uscita2")->text(), QString("Programma"));
              Copione::clicca(pulsante(w, "cambia_uscita2"));
@@ -192,12 +192,13 @@ class ComunicatoreUiTest : public QObject {
     // What the dialog stores for a number typed in each form, talven-cli set stores too.
     void talvenCliSetComeIlDialogo() {
         const char* numeri[] = {"LINEA-ALLARMI-2", "IP 10.0.0.1", "0341-55 66 77", "Nodo-casa"};
-        auto doc = test::documentoKv();
+        auto doc = test::nuovoDocumentoKv(false);
         doc->modello().presenzaComunicatore = kComunicatoreVocalis;
         const std::string prima = salvaKv(doc->modello(), "prima.kv");
         CDialogComunicatore d(*doc);
         for (int k = 0; k < 4; ++k)
-            Copione::digita(&d, ("numero" + std::to_string(k + 1)).c_str(), numeri[k]);
+            test::scrivi(test::figlio<QLineEdit>(&d, ("numero" + std::to_string(k + 1)).c_str()),
+                         numeri[k]);
         d.accept();
         QCOMPARE(d.result(), int(QDialog::Accepted));
 
@@ -238,7 +239,7 @@ class ComunicatoreUiTest : public QObject {
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto salva = [](QWidget* w, const QString& nome) { QVERIFY(test::schermata(w, nome)); };
-        auto doc = test::documentoKv();
+        auto doc = test::nuovoDocumentoKv(false);
         doc->modello().comunicatore.scrivi8(0, 0x30);
         CDialogComunicatore com(*doc);
         for (int p = 0; p < com.pagine()->count(); ++p) {

@@ -10,6 +10,7 @@
 #include "RecordingChannel.h"
 #include "common/Bytes.h"
 #include "editors/security/ModelliLinee.h"
+#include "text/CampiTesto.h"
 
 namespace talven::editors {
 namespace {
@@ -447,8 +448,9 @@ TEST(LineaKV, OutputTextsOfTheDefaults) {
 }
 
 // OK on an unchanged editor writes back exactly what it loaded, on random images, except the
-// three normalizations the store makes: the name keeps only characters 32..160, "Allarme
-// parziale" becomes 0 or 1, and both pilot bits become bit 1 alone. A field bound at a wrong
+// three normalizations the store makes: the name keeps only what the panel knows (an accented
+// letter as its base letter, anything else unknown as a space), "Allarme parziale" becomes 0 or
+// 1, and both pilot bits become bit 1 alone. A field bound at a wrong
 // offset or width shows up here as a changed neighbour.
 TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
     std::mt19937 caso(7);
@@ -480,7 +482,7 @@ TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
                 const DefCampo& nome = m->campo("nome");
                 for (uint32_t k = 0; k < nome.pos.larghezza; ++k) {
                     uint8_t& b = atteso[nome.pos.indirizzo(input - 1) + k];
-                    if (b < 32 || b > 160) b = ' ';
+                    b = carattereCentrale(b);
                 }
                 uint8_t& parziale = atteso[m->campo("allarmeParziale").pos.indirizzo(input - 1)];
                 parziale = parziale ? 1 : 0;

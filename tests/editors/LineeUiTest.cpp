@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "DocumentoProva.h"
+#include "DialoghiProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -30,56 +30,19 @@
 using namespace talven;
 using namespace talven::editors;
 
-namespace {
-
-// Runs `azione` on the first modal window of type T once it is shown (the caller then starts
-// the action that opens it). Fails the test if none appears within five seconds.
-template <typename T>
-void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
-    QTimer::singleShot(10, [azione, tentativi] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            azione(w);
-            return;
-        }
-        if (tentativi == 0) {
-            QFAIL("the expected dialog did not open");
-            return;
-        }
-        quandoAperto<T>(azione, tentativi - 1);
-    });
-}
-
-// Closes the next message box and keeps its text.
-void chiudiMessaggio(QString* testo) {
-    quandoAperto<QMessageBox>([testo](QMessageBox* box) {
-        if (testo) *testo = box->text();
-        box->accept();
-    });
-}
-
-template <typename T>
-T* figlio(QWidget* w, const char* nome) {
-    T* c = w->findChild<T*>(nome);
-    if (!c) qWarning("no control %s", nome);
-    return c;
-}
-
-void scegliCodice(QComboBox* lista, int codice) {
-    lista->setCurrentIndex(lista->findData(codice));
-}
-
-void scrivi(QLineEdit* edit, const QString& testo) {
-    edit->selectAll();
-    QTest::keyClicks(edit, testo);
-}
-
-}  // namespace
+using namespace talven::test;
 
 class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    static std::unique_ptr<DocumentoKv> documento(bool vestra) { return test::documentoKv(vestra); }
+    std::unique_ptr<DocumentoKv> documento(bool vestra) {
+        auto d = std::make_unique<DocumentoKv>();
+        d->nuovo();
+        d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+        d->segnaModificato(false);
+        return d;
+    }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }

@@ -9,9 +9,11 @@
 #include "EditorTestSupport.h"
 #include "RecordingChannel.h"
 #include "common/Bytes.h"
+#include "editors/pattern/CampiNominati.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/ModelloRiassunto.h"
+#include "editors/pattern/Righe.h"
 #include "editors/security/SceltaRiferimenti.h"
 
 namespace talven::editors {
@@ -256,6 +258,81 @@ TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
     std::array<uint8_t, 20> blocco{};
     EXPECT_THROW(ModelloEditore(editoreProva(), std::span<uint8_t>(blocco), 1, Pannello{}, nullptr),
                  std::out_of_range);
+}
+
+TEST(Pattern, ComputedTextIsShownNeverStoredAndRefusedBySet) {
+    DefEditore e;
+    e.campi = {numero("n", at(0, 1), "N", 0, 0, 255),
+               testoCalcolato("doppio", "Doppio", 0,
+                              [](const Immagine& img, int) {
+                                  return std::to_string(2 * img.leggi(at(0, 1), 0));
+                              }),
+               elencoCalcolato("righe", "Righe", 0, [](const Immagine& img, int) {
+                   return "1\t" + std::to_string(img.leggi(at(1, 1), 0)) + "\n2\tfine";
+               })};
+    std::array<uint8_t, 2> blocco{21, 7};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.testoCampo("doppio"), "42");
+    EXPECT_EQ(m.grezzo("righe"), "1\t7\n2\tfine") << "its raw form is its text";
+    EXPECT_FALSE(m.abilitato(m.campo("doppio")));
+    EXPECT_EQ(m.impronta().size(), 1u) << "only the number covers a byte";
+    m.impostaNumero("n", 30);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 30);
+    EXPECT_EQ(blocco[1], 7);
+
+    auto errore = impostaCampi(m, {{"doppio", "5"}}, false, nullptr);
+    ASSERT_TRUE(errore);
+    EXPECT_EQ(*errore, "field \"doppio\" is read-only");
+    EXPECT_TRUE(impostaCampi(m, {{"righe", "5"}}, true, nullptr)) << "nor raw";
+    std::vector<CampoMostrato> mostrati = campiMostrati(m);
+    ASSERT_EQ(mostrati.size(), 3u);
+    EXPECT_EQ(mostrati[1].valore, "42") << "read when the editor opened";
+}
+
+TEST(Pattern, UnitFollowsTheCaptionOnTheCommandLine) {
+    DefEditore e;
+    e.campi = {numero("t", at(0, 2), "Tempo attivazione", 0, 0, 65535).conUnita("secondi")};
+    std::array<uint8_t, 2> blocco{5, 0};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(campiMostrati(m)[0].didascalia, "Tempo attivazione (secondi)");
+}
+
+TEST(Pattern, RowsThatAreFieldsShowTheirNumberAndText) {
+    DefRighe r;
+    r.campi = {"a", "b"};
+    DefEditore e;
+    e.campi = {input("a", at(0, 2), "", 0, 0x801F), input("b", at(2, 2), "", 0, 0x801F),
+               righe("ingressi", "Ingressi", 0, std::move(r)),
+               testoFisso("nota", "MASTER:", 0, "Salita")};
+    std::array<uint8_t, 4> blocco{3, 0, 0x01, 0x80};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    const DefRighe* def = defRighe(m.campo("ingressi"));
+    ASSERT_TRUE(def);
+    ASSERT_EQ(def->numero(m), 2);
+    EXPECT_EQ(def->riga(m, 0), "1\tKr input 3");
+    m.rispostaScelta("b", 0x8203);
+    EXPECT_EQ(def->riga(m, 1), "2\tIbo 4 Input 3") << "the row follows the editor's value";
+    EXPECT_EQ(testoDiTestoFisso(m.campo("nota")), "Salita");
+    ASSERT_EQ(campiMostrati(m).size(), 2u) << "the list and the fixed text hold no value";
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(leggiLE16(&blocco[2]), 0x8203);
+}
+
+TEST(Pattern, BoxOfTheOtherPanelIsDisabled) {
+    DefEditore e;
+    inRiquadro(e.campi, "Korval", {bit("k", at(0, 1), 0x01, "K", 0, Korval)});
+    inRiquadro(e.campi, "Misto",
+               {bit("k2", at(0, 1), 0x02, "K", 0, Korval), bit("v", at(0, 1), 0x04, "V", 0)});
+    std::array<uint8_t, 1> blocco{};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{true, false}, nullptr);
+    EXPECT_FALSE(m.riquadroAbilitato("Korval"));
+    EXPECT_TRUE(m.riquadroAbilitato("Misto"));
+    ModelloEditore k(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    EXPECT_TRUE(k.riquadroAbilitato("Korval"));
 }
 
 // A summary of 4 items of 4 bytes: u16 value at 0 (default 7), name byte at 2 (default '?').

@@ -1,13 +1,12 @@
 // The panel network settings dialogs opened from the main view: "Lan" and "Supervisione remota"
 // store on OK and nothing on Cancel; "Connessione GPRS" with its number-pairing button.
 
-#include <QCheckBox>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "Copione.h"
-#include "DocumentoProva.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -23,7 +22,12 @@ using talven::test::Copione;
 class ReteUiTest : public QObject {
     Q_OBJECT
 
-    static std::unique_ptr<DocumentoKv> documento() { return talven::test::documentoKv(); }
+    std::unique_ptr<DocumentoKv> documento() {
+        auto d = std::make_unique<DocumentoKv>();
+        d->nuovo();
+        d->segnaModificato(false);
+        return d;
+    }
 
   private slots:
     void initTestCase() { registraEditoriRete(); }

@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "Copione.h"
-#include "DocumentoProva.h"
+#include "DialoghiProva.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
@@ -55,7 +55,7 @@ class TelmodUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void telmodDalPulsanteProgrammazione() {
-        auto doc = test::documentoKv(true);
+        auto doc = test::nuovoDocumentoKv(true);
         doc->modello().progVestra.scriviTesto(kMappaVestra.nomeSistema, 80, "Villa Rossi");
         CMainView vista(*doc);
         QString titolo, nessuna, riga, annulla;
@@ -73,7 +73,7 @@ class TelmodUiTest : public QObject {
             })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(), QString("Caratteristiche utenza telefonica"));
-                Copione::digita(w, "numero", "02-123 456");
+                test::scrivi(test::figlio<QLineEdit>(w, "numero"), "02-123 456");
                 w->findChild<QComboBox*>("protocollo")->setCurrentIndex(1);
                 w->findChild<QCheckBox*>("abilitazioneB")->setChecked(true);
                 static_cast<QDialog*>(w)->accept();
@@ -107,8 +107,8 @@ class TelmodUiTest : public QObject {
             QVERIFY(giorno->isEnabled());
             QCOMPARE(giorno->currentText(), QString("marted\u00ec"));
             giorno->setCurrentIndex(4);
-            Copione::digita(w, "ore", "8");
-            Copione::digita(w, "minuti", "5");
+            test::scrivi(test::figlio<QLineEdit>(w, "ore"), "8");
+            test::scrivi(test::figlio<QLineEdit>(w, "minuti"), "5");
             static_cast<QDialog*>(w)->accept();
         });
         auto scelto = scegli(kSceltaPeriodoTelmod, 0x4000 | 1440);
@@ -131,7 +131,7 @@ class TelmodUiTest : public QObject {
             bool minuti = false;
             for (QLabel* l : w->findChildren<QLabel*>()) minuti = minuti || l->text() == "minuti";
             QVERIFY(minuti);
-            Copione::digita(w, "ritardo", "10080");
+            test::scrivi(test::figlio<QLineEdit>(w, "ritardo"), "10080");
             static_cast<QDialog*>(w)->accept();
         });
         QCOMPARE(scegli(kSceltaRitardoTelmod, 120), std::optional<uint32_t>(10080));
@@ -145,7 +145,7 @@ class TelmodUiTest : public QObject {
         salva(&periodo, "telmod-periodo");
         CDialogRitardoTelmod ritardo(90);
         salva(&ritardo, "telmod-ritardo");
-        auto doc = test::documentoKv(true);
+        auto doc = test::nuovoDocumentoKv(true);
         doc->modello().progTelmod.scrivi8(0, 0x02);
         CDialogTelmod telmod(*doc);
         salva(&telmod, "telmod");

@@ -37,6 +37,30 @@ TEST(SommarioEvento, PadsBelowTenAndWritesLargerValuesWhole) {
     EXPECT_EQ(sommarioEvento(componiEvento(c), 0, kCentraleKorval).substr(0, 12), "1\t07/15/112 ");
 }
 
+// The list shows a line in columns; the line itself stays as built.
+TEST(SommarioEvento, ColumnsOfALine) {
+    CampiEvento c = campi(18);
+    c.anno = 112;  // wider than two digits
+    const std::string righe[] = {sommarioEvento(componiEvento(campi(18)), 41, kCentraleKorval),
+                                 sommarioEvento(componiEvento(c), 99, kCentraleKorval),
+                                 sommarioEvento(Evento{}, 254, kCentraleKorval)};
+    struct Atteso {
+        const char *numero, *data, *ora, *testo;
+    };
+    const Atteso attesi[] = {
+        {"42", "07/03/09", "08:05:00", "Variazione di stato sistema da timer"},
+        {"100", "07/03/112", "08:05:00", "Variazione di stato sistema da timer"},
+        {"255", "", "", "Nessun evento valido in questa area di memoria"},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const ColonneSommario k = colonneSommario(righe[i]);
+        EXPECT_EQ(k.numero, attesi[i].numero) << righe[i];
+        EXPECT_EQ(k.data, attesi[i].data) << righe[i];
+        EXPECT_EQ(k.ora, attesi[i].ora) << righe[i];
+        EXPECT_EQ(k.testo, attesi[i].testo) << righe[i];
+    }
+}
+
 TEST(SommarioEvento, VestraDocumentsReplaceOnlyTheModelWords) {
     struct Caso {
         uint8_t codice;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FixtureEventi.h"
 #include "events/StampaEventi.h"
 
@@ -94,4 +96,35 @@ TEST(StampaEventi, OnlyListedEventsArePrinted) {
     const auto pagine = impaginaEventi(d, lista, 60, quando());
     ASSERT_EQ(pagine[0].righe.size(), 2u);
     EXPECT_EQ(pagine[0].righe[1].testo.substr(0, 4), "N.2 ");
+}
+
+// A page narrower than a line: the line goes on over the next lines, every piece within the
+// width, and the events after it move down instead of overlapping.
+TEST(StampaEventi, LinesWiderThanThePageAreWrappedNotCut) {
+    DocumentoEventi d;
+    d.numeroEventi = 2;
+    d.eventi[0] = componiEvento(campi(2));
+    d.eventi[1] = componiEvento(campi(9));
+    ListaEventi lista;
+    const size_t larghezza = 30;
+    auto entra = [&](std::string_view t) { return t.size() <= larghezza; };
+    const auto larghe = impaginaEventi(d, lista, 60, quando());
+    const auto strette = impaginaEventi(d, lista, FormatoPagina(60, entra), quando());
+    ASSERT_EQ(strette.size(), 1u);
+    std::string tutto, tuttoStretto;
+    for (auto& r : larghe[0].righe) tutto += r.testo;
+    int ultima = 0;
+    for (auto& r : strette[0].righe) {
+        EXPECT_LE(r.testo.size(), larghezza) << r.testo;
+        EXPECT_GT(r.riga, ultima);  // one piece per line, in order
+        ultima = r.riga;
+        tuttoStretto += r.testo;
+    }
+    // The same characters, less the blanks where the lines were cut.
+    auto senzaSpazi = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    EXPECT_EQ(senzaSpazi(tuttoStretto), senzaSpazi(tutto));
+    EXPECT_GT(strette[0].righe.size(), larghe[0].righe.size());
 }

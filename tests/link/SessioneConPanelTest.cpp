@@ -124,16 +124,15 @@ TEST(Sessione, CodeCheckedBeforeAnyLink) {
     }
 }
 
-TEST(Sessione, ModelMismatch) {
+// The model message says it all: no generic "no link" box follows it.
+TEST(Sessione, ModelMismatchIsOneMessage) {
     Banco b(Vettore::Seriale, "korval");
     RecordingChannel canale;
     Sessione s(kTipoVestra, canale, b.imp, b.opzioni);
     EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
-    ASSERT_EQ(canale.messaggi.size(), 2u);
+    ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].titolo, "Comunicazione seriale impossibile");
     EXPECT_EQ(canale.messaggi[0].testo, "La centrale connessa non è una VESTRA.");
-    EXPECT_EQ(canale.messaggi[1].testo,
-              "Non è stato possibile effettuare il collegamento con KORVAL/VESTRA.");
     EXPECT_FALSE(s.aperta());
 }
 

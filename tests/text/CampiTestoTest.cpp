@@ -29,7 +29,7 @@ TEST(CampiTesto, StoresTypedNamesPaddedAndCut) {
          3,
          "\x80"
          "5 "},                         // euro sign is byte 0x80, kept
-        {"Citt\xC3\xA0", 6, "Citt  "},  // 0xE0 is above 160
+        {"Citt\xC3\xA0", 6, "Citta "},  // 0xE0 is above 160: its base letter
         {"\xC2\xA0|", 2, "\xA0|"},      // 160 itself is kept
         {"\xE2\x98\x83x", 3, "?x "},    // not in the character set
     };
@@ -38,6 +38,25 @@ TEST(CampiTesto, StoresTypedNamesPaddedAndCut) {
         campoDaTesto(c.testo, campo.data(), c.n);
         EXPECT_EQ(comeTesto({campo.begin(), campo.end() - 1}), c.atteso) << c.testo;
         EXPECT_EQ(campo.back(), 0xAB) << "wrote past the field";
+    }
+}
+
+TEST(CampiTesto, AccentedLettersLoseOnlyTheirAccent) {
+    struct Caso {
+        const char* testo;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"\xC3\xA0\xC3\xA8\xC3\xA9\xC3\xAC\xC3\xB2\xC3\xB9", "aeeiou"},  // àèéìòù
+        {"\xC3\x80\xC3\x88\xC3\x89\xC3\x8C\xC3\x92\xC3\x99", "AEEIOU"},  // ÀÈÉÌÒÙ
+        {"\xC3\xA7\xC3\xB1\xC3\xBF\xC3\xB8\xC3\x9D\xC3\x90", "cnyoYD"},  // çñÿøÝÐ
+        // No letter of their own: multiplication sign, AE, sharp s, thorn, and the signs below C0.
+        {"\xC3\x97\xC3\x86\xC3\x9F\xC3\xBE\xC2\xB0\xC2\xBF", "      "},
+    };
+    for (const auto& c : casi) {
+        uint8_t campo[6];
+        campoDaTesto(c.testo, campo, 6);
+        EXPECT_EQ(std::string(campo, campo + 6), c.atteso) << c.testo;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The child window of one document view. Its client area can be split into up to 2 x 2 panes,
-// each a view of the same document ("Dividi").
+// each a view of the same document ("Dividi"). It opens sized to its form, or maximised when the
+// form does not fit in the frame or the person keeps the windows maximised.
 
 #include <QMdiSubWindow>
 
@@ -21,6 +22,11 @@ class CChildFrame : public QMdiSubWindow {
     bool diviso() const { return divisore_ != nullptr; }
     // Splits into 2 x 2 panes, or back to one pane.
     void dividi();
+    // The window size that shows the whole form without scroll bars.
+    QSize dimensioneForma() const;
+    // Shows the window in its area: maximised when `ingrandita` or when the form does not fit,
+    // otherwise at the size of its form.
+    void mostraNellArea(bool ingrandita);
 
   signals:
     // Asked before the window closes; a handler sets `consenti` to false to keep it open.

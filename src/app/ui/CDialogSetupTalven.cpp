@@ -10,6 +10,7 @@
 #include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
+#include "app/ui/TraduzioniQt.h"
 
 namespace talven {
 
@@ -36,6 +37,7 @@ CDialogSetupTalven::CDialogSetupTalven(QWidget* genitore) : QDialog(genitore) {
 void CDialogSetupTalven::accept() {
     if (italiano_->isChecked()) impostazioni().lingua = 0;
     if (inglese_->isChecked()) impostazioni().lingua = 1;
+    applicaTraduzioniQt();
     QDialog::accept();
 }
 

@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -99,7 +101,17 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
     });
 
     recenti_ = profilo().value("UltimoFileUsato").toStringList().mid(0, kMaxRecenti);
+    finestreIngrandite_ = profilo().value("FinestreIngrandite", false).toBool();
     creaAzioni();
+    // Ctrl+F4 closes the active document window, as in every multiple-document program.
+    chiudiFinestra_ = new QAction(this);
+    chiudiFinestra_->setObjectName("chiudiFinestra");
+    chiudiFinestra_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(chiudiFinestra_, &QAction::triggered, this, [this] {
+        if (CChildFrame* f = finestraAttiva()) f->close();
+    });
+    addAction(chiudiFinestra_);
+    qApp->installEventFilter(this);
 
     barraStrumenti_ = addToolBar(testi::kTitoloBarraStrumenti);
     barraStrumenti_->setObjectName("barraStrumenti");
@@ -113,6 +125,8 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
     procedure_->setObjectName("procedure");
     auto* campo = new QLineEdit(procedure_);
     campo->setObjectName("campoProcedure");
+    // Reached by a click, not by Tab, and never the focus at start-up.
+    campo->setFocusPolicy(Qt::ClickFocus);
     procedure_->setWidget(campo);
     addDockWidget(Qt::TopDockWidgetArea, procedure_);
 
@@ -148,6 +162,7 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
     // Child windows refer to the documents: close them before the documents go.
     chiusuraInCorso_ = true;
     area_->disconnect(this);
@@ -267,7 +282,55 @@ void CMainFrame::costruisciMenu() {
             }
             if (c.separatoreDopo) m->addSeparator();
         }
+        if (m && popup == Popup::Finestra)
+            connect(m, &QMenu::aboutToShow, this, [this, m] { elencaFinestre(m); });
     }
+}
+
+// The open windows under the window commands, the active one checked; a choice activates it.
+void CMainFrame::elencaFinestre(QMenu* menu) {
+    for (QAction* a : menu->actions())
+        if (a->property("talven_finestra").toBool()) delete a;
+    const auto lista = area_->subWindowList();
+    if (lista.isEmpty()) return;
+    auto* separatore = menu->addSeparator();
+    separatore->setProperty("talven_finestra", true);
+    int n = 0;
+    for (QMdiSubWindow* w : lista) {
+        ++n;
+        const QString testo = w->windowTitle().replace('&', "&&");
+        auto* a = menu->addAction(n <= 9 ? QString("&%1 %2").arg(n).arg(testo)
+                                         : QString("%1 %2").arg(n).arg(testo));
+        a->setProperty("talven_finestra", true);
+        a->setCheckable(true);
+        a->setChecked(w == area_->activeSubWindow());
+        QPointer<QMdiSubWindow> finestra(w);
+        connect(a, &QAction::triggered, this, [this, finestra] {
+            if (finestra) area_->setActiveSubWindow(finestra);
+        });
+    }
+}
+
+void CMainFrame::ricordaIngrandite(bool ingrandite) {
+    if (ingrandite == finestreIngrandite_) return;
+    finestreIngrandite_ = ingrandite;
+    profilo().setValue("FinestreIngrandite", ingrandite);
+}
+
+bool CMainFrame::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(oggetto, evento);
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (!w || w->window() != this) return false;
+    const QKeySequence tasto(static_cast<QKeyEvent*>(evento)->keyCombination());
+    for (const auto& [id, a] : azioni_) {
+        if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == tasto) {
+            // Left unaccepted, the key goes to the menu command instead of the focused widget.
+            evento->ignore();
+            return true;
+        }
+    }
+    return false;
 }
 
 void CMainFrame::aggiornaComandi() {
@@ -447,8 +510,21 @@ QMdiSubWindow* CMainFrame::apriFinestra(Documento* documento) {
     connect(f, &QObject::destroyed, this, [this, documento] { finestraChiusa(documento); });
     connect(documento, &Documento::modificatoCambiato, this, [this] { aggiornaComandi(); });
     area_->addSubWindow(f);
-    f->show();
+    aprendo_ = true;
+    f->mostraNellArea(finestreIngrandite_);
     area_->setActiveSubWindow(f);
+    aprendo_ = false;
+    // Maximising or restoring a window from now on is the person's choice for the next ones:
+    // once the area has settled (it restores the window it deactivates), the active window's
+    // state is the choice. What the opening itself does is not.
+    connect(f, &QMdiSubWindow::windowStateChanged, this, [this] {
+        if (aprendo_ || chiusuraInCorso_) return;
+        QTimer::singleShot(0, this, [this] {
+            QMdiSubWindow* attiva = area_->activeSubWindow();
+            if (attiva && !attiva->isMinimized() && !aprendo_)
+                ricordaIngrandite(attiva->isMaximized());
+        });
+    });
     costruisciMenu();
     aggiornaComandi();
     return f;

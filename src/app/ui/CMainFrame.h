@@ -54,12 +54,18 @@ class CMainFrame : public QMainWindow {
     QLabel* paneOra() const { return paneOra_; }
     QMdiArea* area() const { return area_; }
 
+    // True when new document windows open maximised: the person's last choice, kept in the
+    // profile between runs.
+    bool finestreIngrandite() const { return finestreIngrandite_; }
+
   signals:
     // The frame closed for good (every document closed): the program ends.
     void chiusa();
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    // The menu accelerators win over a line edit's own keys (Ctrl+A opens, it does not select).
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void dragEnterEvent(QDragEnterEvent* evento) override;
     void dropEvent(QDropEvent* evento) override;
 
@@ -76,6 +82,8 @@ class CMainFrame : public QMainWindow {
     void chiusuraFinestra(CChildFrame* finestra, bool& consenti);
     bool chiediSalvataggio(Documento* documento);
     void aggiungiRecente(const QString& percorso);
+    void elencaFinestre(QMenu* menu);
+    void ricordaIngrandite(bool ingrandite);
     void salvaRecenti();
     int indiceTipo(const Documento* documento) const;
     std::vector<CChildFrame*> finestre(const Documento* documento) const;
@@ -91,8 +99,11 @@ class CMainFrame : public QMainWindow {
     QDockWidget* procedure_;
     QLabel* paneData_;
     QLabel* paneOra_;
+    QAction* chiudiFinestra_;
     int menuCorrente_ = 0;
     bool chiusuraInCorso_ = false;
+    bool finestreIngrandite_ = false;
+    bool aprendo_ = false;
 };
 
 }  // namespace talven

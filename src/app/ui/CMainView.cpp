@@ -17,6 +17,7 @@
 
 #include "app/ui/CDialogNote.h"
 #include "app/ui/CampoIntero.h"
+#include "app/ui/CampoSolaLettura.h"
 #include "app/ui/DialoghiCodiceFile.h"
 #include "app/ui/DialoghiVista.h"
 #include "app/ui/DocumentoKv.h"
@@ -24,6 +25,7 @@
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
+#include "model/LimitiPeriferiche.h"
 #include "text/CampiTesto.h"
 #include "text/Cp1252.h"
 
@@ -160,11 +162,14 @@ CampoIntero* CMainView::numero(QWidget* genitore, int id, int minimo, int massim
     return c;
 }
 
-QLineEdit* CMainView::campoSolaLettura(QWidget* genitore, int id) {
-    auto* c = new QLineEdit(genitore);
-    c->setReadOnly(true);
+CampoSolaLettura* CMainView::campoSolaLettura(QWidget* genitore, int id) {
+    auto* c = new CampoSolaLettura(genitore);
     registra(id, c);
     return c;
+}
+
+void CMainView::mostra(int id, const QString& testo) {
+    static_cast<CampoSolaLettura*>(controlli_[id])->mostra(testo);
 }
 
 namespace {
@@ -414,9 +419,7 @@ QGroupBox* CMainView::boxArc() {
 
 void CMainView::aggiorna() {
     const DocumentoTalven& m = documento_.modello();
-    auto scrivi = [this](int id, const QString& t) {
-        static_cast<QLineEdit*>(controlli_[id])->setText(t);
-    };
+    auto scrivi = [this](int id, const QString& t) { mostra(id, t); };
     scrivi(kTotEspInput, QString::number(m.numEspansioniInput));
     scrivi(kTotEspOutput, QString::number(m.numEspansioniOutput));
     scrivi(kTotTerminali, QString::number(m.numTerminali));
@@ -460,7 +463,7 @@ void CMainView::aggiornaNote() {
         if (static_cast<CampoIntero*>(controlli_[idNumero])->valore(n) && n >= 1 &&
             size_t(n) <= note.size())
             t = qs(cp1252ToUtf8(note[size_t(n - 1)]));
-        static_cast<QLineEdit*>(controlli_[idNota])->setText(t);
+        mostra(idNota, t);
     };
     nota(kNumEspInput, kNotaEspInput, a.noteEspansioniInput);
     nota(kNumEspOutput, kNotaEspOutput, a.noteEspansioniOutput);
@@ -480,6 +483,23 @@ void CMainView::cambiaTipoCentrale(int id) {
     }
     applicaAbilitazioni();
     documento_.aggiornaViste();
+}
+
+QString CMainView::nomeSezione(int id) const {
+    auto* b = qobject_cast<QPushButton*>(controllo(id));
+    if (!b) return {};
+    auto* box = qobject_cast<QGroupBox*>(b->parentWidget());
+    return box ? QString("%1 (%2)").arg(b->text(), box->title()) : b->text();
+}
+
+std::vector<int> CMainView::pulsantiSezioni() const {
+    std::vector<int> v;
+    for (const auto& [id, w] : controlli_)
+        if (qobject_cast<QPushButton*>(w) && id != kNomeSistemaPulsante && id != kPeriferiche &&
+            id != kCodiceFile && id != kAnnotazioni && id != kVarieUtra && id != kBeepRitardi &&
+            id != kAbilitazioneTamper)
+            v.push_back(id);
+    return v;
 }
 
 void CMainView::premi(int id) {
@@ -545,14 +565,14 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
         case Periferica::EspInput:
         case Periferica::EspOutput:
             idNumero = p == Periferica::EspInput ? kNumEspInput : kNumEspOutput;
-            massimo = vestra ? 256 : lite ? 2 : 16;
+            massimo = espansioniDelModello(vestra, lite);
             nessuno = testi::kNessunaEspansione;
             troppo = testi::kEspansioneTroppoAlta;
             break;
         case Periferica::Terminale:
         case Periferica::Orizzonte:
             idNumero = kNumTerminale;
-            massimo = vestra ? 256 : lite ? 4 : 32;
+            massimo = terminaliDelModello(vestra, lite);
             nessuno = testi::kNessunTerminale;
             troppo = testi::kTerminaleTroppoAlto;
             if (p == Periferica::Orizzonte && vestra) {
@@ -562,13 +582,13 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
             break;
         case Periferica::Sirena:
             idNumero = kNumSirena;
-            massimo = lite ? 2 : 8;
+            massimo = sireneDelModello(lite);
             nessuno = testi::kNessunaSirena;
             troppo = testi::kSirenaTroppoAlta;
             break;
         case Periferica::Arc:
             idNumero = kNumArc;
-            massimo = 128;
+            massimo = kModuliArcKorval;
             nessuno = testi::kNessunArc;
             troppo = testi::kArcTroppoAlto;
             break;
@@ -620,7 +640,8 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
 void CMainView::apriEditore(int id, int n) {
     const ApriEditore* apri = editoreRegistrato(id);
     if (!apri) {
-        mostraMessaggio(this, kTitoloComandoNonEseguibile, testi::kSezioneNonDisponibile,
+        mostraMessaggio(this, kTitoloComandoNonEseguibile,
+                        QString(testi::kSezioneNonDisponibile).arg(nomeSezione(id)),
                         Icona::Informazione);
         return;
     }
@@ -640,8 +661,7 @@ void CMainView::nomeSistema() {
     if (dlg.exec() != QDialog::Accepted) return;
     documento_.segnaModificato();
     campoDaTesto(dlg.nome().toStdString(), campo, kLunghezzaNomeSistema);
-    static_cast<QLineEdit*>(controlli_[kNomeSistema])
-        ->setText(qs(testoDaCampo(campo, kLunghezzaNomeSistema)));
+    mostra(kNomeSistema, qs(testoDaCampo(campo, kLunghezzaNomeSistema)));
 }
 
 void CMainView::periferiche() {

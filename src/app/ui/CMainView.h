@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -15,6 +16,7 @@ class QTimer;
 namespace talven {
 
 class CampoIntero;
+class CampoSolaLettura;
 class DocumentoKv;
 
 class CMainView : public QWidget {
@@ -27,6 +29,10 @@ class CMainView : public QWidget {
     QWidget* controllo(int id) const;
     // Runs a button of the form as a click would.
     void premi(int id);
+    // The buttons that open a section editor (Registro.h), and how a message names the section:
+    // the caption with its box, "Inputs (Espansioni Ibo / Ibra)".
+    std::vector<int> pulsantiSezioni() const;
+    QString nomeSezione(int id) const;
     // Copies the document's counts, texts and panel type into the form.
     void aggiorna();
 
@@ -38,7 +44,8 @@ class CMainView : public QWidget {
 
     QPushButton* pulsante(QWidget* genitore, int id, const char* testo);
     CampoIntero* numero(QWidget* genitore, int id, int minimo, int massimo);
-    QLineEdit* campoSolaLettura(QWidget* genitore, int id);
+    CampoSolaLettura* campoSolaLettura(QWidget* genitore, int id);
+    void mostra(int id, const QString& testo);
     void registra(int id, QWidget* w);
     QGroupBox* boxSistema();
     QGroupBox* boxProgrammazione();

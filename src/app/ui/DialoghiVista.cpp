@@ -14,6 +14,7 @@
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
 #include "model/DocumentoTalven.h"
+#include "text/CampiTesto.h"
 
 namespace talven {
 
@@ -23,6 +24,7 @@ CDialogNomeSistema::CDialogNomeSistema(const QString& nome, QWidget* genitore) :
     campo_->setObjectName("nome");
     campo_->setMaxLength(int(kLunghezzaNomeSistema));
     campo_->setMinimumWidth(campo_->fontMetrics().averageCharWidth() * 82);
+    campo_->setToolTip(QString::fromUtf8(kNotaCaratteriNome));
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(testoUi(testi::kNomeSistemaEtichetta, 641), this));
     l->addWidget(campo_);

@@ -16,10 +16,15 @@ inline QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A modal message box with the program's title, text and icon.
+// A modal message box with the program's title, text and icon, centred on `genitore`'s window
+// (on the active window when `genitore` is null or hidden); the focus goes back where it was.
 void mostraMessaggio(QWidget* genitore, const QString& titolo, const QString& testo, Icona icona);
-// A Yes/No question; true for Yes.
+// A Yes/No question, placed the same way; true for Yes.
 bool chiediConferma(QWidget* genitore, const QString& titolo, const QString& testo);
+
+// Gives the keyboard back to the window of `finestra` after a modal run: its top-level window is
+// activated and, inside the main frame, the document window holding it becomes the active one.
+void riattivaFinestra(QWidget* finestra);
 
 // The core procedures' channel to the person, answered with message boxes.
 class CanaleQt : public UserChannel {

@@ -28,9 +28,9 @@ inline constexpr const char* kVarieUtra =
 inline constexpr const char* kPrimaLetturaCompleta =
     "Prima di entrare nelle procedure di test occorre eseguire una lettura completa della "
     "programmazione del sistema";
-// The one temporary text: a section whose editor this version does not have yet.
+// The one temporary text: a section whose editor this version does not have yet ("%1" names it).
 inline constexpr const char* kSezioneNonDisponibile =
-    "La programmazione di questa sezione non è ancora disponibile in questa versione di Talven.";
+    "La programmazione di \"%1\" non è ancora disponibile in questa versione di Talven.";
 
 // "Nome sistema".
 inline constexpr const char* kNomeSistemaTitolo = "Nome sistema";                   // 640

@@ -86,42 +86,25 @@ DefEditore definizioneSupervisioneRemota() {
     return e;
 }
 
-namespace {
-std::unique_ptr<ModelloEditore> apri(DefEditore def, DocumentoTalven& doc,
-                                     std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(std::move(def), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
-}
-}  // namespace
-
 std::unique_ptr<ModelloEditore> apriLan(DocumentoTalven& doc, std::function<void()> segna) {
-    return apri(definizioneLan(), doc, std::move(segna));
+    return apriModello(definizioneLan(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriGprs(DocumentoTalven& doc, std::function<void()> segna) {
-    return apri(definizioneGprs(), doc, std::move(segna));
+    return apriModello(definizioneGprs(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriSupervisioneRemota(DocumentoTalven& doc,
-                                                       std::function<void()> segna) {
-    return apri(definizioneSupervisioneRemota(), doc, std::move(segna));
+                                                      std::function<void()> segna) {
+    return apriModello(definizioneSupervisioneRemota(), Immagine(doc), 0,
+                       std::move(segna));
 }
 
 void aggiungiSezioniRete(std::vector<Sezione>& sezioni) {
-    auto sezione = [&](const char* nome, const char* titolo, Pannelli pannelli, auto apriFn) {
-        sezioni.push_back({nome,
-                           titolo,
-                           0,
-                           pannelli,
-                           {},
-                           [apriFn](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                               return apriFn(d, std::move(s));
-                           }});
-    };
-    sezione("lan", kTitoloLan, Korval, apriLan);
-    sezione("gprs", kTitoloGprs, Entrambi, apriGprs);
-    sezione("remote-supervision", kTitoloSupervisioneRemota, Korval, apriSupervisioneRemota);
+    sezioni.push_back(sezioneSingola("lan", kTitoloLan, Korval, apriLan));
+    sezioni.push_back(sezioneSingola("gprs", kTitoloGprs, Entrambi, apriGprs));
+    sezioni.push_back(sezioneSingola("remote-supervision", kTitoloSupervisioneRemota, Korval,
+                                     apriSupervisioneRemota));
 }
 
 }  // namespace talven::editors

@@ -1,12 +1,38 @@
 #include "editors/pattern/CampiNominati.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "editors/pattern/Numeri.h"
 #include "model/DocumentoTalven.h"
+#include "text/Lingua.h"
 
 namespace talven::editors {
+
+Sezione sezioneSingola(
+    std::string nome, std::string titolo, Pannelli pannelli,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, std::function<void()>)> apri) {
+    return {std::move(nome),
+            std::move(titolo),
+            0,
+            pannelli,
+            {},
+            [apri = std::move(apri)](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
+                return apri(d, std::move(segna));
+            }};
+}
+
+Sezione sezioneNumerata(
+    std::string nome, std::string titolo, Pannelli pannelli, DimensioneVoci voci,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, int, std::function<void()>)>
+        apri) {
+    return {std::move(nome), std::move(titolo), 0, pannelli, {std::move(voci)},
+            [apri = std::move(apri)](DocumentoTalven& d, const Voce& v,
+                                     std::function<void()> segna) {
+                return apri(d, v[0], std::move(segna));
+            }};
+}
 
 std::vector<Voce> vociDi(const Sezione& s, const Pannello& p) {
     std::vector<Voce> r{Voce{}};
@@ -77,7 +103,10 @@ std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo) {
     std::vector<CampoMostrato> r;
     for (const DefCampo& c : m.definizione().campi) {
         if (!c.tipo->haValore() || !m.delPannello(c)) continue;
-        r.push_back({c.chiave, m.etichetta(c), c.riquadro.empty() ? "" : m.testoRiquadro(c.riquadro),
+        std::string didascalia = m.etichetta(c);
+        if (!c.unita.empty())
+            didascalia += " (" + (c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita) + ")";
+        r.push_back({c.chiave, didascalia, c.riquadro.empty() ? "" : m.testoRiquadro(c.riquadro),
                      grezzo ? m.grezzo(c.chiave) : m.testoCampo(c.chiave)});
     }
     return r;
@@ -90,6 +119,8 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
             return "no field \"" + x.campo + "\" in this section";
         const DefCampo& c = m.campo(x.campo);
         if (!m.delPannello(c)) return "field \"" + x.campo + "\" does not exist on this panel";
+        if (!c.tipo->memorizzato() || (!grezzo && (c.soloLettura || m.definizione().soloLettura)))
+            return "field \"" + x.campo + "\" is read-only";
     }
     if (grezzo) {
         // Raw values go to the image as they are: nothing of the editor runs.
@@ -102,8 +133,7 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
             return "field \"" + x.campo + "\" cannot be changed with the values the item has now";
         m.impostaTesto(x.campo, x.valore);
-        if (auto e = c.tipo->errore(m.valore(x.campo), m.contesto()))
-            return x.campo + ": " + *e;
+        if (auto e = c.tipo->errore(m.valore(x.campo), m.contesto())) return x.campo + ": " + *e;
         m.cambiato(x.campo);
     }
     // The rules may have changed a value given on the line: what was given wins.
@@ -122,6 +152,15 @@ struct Blocco {
     int record;
     std::string nome;
 };
+
+std::vector<std::string> righeDi(const std::string& testo) {
+    std::vector<std::string> r;
+    size_t inizio = 0;
+    for (size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1)
+        r.push_back(testo.substr(inizio, fine - inizio));
+    r.push_back(testo.substr(inizio));
+    return r;
+}
 
 std::vector<Blocco> blocchiDi(const DocumentoTalven& d) {
     std::vector<Blocco> r;
@@ -196,10 +235,17 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
             for (const auto& [dove, bits] : ma->impronta())
                 dichiarati[{dove.first, ma->immagine().record(dove.first), dove.second}] |= bits;
             std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
-            for (size_t k = 0; k < ca.size() && k < cb.size(); ++k)
-                if (ca[k].valore != cb[k].valore)
-                    r.campi.push_back({s.nome, testoVoce(v), ca[k].nome, ca[k].didascalia,
-                                       ca[k].valore, cb[k].valore});
+            for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
+                if (ca[k].valore == cb[k].valore) continue;
+                // A value of several lines (a computed list) differs line by line.
+                std::vector<std::string> la = righeDi(ca[k].valore), lb = righeDi(cb[k].valore);
+                for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {
+                    std::string x = n < la.size() ? la[n] : "", y = n < lb.size() ? lb[n] : "";
+                    if (x != y)
+                        r.campi.push_back(
+                            {s.nome, testoVoce(v), ca[k].nome, ca[k].didascalia, x, y});
+                }
+            }
         }
     }
     confrontaByte(a, b, dichiarati, r.byte);

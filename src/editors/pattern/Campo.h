@@ -40,13 +40,13 @@ struct DefCampo {
     std::string riquadro;    // caption of the box the control sits in ("" = none)
     Pannelli pannelli = Entrambi;
     bool soloLettura = false;
-    std::string unita;  // the unit shown after the control ("minuti", "x10 secondi"; "" = none)
-    int idUnita = 0;    // its catalogue number
+    std::string unita;  // a unit written after the control ("secondi"), Italian
+    int idUnita = 0;    // its catalogue number, 0 = none
     // A value picked in a chooser is stored into the document at once, marking it modified,
     // whatever the editor's OK or Cancel does afterwards.
     bool memorizzaSubito = false;
 
-    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().conUnita("minuti").
+    // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().conUnita("secondi").
     DefCampo solo(Pannelli p) && {
         pannelli = p;
         return std::move(*this);
@@ -110,6 +110,15 @@ DefCampo caselleNumerate(std::string chiave, Posizione pos, std::string didascal
 // Check boxes "1" ... "8" over a byte.
 DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
               Pannelli pannelli = Entrambi);
+// Check boxes over bits of one option word, one field each: its key, its bit and its caption
+// (the other bits of the word keep their values).
+struct CasellaOpzione {
+    const char* chiave;
+    uint32_t maschera;
+    const char* testo;
+    int id = 0;
+};
+std::vector<DefCampo> caselleOpzioni(Posizione pos, std::span<const CasellaOpzione> caselle);
 // The days of the week "Lu" ... "Do" over bits 0..6.
 DefCampo giorniSettimana(std::string chiave, Posizione pos, std::string didascalia, int id);
 
@@ -150,6 +159,15 @@ DefCampo giornoMese(std::string chiave, Posizione pos, std::string didascalia, i
                     int minimo = 1);
 // A month "Gennaio" ... "Dicembre" (1..12) in a byte; 255 = "DISATTIVATO".
 DefCampo mese(std::string chiave, Posizione pos, std::string didascalia, int id);
+
+// ---- Computed texts ----
+// A text worked out from the image when the editor loads (the composition of the installation,
+// a count) and never stored: read-only in the dialog, shown by talven-cli show, refused by set.
+// `testoCalcolato` is one line in a read-only edit; `elencoCalcolato` is a read-only list with
+// one row per line of the text, columns separated by tabs.
+using Calcolo = std::function<std::string(const Immagine& img, int indice)>;
+DefCampo testoCalcolato(std::string chiave, std::string didascalia, int id, Calcolo calcolo);
+DefCampo elencoCalcolato(std::string chiave, std::string didascalia, int id, Calcolo calcolo);
 
 // ---- References and choosers ----
 // How an output or input reference is shown and which chooser picks it.

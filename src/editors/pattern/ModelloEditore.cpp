@@ -35,7 +35,8 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
     // A declaration that reaches outside its block is a programming error: refuse it at once.
     for (const DefCampo& c : def_.campi) {
         if (!c.tipo) throw std::invalid_argument("field " + c.chiave + " without a kind");
-        if (c.tipo->haValore() && delPannello(c) && !immagine_.contiene(c.pos, indice_))
+        if (c.tipo->haValore() && c.tipo->memorizzato() && delPannello(c) &&
+            !immagine_.contiene(c.pos, indice_))
             throw std::out_of_range("field " + c.chiave + " outside its block");
     }
     for (size_t i = 0; i < def_.campi.size(); ++i)
@@ -205,6 +206,7 @@ void ModelloEditore::rispostaScelta(const std::string& chiave, uint32_t scelto) 
 
 std::string ModelloEditore::grezzo(const std::string& chiave) const {
     const DefCampo& c = campo(chiave);
+    if (!c.tipo->memorizzato()) return testoCampo(chiave);
     if (c.pos.forma != Forma::Byte) return std::to_string(immagine_.leggi(c.pos, indice_));
     std::string r;
     char buf[4];
@@ -218,6 +220,7 @@ std::string ModelloEditore::grezzo(const std::string& chiave) const {
 std::optional<std::string> ModelloEditore::impostaGrezzo(const std::string& chiave,
                                                          const std::string& t) {
     const DefCampo& c = campo(chiave);
+    if (!c.tipo->memorizzato()) return std::string(kSolaLettura);
     if (c.pos.forma != Forma::Byte) {
         auto n = interoDigitato(t);
         if (!n || *n < 0 || uint64_t(*n) > c.pos.massimo())
@@ -255,7 +258,11 @@ Impronta ModelloEditore::impronta() const {
 }
 
 bool ModelloEditore::abilitato(const DefCampo& c) const {
-    if (!delPannello(c) || c.soloLettura || def_.soloLettura) return false;
+    return !c.soloLettura && !def_.soloLettura && attivo(c);
+}
+
+bool ModelloEditore::attivo(const DefCampo& c) const {
+    if (!delPannello(c)) return false;
     for (const Regola& r : def_.regole)
         if (r.tipo == Regola::AbilitaSe &&
             std::find(r.bersagli.begin(), r.bersagli.end(), c.chiave) != r.bersagli.end() &&
@@ -265,6 +272,17 @@ bool ModelloEditore::abilitato(const DefCampo& c) const {
 }
 
 bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
+    // A box whose every field belongs to the other panel is disabled with them.
+    bool delAltroPannello = false;
+    for (const DefCampo& c : def_.campi) {
+        if (c.riquadro != riquadro) continue;
+        if (delPannello(c)) {
+            delAltroPannello = false;
+            break;
+        }
+        delAltroPannello = true;
+    }
+    if (delAltroPannello) return false;
     for (const Regola& r : def_.regole)
         if (r.tipo == Regola::AbilitaSe &&
             std::find(r.bersagli.begin(), r.bersagli.end(), riquadro) != r.bersagli.end() &&

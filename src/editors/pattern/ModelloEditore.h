@@ -28,13 +28,15 @@ struct Intestazione {
 };
 
 // A box of the dialog: its caption and catalogue number, the page (tab) it sits on, the column
-// of the dialog it goes in (-1: the next free one), and how many columns its fields fill.
+// of the dialog it goes in (-1: the next free one), how many columns its fields fill, and whether
+// each field's caption heads its column instead of standing beside it.
 struct DefRiquadro {
     std::string nome;
     int idCatalogo = 0;
     std::string pagina;
     int colonna = -1;
     int colonne = 1;
+    bool etichetteSopra = false;
 };
 
 // A rule across fields, declared where it is simple.
@@ -81,6 +83,9 @@ struct DefEditore {
 };
 
 // The first field that fails validation.
+// What refuses a change to a field that only shows a value.
+inline constexpr const char* kSolaLettura = "campo di sola lettura";
+
 struct ErroreCampo {
     std::string chiave;
     std::string messaggio;
@@ -163,7 +168,15 @@ class ModelloEditore {
     // Whether the control of a field (or of a whole box, by its caption) is enabled; by default
     // the field's panel, its read-only mark and the declared AbilitaSe rules decide.
     virtual bool abilitato(const DefCampo& c) const;
+    // Whether a field is of the panel and allowed by the declared rules, read-only or not: what
+    // a field that only shows a value (a computed text) is shown active by.
+    bool attivo(const DefCampo& c) const;
+    // By default a box is disabled when every field in it belongs to the other panel, or by
+    // the declared AbilitaSe rules that name it.
     virtual bool riquadroAbilitato(const std::string& riquadro) const;
+    // Whether one entry of a list or radio field can be chosen on this panel (a disabled radio
+    // button); the stored value is shown whatever this says.
+    virtual bool voceAbilitata(const DefCampo& /*c*/, int64_t /*codice*/) const { return true; }
     // The caption shown for a field, in the current language.
     virtual std::string etichetta(const DefCampo& c) const;
     // The person changed a field in the dialog (not called while loading); the declared
@@ -203,5 +216,14 @@ class ModelloEditore {
     std::function<void()> segnaModificato_;
     std::vector<Valore> valori_;
 };
+
+// An editor model of kind M over `immagine`, item `indice`, loaded.
+template <typename M = ModelloEditore>
+std::unique_ptr<M> apriModello(DefEditore def, const Immagine& immagine, int indice,
+                               std::function<void()> segnaModificato) {
+    auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
+    m->carica();
+    return m;
+}
 
 }  // namespace talven::editors

@@ -2,6 +2,7 @@
 
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/TipiBase.h"
+#include "text/Lingua.h"
 
 namespace talven::editors {
 
@@ -57,11 +58,44 @@ class Pulsante : public SenzaValore {
     AzionePulsante azione_;
 };
 
+class TestoFisso : public SenzaValore {
+  public:
+    TestoFisso(std::string testo, int id) : testo_(std::move(testo)), id_(id) {}
+    std::string_view controllo() const override { return "testoFisso"; }
+    std::string testoMostrato() const { return id_ > 0 ? testoLingua(testo_, id_) : testo_; }
+
+  private:
+    std::string testo_;
+    int id_;
+};
+
 }  // namespace
 
 DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def) {
+    if (!def.campi.empty()) {
+        // Rows that are the editor's own fields: their number and their text by default.
+        if (!def.numero) {
+            size_t n = def.campi.size();
+            def.numero = [n](const ModelloEditore&) { return int(n); };
+        }
+        if (!def.riga)
+            def.riga = [campi = def.campi](const ModelloEditore& m, int r) {
+                return std::to_string(r + 1) + "\t" + m.testoCampo(campi[size_t(r)]);
+            };
+    }
     return campoDi(std::move(chiave), std::make_shared<Righe>(std::move(def)), Posizione{},
                    std::move(didascalia), id);
+}
+
+DefCampo testoFisso(std::string chiave, std::string didascalia, int id, std::string testo,
+                    int idTesto) {
+    return campoDi(std::move(chiave), std::make_shared<TestoFisso>(std::move(testo), idTesto),
+                   Posizione{}, std::move(didascalia), id);
+}
+
+std::string testoDiTestoFisso(const DefCampo& c) {
+    auto* t = dynamic_cast<const TestoFisso*>(c.tipo.get());
+    return t ? t->testoMostrato() : std::string();
 }
 
 const DefRighe* defRighe(const DefCampo& c) {

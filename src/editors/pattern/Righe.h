@@ -1,6 +1,7 @@
 #pragma once
 // Controls of an editor that hold no value of their own: a list of rows with its buttons (the
-// weekly times of a zone, the numbers of a table), and a button that opens another dialog.
+// weekly times of a zone, the numbers of a table, or some of the editor's own fields, one per
+// row), a button that opens another dialog, and a fixed text.
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,9 @@ struct AzioneRighe {
     std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui;
     // Or an editor for the row, which the dialog opens; its OK is the change.
     std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore;
+    // Or, in a list of fields (DefRighe::campi), the chooser of the row's field: its answer
+    // replaces the field's value in the editor, stored on OK like any other.
+    bool sceglie = false;
 };
 
 struct DefRighe {
@@ -39,6 +43,10 @@ struct DefRighe {
     // list covers of the image.
     bool suCopia = false;
     std::vector<Posizione> aree;
+    // A list whose rows are fields of the editor (the inputs a module answers to): row k is
+    // field campi[k], shown as its number and its text unless `riga` says otherwise; `numero`
+    // defaults to their count. The dialog gives these fields no control of their own.
+    std::vector<std::string> campi;
 };
 DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def);
 // The declaration behind a row-list field.
@@ -52,6 +60,13 @@ struct DefPulsante {
 };
 DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def);
 const DefPulsante* defPulsante(const DefCampo& c);
+
+// A fixed text beside its caption ("MASTER:" "Salita / Apertura"), enabled and disabled by the
+// editor's rules like any field.
+DefCampo testoFisso(std::string chiave, std::string didascalia, int id, std::string testo,
+                    int idTesto = 0);
+// The text of a fixed-text field in the current language (empty for any other field).
+std::string testoDiTestoFisso(const DefCampo& c);
 
 // A button that changes the editor's own values ("Aggiorna"); the dialog then shows them again.
 using AzionePulsante = std::function<void(ModelloEditore&)>;

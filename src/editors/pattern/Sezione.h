@@ -40,4 +40,16 @@ struct Sezione {
     bool delPannello(const Pannello& p) const { return (pannelli & p.modello()) != 0; }
 };
 
+// A section of one item whose editor needs only the document.
+Sezione sezioneSingola(
+    std::string nome, std::string titolo, Pannelli pannelli,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, std::function<void()>)> apri);
+
+// A section of items numbered 1..n in one dimension whose editor needs the document and the
+// number.
+Sezione sezioneNumerata(
+    std::string nome, std::string titolo, Pannelli pannelli, DimensioneVoci voci,
+    std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, int, std::function<void()>)>
+        apri);
+
 }  // namespace talven::editors

@@ -160,6 +160,13 @@ DefCampo bits(std::string chiave, Posizione pos, std::string didascalia, int id,
     return c;
 }
 
+std::vector<DefCampo> caselleOpzioni(Posizione pos, std::span<const CasellaOpzione> caselle) {
+    std::vector<DefCampo> r;
+    for (const CasellaOpzione& c : caselle)
+        r.push_back(bit(c.chiave, pos, c.maschera, c.testo, c.id));
+    return r;
+}
+
 DefCampo giorniSettimana(std::string chiave, Posizione pos, std::string didascalia, int id) {
     return caselle(std::move(chiave), pos, std::move(didascalia), id,
                    {{"Lu", 182},

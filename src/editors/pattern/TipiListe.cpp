@@ -56,7 +56,8 @@ class ListaBase : public TipoNumerico {
     std::string_view controllo() const override { return "lista"; }
     virtual std::span<const VoceLista> italiane(const Contesto&) const { return {}; }
 
-    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto& c) const override {
+    Valore carica(const Immagine& img, const Posizione& p, int i,
+                  const Contesto& c) const override {
         Valore v = TipoNumerico::carica(img, p, i, c);
         v.valido = ammesso(v.numero, c);
         return v;
@@ -125,6 +126,14 @@ class Radio : public Lista {
     }
     bool daScrivere(const Valore& v) const override {
         return v.valido || (!conserva_ && mostra_ >= 0);
+    }
+    // The text of the button shown, also for a code no button has.
+    std::string testo(const Valore& v, const Contesto& c) const override {
+        auto mostrato = codiceMostrato(v, c);
+        if (mostrato)
+            for (const VoceMostrata& m : voci(c))
+                if (m.codice == *mostrato) return m.testo;
+        return "";
     }
     void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
                    const Contesto& c) const override {
@@ -216,8 +225,8 @@ DefCampo listaDinamica(std::string chiave, Posizione pos, std::string didascalia
 DefCampo radio(std::string chiave, Posizione pos, std::span<const VoceLista> voci,
                int mostraSeSconosciuto, bool conservaSconosciuto) {
     return campoDi(std::move(chiave),
-                   std::make_shared<Radio>(voci, mostraSeSconosciuto, conservaSconosciuto), pos,
-                   "", 0);
+                   std::make_shared<Radio>(voci, mostraSeSconosciuto, conservaSconosciuto), pos, "",
+                   0);
 }
 
 DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> maschere,

@@ -13,8 +13,9 @@ Valore TipoCampo::risposta(uint32_t scelto, const Valore&, const Contesto&) cons
     return v;
 }
 
-void TipoCampo::impronta(Impronta& impronta, const Posizione& p, int indice, const Contesto&) const {
-    if (haValore()) aggiungiImpronta(impronta, p, indice);
+void TipoCampo::impronta(Impronta& impronta, const Posizione& p, int indice,
+                         const Contesto&) const {
+    if (haValore() && memorizzato()) aggiungiImpronta(impronta, p, indice);
 }
 
 }  // namespace talven::editors

@@ -51,6 +51,9 @@ class TipoCampo {
     // False for what shows no value of its own (row lists, buttons): the command line and
     // the reports skip it.
     virtual bool haValore() const { return true; }
+    // False for a value worked out from the image and never stored (a computed text): it has
+    // no bytes of its own, and its raw form is its text.
+    virtual bool memorizzato() const { return true; }
 
     virtual Valore carica(const Immagine& img, const Posizione& p, int indice,
                           const Contesto& c) const = 0;

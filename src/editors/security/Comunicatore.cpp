@@ -299,7 +299,7 @@ DefEditore definizioneComunicatore() {
          opzione("scavalcamentoSegreteria", kOpzioniB, 0x08, "Scavalcamento segreteria"),
          opzione("pausaPrimaCifra", kOpzioniC, 0x08, "Inserisci pausa dopo la prima cifra"),
          numeriAbbinati("forzaturaPstn", kForzaturaPstn, "", 0, "Forzatura PSTN")});
-    inRiquadro(c, "Lingua", {lista("lingua", byteCom(kLingua), "Lingua", 0, kLingue)});
+    inRiquadro(c, "Lingua", {lista("lingua", byteCom(kLingua), "Lingua", 508, kLingue)});
     inRiquadro(
         c, "Telegestione",
         {opzione("telegestioneAbilitata", kOpzioniA, 0x01, "Abilitata"),
@@ -375,7 +375,7 @@ DefEditore definizioneComunicatore() {
     e.riquadri = {{kRiquadroNumeri, 0, numeri, 0, 5},
                   {"Chiamate vocali", 0, chiamate, 0, 1},
                   {"Chiamate su linea telefonica", 0, chiamate, 0, 1},
-                  {"Lingua", 0, chiamate, 0, 1},
+                  {"Lingua", 508, chiamate, 0, 1},
                   {"Telegestione", 0, chiamate, 1, 1},
                   {"Codici", 0, chiamate, 1, 1},
                   {"Funzione RAPINA", 0, chiamate, 2, 1},
@@ -384,7 +384,7 @@ DefEditore definizioneComunicatore() {
                   {"SIM prepagate", 0, varie, 0, 1},
                   {"Testo base SMS e modem", 0, varie, 0, 1},
                   {"Contact ID", 0, varie, 0, 1},
-                  {"Varie", 0, varie, 1, 1},
+                  {"Varie", 594, varie, 1, 1},
                   {"Codici 4-2", 0, varie, 2, 1}};
     e.regole = {escludono({"tim", "vodafone", "wind"})};
     return e;

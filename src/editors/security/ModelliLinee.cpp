@@ -5,6 +5,7 @@
 #include "common/Bytes.h"
 #include "editors/pattern/Riferimenti.h"
 #include "model/DocumentoTalven.h"
+#include "model/LimitiPeriferiche.h"
 #include "text/CampiTesto.h"
 #include "text/Gruppi.h"
 
@@ -126,7 +127,7 @@ Immagine espansione(DocumentoTalven& doc, int numero) {
 }
 // Expansions of each kind the panel takes: 16 on Korval, 2 on Korval lite, 256 on Vestra.
 int espansioniDi(const Pannello& p) {
-    return p.vestra ? int(kMaxEspansioniVestra) : p.lite ? 2 : int(kMaxEspansioniKorval);
+    return espansioniDelModello(p.vestra, p.lite);
 }
 }  // namespace
 
@@ -164,12 +165,19 @@ std::unique_ptr<RiassuntoLinee> apriRiassuntoLineeIbra(DocumentoTalven& doc, int
 
 void aggiungiSezioniLinee(std::vector<Sezione>& sezioni) {
     DimensioneVoci input{"Input", [](const Pannello&) { return kNumeroLinee; }};
-    sezioni.push_back({"inputs", kTitoloLineaKV, 563, Entrambi, {input},
+    sezioni.push_back({"inputs",
+                       kTitoloLineaKV,
+                       563,
+                       Entrambi,
+                       {input},
                        [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
                            return std::unique_ptr<ModelloEditore>(
                                apriLineaKV(d, v[0], std::move(segna)));
                        }});
-    sezioni.push_back({"expansion-inputs", kTitoloLineaIbra, 636, Entrambi,
+    sezioni.push_back({"expansion-inputs",
+                       kTitoloLineaIbra,
+                       636,
+                       Entrambi,
                        {{kEtichettaIbra, espansioniDi}, input},
                        [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
                            return std::unique_ptr<ModelloEditore>(

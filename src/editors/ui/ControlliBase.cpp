@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/ui/Messaggi.h"
@@ -189,7 +190,7 @@ class Radio : public Base {
     bool conEtichetta() const override { return !c_.didascalia.empty(); }
     QWidget* fuoco() override { return bottoni_.empty() ? colonna_ : bottoni_.front().first; }
     void abilita(bool on) override {
-        for (auto& [r, codice] : bottoni_) r->setEnabled(on);
+        for (auto& [r, codice] : bottoni_) r->setEnabled(on && m_.voceAbilitata(c_, codice));
     }
     void mostra() override {
         inSilenzio([&] {
@@ -459,6 +460,89 @@ class Pulsante : public Base {
     QPushButton* pulsante_;
 };
 
+// A computed text: one line, read-only.
+class TestoCalcolato : public Base {
+  public:
+    explicit TestoCalcolato(ContestoControllo& c) : Base(c), edit_(new QLineEdit(c.dialogo)) {
+        edit_->setObjectName(qsv(chiave_));
+        edit_->setReadOnly(true);
+        edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(QString(28, 'M')));
+    }
+    QWidget* widget() override { return edit_; }
+    QWidget* fuoco() override { return edit_; }
+    void abilita(bool on) override { edit_->setEnabled(on); }
+    void mostra() override { edit_->setText(qsv(m_.testoCampo(chiave_))); }
+
+  private:
+    QLineEdit* edit_;
+};
+
+// A computed list: one row per line of the text, columns at its tabs; read-only. Its caption
+// goes above it, unless a box already carries one.
+class ElencoCalcolato : public Base {
+  public:
+    explicit ElencoCalcolato(ContestoControllo& c) : Base(c), riquadro_(new QWidget(c.dialogo)) {
+        auto* v = new QVBoxLayout(riquadro_);
+        v->setContentsMargins(0, 0, 0, 0);
+        if (!c_.didascalia.empty() && c_.riquadro.empty()) {
+            etichetta_ = new QLabel(riquadro_);
+            v->addWidget(etichetta_);
+        }
+        lista_ = new QTreeWidget(riquadro_);
+        lista_->setObjectName(qsv(chiave_));
+        lista_->setRootIsDecorated(false);
+        lista_->setHeaderHidden(true);
+        lista_->setUniformRowHeights(true);
+        lista_->setSelectionMode(QAbstractItemView::NoSelection);
+        lista_->setMinimumSize(lista_->fontMetrics().horizontalAdvance(QString(24, 'M')), 140);
+        v->addWidget(lista_, 1);
+    }
+    QWidget* widget() override { return riquadro_; }
+    bool conEtichetta() const override { return false; }
+    QWidget* fuoco() override { return lista_; }
+    void abilita(bool on) override {
+        lista_->setEnabled(on);
+        if (etichetta_) etichetta_->setEnabled(on);
+    }
+    void impostaEtichetta(const QString& t) override {
+        if (etichetta_) etichetta_->setText(t);
+    }
+    void mostra() override {
+        lista_->clear();
+        QString testo = qsv(m_.testoCampo(chiave_));
+        int colonne = 1;
+        if (!testo.isEmpty())
+            for (const QString& riga : testo.split('\n')) {
+                QStringList parti = riga.split('\t');
+                colonne = std::max(colonne, int(parti.size()));
+                lista_->addTopLevelItem(new QTreeWidgetItem(parti));
+            }
+        lista_->setColumnCount(colonne);
+        for (int k = 0; k < colonne; ++k) lista_->resizeColumnToContents(k);
+    }
+
+  private:
+    QWidget* riquadro_;
+    QLabel* etichetta_ = nullptr;
+    QTreeWidget* lista_;
+};
+
+// A fixed text beside its caption.
+class TestoFisso : public Base {
+  public:
+    explicit TestoFisso(ContestoControllo& c)
+        : Base(c), testo_(new QLabel(qsv(testoDiTestoFisso(c.campo)), c.dialogo)) {
+        testo_->setObjectName(qsv(chiave_));
+    }
+    QWidget* widget() override { return testo_; }
+    QWidget* fuoco() override { return testo_; }
+    void abilita(bool on) override { testo_->setEnabled(on); }
+    void mostra() override {}
+
+  private:
+    QLabel* testo_;
+};
+
 template <typename C>
 CreaControllo crea() {
     return [](ContestoControllo& c) { return std::make_unique<C>(c); };
@@ -476,6 +560,9 @@ void registraControlliBase() {
     registraControllo("ora", crea<Ora>());
     registraControllo("orarioSettimana", crea<OrarioSettimana>());
     registraControllo("pulsante", crea<Pulsante>());
+    registraControllo("testoCalcolato", crea<TestoCalcolato>());
+    registraControllo("elencoCalcolato", crea<ElencoCalcolato>());
+    registraControllo("testoFisso", crea<TestoFisso>());
     registraControlloRighe();
 }
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "app/ui/Messaggi.h"
+#include "app/ui/Registro.h"
+#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
@@ -108,7 +110,20 @@ class Righe : public Controllo {
         }
         if (!a.conferma.empty() && !canale.domanda(kTitoloRichiestaConferma, a.conferma)) return;
         bool cambiato = false;
-        if (a.editore) {
+        if (a.sceglie && r >= 0 && size_t(r) < def_.campi.size()) {
+            const std::string& campo = def_.campi[size_t(r)];
+            auto richiesta = m_.richiestaScelta(campo);
+            const Sceglitore* s = richiesta ? sceltaRegistrata(richiesta->tipo) : nullptr;
+            if (!s) {
+                canale.messaggio(kTitoloComandoNonEseguibile, kDialogoNonDisponibile,
+                                 Icona::Errore);
+                return;
+            }
+            if (auto scelto = (*s)(dialogo_, *richiesta)) {
+                m_.rispostaScelta(campo, *scelto);
+                cambiato = true;
+            }
+        } else if (a.editore) {
             DialogoEditore d(a.editore(m_, r), dialogo_);
             cambiato = d.exec() == QDialog::Accepted;
         } else if (a.esegui) {

@@ -12,11 +12,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <set>
 
-#include "app/ui/DocumentoKv.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
+#include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
 #include "text/Lingua.h"
@@ -54,10 +55,6 @@ Pagina nuovaPagina(QWidget* genitore) {
 }
 
 }  // namespace
-
-std::function<void()> segnaModificatoDi(DocumentoKv& documento) {
-    return [&documento] { documento.segnaModificato(); };
-}
 
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : QDialog(genitore), posseduto_(std::move(modello)), modello_(*posseduto_) {
@@ -111,9 +108,15 @@ void DialogoEditore::costruisci() {
         return pagine[r && !r->pagina.empty() ? r->pagina : nomiPagine[0]];
     };
 
+    // Fields that a row list shows as its rows get no control of their own.
+    std::set<std::string> inRighe;
+    for (const DefCampo& c : def.campi)
+        if (const DefRighe* r = defRighe(c)) inRighe.insert(r->campi.begin(), r->campi.end());
+
     std::map<std::string, QGridLayout*> griglie;
     std::map<std::string, int> posti;
     for (const DefCampo& c : def.campi) {
+        if (inRighe.count(c.chiave)) continue;
         QGridLayout* griglia = nullptr;
         QWidget* genitoreControllo = this;
         const DefRiquadro* r = c.riquadro.empty() ? nullptr : modello_.riquadro(c.riquadro);
@@ -140,19 +143,21 @@ void DialogoEditore::costruisci() {
         Legame& l = legami_[c.chiave];
         l.controllo = creaControllo(contesto);
         QWidget* w = l.controllo->widget();
+        w->setParent(genitoreControllo);
         if (!c.unita.empty()) {
-            // The unit after the control: "0..255 minuti".
-            auto* riga = new QWidget;
+            // The unit follows the control on the same line.
+            auto* riga = new QWidget(genitoreControllo);
             auto* h = new QHBoxLayout(riga);
             h->setContentsMargins(0, 0, 0, 0);
+            // The control keeps its width beside the unit.
             w->setMinimumWidth(std::min(w->sizeHint().width(), w->maximumWidth()));
             h->addWidget(w);
-            l.unita = new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita));
+            l.unita =
+                new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita), riga);
             h->addWidget(l.unita);
             h->addStretch();
             w = riga;
         }
-        w->setParent(genitoreControllo);
         if (l.controllo->conEtichetta()) l.etichetta = new QLabel(qsv(modello_.etichetta(c)));
         if (!griglia) {
             if (l.etichetta)
@@ -165,7 +170,12 @@ void DialogoEditore::costruisci() {
         int colonne = r ? std::max(1, r->colonne) : 1;
         int& posto = posti[c.riquadro];
         int riga = posto / colonne, colonna = 2 * (posto % colonne);
-        if (l.etichetta) {
+        if (r && r->etichetteSopra) {
+            // The caption heads the control's column.
+            if (l.etichetta)
+                griglia->addWidget(l.etichetta, 2 * riga, colonna / 2, Qt::AlignHCenter);
+            griglia->addWidget(w, 2 * riga + 1, colonna / 2);
+        } else if (l.etichetta) {
             griglia->addWidget(l.etichetta, riga, colonna);
             griglia->addWidget(w, riga, colonna + 1);
         } else {
@@ -193,8 +203,11 @@ void DialogoEditore::costruisci() {
 
 void DialogoEditore::aggiornaStato() {
     for (const DefCampo& c : modello_.definizione().campi) {
-        Legame& l = legami_[c.chiave];
-        bool on = modello_.abilitato(c);
+        auto it = legami_.find(c.chiave);
+        if (it == legami_.end()) continue;
+        Legame& l = it->second;
+        // A computed text is read-only anyway: it reads as active wherever it applies.
+        bool on = c.tipo->memorizzato() ? modello_.abilitato(c) : modello_.attivo(c);
         QString testo = qsv(modello_.etichetta(c));
         if (l.etichetta) {
             l.etichetta->setEnabled(on);
@@ -202,8 +215,8 @@ void DialogoEditore::aggiornaStato() {
         } else {
             l.controllo->impostaEtichetta(testo);
         }
-        l.controllo->abilita(on);
         if (l.unita) l.unita->setEnabled(on);
+        l.controllo->abilita(on);
     }
     for (auto& [nome, box] : riquadri_) box->setEnabled(modello_.riquadroAbilitato(nome));
 }
@@ -252,6 +265,11 @@ QWidget* DialogoEditore::controllo(const std::string& chiave) const {
 QLabel* DialogoEditore::etichetta(const std::string& chiave) const {
     auto it = legami_.find(chiave);
     return it == legami_.end() ? nullptr : it->second.etichetta;
+}
+
+QLabel* DialogoEditore::unita(const std::string& chiave) const {
+    auto it = legami_.find(chiave);
+    return it == legami_.end() ? nullptr : it->second.unita;
 }
 
 QPushButton* DialogoEditore::pulsanteCambia(const std::string& chiave) const {

@@ -7,7 +7,6 @@
 // has a close button only.
 
 #include <QDialog>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,16 +21,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace talven {
-class DocumentoKv;
-}
-
 namespace talven::editors {
 
 class Controllo;
-
-// What marks `documento` modified, for the model a dialog opens on it.
-std::function<void()> segnaModificatoDi(DocumentoKv& documento);
 
 class DialogoEditore : public QDialog {
     Q_OBJECT
@@ -44,6 +36,7 @@ class DialogoEditore : public QDialog {
     // its chooser button, its radio buttons and check boxes, and a box, for tests.
     QWidget* controllo(const std::string& chiave) const;
     QLabel* etichetta(const std::string& chiave) const;
+    QLabel* unita(const std::string& chiave) const;
     QPushButton* pulsanteCambia(const std::string& chiave) const;
     std::vector<QRadioButton*> radio(const std::string& chiave) const;
     std::vector<QCheckBox*> caselle(const std::string& chiave) const;

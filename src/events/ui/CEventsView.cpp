@@ -4,33 +4,36 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "app/ui/CProgressDlg.h"
+#include "app/ui/CampoSolaLettura.h"
 #include "app/ui/DialoghiCodiceFile.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
 #include "common/Clock.h"
 #include "events/CsvEventi.h"
 #include "events/MessaggiEventi.h"
+#include "events/SommarioEvento.h"
 #include "events/StampaEventi.h"
 #include "events/ui/CDialogDettagliEvento.h"
 #include "events/ui/DocumentoEvn.h"
 #include "events/ui/SceltaEventi.h"
 #include "events/ui/TestiEventiUi.h"
+#include "text/ui/DisegnoPagine.h"
 
 namespace talven {
 
@@ -38,38 +41,76 @@ int ModelloListaEventi::rowCount(const QModelIndex& p) const {
     return p.isValid() ? 0 : lista_.eventiVisualizzati();
 }
 
+int ModelloListaEventi::columnCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : kNumeroColonne;
+}
+
 QVariant ModelloListaEventi::data(const QModelIndex& i, int ruolo) const {
-    if (ruolo != Qt::DisplayRole || !i.isValid() || i.row() >= lista_.eventiVisualizzati())
-        return {};
-    // The line's tab becomes spaces: item views do not expand tabs.
-    return qs(lista_.righe()[size_t(i.row())]).replace('\t', "    ");
+    if (!i.isValid() || i.row() >= lista_.eventiVisualizzati()) return {};
+    const std::string& riga = lista_.righe()[size_t(i.row())];
+    if (ruolo == Qt::UserRole) return qs(riga);
+    if (ruolo == Qt::TextAlignmentRole)
+        return i.column() == Numero ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    if (ruolo != Qt::DisplayRole) return {};
+    const ColonneSommario c = colonneSommario(riga);
+    const std::string_view parti[] = {c.numero, c.data, c.ora, c.testo};
+    const std::string_view t = parti[std::clamp(i.column(), 0, int(kNumeroColonne) - 1)];
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+
+QVariant ModelloListaEventi::headerData(int sezione, Qt::Orientation o, int ruolo) const {
+    if (o != Qt::Horizontal || ruolo != Qt::DisplayRole) return {};
+    switch (sezione) {
+        case Numero:
+            return QString(testi::kColonnaNumero);
+        case Data:
+            return testoUi(testi::kData, 35);
+        case Ora:
+            return QString(testi::kPaneOra);
+        case Testo:
+            return testoUi(testi::kColonnaEvento, 391);
+        default:
+            return {};
+    }
 }
 
 CEventsView::CEventsView(DocumentoEvn& documento, QWidget* genitore)
     : QWidget(genitore), documento_(documento) {
     setObjectName("CEventsView");
     modello_ = new ModelloListaEventi(lista_, this);
-    vistaLista_ = new QListView(this);
+    vistaLista_ = new QTreeView(this);
     vistaLista_->setObjectName("elenco");
     vistaLista_->setModel(modello_);
-    vistaLista_->setUniformItemSizes(true);
+    vistaLista_->setRootIsDecorated(false);
+    vistaLista_->setItemsExpandable(false);
+    vistaLista_->setUniformRowHeights(true);
+    vistaLista_->setAllColumnsShowFocus(true);
     vistaLista_->setSelectionMode(QAbstractItemView::SingleSelection);
+    vistaLista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     vistaLista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vistaLista_->setMinimumSize(560, 300);
-    connect(vistaLista_, &QListView::doubleClicked, this, &CEventsView::dettagli);
+    // Columns as wide as their widest value, so every row starts its text at the same place.
+    const QFontMetrics fm = vistaLista_->fontMetrics();
+    const int margine = 3 * fm.averageCharWidth();
+    vistaLista_->setColumnWidth(ModelloListaEventi::Numero,
+                                fm.horizontalAdvance("32766") + margine);
+    vistaLista_->setColumnWidth(ModelloListaEventi::Data,
+                                fm.horizontalAdvance("00/00/00") + margine);
+    vistaLista_->setColumnWidth(ModelloListaEventi::Ora,
+                                fm.horizontalAdvance("00:00:00") + margine);
+    vistaLista_->header()->setStretchLastSection(true);
+    vistaLista_->setMinimumSize(620, 300);
+    vistaLista_->installEventFilter(this);
+    connect(vistaLista_, &QTreeView::doubleClicked, this, &CEventsView::dettagli);
 
     auto* sinistra = new QVBoxLayout;
     sinistra->addWidget(new QLabel(testoUi(testi::kElencoEventi, 379), this));
     sinistra->addWidget(vistaLista_, 1);
 
-    nelBuffer_ = new QLineEdit(this);
-    visualizzati_ = new QLineEdit(this);
+    nelBuffer_ = new CampoSolaLettura(this);
+    visualizzati_ = new CampoSolaLettura(this);
     nelBuffer_->setObjectName("nelBuffer");
     visualizzati_->setObjectName("visualizzati");
-    for (QLineEdit* c : {nelBuffer_, visualizzati_}) {
-        c->setReadOnly(true);
-        c->setMaximumWidth(80);
-    }
+    for (CampoSolaLettura* c : {nelBuffer_, visualizzati_}) c->setMaximumWidth(80);
     auto* contatori = new QGridLayout;
     contatori->addWidget(new QLabel(testoUi(testi::kEventiNelBuffer, 381), this), 0, 0);
     contatori->addWidget(nelBuffer_, 0, 1);
@@ -138,8 +179,8 @@ void CEventsView::ricostruisci() {
         lista_.ricostruisci(documento_.modello(), &progresso);
     }
     modello_->ricarica();
-    nelBuffer_->setText(QString::number(documento_.modello().numeroEventi));
-    visualizzati_->setText(QString::number(lista_.eventiVisualizzati()));
+    nelBuffer_->mostra(QString::number(documento_.modello().numeroEventi));
+    visualizzati_->mostra(QString::number(lista_.eventiVisualizzati()));
 }
 
 QString CEventsView::eventiNelBuffer() const {
@@ -147,6 +188,17 @@ QString CEventsView::eventiNelBuffer() const {
 }
 QString CEventsView::eventiVisualizzati() const {
     return visualizzati_->text();
+}
+
+bool CEventsView::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == vistaLista_ && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            dettagli();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void CEventsView::dettagli() {
@@ -222,20 +274,9 @@ bool CEventsView::esportaCsvSu(const QString& percorso) {
 
 void CEventsView::stampaSu(QPrinter& stampante) const {
     stampante.setDocName(kNomeLavoroStampaEventi);
-    QPainter p;
-    if (!p.begin(&stampante)) return;
-    // The device's own font; one line is its height plus the external leading.
-    const QFontMetrics fm(p.font(), &stampante);
-    const int h = std::max(1, fm.lineSpacing());
-    const int righe =
-        stampante.pageLayout().paintRectPixels(stampante.resolution()).height() / h - 1;
-    const auto pagine = impaginaEventi(documento_.modello(), lista_, righe, orologio()());
-    for (size_t i = 0; i < pagine.size(); ++i) {
-        if (i > 0) stampante.newPage();
-        for (const RigaStampata& r : pagine[i].righe)
-            p.drawText(0, r.riga * h + fm.ascent(), qs(r.testo));
-    }
-    p.end();
+    disegnaPagine(stampante, [this](const FormatoPagina& f) {
+        return impaginaEventi(documento_.modello(), lista_, f, orologio()());
+    });
 }
 
 }  // namespace talven

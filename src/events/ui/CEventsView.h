@@ -1,31 +1,36 @@
 #pragma once
-// The events window: the list of the selected events (one summary line each, a model/view list
-// so tens of thousands of lines scroll smoothly), the two counters, selection, details, printing,
-// the CSV export, the file code and the panel model.
+// The events window: the list of the selected events (one summary line each, shown in columns
+// of number, date, time and text; a model/view list so tens of thousands of lines scroll
+// smoothly), the two counters, selection, details, printing, the CSV export, the file code and
+// the panel model.
 
-#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <QWidget>
 
 #include "events/SelezioneEventi.h"
 
-class QLineEdit;
-class QListView;
+class QTreeView;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
 
 namespace talven {
 
+class CampoSolaLettura;
 class DocumentoEvn;
 
-// The lines of a ListaEventi as a list model; texts are converted only when shown.
-class ModelloListaEventi : public QAbstractListModel {
+// The lines of a ListaEventi as a table of four columns (number, date, time, text); texts are
+// converted only when shown. Qt::UserRole gives the whole line as it was built.
+class ModelloListaEventi : public QAbstractTableModel {
     Q_OBJECT
   public:
+    enum Colonna { Numero, Data, Ora, Testo, kNumeroColonne };
     explicit ModelloListaEventi(const ListaEventi& lista, QObject* genitore = nullptr)
-        : QAbstractListModel(genitore), lista_(lista) {}
+        : QAbstractTableModel(genitore), lista_(lista) {}
     int rowCount(const QModelIndex& p = {}) const override;
+    int columnCount(const QModelIndex& p = {}) const override;
     QVariant data(const QModelIndex& i, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation o, int ruolo) const override;
     void ricarica() {
         beginResetModel();
         endResetModel();
@@ -42,7 +47,7 @@ class CEventsView : public QWidget {
 
     DocumentoEvn& documento() const { return documento_; }
     const ListaEventi& lista() const { return lista_; }
-    QListView* vistaLista() const { return vistaLista_; }
+    QTreeView* vistaLista() const { return vistaLista_; }
     QString eventiNelBuffer() const;
     QString eventiVisualizzati() const;
 
@@ -58,6 +63,10 @@ class CEventsView : public QWidget {
     // Writes the listed events as CSV to `percorso`; false, after saying why, when it could not.
     bool esportaCsvSu(const QString& percorso);
 
+  protected:
+    // Enter on a row opens its details, as a double click does.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
   private:
     void ricostruisci();
     void aggiornaDaDocumento();
@@ -65,9 +74,9 @@ class CEventsView : public QWidget {
     DocumentoEvn& documento_;
     ListaEventi lista_;
     ModelloListaEventi* modello_;
-    QListView* vistaLista_;
-    QLineEdit* nelBuffer_;
-    QLineEdit* visualizzati_;
+    QTreeView* vistaLista_;
+    CampoSolaLettura* nelBuffer_;
+    CampoSolaLettura* visualizzati_;
     QRadioButton* korval_;
     QRadioButton* vestra_;
 };

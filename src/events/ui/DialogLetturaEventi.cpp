@@ -118,6 +118,12 @@ void CDialogLetturaMemoriaStorica::aggiornaAbilitazioni() {
 }
 
 void CDialogLetturaMemoriaStorica::accept() {
+    // A missing or malformed code is refused here, before any conversation starts.
+    if (!codiceUtenteAccettabile(this, codice_->text())) {
+        codice_->setFocus();
+        codice_->selectAll();
+        return;
+    }
     OpzioniLetturaEventi o;
     o.codiceUtente = codice_->text().toStdString();
     o.soloPeriodo = periodo_->isChecked();

@@ -81,9 +81,10 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
     for (int i = 0; i < 2; ++i) {
         auto* box = new QGroupBox(
             i == 0 ? testoUi(testi::kInizioRicerca, 482) : testoUi(testi::kFineRicerca, 483), this);
+        // Created in the order shown, which is the Tab order: day, month, year.
         giorno_[i] = new CampoIntero(0, 31, box);
-        anno_[i] = new CampoIntero(0, 99, box);
         mese_[i] = new QComboBox(box);
+        anno_[i] = new CampoIntero(0, 99, box);
         giorno_[i]->impostaValore(0);
         anno_[i]->impostaValore(0);
         for (int m = 0; m < 12; ++m) mese_[i]->addItem(testoUi(kMesi[m], 10 + m));
@@ -131,15 +132,23 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
                 default:
                     break;
             }
+            mostraScelte();
         });
         if (d.pulsante) {
             pulsanti_[t] = new QPushButton(traduci(d.pulsante, d.idPulsante), boxTipi);
             pulsanti_[t]->setObjectName(QString("scelta%1").arg(t));
             g->addWidget(pulsanti_[t], t, 1);
             connect(pulsanti_[t], &QPushButton::clicked, this, [this, t] { scegli(Tipo(t)); });
+            // What the chooser holds, beside its button.
+            scelte_[t] = new QLabel(boxTipi);
+            scelte_[t]->setObjectName(QString("scelto%1").arg(t));
+            scelte_[t]->setMinimumWidth(scelte_[t]->fontMetrics().horizontalAdvance(
+                QString(testi::kIboIbra) + " 256  " + testi::kInputNr + " 16"));
+            g->addWidget(scelte_[t], t, 2);
         }
     }
     abilitaTipi();
+    mostraScelte();
 
     auto* radio = new QHBoxLayout;
     radio->addWidget(tutti_);
@@ -150,6 +159,36 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
     l->addLayout(radio);
     l->addWidget(boxTipi);
     l->addWidget(pulsantiOkCancel(this));
+}
+
+QString CDialogRicercaEventiPerData::testoScelta(Tipo t) const {
+    switch (t) {
+        case Linea: {
+            const uint16_t r = criteri_.lineaScelta;
+            if (!r) return {};
+            if (!(r & 0x8000))
+                return QString("%1  %2 %3").arg(testi::kKorvalVestra, testi::kInputNr).arg(r);
+            return QString("%1 %2  %3 %4")
+                .arg(testi::kIboIbra)
+                .arg((r & 0xFF) + 1)
+                .arg(testi::kInputNr)
+                .arg(((r >> 8) & 0x7F) + 1);
+        }
+        case Canale:
+            return criteri_.canaleScelto ? QString::number(criteri_.canaleScelto) : QString();
+        case AlimEspansioni:
+            return criteri_.espansioneScelta ? QString::number(criteri_.espansioneScelta)
+                                             : QString();
+        case DigitazioniCodice:
+            return criteri_.utenteScelto ? QString::number(criteri_.utenteScelto) : QString();
+        default:
+            return {};
+    }
+}
+
+void CDialogRicercaEventiPerData::mostraScelte() {
+    for (int t = 0; t < kNumeroTipi; ++t)
+        if (scelte_[t]) scelte_[t]->setText(testoScelta(Tipo(t)));
 }
 
 void CDialogRicercaEventiPerData::abilitaTipi() {
@@ -207,6 +246,7 @@ void CDialogRicercaEventiPerData::scegli(Tipo t) {
             return;
     }
     if (nuovo) caselle_[t]->setChecked(true);
+    mostraScelte();
 }
 
 void CDialogRicercaEventiPerData::accept() {

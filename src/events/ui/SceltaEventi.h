@@ -64,9 +64,12 @@ class CDialogRicercaEventiPerData : public QDialog {
     QRadioButton* seleziona() const { return seleziona_; }
     // The chooser of a type box (Linea, Canale, AlimEspansioni, DigitazioniCodice).
     void scegli(Tipo t);
+    // What the chooser of a type box holds, as shown beside its button ("" when nothing).
+    QString testoScelta(Tipo t) const;
 
   private:
     void abilitaTipi();
+    void mostraScelte();
 
     CampoIntero* giorno_[2];
     QComboBox* mese_[2];
@@ -75,6 +78,7 @@ class CDialogRicercaEventiPerData : public QDialog {
     QRadioButton* seleziona_;
     std::array<QCheckBox*, kNumeroTipi> caselle_{};
     std::array<QPushButton*, kNumeroTipi> pulsanti_{};
+    std::array<QLabel*, kNumeroTipi> scelte_{};
     CriteriSelezione criteri_;
 };
 

@@ -18,6 +18,9 @@ inline constexpr const char* kEsportaCsv = "Esporta CSV";
 inline constexpr const char* kFiltroCsv = "File CSV (*.csv)";
 inline constexpr const char* kSistema = "Sistema";
 inline constexpr const char* kDettagliTitolo = "Dettagli evento";  // 340
+// Columns of the list.
+inline constexpr const char* kColonnaNumero = "N.";
+inline constexpr const char* kColonnaEvento = "Evento";  // 391
 
 // Selection dialog.
 inline constexpr const char* kSelezioneTitolo = "Selezione eventi per data e per tipo";  // 481

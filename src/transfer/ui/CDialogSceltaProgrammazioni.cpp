@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/CampoIntero.h"
+#include "transfer/ui/Conversazione.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
 namespace talven {
@@ -195,6 +196,12 @@ CampoIntero* CDialogSceltaProgrammazioni::campoA(const QString& didascalia) cons
 }
 
 void CDialogSceltaProgrammazioni::accept() {
+    // A missing or malformed code is refused here, before any conversation starts.
+    if (!codiceUtenteAccettabile(this, codice_->text())) {
+        codice_->setFocus();
+        codice_->selectAll();
+        return;
+    }
     SceltaProgrammazioni s;
     s.tutto = tutto_->isChecked();
     if (!s.tutto) {

@@ -11,11 +11,12 @@
 #include <ctime>
 
 #include "app/ui/CampoIntero.h"
+#include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
 #include "common/Clock.h"
-#include "link/Frame.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 #include "transfer/ui/Conversazione.h"
+#include "transfer/ui/StatoVista.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
 namespace talven {
@@ -24,35 +25,42 @@ namespace {
 QString u(const char* s) {
     return QString::fromUtf8(s);
 }
+// The catalogue texts of this dialog: the days from Sunday (22), the months from January (10).
+constexpr int kIdDomenica = 22;
+constexpr int kIdGennaio = 10;
 }  // namespace
 
 CDialogSetupOrologio::CDialogSetupOrologio(QWidget* genitore, uint8_t tipoCentrale)
     : QDialog(genitore), tipoCentrale_(tipoCentrale) {
-    setWindowTitle(u(msg::kTitoloSetupOrologio));
+    setWindowTitle(testoUi(msg::kTitoloSetupOrologio, 29));
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    codice_ = new QLineEdit;
+    // The code that last logged in from this view, as the transfers offer it.
+    codice_ = new QLineEdit(codiceRicordato(genitore));
+    codice_->setObjectName("codice");
     codice_->setEchoMode(QLineEdit::Password);
     codice_->setMaxLength(8);
-    f->addRow(u(testi::kCodice), codice_);
-    auto numero = [&](const char* testo, int minimo, int massimo) {
+    f->addRow(testoUi(testi::kCodice, 30), codice_);
+    auto numero = [&](const char* testo, int id, int minimo, int massimo) {
         auto* c = new CampoIntero(minimo, massimo);
         c->setMaximumWidth(60);
-        f->addRow(u(testo), c);
+        f->addRow(testoUi(testo, id), c);
         connect(c, &QLineEdit::textEdited, this, [this] { smettiDiSeguire(); });
         return c;
     };
-    ore_ = numero(testi::kOre, 0, 23);
-    minuti_ = numero(testi::kMinuti, 0, 59);
-    secondi_ = numero(testi::kSecondi, 0, 59);
+    ore_ = numero(testi::kOre, 31, 0, 23);
+    minuti_ = numero(testi::kMinuti, 32, 0, 59);
+    secondi_ = numero(testi::kSecondi, 33, 0, 59);
     giorno_ = new QComboBox;
-    for (const char* g : testi::kGiorni) giorno_->addItem(u(g));
-    f->addRow(u(testi::kGiorno), giorno_);
-    data_ = numero(testi::kData, 1, 31);
+    // Monday first, as the panel counts; the catalogue starts from Sunday.
+    for (int i = 0; i < 7; ++i)
+        giorno_->addItem(testoUi(testi::kGiorni[i], kIdDomenica + (i + 1) % 7));
+    f->addRow(testoUi(testi::kGiorno, 34), giorno_);
+    data_ = numero(testi::kData, 35, 1, 31);
     mese_ = new QComboBox;
-    for (const char* m : testi::kMesi) mese_->addItem(u(m));
-    f->addRow(u(testi::kMese), mese_);
-    anno_ = numero(testi::kAnno, 0, 99);
+    for (int i = 0; i < 12; ++i) mese_->addItem(testoUi(testi::kMesi[i], kIdGennaio + i));
+    f->addRow(testoUi(testi::kMese, 36), mese_);
+    anno_ = numero(testi::kAnno, 37, 0, 99);
     oraLegale_ = new QCheckBox(u(testi::kOraLegale));
     f->addRow(QString(), oraLegale_);
     for (auto* c : {giorno_, mese_})
@@ -63,8 +71,8 @@ CDialogSetupOrologio::CDialogSetupOrologio(QWidget* genitore, uint8_t tipoCentra
     leggiPc_ = new QPushButton(u(testi::kLeggiDaPc));
     leggiPc_->setCheckable(true);
     leggi_ = new QPushButton(u(testi::kLeggiDaCentrale));
-    programma_ = new QPushButton(u(testi::kProgramma));
-    auto* chiudi = new QPushButton(u(testi::kChiudi));
+    programma_ = new QPushButton(testoUi(testi::kProgramma, 38));
+    auto* chiudi = new QPushButton(testoUi(testi::kChiudi, 39));
     for (auto* b : {leggiPc_, leggi_, programma_, chiudi}) b->setAutoDefault(false);
     auto* riga = new QHBoxLayout;
     for (auto* b : {leggiPc_, leggi_, programma_, chiudi}) riga->addWidget(b);
@@ -153,15 +161,17 @@ std::optional<OrarioCentrale> CDialogSetupOrologio::orario(bool mostra) {
 
 void CDialogSetupOrologio::leggiDaCentrale() {
     smettiDiSeguire();
+    if (!codiceUtenteAccettabile(this, codice_->text())) return;
     const std::string codice = codice_->text().toStdString();
-    if (!codificaCodiceUtente(codice)) return;
     const OpzioniSessione opzioni = opzioniConversazione();
     std::optional<OrarioCentrale> letto;
     const uint8_t tipo = tipoCentrale_;
     eseguiConversazione(this, [&](UserChannel& canale) {
         letto = leggiOrologio(tipo, codice, canale, impostazioni(), opzioni);
     });
-    if (letto) mostraOrario(*letto);
+    if (!letto) return;
+    ricordaCodice(parentWidget(), codice_->text());
+    mostraOrario(*letto);
 }
 
 void CDialogSetupOrologio::programma() {
@@ -169,14 +179,16 @@ void CDialogSetupOrologio::programma() {
     smettiDiSeguire();
     auto o = orario(true);
     if (!o) return;
+    if (!codiceUtenteAccettabile(this, codice_->text())) return;
     const std::string codice = codice_->text().toStdString();
-    if (!codificaCodiceUtente(codice)) return;
     const OpzioniSessione opzioni = opzioniConversazione();
     const uint8_t tipo = tipoCentrale_;
     const OrarioCentrale da = *o;
+    bool inviato = false;
     eseguiConversazione(this, [&](UserChannel& canale) {
-        programmaOrologio(tipo, codice, da, canale, impostazioni(), opzioni);
+        inviato = programmaOrologio(tipo, codice, da, canale, impostazioni(), opzioni);
     });
+    if (inviato) ricordaCodice(parentWidget(), codice_->text());
 }
 
 }  // namespace talven

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "app/ui/Messaggi.h"
+#include "link/Frame.h"
+#include "link/MessaggiCollegamento.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
 namespace talven {
@@ -57,7 +59,8 @@ SegnoConversazione::~SegnoConversazione() {
 
 // ---- Channel ----------------------------------------------------------------------------------
 
-CanaleInterfaccia::CanaleInterfaccia(QWidget* contesto) : contesto_(contesto) {}
+CanaleInterfaccia::CanaleInterfaccia(QWidget* contesto, FinestraProgresso* progresso)
+    : contesto_(contesto), progresso_(progresso) {}
 
 template <typename F>
 void CanaleInterfaccia::sullInterfaccia(F&& f) {
@@ -68,18 +71,28 @@ void CanaleInterfaccia::sullInterfaccia(F&& f) {
         QMetaObject::invokeMethod(c, std::forward<F>(f), Qt::BlockingQueuedConnection);
 }
 
+void CanaleInterfaccia::nascondiProgresso() {
+    if (progresso_ && progresso_->isVisible()) progresso_->hide();
+}
+
 void CanaleInterfaccia::messaggio(const std::string& titolo, const std::string& testo,
                                   Icona icona) {
     // Once the person stopped the procedure, its failures are the stop's, not the panel's.
     if (annullato_) return;
     ++mostrati_;
-    sullInterfaccia([&] { mostraMessaggio(contesto_, qs(titolo), qs(testo), icona); });
+    sullInterfaccia([&] {
+        nascondiProgresso();
+        mostraMessaggio(contesto_, qs(titolo), qs(testo), icona);
+    });
 }
 
 bool CanaleInterfaccia::domanda(const std::string& titolo, const std::string& testo) {
     if (annullato_) return false;
     bool si = false;
-    sullInterfaccia([&] { si = chiediConferma(contesto_, qs(titolo), qs(testo)); });
+    sullInterfaccia([&] {
+        nascondiProgresso();
+        si = chiediConferma(contesto_, qs(titolo), qs(testo));
+    });
     return si;
 }
 
@@ -142,7 +155,7 @@ int FinestraProgresso::percento() const {
 
 void FinestraProgresso::termina() {
     terminata_ = true;
-    accept();
+    close();
 }
 
 void FinestraProgresso::richiediAnnullamento() {
@@ -164,6 +177,17 @@ void FinestraProgresso::reject() {
     richiediAnnullamento();
 }
 
+bool codiceUtenteAccettabile(QWidget* genitore, const QString& codice) {
+    const char* errore = codice.isEmpty() ? msg::kCodiceVuoto
+                         : !codificaCodiceUtente(codice.toStdString())
+                             ? msg::kCodiceNonValidoDigitato
+                             : nullptr;
+    if (!errore) return true;
+    mostraMessaggio(genitore, QString::fromUtf8(kTitoloImpossibileProseguire),
+                    QString::fromUtf8(errore), Icona::Errore);
+    return false;
+}
+
 // ---- Running a conversation -------------------------------------------------------------------
 
 EsitoConversazione eseguiConversazione(QWidget* genitore,
@@ -175,23 +199,34 @@ EsitoConversazione eseguiConversazione(QWidget* genitore,
 
     FinestraProgresso finestra(genitore);
     gFinestra = &finestra;
-    CanaleInterfaccia canale(&finestra);
-    canale.suProgresso = [&finestra](const QString& d, int p) { finestra.aggiorna(d, p); };
+    // Messages go over the document's window, with the progress window out of the way.
+    CanaleInterfaccia canale(genitore, &finestra);
+    canale.suProgresso = [&finestra](const QString& d, int p) {
+        finestra.aggiorna(d, p);
+        if (!finestra.terminata() && finestra.isHidden()) finestra.show();
+    };
     finestra.suAnnulla = [&canale] { canale.annulla(); };
 
     BloccoChiusure blocco;
     qApp->installEventFilter(&blocco);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
+    QEventLoop attesa;
     std::atomic<bool> finita{false};
     std::thread lavoro([&] {
         procedura(canale);
         finita = true;
         QMetaObject::invokeMethod(
-            &finestra, [&finestra] { finestra.termina(); }, Qt::QueuedConnection);
+            &finestra,
+            [&] {
+                finestra.termina();
+                attesa.quit();
+            },
+            Qt::QueuedConnection);
     });
-    finestra.exec();
-    // exec() returns only through termina(); still, never leave before the worker has ended.
+    finestra.show();
+    attesa.exec();
+    // The loop ends only once the worker is done; still, never leave before it has ended.
     while (!finita) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     lavoro.join();
 
@@ -202,6 +237,7 @@ EsitoConversazione eseguiConversazione(QWidget* genitore,
     if (esito.annullata)
         mostraMessaggio(genitore, QString::fromUtf8(kTitoloFineProcedura),
                         QString::fromUtf8(testi::kConversazioneInterrotta), Icona::Avviso);
+    riattivaFinestra(genitore);
     return esito;
 }
 

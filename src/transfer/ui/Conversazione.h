@@ -26,12 +26,16 @@ class QPushButton;
 
 namespace talven {
 
+class FinestraProgresso;
+
 // The procedure's channel when it runs on a worker thread: messages and questions go to message
-// boxes on the thread of `contesto`, progress to `suProgresso` there. From the interface thread
-// itself it shows them directly.
+// boxes on the thread of `contesto`, over its window, progress to `suProgresso` there. From the
+// interface thread itself it shows them directly. With a progress window, every message and
+// question first hides it (a report is never read over a live "Annulla"); the next progress
+// shows it again.
 class CanaleInterfaccia : public UserChannel {
   public:
-    explicit CanaleInterfaccia(QWidget* contesto);
+    explicit CanaleInterfaccia(QWidget* contesto, FinestraProgresso* progresso = nullptr);
     void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override;
     bool domanda(const std::string& titolo, const std::string& testo) override;
     void progresso(const std::string& didascalia, int percento) override;
@@ -46,20 +50,24 @@ class CanaleInterfaccia : public UserChannel {
   private:
     template <typename F>
     void sullInterfaccia(F&& f);
+    void nascondiProgresso();
     QPointer<QWidget> contesto_;
+    QPointer<FinestraProgresso> progresso_;
     std::atomic<bool> annullato_{false};
     std::atomic<int> mostrati_{0};
 };
 
 // The modal progress window: caption (initially "Attendere, prego..."), a 0-100 bar, the
-// percentage as " n %" and "Annulla".
+// percentage as " n %" and "Annulla". It is shown and hidden by the conversation, never run
+// with exec(): a message of the procedure hides it without ending anything.
 class FinestraProgresso : public QDialog {
     Q_OBJECT
   public:
     explicit FinestraProgresso(QWidget* genitore);
     void aggiorna(const QString& didascalia, int percento);
-    // The procedure ended: the window may close.
+    // The procedure ended: the window closes for good.
     void termina();
+    bool terminata() const { return terminata_; }
     QString didascalia() const;
     int percento() const;
     QPushButton* pulsanteAnnulla() const { return annulla_; }
@@ -84,9 +92,14 @@ struct EsitoConversazione {
 };
 
 // Runs `procedura` on a worker thread with a progress window over `genitore`; returns when it
-// ended. Refused (eseguita false) while another conversation runs.
+// ended, the progress window gone and the focus back on `genitore`. Its messages are shown over
+// `genitore`'s window. Refused (eseguita false) while another conversation runs.
 EsitoConversazione eseguiConversazione(QWidget* genitore,
                                        const std::function<void(UserChannel&)>& procedura);
+
+// The user code typed for a conversation, checked before anything starts: an empty code or one
+// that does not encode is refused with its message over `genitore` (false).
+bool codiceUtenteAccettabile(QWidget* genitore, const QString& codice);
 
 // True while a conversation runs anywhere in the program.
 bool conversazioneInCorso();

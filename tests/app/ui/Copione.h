@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -55,13 +54,6 @@ class Copione : public QObject {
     }
     static void scrivi(QWidget* w, const char* nome, const QString& testo) {
         w->findChild<QLineEdit*>(nome)->setText(testo);
-    }
-    // Types the text over the edit's own, key by key, as a person does (the edit has the focus).
-    static void digita(QWidget* w, const char* nome, const QString& testo) {
-        auto* e = w->findChild<QLineEdit*>(nome);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, testo);
     }
     // Records a message box's title and text, then closes it.
     static Passo messaggio(QString* titolo, QString* testo) {

@@ -13,12 +13,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
@@ -31,8 +35,11 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
+#include "app/ui/LarghezzaTitoli.h"
+#include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TipiDocumento.h"
+#include "app/ui/TraduzioniQt.h"
 #include "common/UserChannel.h"
 #include "text/Cp1252.h"
 
@@ -468,7 +475,10 @@ class WorkstationTest : public QObject {
                  QString("Non sono al momento previste ulteriori programmazioni per le "
                          "espansioni UTO/UTRA"));
         QVERIFY(premiLeggendo(v, 1344).startsWith("Prima di entrare nelle procedure di test"));
-        QVERIFY(premiLeggendo(v, 1042).contains("non è ancora disponibile"));
+        // A section without its editor says which one is missing, box included.
+        QCOMPARE(premiLeggendo(v, 1062),
+                 QString("La programmazione di \"Inputs (Espansioni Ibo / Ibra)\" non è ancora "
+                         "disponibile in questa versione di Talven."));
         // Later menu commands are present and disabled until their procedures register.
         for (int id : {32772, 32773, 32781, 32790, 32774, 32782, 32786})
             QVERIFY2(!frame_->azione(id)->isEnabled(), qPrintable(QString::number(id)));
@@ -485,20 +495,27 @@ class WorkstationTest : public QObject {
         static_cast<QAbstractButton*>(v->controllo(1662))->click();  // the Vestra image
         const QString lungo = QString("Villa Rossi è") + QString(80, 'x');
         Copione c;
+        QString suggerimento;
         c.poi([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QString("Nome sistema"));
             auto* e = w->findChild<QLineEdit*>("nome");
+            suggerimento = e->toolTip();
             e->setMaxLength(200);  // as if pasted past the edit's own limit
             e->setText(lungo);
             Copione::ok(w);
         });
         v->premi(1341);
-        // Cut to 80 characters; a character above 160 is stored as a space.
-        const std::string atteso = "Villa Rossi  " + std::string(67, 'x');
+        // Cut to 80 characters; the accented letter is stored as its base letter, as the
+        // field's tooltip says.
+        QVERIFY(suggerimento.contains("senza accento"));
+        const std::string atteso = "Villa Rossi e" + std::string(67, 'x');
         QCOMPARE(d.modello().progVestra.testo(4, 80), atteso);
         QCOMPARE(d.modello().progKorval.testo(4, 80), std::string(80, '?'));
-        QCOMPARE(static_cast<QLineEdit*>(v->controllo(1000))->text(),
-                 QString::fromStdString(atteso));
+        auto* campo = static_cast<QLineEdit*>(v->controllo(1000));
+        QCOMPARE(campo->text(), QString::fromStdString(atteso));
+        // Shown from its start, in a field that looks read-only and takes no Tab stop.
+        QCOMPARE(campo->cursorPosition(), 0);
+        QVERIFY(!(campo->focusPolicy() & Qt::TabFocus));
         QVERIFY(d.modificato());
     }
 
@@ -708,6 +725,129 @@ class WorkstationTest : public QObject {
         QCOMPARE(titoli, QStringList({"System name", "Connected peripherals"}));
         // The main form keeps its Italian captions.
         QCOMPARE(static_cast<QPushButton*>(v->controllo(1343))->text(), QString("Codice file"));
+    }
+
+    // A document opens sized to its form when the frame has room for it, maximised when not;
+    // maximising or restoring a window is remembered for the next ones, also after a restart.
+    void finestraSullaFormaOIngrandita() {
+        frame_->resize(1700, 1300);
+        QVERIFY(!frame_->finestreIngrandite());
+        frame_->nuovoDocumento(0);
+        CChildFrame* f = frame_->finestraAttiva();
+        QVERIFY(!f->isMaximized());
+        QCOMPARE(f->size(), f->dimensioneForma());
+        auto* scorrimento = f->findChild<QScrollArea*>();
+        QTRY_VERIFY(scorrimento->isVisible());
+        QTRY_VERIFY(!scorrimento->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!scorrimento->verticalScrollBar()->isVisible());
+        // The events window too: every button in view.
+        frame_->nuovoDocumento(1);
+        CChildFrame* e = frame_->finestraAttiva();
+        QVERIFY(!e->isMaximized());
+        QCOMPARE(e->size(), e->dimensioneForma());
+
+        e->showMaximized();
+        QTRY_VERIFY(frame_->finestreIngrandite());
+        frame_->nuovoDocumento(0);
+        QVERIFY(frame_->finestraAttiva()->isMaximized());
+        QTest::qWait(20);
+        QVERIFY(frame_->finestreIngrandite());
+        {
+            CMainFrame riaperto(tipiDocumento());
+            QVERIFY(riaperto.finestreIngrandite());
+        }
+        frame_->finestraAttiva()->showNormal();
+        QTRY_VERIFY(!frame_->finestreIngrandite());
+
+        // A frame too small for the form.
+        frame_->resize(640, 420);
+        frame_->nuovoDocumento(0);
+        QVERIFY(frame_->finestraAttiva()->isMaximized());
+        QVERIFY(!frame_->finestreIngrandite());  // the program's doing, not the person's choice
+    }
+
+    // The menu accelerators work with the focus in a line edit: Ctrl+A opens, it does not
+    // select. Ctrl+F4 closes the active window; the Procedure bar never takes the focus by
+    // itself; the Finestra menu lists the windows.
+    void acceleratoriConIlFuocoInUnCampo() {
+        auto* procedure = frame_->findChild<QLineEdit*>("campoProcedure");
+        QVERIFY(!(procedure->focusPolicy() & Qt::TabFocus));
+        frame_->nuovoDocumento(0);
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QVERIFY(QApplication::focusWidget() != procedure);
+        auto* numero = static_cast<QLineEdit*>(vista(*frame_)->controllo(1122));
+        numero->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), numero);
+        QString titolo;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            titolo = w->windowTitle();
+            Copione::annulla(w);
+        });
+        QTest::keyClick(numero, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(titolo, QString("Apri"));
+        QVERIFY(!numero->hasSelectedText());
+
+        frame_->nuovoDocumento(0);
+        QMenu* finestra = nullptr;
+        for (QAction* a : frame_->menuBar()->actions())
+            if (a->text() == "Fi&nestra") finestra = a->menu();
+        QVERIFY(finestra);
+        emit finestra->aboutToShow();
+        QStringList voci;
+        QAction* prima = nullptr;
+        for (QAction* a : finestra->actions()) {
+            if (!a->property("talven_finestra").toBool() || a->isSeparator()) continue;
+            voci << a->text() + (a->isChecked() ? " *" : "");
+            if (!prima) prima = a;
+        }
+        QCOMPARE(voci, QStringList({"&1 Orsa centrali setup1", "&2 Orsa centrali setup2 *"}));
+        prima->trigger();
+        QCOMPARE(frame_->documentoAttivo()->titolo(), QString("Orsa centrali setup1"));
+
+        frame_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
+        QTest::keyClick(frame_.get(), Qt::Key_F4, Qt::ControlModifier);
+        QTRY_COMPARE(frame_->documenti().size(), size_t(1));
+        QCOMPARE(frame_->documentoAttivo()->titolo(), QString("Orsa centrali setup2"));
+    }
+
+    // Qt's own texts follow the program's language: Italian standard buttons in the Italian
+    // program, English ones otherwise.
+    void testiDiQtNellaLinguaDelProgramma() {
+        auto pulsanteSi = [] {
+            QMessageBox box(QMessageBox::Question, "t", "x", QMessageBox::Yes | QMessageBox::No);
+            return box.button(QMessageBox::Yes)->text();
+        };
+        impostazioni().lingua = 0;
+        QVERIFY(applicaTraduzioniQt());
+        QCOMPARE(pulsanteSi(), QString("&Sì"));
+        impostazioni().lingua = 1;
+        QVERIFY(applicaTraduzioniQt());
+        QCOMPARE(pulsanteSi(), QString("&Yes"));
+    }
+
+    // No dialog narrower than its title: the ordinary ones and the message boxes.
+    void dialoghiLarghiQuantoIlTitolo() {
+        installaLarghezzaTitoli();
+        QDialog d(frame_.get());
+        d.setWindowTitle("Selezione porta di comunicazione");
+        auto* l = new QVBoxLayout(&d);
+        l->addWidget(new QLabel("x"));
+        d.show();
+        QVERIFY(d.width() >= larghezzaPerTitolo(&d));
+        int larghezza = 0, serve = 0;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            larghezza = w->width();
+            serve = larghezzaPerTitolo(w);
+            Copione::ok(w);
+        });
+        mostraMessaggio(frame_.get(), "Comando non eseguibile oppure non previsto", "x",
+                        Icona::Errore);
+        QVERIFY(serve > 0);
+        QVERIFY2(larghezza >= serve, qPrintable(QString("%1 < %2").arg(larghezza).arg(serve)));
     }
 
     void informazioniConCifreVere() {

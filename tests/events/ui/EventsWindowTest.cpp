@@ -5,11 +5,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -20,9 +20,9 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/TipiDocumento.h"
 #include "common/Clock.h"
+#include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/CEventsView.h"
 #include "events/ui/DocumentoEvn.h"
-#include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/SceltaEventi.h"
 
 using namespace talven;
@@ -99,9 +99,60 @@ class EventsWindowTest : public QObject {
         QCOMPARE(v->eventiVisualizzati(), QString("255"));
         QAbstractItemModel* m = v->vistaLista()->model();
         QCOMPARE(m->rowCount(), 255);
-        QVERIFY(m->index(0, 0).data().toString().startsWith("1 "));
-        QVERIFY(m->index(254, 0).data().toString().contains("Nessun evento valido"));
+        QCOMPARE(m->index(0, 0).data().toString(), QString("1"));
+        QCOMPARE(m->index(254, 3).data().toString(),
+                 QString("Nessun evento valido in questa area di memoria"));
         QVERIFY(v->findChild<QRadioButton*>("korval")->isChecked());
+        // The counters are read-only, out of the Tab chain, and look it.
+        for (const char* nome : {"nelBuffer", "visualizzati"}) {
+            auto* c = v->findChild<QLineEdit*>(nome);
+            QVERIFY(c->isReadOnly());
+            QVERIFY(!(c->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(c->palette().color(QPalette::Base), c->palette().color(QPalette::Window));
+        }
+    }
+
+    // Number, date, time and text in columns of their own: rows 1-9, 10-99 and 100+ start
+    // their text at the same place, and the line is kept whole as the list built it.
+    void colonneDellElenco() {
+        std::vector<Evento> eventi(120, evento(18, 7));
+        CEventsView* v = nuovaFinestra(eventi);
+        QTreeView* l = v->vistaLista();
+        QAbstractItemModel* m = l->model();
+        QCOMPARE(m->columnCount(), 4);
+        QStringList intestazioni;
+        for (int c = 0; c < 4; ++c) intestazioni << m->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(intestazioni, QStringList({"N.", "Data", "Ora", "Evento"}));
+        for (int r : {0, 9, 99, 119}) {
+            QCOMPARE(m->index(r, 0).data().toString(), QString::number(r + 1));
+            QCOMPARE(m->index(r, 1).data().toString(), QString("07/03/26"));
+            QCOMPARE(m->index(r, 2).data().toString(), QString("10:05:00"));
+            QCOMPARE(m->index(r, 3).data().toString(),
+                     QString("Variazione di stato sistema da timer"));
+            QCOMPARE(m->index(r, 0).data(Qt::UserRole).toString(),
+                     QString::number(r + 1) +
+                         "\t07/03/26   10:05:00     Variazione di stato sistema da timer");
+        }
+        // The number column holds the widest number, the date and time columns theirs.
+        const QFontMetrics fm = l->fontMetrics();
+        QVERIFY(l->columnWidth(0) > fm.horizontalAdvance("32766"));
+        QVERIFY(l->columnWidth(1) > fm.horizontalAdvance("07/03/26"));
+        QVERIFY(l->columnWidth(2) > fm.horizontalAdvance("10:05:00"));
+    }
+
+    // Enter on a row opens its details, as a double click does.
+    void invioApreIDettagli() {
+        CEventsView* v = nuovaFinestra({evento(2, 1), evento(18, 2)});
+        QTreeView* l = v->vistaLista();
+        l->setCurrentIndex(l->model()->index(1, 2));
+        QString dettagli;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            dettagli = w->findChild<QLabel*>("testo")->text();
+            Copione::ok(w);
+        });
+        QTest::keyClick(l, Qt::Key_Return);
+        QVERIFY2(dettagli.contains("Numero sequenziale evento: 2"), qPrintable(dettagli));
     }
 
     void selezionePerTipoEMostraTutto() {
@@ -120,8 +171,8 @@ class EventsWindowTest : public QObject {
         QCOMPARE(v->eventiVisualizzati(), QString("2"));
         QCOMPARE(v->eventiNelBuffer(), QString("4"));
         QAbstractItemModel* m = v->vistaLista()->model();
-        QVERIFY(m->index(0, 0).data().toString().startsWith("2 "));
-        QVERIFY(m->index(1, 0).data().toString().startsWith("4 "));
+        QCOMPARE(m->index(0, 0).data().toString(), QString("2"));
+        QCOMPARE(m->index(1, 0).data().toString(), QString("4"));
 
         // The details of the second listed line are those of record 4.
         v->vistaLista()->setCurrentIndex(m->index(1, 0));
@@ -152,15 +203,41 @@ class EventsWindowTest : public QObject {
                 Copione::scrivi(w, "inputScheda", "5");
                 Copione::ok(w);
             })
-            .poi([](QWidget* w) {
-                auto* d = static_cast<CDialogRicercaEventiPerData*>(w);
-                QVERIFY(d->casella(CDialogRicercaEventiPerData::Linea)->isChecked());
-                Copione::ok(w);
-            });
+            .poi(Copione::ok);
         clicca(v, "seleziona");
-        // Only the alarm of panel line 5 (parametro1 4) stays.
+        // Only the alarm of panel line 5 (parametro1 4) stays: the chooser ticked "Linea di
+        // ingresso" and its line is compared.
         QCOMPARE(v->eventiVisualizzati(), QString("1"));
-        QVERIFY(v->vistaLista()->model()->index(0, 0).data().toString().startsWith("2 "));
+        QCOMPARE(v->vistaLista()->model()->index(0, 0).data().toString(), QString("2"));
+    }
+
+    // Tab goes through the fields as they are shown: day, month, year of each group; unticking
+    // a type clears what its chooser held.
+    void ordineTabulazioneESceltaMostrata() {
+        CDialogRicercaEventiPerData d;
+        QStringList ordine;
+        QWidget* w = d.findChild<QLineEdit*>("giornoDa");
+        for (int i = 0; i < 6; ++i, w = w->nextInFocusChain()) {
+            while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+            ordine << w->objectName();
+        }
+        QCOMPARE(ordine,
+                 QStringList({"giornoDa", "meseDa", "annoDa", "giornoA", "meseA", "annoA"}));
+
+        // The input chooser's second kind is the expansion line.
+        Copione c;
+        c.poi([](QWidget* w) {
+            w->findChildren<QRadioButton*>().at(1)->click();
+            Copione::scrivi(w, "espansione", "4");
+            Copione::scrivi(w, "inputEspansione", "3");
+            Copione::ok(w);
+        });
+        d.seleziona()->setChecked(true);
+        d.scegli(CDialogRicercaEventiPerData::Linea);
+        QVERIFY(d.casella(CDialogRicercaEventiPerData::Linea)->isChecked());
+        QCOMPARE(d.findChild<QLabel*>("scelto0")->text(), QString("Ibo / Ibra 4  Input nr. 3"));
+        d.casella(CDialogRicercaEventiPerData::Linea)->setChecked(false);
+        QCOMPARE(d.findChild<QLabel*>("scelto0")->text(), QString());
     }
 
     void messaggiSenzaEventiOSelezione() {
@@ -290,12 +367,12 @@ class EventsWindowTest : public QObject {
         std::vector<Evento> tutti(kMassimoEventi, evento(18, 1));
         CEventsView* v = nuovaFinestra(tutti);
         QCOMPARE(v->eventiVisualizzati(), QString("32766"));
-        QListView* l = v->vistaLista();
+        QTreeView* l = v->vistaLista();
         l->scrollToBottom();
         QCoreApplication::processEvents();
         l->scrollToTop();
         QCoreApplication::processEvents();
-        QVERIFY(l->model()->index(32765, 0).data().toString().startsWith("32766 "));
+        QCOMPARE(l->model()->index(32765, 0).data().toString(), QString("32766"));
     }
 
     void didascalieInInglese_data() {

@@ -8,10 +8,15 @@
 #include <functional>
 #include <vector>
 
+#include "transfer/ui/Conversazione.h"
+
 namespace talven::test {
 
 struct Messaggio {
     QString titolo, testo;
+    bool sopraProgresso = false;          // a progress window was on screen when the box came up
+    QRect dove;                           // the box's frame
+    QWidget* finestraGenitore = nullptr;  // the window the box belongs to
 };
 
 // Answers the modal windows that come up: message boxes are noted and closed, the others go to
@@ -31,16 +36,25 @@ class Automa : public QObject {
     }
     QString elenco() const {
         QString s;
-        for (auto& m : messaggi) s += m.titolo + ": " + m.testo + "\n";
+        for (auto& m : messaggi)
+            s +=
+                m.titolo + ": " + m.testo + (m.sopraProgresso ? " (over the progress)" : "") + "\n";
         return s;
     }
+    // Whether a progress window was ever seen on screen.
+    bool progressoVisto = false;
 
   private:
     void passo() {
+        FinestraProgresso* progresso = finestraProgressoAttiva();
+        const bool progressoSuSchermo = progresso && progresso->isVisible();
+        progressoVisto = progressoVisto || progressoSuSchermo;
         QWidget* w = QApplication::activeModalWidget();
         if (!w) return;
         if (auto* mb = qobject_cast<QMessageBox*>(w)) {
-            messaggi.push_back({mb->windowTitle(), mb->text()});
+            QWidget* g = mb->parentWidget();
+            messaggi.push_back({mb->windowTitle(), mb->text(), progressoSuSchermo,
+                                mb->frameGeometry(), g ? g->window() : nullptr});
             mb->done(QMessageBox::Ok);
             return;
         }

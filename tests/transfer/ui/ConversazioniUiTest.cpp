@@ -132,6 +132,9 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(letturaCompleta(&d.vista));
         QCOMPARE(codiceRicordato(&d.vista), QString(kCodice));
         QCOMPARE(d.kv.modello().presenzaVolan, 1u);
+        // The progress window showed the transfer and was gone before the final report.
+        QVERIFY(a.progressoVisto);
+        QVERIFY2(!a.messaggi.back().sopraProgresso, qPrintable(a.elenco()));
 
         // Edited and sent back over the same line; a fresh read finds the edit.
         nomeSistema(d.kv.modello(), "Modificato");
@@ -141,6 +144,75 @@ class ConversazioniUiTest : public QObject {
         Aperto riletto;
         QVERIFY(comandoLeggeDallaCentrale(&riletto.vista, riletto.kv));
         QCOMPARE(nomeSistema(riletto.kv.modello()).substr(0, 11), std::string("Modificato "));
+    }
+
+    // A missing or malformed code is refused by the section choice itself: no progress window,
+    // no link, and the dialog stays for the code to be typed.
+    void codiceMancanteRifiutatoPrimaDellaConversazione() {
+        PanelProcesso p({"--serial-pty"});
+        serialeSu(p);
+        Aperto d;
+        Automa a;
+        int proposte = 0;
+        bool inCorso = false;
+        a.gestore = [&](QWidget* w) {
+            auto* s = qobject_cast<CDialogSceltaProgrammazioni*>(w);
+            if (!s || inCorso) return s != nullptr;
+            inCorso = true;
+            const int n = ++proposte;
+            QTimer::singleShot(0, s, [&inCorso, s, n] {
+                if (n == 3) {
+                    s->reject();
+                } else {
+                    s->campoCodice()->setText(n == 1 ? "" : "12");
+                    s->accept();  // refused: the dialog stays
+                }
+                inCorso = false;
+            });
+            return true;
+        };
+        QVERIFY(!comandoLeggeDallaCentrale(&d.vista, d.kv));
+        QCOMPARE(proposte, 3);
+        QCOMPARE(int(a.messaggi.size()), 2);
+        QCOMPARE(a.messaggi[0].testo, QString::fromUtf8("Non è stato digitato il codice utente!"));
+        QCOMPARE(a.messaggi[1].testo, QString::fromUtf8("Il codice utente digitato non è valido"));
+        QVERIFY(!a.progressoVisto);
+        QVERIFY(!d.kv.modificato());
+    }
+
+    // A Vestra document read from a Korval panel: the model message alone says what is wrong.
+    void centraleDiAltroModelloUnSoloMessaggio() {
+        PanelProcesso p({"--serial-pty"});
+        serialeSu(p);
+        Aperto d;
+        d.kv.modello().tipoCentrale = kCentraleVestra;
+        Automa a;
+        a.gestore = scegli(kCodice);
+        QVERIFY(!comandoLeggeDallaCentrale(&d.vista, d.kv));
+        QCOMPARE(int(a.messaggi.size()), 1);
+        QCOMPARE(a.messaggi[0].testo, QString::fromUtf8("La centrale connessa non è una VESTRA."));
+        QVERIFY(!a.messaggi[0].sopraProgresso);
+    }
+
+    // The boxes of a conversation belong to the document's window and are centred on it; when
+    // the conversation ends, that window has the keyboard again.
+    void messaggiSullaFinestraDelDocumentoEFuocoRestituito() {
+        PanelProcesso p({"--serial-pty", "--state", fileStato("Centrato")});
+        serialeSu(p);
+        Aperto d;
+        d.vista.setGeometry(120, 80, 640, 480);
+        d.vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.vista));
+        Automa a;
+        a.gestore = scegli(kCodice);
+        QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(!a.messaggi.empty());
+        const Messaggio& m = a.messaggi.back();
+        QCOMPARE(m.finestraGenitore, &d.vista);
+        const QPoint scarto = m.dove.center() - d.vista.frameGeometry().center();
+        QVERIFY2(scarto.manhattanLength() <= 40,
+                 qPrintable(QString("%1,%2").arg(scarto.x()).arg(scarto.y())));
+        QTRY_COMPARE(QApplication::activeWindow(), &d.vista);
     }
 
     void scritturaERiletturaInRete() {
@@ -259,6 +331,13 @@ class ConversazioniUiTest : public QObject {
         Automa a;
         CDialogSetupOrologio dlg(nullptr, 2);
         QVERIFY(dlg.segueComputer());
+        // Without a code the button says so and nothing starts.
+        dlg.leggiDaCentrale();
+        QCOMPARE(
+            a.elenco(),
+            QString::fromUtf8("Impossibile proseguire: Non è stato digitato il codice utente!\n"));
+        QVERIFY(!a.progressoVisto);
+        a.messaggi.clear();
         auto o = dlg.orario();
         QVERIFY(o);
         QCOMPARE(int(o->giornoSettimana), 6);
@@ -279,6 +358,20 @@ class ConversazioniUiTest : public QObject {
         QCOMPARE(int(letto->giornoSettimana), 6);
         QCOMPARE(int(letto->mese), 12);
         orologio() = oraLocale;
+        QVERIFY2(!a.messaggi.back().sopraProgresso, qPrintable(a.elenco()));
+
+        // The code that logged in from a view is offered by the next clock dialog of that view,
+        // and one that works here is remembered there.
+        QWidget vista;
+        ricordaCodice(&vista, kCodice);
+        CDialogSetupOrologio offerto(&vista, 2);
+        QCOMPARE(offerto.campoCodice()->text(), QString(kCodice));
+        QWidget altra;
+        CDialogSetupOrologio nuovo(&altra, 2);
+        QVERIFY(nuovo.campoCodice()->text().isEmpty());
+        nuovo.campoCodice()->setText(kCodice);
+        nuovo.leggiDaCentrale();
+        QCOMPARE(codiceRicordato(&altra), QString(kCodice));
     }
 
     void testRifiutatoPrimaDellaLetturaEFunzionanteDopo() {

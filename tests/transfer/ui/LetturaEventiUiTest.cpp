@@ -48,6 +48,9 @@ class LetturaEventiUiTest : public QObject {
         QCOMPARE(int(doc.modello().numeroEventi), 300);
         QVERIFY(doc.modificato());
         QVERIFY(a.haMessaggio("Lettura eventi correttamente eseguita"));
+        // The final report comes with the progress window gone.
+        QVERIFY(a.progressoVisto);
+        QVERIFY2(!a.messaggi.back().sopraProgresso, qPrintable(a.elenco()));
 
         // A refused code leaves the document as it was.
         a.messaggi.clear();

@@ -3,20 +3,21 @@
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
 #include "editors/ui/Controlli.h"
+#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogLan::CDialogLan(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriLan(d.modello(), segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriLan(d.modello(), modificaDi(d)), genitore) {}
 
 CDialogGprs::CDialogGprs(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriGprs(d.modello(), segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriGprs(d.modello(), modificaDi(d)), genitore) {}
 
 CDialogGprs::CDialogGprs(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : DialogoEditore(std::move(modello), genitore) {}
 
 CDialogSupervisioneRemota::CDialogSupervisioneRemota(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriSupervisioneRemota(d.modello(), segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriSupervisioneRemota(d.modello(), modificaDi(d)), genitore) {}
 
 void registraEditoriRete() {
     registraEditore(IdPulsante::Lan, [](const RichiestaEditore& r) {

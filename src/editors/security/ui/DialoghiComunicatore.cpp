@@ -10,12 +10,12 @@
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiAbbinamentoNumeri.h"
 #include "editors/ui/Controlli.h"
+#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogComunicatore::CDialogComunicatore(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriComunicatore(d.modello(), segnaModificatoDi(d)), genitore),
-      doc_(d.modello()) {
+    : DialogoEditore(apriComunicatore(d.modello(), modificaDi(d)), genitore), doc_(d.modello()) {
     nota_ = new QLineEdit(this);
     nota_->setObjectName("noteNumero");
     nota_->setReadOnly(true);
@@ -40,7 +40,7 @@ void CDialogComunicatore::fuocoSu(QWidget* w) {
 }
 
 CDialogComandiSms::CDialogComandiSms(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriComandiSms(d.modello(), segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriComandiSms(d.modello(), modificaDi(d)), genitore) {}
 
 void registraEditoriComunicatore() {
     registraAbbinamentoNumeri();

@@ -1,15 +1,15 @@
 #include "editors/security/ui/DialoghiLinee.h"
 
 #include "app/ui/DocumentoKv.h"
+#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogLineaKV::CDialogLineaKV(DocumentoKv& d, int input, QWidget* genitore)
-    : DialogoEditore(apriLineaKV(d.modello(), input, segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriLineaKV(d.modello(), input, modificaDi(d)), genitore) {}
 
 CDialogLineaIbra::CDialogLineaIbra(DocumentoKv& d, int espansione, int input, QWidget* genitore)
-    : DialogoEditore(apriLineaIbra(d.modello(), espansione, input, segnaModificatoDi(d)),
-                     genitore) {}
+    : DialogoEditore(apriLineaIbra(d.modello(), espansione, input, modificaDi(d)), genitore) {}
 
 DialogRiassuntoLineeKV::DialogRiassuntoLineeKV(DocumentoKv& d, QWidget* genitore)
     : DialogRiassuntoLineeKV(d, genitore, std::make_unique<CanaleFinestra>()) {}
@@ -17,7 +17,7 @@ DialogRiassuntoLineeKV::DialogRiassuntoLineeKV(DocumentoKv& d, QWidget* genitore
 DialogRiassuntoLineeKV::DialogRiassuntoLineeKV(DocumentoKv& d, QWidget* genitore,
                                                std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          apriRiassuntoLineeKV(d.modello(), *canale, segnaModificatoDi(d)), std::move(canale),
+          apriRiassuntoLineeKV(d.modello(), *canale, modificaDi(d)), std::move(canale),
           kTitoloRiassuntoLineeKV,
           [this, &d](int riga) {
               CDialogLineaKV editore(d, riga + 1, this);
@@ -33,7 +33,7 @@ CDialogRiassuntoLineeIbra::CDialogRiassuntoLineeIbra(DocumentoKv& d, int espansi
                                                      QWidget* genitore,
                                                      std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          apriRiassuntoLineeIbra(d.modello(), espansione, *canale, segnaModificatoDi(d)),
+          apriRiassuntoLineeIbra(d.modello(), espansione, *canale, modificaDi(d)),
           std::move(canale), kTitoloRiassuntoLineeIbra,
           [this, &d, espansione](int riga) {
               CDialogLineaIbra editore(d, espansione, riga + 1, this);

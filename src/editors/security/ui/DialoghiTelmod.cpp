@@ -2,14 +2,15 @@
 
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
+#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogTelmod::CDialogTelmod(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriTelmod(d.modello(), segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriTelmod(d.modello(), modificaDi(d)), genitore) {}
 
 CDialogNumeroTelmod::CDialogNumeroTelmod(DocumentoKv& d, int numero, QWidget* genitore)
-    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, segnaModificatoDi(d)), genitore) {}
+    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, modificaDi(d)), genitore) {}
 
 void registraEditoriTelmod() {
     registraEditore(IdPulsante::Telmod, [](const RichiestaEditore& r) {

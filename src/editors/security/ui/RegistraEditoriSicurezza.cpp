@@ -4,7 +4,9 @@
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiComunicatore.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
 
@@ -39,6 +41,8 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraEditoriStatoSistema();
+    registraEditoriRadio();
     registraEditoriTelmod();
     registraEditoriComunicatore();
 }

@@ -1,0 +1,32 @@
+#include "text/ui/DisegnoPagine.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+
+namespace talven {
+
+bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina) {
+    QPainter p;
+    if (!p.begin(&foglio)) return false;
+    const QFontMetrics fm(p.font(), &foglio);
+    const int h = std::max(1, fm.lineSpacing());
+    const int larghezza = foglio.width();
+    FormatoPagina formato(righePerPagina > 0 ? righePerPagina : foglio.height() / h - 1,
+                          [&fm, larghezza](std::string_view t) {
+                              return fm.horizontalAdvance(QString::fromUtf8(
+                                         t.data(), qsizetype(t.size()))) <= larghezza;
+                          });
+    const std::vector<Pagina> pagine = impagina(formato);
+    for (size_t i = 0; i < pagine.size(); ++i) {
+        if (i > 0) foglio.newPage();
+        for (const RigaStampata& r : pagine[i].righe)
+            p.drawText(0, r.riga * h + fm.ascent(), QString::fromStdString(r.testo));
+    }
+    p.end();
+    return true;
+}
+
+}  // namespace talven

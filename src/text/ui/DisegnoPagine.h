@@ -1,0 +1,22 @@
+#pragma once
+// Draws pages of lines (text/Impaginazione.h) on a printer or a PDF writer in the device's own
+// font: one line is the font's height plus its external leading, a page holds the lines that fit
+// less one, and a line is wrapped where it would pass the right edge of the printable area. The
+// event printout and talven-cli's PDF share it, and so will the programming listings.
+
+#include <functional>
+#include <vector>
+
+#include "text/Impaginazione.h"
+
+class QPagedPaintDevice;
+
+namespace talven {
+
+using Impagina = std::function<std::vector<Pagina>(const FormatoPagina&)>;
+
+// Lays out with `impagina` for the device's page (`righePerPagina` lines when above 0) and draws
+// every page. False when the device cannot be drawn on.
+bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina = 0);
+
+}  // namespace talven
