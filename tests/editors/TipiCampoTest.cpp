@@ -125,7 +125,9 @@ TEST(TipiCampo, TextRoundTripsOfEachKind) {
         Campione k(c.campo);
         std::copy(c.iniziali.begin(), c.iniziali.end(), k.b.begin());
         k.m->carica();
-        if (std::string(c.nome) != "name") EXPECT_EQ(k.mostrato(), c.mostrato);
+        if (std::string(c.nome) != "name") {
+            EXPECT_EQ(k.mostrato(), c.mostrato);
+        }
         EXPECT_EQ(k.imposta(c.digitato), "");
         for (size_t i = 0; i < c.atteso.size(); ++i) EXPECT_EQ(k.b[i], c.atteso[i]) << "byte " << i;
         k.m->carica();
@@ -155,7 +157,9 @@ TEST(TipiCampo, RefusedTextsKeepTheImage) {
         Campione k(c.campo, {1, 2, 3, 4});
         std::string m = k.imposta(c.digitato);
         EXPECT_FALSE(m.empty());
-        if (*c.messaggio) EXPECT_EQ(m, c.messaggio);
+        if (*c.messaggio) {
+            EXPECT_EQ(m, c.messaggio);
+        }
         EXPECT_EQ(k.b[0], 1);
         EXPECT_EQ(k.b[3], 4);
     }

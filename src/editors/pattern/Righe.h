@@ -23,9 +23,9 @@ struct AzioneRighe {
     std::string conferma;      // a Yes/No question first ("" = none); No does nothing
     // What the button does to row `riga` (-1 when it needs none), through the editor's working
     // image (ModelloEditore::immagineLavoro); true when it changed something.
-    std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui;
+    std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui = {};
     // Or an editor for the row, which the dialog opens; its OK is the change.
-    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore;
+    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore = {};
     // Or, in a list of fields (DefRighe::campi), the chooser of the row's field: its answer
     // replaces the field's value in the editor, stored on OK like any other.
     bool sceglie = false;

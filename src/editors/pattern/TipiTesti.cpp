@@ -31,10 +31,7 @@ class Nome : public TipoTestuale {
         : larghezza_(larghezza), maiuscole_(maiuscole), riempimento_(riempimento) {}
     int lunghezzaMassima() const override { return int(larghezza_); }
     bool soloMaiuscole() const override { return maiuscole_; }
-    std::string suggerimento() const override {
-        return "Le lettere accentate sono memorizzate senza accento; gli altri caratteri "
-               "che la centrale non conosce diventano spazi.";
-    }
+    std::string suggerimento() const override { return kNotaCaratteriNome; }
 
     Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
         std::span<uint8_t> b = img.byte(p, i);

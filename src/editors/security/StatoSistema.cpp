@@ -20,6 +20,7 @@ namespace {
 struct Presenza {
     const char* chiave;
     const char* etichetta;
+    int idEtichetta;  // catalogue number of the English caption, 0 = none
     uint32_t korval;
     uint32_t vestra;
     int righeKorval, righeLite;
@@ -29,17 +30,17 @@ struct Presenza {
 // expansions it takes, as many as its input expansions.
 constexpr int kRigheVestra = 255;
 constexpr Presenza kPresenze[] = {
-    {"espansioniInput", "Espansioni Ibo / Ibra", korval::kNumEspansioniInput,
+    {"espansioniInput", "Espansioni Ibo / Ibra", 644, korval::kNumEspansioniInput,
      vestra::kNumEspansioniInput, espansioniDelModello(false, false),
      espansioniDelModello(false, true), "espansione assente"},
-    {"espansioniOutput", "Espansioni Uto / Utra", korval::kNumEspansioniOutput,
+    {"espansioniOutput", "Espansioni Uto / Utra", 645, korval::kNumEspansioniOutput,
      vestra::kNumEspansioniOutput, espansioniDelModello(false, false),
      espansioniDelModello(false, true), "espansione assente"},
-    {"terminali", "Terminali", korval::kNumTerminali, vestra::kNumTerminali,
+    {"terminali", "Terminali", 646, korval::kNumTerminali, vestra::kNumTerminali,
      terminaliDelModello(false, false), terminaliDelModello(false, true), "terminale assente"},
-    {"sondeCalidra", "Calidra", korval::kSondeCalidra, 0, 32, 0, "termostato assente"},
-    {"moduliArc", "Arc", korval::kNumModuliArc, 0, kModuliArcKorval, 0, "modulo assente"},
-    {"sirene", "Sirene", korval::kNumSirene, 0, sireneDelModello(false), sireneDelModello(true),
+    {"sondeCalidra", "Calidra", 0, korval::kSondeCalidra, 0, 32, 0, "termostato assente"},
+    {"moduliArc", "Arc", 0, korval::kNumModuliArc, 0, kModuliArcKorval, 0, "modulo assente"},
+    {"sirene", "Sirene", 0, korval::kNumSirene, 0, sireneDelModello(false), sireneDelModello(true),
      "sirena assente"},
 };
 
@@ -131,12 +132,12 @@ DefEditore definizioneStatoSistema() {
         }).solo(Korval));
     int k = 0;
     for (const Presenza& d : kPresenze) {
-        DefCampo f = elencoCalcolato(d.chiave, d.etichetta, 0, [&d](const Immagine& img, int) {
+        DefCampo f = elencoCalcolato(d.chiave, d.etichetta, d.idEtichetta, [&d](const Immagine& img, int) {
             return righePresenza(d, img);
         });
         if (!d.vestra) f.pannelli = Korval;
         inRiquadro(e.campi, d.etichetta, {std::move(f)});
-        e.riquadri.push_back({d.etichetta, 0, "", k % 3});
+        e.riquadri.push_back({d.etichetta, d.idEtichetta, "", k % 3});
         ++k;
     }
     return e;

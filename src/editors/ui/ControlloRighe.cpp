@@ -60,7 +60,8 @@ class Righe : public Controllo {
         pulsanti->addStretch();
         h->addLayout(pulsanti);
         v->addLayout(h);
-        QObject::connect(lista_, &QTreeWidget::itemDoubleClicked, lista_, [this] {
+        // A double click or Enter on a row.
+        QObject::connect(lista_, &QTreeWidget::itemActivated, lista_, [this] {
             if (def_.doppioClic >= 0 && size_t(def_.doppioClic) < def_.azioni.size())
                 esegui(size_t(def_.doppioClic));
         });

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "app/ui/CampoSolaLettura.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Righe.h"
@@ -74,9 +76,8 @@ void DialogoEditore::costruisci() {
         for (const Intestazione& i : def.intestazioni) {
             testa->addWidget(new QLabel(
                 qsv(i.idCatalogo > 0 ? testoLingua(i.didascalia, i.idCatalogo) : i.didascalia)));
-            auto* valore = new QLineEdit(qsv(i.valore));
-            valore->setReadOnly(true);
-            valore->setFocusPolicy(Qt::NoFocus);
+            auto* valore = new CampoSolaLettura;
+            valore->mostra(qsv(i.valore));
             valore->setMaximumWidth(60);
             testa->addWidget(valore);
         }
@@ -186,18 +187,21 @@ void DialogoEditore::costruisci() {
     for (auto& [nome, pagina] : pagine)
         for (QVBoxLayout* c : pagina.colonne) c->addStretch();
 
-    // The standard buttons, in the program's language through Qt's own translations.
-    auto* pulsanti =
-        new QDialogButtonBox(def.soloLettura ? QDialogButtonBox::Close
-                             : def.soloOk    ? QDialogButtonBox::Ok
-                                             : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                             this);
+    // OK and Cancel as every dialog of the workstation has them; a view closes, an OK-only
+    // dialog has OK alone.
+    QDialogButtonBox* pulsanti;
+    if (def.soloLettura || def.soloOk) {
+        pulsanti = new QDialogButtonBox(
+            def.soloLettura ? QDialogButtonBox::Close : QDialogButtonBox::Ok, this);
+        connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
+        connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
+    } else {
+        pulsanti = pulsantiOkCancel(this);
+    }
     // A Cancel of the editor's own caption.
     if (QPushButton* annulla = pulsanti->button(QDialogButtonBox::Cancel);
         annulla && !def.annulla.empty())
         annulla->setText(qsv(def.annulla));
-    connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
     principale->addWidget(pulsanti);
 }
 

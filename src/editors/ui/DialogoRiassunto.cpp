@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ui/CampoSolaLettura.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/ui/Controlli.h"
 
@@ -42,9 +43,8 @@ DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>
     if (!opzioni.etichetta.empty()) {
         auto* testa = new QHBoxLayout;
         testa->addWidget(new QLabel(qsv(opzioni.etichetta)));
-        auto* numero = new QLineEdit(qsv(opzioni.valore));
-        numero->setReadOnly(true);
-        numero->setFocusPolicy(Qt::NoFocus);
+        auto* numero = new CampoSolaLettura;
+        numero->mostra(qsv(opzioni.valore));
         numero->setMaximumWidth(60);
         testa->addWidget(numero);
         testa->addStretch();
@@ -112,7 +112,8 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
     e.lista->setUniformRowHeights(true);
     e.lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     e.lista->setMinimumSize(560, elenchi_.size() > 1 ? 200 : 320);
-    connect(e.lista, &QTreeWidget::itemDoubleClicked, this, [this, k] { programma(k); });
+    // A double click or Enter on a row opens its editor.
+    connect(e.lista, &QTreeWidget::itemActivated, this, [this, k] { programma(k); });
 
     auto* pulsanti = new QVBoxLayout;
     auto aggiungi = [&](const Didascalia& d, void (DialogoRiassunto::*azione)(int)) {

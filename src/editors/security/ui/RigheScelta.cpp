@@ -1,6 +1,8 @@
 #include "editors/security/ui/RigheScelta.h"
 
 #include <QDialogButtonBox>
+
+#include "app/ui/PulsantiDialogo.h"
 #include <QHBoxLayout>
 
 namespace talven::editors {
@@ -35,11 +37,7 @@ NumeroDigitato numeroDa(const QLineEdit* e) {
 }
 
 void pulsantiOkAnnulla(QDialog* dialogo, QVBoxLayout* principale) {
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    // Through the member pointers the dialog's own accept (its checks) is called.
-    QObject::connect(pulsanti, &QDialogButtonBox::accepted, dialogo, &QDialog::accept);
-    QObject::connect(pulsanti, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
-    principale->addWidget(pulsanti);
+    principale->addWidget(pulsantiOkCancel(dialogo));
 }
 
 }  // namespace talven::editors
