@@ -3,11 +3,14 @@
 #include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
 #include "editors/security/CanaliVolan.h"
+#include "editors/security/Codici.h"
 #include "editors/security/ComandiSms.h"
 #include "editors/security/Comunicatore.h"
+#include "editors/security/Gruppi.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/ModuliArc.h"
 #include "editors/security/Radio.h"
+#include "editors/security/RondaRapina.h"
 #include "editors/security/StatoSistema.h"
 #include "editors/security/Telmod.h"
 
@@ -17,8 +20,11 @@ const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
         aggiungiSezioniLinee(s);
+        aggiungiSezioniCodici(s);
+        aggiungiSezioniGruppi(s);
         aggiungiSezioniStatoSistema(s);
         aggiungiSezioniRs232(s);
+        aggiungiSezioniRondaRapina(s);
         aggiungiSezioniRadio(s);
         aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);

@@ -9,11 +9,10 @@
 
 #include "events/DocumentoEventi.h"
 #include "events/SommarioEvento.h"
+#include "text/CampiTesto.h"
 
 namespace talven::dettagli {
 
-inline constexpr const char* kSconosciuto = "sconosciuto";
-inline constexpr int kIdSconosciuto = 209;
 inline constexpr const char* kAreaVuota =
     "Nessun evento è stato registrato in questa area di memoria";
 inline constexpr int kIdAreaVuota = 197;

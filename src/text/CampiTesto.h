@@ -14,6 +14,10 @@ inline constexpr const char* kNotaCaratteriNome =
     "Le lettere accentate sono memorizzate senza accento; gli altri caratteri che la centrale "
     "non conosce diventano spazi.";
 
+// What a name lookup shows for an element its table does not hold (catalogue 209).
+inline constexpr const char* kSconosciuto = "sconosciuto";
+inline constexpr int kIdSconosciuto = 209;
+
 // The n stored characters as UTF-8, trailing spaces included.
 std::string testoDaCampo(const uint8_t* campo, size_t n);
 

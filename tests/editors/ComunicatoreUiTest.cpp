@@ -13,9 +13,9 @@
 
 #include "Comando.h"
 #include "Copione.h"
-#include "DialoghiProva.h"
 #include "Paths.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -74,7 +74,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void setDiNumeriEGprsRestanoDopoAnnulla() {
-        auto doc = test::nuovoDocumentoKv(false);
+        auto doc = test::documentoKv(false);
         doc->modello().annotazioni.noteUtentiComunicatore[2] = "Vigilanza";
         CMainView vista(*doc);
         QString nota, sms, gprs;
@@ -127,7 +127,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void okScriveNumeriEProtocolli() {
-        auto doc = test::nuovoDocumentoKv(false);
+        auto doc = test::documentoKv(false);
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
@@ -165,7 +165,7 @@ class ComunicatoreUiTest : public QObject {
     }
 
     void comandiSmsConLaSceltaDelleUscite() {
-        auto doc = test::nuovoDocumentoKv(false);
+        auto doc = test::documentoKv(false);
         CMainView vista(*doc);
         Copione c;
         c.poi([&](QWidget* w) {
@@ -192,7 +192,7 @@ class ComunicatoreUiTest : public QObject {
     // What the dialog stores for a number typed in each form, talven-cli set stores too.
     void talvenCliSetComeIlDialogo() {
         const char* numeri[] = {"LINEA-ALLARMI-2", "IP 10.0.0.1", "0341-55 66 77", "Nodo-casa"};
-        auto doc = test::nuovoDocumentoKv(false);
+        auto doc = test::documentoKv(false);
         doc->modello().presenzaComunicatore = kComunicatoreVocalis;
         const std::string prima = salvaKv(doc->modello(), "prima.kv");
         CDialogComunicatore d(*doc);
@@ -239,7 +239,7 @@ class ComunicatoreUiTest : public QObject {
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         auto salva = [](QWidget* w, const QString& nome) { QVERIFY(test::schermata(w, nome)); };
-        auto doc = test::nuovoDocumentoKv(false);
+        auto doc = test::documentoKv(false);
         doc->modello().comunicatore.scrivi8(0, 0x30);
         CDialogComunicatore com(*doc);
         for (int p = 0; p < com.pagine()->count(); ++p) {

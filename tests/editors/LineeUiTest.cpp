@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
@@ -29,20 +29,13 @@
 
 using namespace talven;
 using namespace talven::editors;
-
 using namespace talven::test;
 
 class LineeUiTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<DocumentoKv> documento(bool vestra) {
-        auto d = std::make_unique<DocumentoKv>();
-        d->nuovo();
-        d->modello().tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
-        d->segnaModificato(false);
-        return d;
-    }
+    std::unique_ptr<DocumentoKv> documento(bool vestra) { return documentoKv(vestra); }
 
   private slots:
     void initTestCase() { registraEditoriSicurezza(); }

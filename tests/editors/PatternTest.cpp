@@ -347,6 +347,47 @@ class RiassuntoProva : public ModelloRiassunto {
     }
 };
 
+// A rule that refuses the number 13 alone: the dialog stores the rest, the command line nothing.
+class ModelloRegolaCampo : public ModelloEditore {
+  public:
+    using ModelloEditore::ModelloEditore;
+    std::optional<ErroreCampo> validaRegole(UserChannel*) override {
+        if (numero("n") != 13) return std::nullopt;
+        ErroreCampo e{"n", "tredici no", "Registrazione non eseguibile"};
+        e.soloCampo = true;
+        return e;
+    }
+};
+
+TEST(Pattern, RefusalOfOneFieldStoresTheRestInTheDialogAndNothingFromTheCommandLine) {
+    for (bool tuttoONiente : {false, true}) {
+        Fissaggio f;
+        f.blocco[0] = 20;
+        ModelloRegolaCampo m(editoreProva(), f.blocco, 0, Pannello{}, [&f] { ++f.modificato; });
+        m.carica();
+        m.impostaNumero("n", 13);
+        m.impostaTesto("nome", "Sala");
+        test::RecordingChannel canale;
+        auto errore = m.conferma(&canale, tuttoONiente);
+        EXPECT_EQ(f.blocco[0], 20) << "the refused field keeps its stored value";
+        if (tuttoONiente) {
+            ASSERT_TRUE(errore);
+            EXPECT_EQ(errore->messaggio, "tredici no");
+            EXPECT_TRUE(canale.messaggi.empty());
+            EXPECT_EQ(f.blocco[8], 0) << "nothing stored";
+            EXPECT_EQ(f.modificato, 0);
+        } else {
+            EXPECT_FALSE(errore);
+            ASSERT_EQ(canale.messaggi.size(), 1u);
+            EXPECT_EQ(canale.messaggi[0].titolo, "Registrazione non eseguibile");
+            EXPECT_EQ(canale.messaggi[0].testo, "tredici no");
+            EXPECT_EQ(canale.messaggi[0].icona, Icona::Errore);
+            EXPECT_EQ(f.blocco[8], 'S') << "the other fields are stored";
+            EXPECT_EQ(f.modificato, 1);
+        }
+    }
+}
+
 struct FissaggioRiassunto {
     std::array<uint8_t, 16> blocco{1, 0, 'a', 0xAA, 2, 0, 'b', 0xBB,
                                    3, 0, 'c', 0xCC, 4, 0, 'd', 0xDD};

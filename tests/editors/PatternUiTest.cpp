@@ -1,7 +1,9 @@
 // The pattern's generic dialogs on an editor and a summary of their own: pages and boxes built
 // from the declarations, a refused value keeping the dialog open with the field's text selected,
 // an OK-only dialog, a row list working on the editor's copy, a button whose dialog is not
-// registered, and a summary of two lists with their own captions that rebuilds one row in place.
+// registered, and a summary of two lists with their own captions that rebuilds one row in place;
+// a long summary whose columns are as wide as their widest text wherever it is, and a row acted
+// on scrolled to the top when the section asks for it.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +82,25 @@ class Riassunto : public ModelloRiassunto {
         return std::to_string(i + 1) + "\t" + std::to_string(immagine().leggi(at(16, 2, 2), i));
     }
     mutable int costruite = 0;
+};
+
+// 500 rows; the last one has the longest text of every column.
+class RiassuntoLungo : public ModelloRiassunto {
+  public:
+    RiassuntoLungo(std::span<uint8_t> b, UserChannel& c, bool rigaInCima)
+        : ModelloRiassunto(b, 500, Tracciato{}, {"nessuna", "campione", "copia", "tutto?"}, c,
+                           nullptr, config(rigaInCima)) {}
+    std::string riga(int i) const override {
+        if (i == 499) return "499\tuna descrizione molto più lunga delle altre\tfine";
+        return std::to_string(i) + "\tbreve\tx";
+    }
+
+  private:
+    static ConfigRiassunto config(bool rigaInCima) {
+        ConfigRiassunto c;
+        c.rigaInCima = rigaInCima;
+        return c;
+    }
 };
 
 }  // namespace
@@ -198,6 +219,33 @@ class PatternUiTest : public QObject {
         r.selezionaRiga(1, 1);
         r.programma(1);
         QCOMPARE(aperto, 11);
+    }
+
+    void colonneLargheQuantoIlTestoPiuLungo() {
+        uint8_t blocco[1] = {};
+        auto canale = std::make_unique<CanaleFinestra>();
+        auto modello = std::make_unique<RiassuntoLungo>(blocco, *canale, false);
+        DialogoRiassunto d(std::move(modello), std::move(canale), "Prova", {});
+        d.show();
+        QTreeWidget* l = d.lista();
+        QCOMPARE(l->topLevelItemCount(), 500);
+        const QFontMetrics fm(l->font());
+        QTreeWidgetItem* ultima = l->topLevelItem(499);
+        for (int c = 0; c < 2; ++c)
+            QVERIFY2(l->columnWidth(c) > fm.horizontalAdvance(ultima->text(c)),
+                     qPrintable(ultima->text(c)));
+        QVERIFY(l->minimumWidth() >= l->columnWidth(0) + l->columnWidth(1));
+    }
+
+    void rigaInCimaDopoLAzione() {
+        uint8_t blocco[1] = {};
+        auto canale = std::make_unique<CanaleFinestra>();
+        auto modello = std::make_unique<RiassuntoLungo>(blocco, *canale, true);
+        DialogoRiassunto d(std::move(modello), std::move(canale), "Prova", {});
+        d.show();
+        d.aggiornaRiga(300);
+        QTreeWidget* l = d.lista();
+        QCOMPARE(l->itemAt(QPoint(4, 2)), l->topLevelItem(300));
     }
 
     // With TALVEN_SCREENSHOTS set, the generic editor's two pages are saved for review.

@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -31,7 +31,7 @@ class RadioUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void radioConCanaliVolan() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogRadio>([&](CDialogRadio* e) {
             QCOMPARE(e->windowTitle(), QString("Funzioni Radio Korval"));
@@ -81,7 +81,7 @@ class RadioUiTest : public QObject {
     }
 
     void radioDellEspansioneScelta() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("2");
         quandoAperto<CDialogRadioIbo>([&](CDialogRadioIbo* e) {
@@ -105,7 +105,7 @@ class RadioUiTest : public QObject {
     }
 
     void arcDelNumeroScritto() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1465))->setText("5");
         quandoAperto<CDialogArc>([&](CDialogArc* e) {
@@ -153,7 +153,7 @@ class RadioUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the radio dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CDialogRadio radio(*doc);
         QVERIFY(schermata(&radio, "radio-korval"));
         CDialogRadioIbo ibo(*doc, 1);

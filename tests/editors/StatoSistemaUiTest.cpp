@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "DialoghiProva.h"
+#include "UiTestSupport.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
@@ -35,7 +35,7 @@ class StatoSistemaUiTest : public QObject {
     }
 
     void statoSistemaSoloDaLeggere() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi8(10383, 1);
         doc->modello().progKorval.scrivi8(10384, 0x01);
         auto prima = std::make_unique<DocumentoTalven>(doc->modello());
@@ -58,7 +58,7 @@ class StatoSistemaUiTest : public QObject {
     }
 
     void statoSistemaVestra() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         CDialogStatoSistema e(*doc);
         QCOMPARE(figlio<QTreeWidget>(&e, "terminali")->topLevelItemCount(), 255);
         QVERIFY(!e.riquadro("Arc")->isEnabled());
@@ -67,7 +67,7 @@ class StatoSistemaUiTest : public QObject {
     }
 
     void seriali() {
-        auto doc = nuovoDocumentoKv(true);
+        auto doc = documentoKv(true);
         auto& v = doc->modello().progVestra;
         v.scrivi16(112158, 100);
         CMainView vista(*doc);
@@ -85,7 +85,7 @@ class StatoSistemaUiTest : public QObject {
     }
 
     void magnoliaKorval() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         CMainView vista(*doc);
         quandoAperto<CDialogMagnolia>([&](CDialogMagnolia* e) {
             auto bottoni = e->radio("gestioneMagnolia");
@@ -103,7 +103,7 @@ class StatoSistemaUiTest : public QObject {
     }
 
     void varieDomoticaSegnaModificato() {
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi8(10399, 0x21);
         CMainView vista(*doc);
         quandoAperto<CDialogVarieDomotica>([&](CDialogVarieDomotica* e) {
@@ -120,7 +120,7 @@ class StatoSistemaUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, these dialogs are saved as pictures for review.
     void schermate() {
         if (cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        auto doc = nuovoDocumentoKv(false);
+        auto doc = documentoKv(false);
         auto& k = doc->modello().progKorval;
         k.scrivi8(10380, 3);
         k.scrivi8(10386, 2);
@@ -133,7 +133,7 @@ class StatoSistemaUiTest : public QObject {
         QVERIFY(schermata(&magnolia, "magnolia"));
         CDialogVarieDomotica varie(*doc);
         QVERIFY(schermata(&varie, "varie-domotica"));
-        auto vestra = nuovoDocumentoKv(true);
+        auto vestra = documentoKv(true);
         CDialogRS232 seriali(*vestra);
         QVERIFY(schermata(&seriali, "seriali-rs232"));
     }

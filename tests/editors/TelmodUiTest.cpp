@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "Copione.h"
-#include "DialoghiProva.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -55,7 +55,7 @@ class TelmodUiTest : public QObject {
     void initTestCase() { registraEditoriSicurezza(); }
 
     void telmodDalPulsanteProgrammazione() {
-        auto doc = test::nuovoDocumentoKv(true);
+        auto doc = test::documentoKv(true);
         doc->modello().progVestra.scriviTesto(kMappaVestra.nomeSistema, 80, "Villa Rossi");
         CMainView vista(*doc);
         QString titolo, nessuna, riga, annulla;
@@ -145,7 +145,7 @@ class TelmodUiTest : public QObject {
         salva(&periodo, "telmod-periodo");
         CDialogRitardoTelmod ritardo(90);
         salva(&ritardo, "telmod-ritardo");
-        auto doc = test::nuovoDocumentoKv(true);
+        auto doc = test::documentoKv(true);
         doc->modello().progTelmod.scrivi8(0, 0x02);
         CDialogTelmod telmod(*doc);
         salva(&telmod, "telmod");

@@ -686,11 +686,18 @@ void CMainView::note() {
 }
 
 void CMainView::insiemeTerminali(size_t offset) {
+    // The terminal chooser the editors register: a Korval lite offers its four terminals only.
     DocumentoTalven& m = documento_.modello();
-    CDialogSceltaTerminali dlg(m.progKorval.leggi32(offset), m.eKorvalLite(), this);
-    if (dlg.exec() != QDialog::Accepted) return;
+    const Sceglitore* sceglitore = sceltaRegistrata("terminali");
+    if (!sceglitore) return;
+    RichiestaScelta r;
+    r.tipo = "terminali";
+    r.valore = m.progKorval.leggi32(offset);
+    r.lite = m.eKorvalLite();
+    auto scelto = (*sceglitore)(this, r);
+    if (!scelto) return;
     documento_.segnaModificato();
-    m.progKorval.scrivi32(offset, dlg.insieme());
+    m.progKorval.scrivi32(offset, *scelto);
 }
 
 void CMainView::contextMenuEvent(QContextMenuEvent* evento) {

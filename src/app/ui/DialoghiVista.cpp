@@ -111,33 +111,4 @@ void CDialogNumeroPeriferiche::scrivi(DocumentoTalven& d) const {
         d.presenzaComunicatore = uint8_t(comunicatorePrima_);
 }
 
-CDialogSceltaTerminali::CDialogSceltaTerminali(uint32_t insieme, bool lite, QWidget* genitore)
-    : QDialog(genitore) {
-    setWindowTitle(testi::kSceltaTerminaliTitolo);
-    auto* g = new QGridLayout;
-    for (int i = 0; i < 32; ++i) {
-        caselle_[i] = new QCheckBox(QString::number(i + 1), this);
-        caselle_[i]->setObjectName(QString("t%1").arg(i + 1));
-        caselle_[i]->setChecked(insieme & (1u << i));
-        caselle_[i]->setEnabled(!lite || i < 4);
-        g->addWidget(caselle_[i], i / 8, i % 8);
-    }
-    auto* reset = new QPushButton(testi::kReset, this);
-    reset->setObjectName("reset");
-    connect(reset, &QPushButton::clicked, this, [this] {
-        for (auto* c : caselle_) c->setChecked(false);
-    });
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(g);
-    l->addWidget(reset, 0, Qt::AlignLeft);
-    l->addWidget(pulsantiOkCancel(this));
-}
-
-uint32_t CDialogSceltaTerminali::insieme() const {
-    uint32_t v = 0;
-    for (int i = 0; i < 32; ++i)
-        if (caselle_[i]->isChecked()) v |= 1u << i;
-    return v;
-}
-
 }  // namespace talven

@@ -1,6 +1,6 @@
 #pragma once
-// Dialogs of the main programming view: "Nome sistema", "Numero periferiche connesse" and the
-// terminal chooser of the two terminal-set buttons.
+// Dialogs of the main programming view: "Nome sistema" and "Numero periferiche connesse" (the
+// terminal-set buttons open the editors' terminal chooser, registered by name).
 
 #include <QDialog>
 #include <QString>
@@ -40,18 +40,6 @@ class CDialogNumeroPeriferiche : public QDialog {
     QCheckBox* telmod_;
     QCheckBox* comunicatore_;
     uint8_t comunicatorePrima_ = 0;
-};
-
-// "Scelta terminali in abbinamento": 32 boxes, bit n-1 = terminal n. On Korval lite only the
-// four terminals that panel has can be chosen.
-class CDialogSceltaTerminali : public QDialog {
-    Q_OBJECT
-  public:
-    CDialogSceltaTerminali(uint32_t insieme, bool lite, QWidget* genitore = nullptr);
-    uint32_t insieme() const;
-
-  private:
-    std::array<QCheckBox*, 32> caselle_{};
 };
 
 }  // namespace talven

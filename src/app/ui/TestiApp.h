@@ -74,6 +74,12 @@ inline constexpr const char* kInputNr = "Input nr.";
 inline constexpr const char* kEspNr = "Esp nr.";
 inline constexpr const char* kNumeroArc = "Numero ARC";
 
+// User and expansion choosers: the events selection and the editors.
+inline constexpr const char* kSceltaUtente = "Scelta utente";                     // 487
+inline constexpr const char* kUtenteNumero = "Utente numero";                     // 500
+inline constexpr const char* kSceltaIbraTitolo = "Scelta espansione Ibo / Ibra";  // 501
+inline constexpr const char* kIbraNumero = "Ibo / Ibra numero";                   // 502
+
 // Captions several windows share: the date fields, the peripheral kinds.
 inline constexpr const char* kGiorno = "Giorno";  // 34
 inline constexpr const char* kMese = "Mese";      // 36

@@ -43,10 +43,6 @@ inline constexpr const char* kPerifericheKw = "PowerController";
 inline constexpr const char* kPerifericheTelmod = "Telmod connesso";  // 647
 inline constexpr const char* kPerifericheComunicatore = "Comunicatore connesso";
 
-// Terminal chooser.
-inline constexpr const char* kSceltaTerminaliTitolo = "Scelta terminali in abbinamento";
-inline constexpr const char* kReset = "Reset";
-
 // Context menu.
 inline constexpr const char* kTaglia = "Cu&t";
 inline constexpr const char* kCopia = "&Copy";

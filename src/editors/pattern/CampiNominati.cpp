@@ -138,7 +138,8 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
     }
     // The rules may have changed a value given on the line: what was given wins.
     for (const Assegnazione& x : a) m.impostaTesto(x.campo, x.valore);
-    if (auto e = m.conferma(canale)) return e->chiave + ": " + e->messaggio;
+    // What was given is stored whole or not at all: a refusal of one field refuses the change.
+    if (auto e = m.conferma(canale, true)) return e->chiave + ": " + e->messaggio;
     return std::nullopt;
 }
 

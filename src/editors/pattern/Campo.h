@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -130,8 +132,22 @@ DefCampo testoMaiuscolo(std::string chiave, Posizione pos, std::string didascali
                         char riempimento = ' ');
 // A group set (u32) edited as its 32-character text.
 DefCampo gruppi(std::string chiave, Posizione pos, std::string didascalia, int id);
-// A user code: eight packed digits in a u32, 4 to 8 digits typed, empty = no code.
-DefCampo codiceUtente(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A user code (u32, eight packed digits) and its levels word `livelli`, whose top bits mark the
+// keys enrolled under the code. It shows only what the user has ("assente", "Tagrakey", on
+// Korval "Tessel", "Presente"); 4 to 8 digits typed set a new code and clear the key bits; the
+// empty text removes the code on Korval and keeps it on Vestra; any other text keeps the code.
+DefCampo codiceUtente(std::string chiave, Posizione pos, std::string didascalia, int id,
+                      Posizione livelli);
+// What a user record holds: no code, a code with a Tagra key (bit 31 of its levels), on Korval a
+// code with a Tessel key (bit 30), or a code alone.
+enum class StatoCodice { Assente, Tagra, Tessel, Presente };
+inline constexpr uint32_t kBitTagra = 0x80000000u, kBitTessel = 0x40000000u;
+StatoCodice statoCodice(uint32_t codice, uint32_t livelli, const Pannello& p);
+// The key bits of the panel: bit 31, and on Korval bit 30.
+uint32_t bitChiavi(const Pannello& p);
+// The code a text typed in a user-code field sets (0xFFFFFFFF: no code), or nothing when the
+// stored code stays.
+std::optional<uint32_t> codiceDigitato(std::string_view testo, const Pannello& p);
 // A telephone number in ten bytes: twenty digits high nibble first (`comunicatore` false), or
 // the communicator form (digits low nibble first, "IP a.b.c.d", or a short text).
 DefCampo telefono(std::string chiave, Posizione pos, std::string didascalia, int id,
@@ -146,7 +162,9 @@ DefCampo indirizzoIp(std::string chiave, Posizione pos, std::string didascalia, 
 
 // ---- Times ----
 // A time of day in 10-minute steps (hours × 6 + minutes / 10) in a byte; 255 = none (empty).
-DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id);
+// Without `conNessuna`, hours and minutes must be typed (an empty field is out of range).
+DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,
+                        bool conNessuna = true);
 // A time of day as minutes (hours × 60 + minutes).
 DefCampo minutiGiorno(std::string chiave, Posizione pos, std::string didascalia, int id);
 // A time of the week (u16): day × 1440 + hours × 60 + minutes, 0xFFFF = not programmed. With

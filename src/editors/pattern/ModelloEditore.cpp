@@ -31,7 +31,8 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
       immagine_(immagine),
       indice_(indice),
       segnaModificato_(std::move(segnaModificato)),
-      valori_(def_.campi.size()) {
+      valori_(def_.campi.size()),
+      visti_(def_.campi.size()) {
     // A declaration that reaches outside its block is a programming error: refuse it at once.
     for (const DefCampo& c : def_.campi) {
         if (!c.tipo) throw std::invalid_argument("field " + c.chiave + " without a kind");
@@ -92,6 +93,7 @@ void ModelloEditore::carica() {
                          : Valore{};
     }
     dopoCarica();
+    for (size_t i = 0; i < valori_.size(); ++i) visti_[i] = valori_[i].numero;
 }
 
 std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
@@ -116,9 +118,14 @@ std::vector<uint8_t> ModelloEditore::istantanea() const {
     return r;
 }
 
-std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
+std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale, bool tuttoONiente) {
     if (def_.soloLettura) return std::nullopt;
-    if (auto errore = valida(canale)) return errore;
+    std::string rifiutato;  // the field that keeps its stored value
+    if (auto errore = valida(canale)) {
+        if (!errore->soloCampo || tuttoONiente) return errore;
+        if (canale) canale->messaggio(errore->titolo, errore->messaggio, Icona::Errore);
+        rifiutato = errore->chiave;
+    }
     bool segna = segnaModificato_ && !def_.okSenzaModifica;
     std::vector<uint8_t> prima;
     if (segna && def_.modifica == Modifica::SeCambiato)
@@ -130,7 +137,9 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale) {
     Contesto ctx = contesto();
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
-        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i])) continue;
+        if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->daScrivere(valori_[i]) ||
+            c.chiave == rifiutato)
+            continue;
         // A value that fails its own check (a disabled field holding a stored value out of
         // range) is written back only as it was loaded.
         if (c.tipo->errore(valori_[i], ctx) && !abilitato(c)) continue;
@@ -293,11 +302,14 @@ bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
 
 void ModelloEditore::cambiato(const std::string& chiave) {
     for (const Regola& r : def_.regole) {
-        if (r.tipo == Regola::Escludono && numero(chiave) != 0 &&
+        if (r.tipo == Regola::Escludono &&
             std::find(r.bersagli.begin(), r.bersagli.end(), chiave) != r.bersagli.end()) {
-            // Check boxes over bit sets: the bits just set are cleared in the others.
+            // Check boxes over bit sets: the bits just set are cleared in the others (a bit
+            // that was already set, even in both, is left as it is).
+            int64_t nuovi = numero(chiave) & ~visti_[posizione(chiave)];
             for (const std::string& altra : r.bersagli)
-                if (altra != chiave) impostaNumero(altra, numero(altra) & ~numero(chiave));
+                if (altra != chiave && nuovi) impostaNumero(altra, numero(altra) & ~nuovi);
+            for (const std::string& b : r.bersagli) visti_[posizione(b)] = numero(b);
         }
         if (r.tipo == Regola::QuandoCambia && r.sorgente == chiave) r.azione(*this);
     }

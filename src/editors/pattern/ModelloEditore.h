@@ -90,6 +90,10 @@ struct ErroreCampo {
     std::string chiave;
     std::string messaggio;
     std::string titolo;  // of the message box ("" = the program's name)
+    // A refusal of this one field that does not stop OK (a rule's, from validaRegole): the
+    // dialog shows the message, the field keeps its stored value and every other field is
+    // stored. The command line, which changes only what it is told, refuses the whole change.
+    bool soloCampo = false;
 };
 
 class ModelloEditore {
@@ -123,8 +127,10 @@ class ModelloEditore {
     // The first field (then the first rule) that refuses its value, if any.
     std::optional<ErroreCampo> valida(UserChannel* canale = nullptr);
     // OK: validates; on an error stores nothing and returns it. Otherwise marks the document
-    // modified (as the editor's rule says) and writes every field of the panel back.
-    std::optional<ErroreCampo> conferma(UserChannel* canale = nullptr);
+    // modified (as the editor's rule says) and writes every field of the panel back. A refusal
+    // of one field alone (ErroreCampo::soloCampo) is shown through `canale` and the rest is
+    // stored, unless `tuttoONiente` (the command line): then it stops OK like any other.
+    std::optional<ErroreCampo> conferma(UserChannel* canale = nullptr, bool tuttoONiente = false);
 
     // Field values, by key.
     const DefCampo& campo(const std::string& chiave) const;
@@ -215,12 +221,15 @@ class ModelloEditore {
     int indice_;
     std::function<void()> segnaModificato_;
     std::vector<Valore> valori_;
+    // The numbers the check-box rules last saw (after loading, after each rule ran).
+    std::vector<int64_t> visti_;
 };
 
-// An editor model of kind M over `immagine`, item `indice`, loaded.
+// An editor model of kind M (ModelloEditore or a section's own) over `immagine`, item `indice`,
+// loaded: what a section's "apri" returns.
 template <typename M = ModelloEditore>
 std::unique_ptr<M> apriModello(DefEditore def, const Immagine& immagine, int indice,
-                               std::function<void()> segnaModificato) {
+                                std::function<void()> segnaModificato) {
     auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
     m->carica();
     return m;

@@ -63,6 +63,7 @@ bool ModelloRiassunto::copia(int campione, int riga) {
     if (!rigaValida(riga)) return rifiuta(testi_.nessunaCopia);
     if (segnaModificato_) segnaModificato_();
     copiaVoce(campione - 1, riga);
+    copiato(campione - 1, riga);
     return true;
 }
 
@@ -70,6 +71,7 @@ bool ModelloRiassunto::copiaSuTutte(int campione) {
     if (!campioneValido(campione)) return rifiuta(testi_.nessunCampione);
     if (segnaModificato_) segnaModificato_();
     for (int i = 0; i < numeroVoci_; ++i) copiaVoce(campione - 1, i);
+    copiato(campione - 1, -1);
     return true;
 }
 

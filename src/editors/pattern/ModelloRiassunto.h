@@ -32,6 +32,7 @@ struct ConfigRiassunto {
     Didascalia ripristinaTutto = kDefaultTutto;
     Didascalia copia = kCopia;
     Didascalia copiaSuTutte = kCopiaSuTutte;
+    Didascalia campione = kCampione;  // the caption of the sample number
     bool conRipristina = true;
     bool conRipristinaTutto = true;
     bool conCopia = true;
@@ -40,6 +41,8 @@ struct ConfigRiassunto {
     // to be seen), and how many rows advance it by one step.
     Didascalia progresso{"", 0};
     int passoProgresso = 1;
+    // After an action on one row, that row is scrolled to the top of the list.
+    bool rigaInCima = false;
 };
 
 class ModelloRiassunto {
@@ -75,6 +78,9 @@ class ModelloRiassunto {
     // Hooks for sections whose default or copy is more than the layout's data.
     virtual void ripristinaVoce(int indice);
     virtual void copiaVoce(int da, int a);
+    // After "Copia" (`a` the target) or "Copia su tutte" (`a` = -1) copied item `da`: what the
+    // section tells the person about it.
+    virtual void copiato(int /*da*/, int /*a*/) {}
 
   private:
     bool rifiuta(const std::string& testo);

@@ -103,6 +103,27 @@ const DefRighe* defRighe(const DefCampo& c) {
     return r ? &r->def() : nullptr;
 }
 
+AzioneRighe azioneScelta(std::string didascalia, int id, DefCampo campo) {
+    auto c = std::make_shared<const DefCampo>(std::move(campo));
+    AzioneRighe a;
+    a.didascalia = std::move(didascalia);
+    a.idCatalogo = id;
+    a.scelta = [c](ModelloEditore& m, int riga) {
+        Valore v = c->tipo->carica(m.immagineLavoro(), c->pos, riga, m.contesto());
+        return c->tipo->richiesta(v, m.contesto());
+    };
+    a.sceltaFatta = [c](ModelloEditore& m, int riga, uint32_t scelto) {
+        const Immagine& img = m.immagineLavoro();
+        Valore prima = c->tipo->carica(img, c->pos, riga, m.contesto());
+        Valore dopo = c->tipo->risposta(scelto, prima, m.contesto());
+        if (dopo.numero == prima.numero) return false;
+        if (auto segna = m.segnaModificatoRighe()) segna();
+        c->tipo->memorizza(img, c->pos, riga, dopo, m.contesto());
+        return true;
+    };
+    return a;
+}
+
 DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def) {
     return campoDi(std::move(chiave), std::make_shared<Pulsante>(std::move(def)), Posizione{},
                    std::move(didascalia), id);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,23 @@ struct AzioneRighe {
     std::string conferma;      // a Yes/No question first ("" = none); No does nothing
     // What the button does to row `riga` (-1 when it needs none), through the editor's working
     // image (ModelloEditore::immagineLavoro); true when it changed something.
+    // (Every way is initialised, so a button declared by its first fields leaves the rest empty.)
     std::function<bool(ModelloEditore&, int riga, UserChannel&)> esegui = {};
     // Or an editor for the row, which the dialog opens; its OK is the change.
     std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&, int riga)> editore = {};
+    // Or a chooser (registered by name) that the dialog opens on the row's value, and what its
+    // answer does to the row (true when it changed something). azioneScelta() builds both.
+    std::function<std::optional<RichiestaScelta>(ModelloEditore&, int riga)> scelta = {};
+    std::function<bool(ModelloEditore&, int riga, uint32_t scelto)> sceltaFatta = {};
     // Or, in a list of fields (DefRighe::campi), the chooser of the row's field: its answer
     // replaces the field's value in the editor, stored on OK like any other.
     bool sceglie = false;
 };
+
+// A button that opens the chooser of `campo` (an output or input reference, a `scelta` field)
+// on the value row `riga` holds at campo.pos (row = item index), and writes the chosen value
+// there, through the editor's working image.
+AzioneRighe azioneScelta(std::string didascalia, int id, DefCampo campo);
 
 struct DefRighe {
     std::function<int(const ModelloEditore&)> numero;

@@ -221,9 +221,10 @@ constexpr VoceLista kMesi[] = {
 
 }  // namespace
 
-DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id) {
-    return campoDi(std::move(chiave), std::make_shared<Ora>(10, 255), pos, std::move(didascalia),
-                   id);
+DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,
+                        bool conNessuna) {
+    return campoDi(std::move(chiave), std::make_shared<Ora>(10, conNessuna ? 255 : -1), pos,
+                   std::move(didascalia), id);
 }
 
 DefCampo minutiGiorno(std::string chiave, Posizione pos, std::string didascalia, int id) {

@@ -72,32 +72,58 @@ class Gruppi : public TipoTestuale {
     }
 };
 
-// A user code: the code itself is never shown, only whether there is one ("Presente",
-// "assente"). Typing 4 to 8 digits sets a new code, an empty text removes it; any other text
-// (the status shown, a malformed code) keeps the stored code.
+// A user code and the keys enrolled under it. The code itself is never shown: the field shows
+// "assente", the key ("Tagrakey", on Korval "Tessel") or "Presente". Typing 4 to 8 digits sets a
+// new code and forgets the keys enrolled under the old one; any other text (what is shown, a
+// malformed code) keeps the stored code and its keys.
 class CodiceUtente : public TipoTestuale {
   public:
-    static constexpr const char* kPresente = "Presente";
-    static constexpr const char* kAssente = "assente";
+    explicit CodiceUtente(Posizione livelli) : livelli_(livelli) {}
     int lunghezzaMassima() const override { return 8; }
 
-    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
+    Valore carica(const Immagine& img, const Posizione& p, int i,
+                  const Contesto& c) const override {
         Valore v;
-        v.testo = img.leggi(p, i) == kNessunCodice ? testoLingua(kAssente, 583)
-                                                   : testoLingua(kPresente, 582);
+        v.numero = img.leggi(p, i);
+        v.testo =
+            testoStatoCodice(statoCodice(uint32_t(v.numero), img.leggi(livelli_, i), c.pannello));
         return v;
     }
     void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
-                   const Contesto&) const override {
-        if (auto codice = nuovoCodice(v.testo)) img.scrivi(p, i, *codice);
+                   const Contesto& c) const override {
+        auto codice = codiceDigitato(v.testo, c.pannello);
+        if (!codice) return;
+        img.scrivi(p, i, *codice);
+        img.scrivi(livelli_, i, img.leggi(livelli_, i) & ~bitChiavi(c.pannello));
     }
-    // The code a text sets, or nothing when it keeps the stored one.
-    static std::optional<uint32_t> nuovoCodice(const std::string& testo) {
-        if (testo == kPresente || testo == kAssente || testo == testoLingua(kPresente, 582) ||
-            testo == testoLingua(kAssente, 583))
-            return std::nullopt;
-        return codiceDaTesto(testo);
+    void impronta(Impronta& impronta, const Posizione& p, int i, const Contesto& c) const override {
+        aggiungiImpronta(impronta, p, i);
+        aggiungiImpronta(impronta, livelli_.bits(bitChiavi(c.pannello)), i);
     }
+
+  private:
+    static std::string testoStatoCodice(StatoCodice s) {
+        switch (s) {
+            case StatoCodice::Assente:
+                return testoLingua(kAssente, 583);
+            case StatoCodice::Tagra:
+                return testoLingua(kTagra, 738);
+            case StatoCodice::Tessel:
+                return testoLingua(kTessel, 790);
+            case StatoCodice::Presente:
+                break;
+        }
+        return testoLingua(kPresente, 582);
+    }
+
+  public:
+    static constexpr const char* kPresente = "Presente";
+    static constexpr const char* kAssente = "assente";
+    static constexpr const char* kTagra = "Tagrakey";
+    static constexpr const char* kTessel = "Tessel";
+
+  private:
+    Posizione livelli_;
 };
 
 class Telefono : public TipoTestuale {
@@ -235,8 +261,31 @@ DefCampo gruppi(std::string chiave, Posizione pos, std::string didascalia, int i
     return campoDi(std::move(chiave), std::make_shared<Gruppi>(), pos, std::move(didascalia), id);
 }
 
-DefCampo codiceUtente(std::string chiave, Posizione pos, std::string didascalia, int id) {
-    return campoDi(std::move(chiave), std::make_shared<CodiceUtente>(), pos,
+StatoCodice statoCodice(uint32_t codice, uint32_t livelli, const Pannello& p) {
+    if (codice == kNessunCodice) return StatoCodice::Assente;
+    if (livelli & kBitTagra) return StatoCodice::Tagra;
+    if (!p.vestra && (livelli & kBitTessel)) return StatoCodice::Tessel;
+    return StatoCodice::Presente;
+}
+
+uint32_t bitChiavi(const Pannello& p) {
+    return p.vestra ? kBitTagra : kBitTagra | kBitTessel;
+}
+
+std::optional<uint32_t> codiceDigitato(std::string_view testo, const Pannello& p) {
+    // What the field shows, in either language, is no code.
+    for (auto [italiano, id] : {std::pair{CodiceUtente::kPresente, 582},
+                                {CodiceUtente::kAssente, 583},
+                                {CodiceUtente::kTagra, 738},
+                                {CodiceUtente::kTessel, 790}})
+        if (testo == italiano || testo == testoCatalogo(id)) return std::nullopt;
+    if (testo.empty() && p.vestra) return std::nullopt;
+    return codiceDaTesto(testo);
+}
+
+DefCampo codiceUtente(std::string chiave, Posizione pos, std::string didascalia, int id,
+                      Posizione livelli) {
+    return campoDi(std::move(chiave), std::make_shared<CodiceUtente>(livelli), pos,
                    std::move(didascalia), id);
 }
 

@@ -52,21 +52,11 @@ DefEditore definizioneComandiSms() {
 }
 
 std::unique_ptr<ModelloEditore> apriComandiSms(DocumentoTalven& doc, std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(definizioneComandiSms(), Immagine(doc), 0,
-                                              std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneComandiSms(), Immagine(doc), 0, std::move(segna));
 }
 
 void aggiungiSezioniComandiSms(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"sms-commands",
-                       kTitoloComandiSms,
-                       0,
-                       Korval,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriComandiSms(d, std::move(s));
-                       }});
+    sezioni.push_back(sezioneSingola("sms-commands", kTitoloComandiSms, Korval, apriComandiSms));
 }
 
 }  // namespace talven::editors

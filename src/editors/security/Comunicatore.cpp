@@ -425,15 +425,11 @@ std::unique_ptr<ModelloComunicatore> apriComunicatore(DocumentoTalven& doc,
 }
 
 void aggiungiSezioniComunicatore(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"communicator",
-                       kTitoloComunicatore,
-                       0,
-                       Entrambi,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return std::unique_ptr<ModelloEditore>(
-                               apriComunicatore(d, std::move(s)));
-                       }});
+    sezioni.push_back(sezioneSingola(
+        "communicator", kTitoloComunicatore, Entrambi,
+        [](DocumentoTalven& d, std::function<void()> s) -> std::unique_ptr<ModelloEditore> {
+            return apriComunicatore(d, std::move(s));
+        }));
 }
 
 }  // namespace talven::editors

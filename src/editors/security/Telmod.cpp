@@ -147,10 +147,8 @@ DefEditore definizioneTelmod() {
     };
     AzioneRighe programma{"Programma", 0, true, "", {}, {}};
     programma.editore = [](ModelloEditore& m, int i) {
-        auto n = std::make_unique<ModelloEditore>(definizioneNumeroTelmod(i + 1),
-                                                  m.immagineLavoro(), i, m.segnaModificatoRighe());
-        n->carica();
-        return n;
+        return apriModello(definizioneNumeroTelmod(i + 1), m.immagineLavoro(), i,
+                           m.segnaModificatoRighe());
     };
     r.azioni = {std::move(reset), std::move(programma)};
     r.doppioClic = 1;
@@ -205,37 +203,22 @@ DefEditore definizioneTelmod() {
 }
 
 std::unique_ptr<ModelloEditore> apriTelmod(DocumentoTalven& doc, std::function<void()> segna) {
-    auto m =
-        std::make_unique<ModelloEditore>(definizioneTelmod(), Immagine(doc), 0, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneTelmod(), Immagine(doc), 0, std::move(segna));
 }
 
 std::unique_ptr<ModelloEditore> apriNumeroTelmod(DocumentoTalven& doc, int numero,
                                                  std::function<void()> segna) {
-    auto m = std::make_unique<ModelloEditore>(definizioneNumeroTelmod(numero), Immagine(doc),
-                                              numero - 1, std::move(segna));
-    m->carica();
-    return m;
+    return apriModello(definizioneNumeroTelmod(numero), Immagine(doc), numero - 1,
+                       std::move(segna));
 }
 
 void aggiungiSezioniTelmod(std::vector<Sezione>& sezioni) {
-    sezioni.push_back({"telmod",
-                       "Programmazione TELMOD",
-                       0,
-                       Vestra,
-                       {},
-                       [](DocumentoTalven& d, const Voce&, std::function<void()> s) {
-                           return apriTelmod(d, std::move(s));
-                       }});
-    sezioni.push_back({"telmod-numbers",
-                       "Caratteristiche utenza telefonica",
-                       648,
-                       Vestra,
-                       {{"Utenza numero", [](const Pannello&) { return kNumeriTelmod; }}},
-                       [](DocumentoTalven& d, const Voce& v, std::function<void()> s) {
-                           return apriNumeroTelmod(d, v[0], std::move(s));
-                       }});
+    sezioni.push_back(sezioneSingola("telmod", "Programmazione TELMOD", Vestra, apriTelmod));
+    Sezione numeri = sezioneNumerata(
+        "telmod-numbers", "Caratteristiche utenza telefonica", Vestra,
+        {"Utenza numero", [](const Pannello&) { return kNumeriTelmod; }}, apriNumeroTelmod);
+    numeri.idTitolo = 648;
+    sezioni.push_back(std::move(numeri));
 }
 
 }  // namespace talven::editors

@@ -1,6 +1,7 @@
 // A list of rows inside an editor, with its buttons: each button acts on the selected row
-// (through the editor's working copy when the list says so), or opens an editor for it; a double
-// click runs the list's double-click button. The rows are built again after each action.
+// (through the editor's working copy when the list says so), or opens an editor or a chooser
+// for it; a double click runs the list's double-click button. The rows are built again after
+// each action.
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -127,6 +128,16 @@ class Righe : public Controllo {
         } else if (a.editore) {
             DialogoEditore d(a.editore(m_, r), dialogo_);
             cambiato = d.exec() == QDialog::Accepted;
+        } else if (a.scelta) {
+            auto richiesta = a.scelta(m_, r);
+            if (!richiesta) return;
+            const Sceglitore* s = sceltaRegistrata(richiesta->tipo);
+            if (!s) {
+                canale.messaggio(kTitoloComandoNonEseguibile, kDialogoNonDisponibile,
+                                 Icona::Errore);
+                return;
+            }
+            if (auto scelto = (*s)(dialogo_, *richiesta)) cambiato = a.sceltaFatta(m_, r, *scelto);
         } else if (a.esegui) {
             cambiato = a.esegui(m_, r, canale);
         }

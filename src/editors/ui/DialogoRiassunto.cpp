@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -117,7 +119,10 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
 
     auto* pulsanti = new QVBoxLayout;
     auto aggiungi = [&](const Didascalia& d, void (DialogoRiassunto::*azione)(int)) {
-        auto* b = new QPushButton(qsv(d.testo()), riquadro);
+        // A caption wraps where it has a run of spaces ("Reset          da codice").
+        QString testo = qsv(d.testo());
+        testo.replace(QRegularExpression(" {2,}"), "\n");
+        auto* b = new QPushButton(testo, riquadro);
         b->setObjectName(d.italiano);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, azione, k] { (this->*azione)(k); });
@@ -128,7 +133,7 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
     if (cfg.conRipristinaTutto) aggiungi(cfg.ripristinaTutto, &DialogoRiassunto::ripristinaTutto);
     if (cfg.conCopia) {
         pulsanti->addSpacing(12);
-        auto* etichetta = new QLabel(qsv(kCampione.testo()), riquadro);
+        auto* etichetta = new QLabel(qsv(cfg.campione.testo()), riquadro);
         e.campione = new QLineEdit(riquadro);
         e.campione->setObjectName("campione");
         e.campione->setMaximumWidth(70);
@@ -181,9 +186,17 @@ void DialogoRiassunto::ricostruisci(int k) {
     voci.reserve(n);
     int colonne = 1;
     int passo = std::max(1, cfg.passoProgresso);
+    // The longest text of each column: the list's font is fixed-width, so it is the widest, and
+    // only it is measured (measuring every row of a long list costs more than building it).
+    QStringList piuLunghi;
     for (int i = 0; i < n; ++i) {
         QStringList parti = qsv(e.modello->riga(i)).split('\t');
         colonne = std::max(colonne, int(parti.size()));
+        if (!e.larghezzaFissata)
+            for (int c = 0; c < parti.size(); ++c) {
+                if (c >= piuLunghi.size()) piuLunghi.append(QString());
+                if (parti[c].size() > piuLunghi[c].size()) piuLunghi[c] = parti[c];
+            }
         voci.append(new QTreeWidgetItem(parti));
         if (progresso && i % passo == 0) progresso->setValue(i);
     }
@@ -191,9 +204,13 @@ void DialogoRiassunto::ricostruisci(int k) {
     e.lista->setColumnCount(colonne);
     // The columns are sized once, so the dialog keeps its width as rows change.
     if (!e.larghezzaFissata) {
+        const QFontMetrics metrica(e.lista->font());
+        const int bordo =
+            e.lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, e.lista);
+        const int margine = 2 * (bordo + 1) + 4;
         int larghezza = 0;
-        for (int c = 0; c < colonne; ++c) {
-            e.lista->resizeColumnToContents(c);
+        for (int c = 0; c < piuLunghi.size(); ++c) {
+            e.lista->setColumnWidth(c, metrica.horizontalAdvance(piuLunghi[c]) + margine);
             larghezza += e.lista->columnWidth(c);
         }
         e.lista->setMinimumWidth(std::max(e.lista->minimumWidth(), larghezza + 24));
@@ -211,6 +228,8 @@ void DialogoRiassunto::aggiornaRiga(int riga, int k) {
     QStringList parti = qsv(e.modello->riga(riga)).split('\t');
     for (int c = 0; c < std::max(int(parti.size()), item->columnCount()); ++c)
         item->setText(c, c < parti.size() ? parti[c] : QString());
+    if (e.modello->config().rigaInCima)
+        e.lista->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 QStringList DialogoRiassunto::righe(int k) const {

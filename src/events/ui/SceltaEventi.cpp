@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/CDialogSceltaNumero.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiDialogo.h"
@@ -53,27 +54,6 @@ QString traduci(const char* testo, int id) {
 }
 
 }  // namespace
-
-CDialogSceltaNumero::CDialogSceltaNumero(const QString& titolo, const QString& etichetta,
-                                         int massimo, int valore, QWidget* genitore)
-    : QDialog(genitore), valore_(valore) {
-    setWindowTitle(titolo);
-    campo_ = new CampoIntero(0, massimo, this);
-    campo_->setObjectName("numero");
-    campo_->impostaValore(valore);
-    auto* f = new QFormLayout;
-    f->addRow(etichetta, campo_);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(f);
-    l->addWidget(pulsantiOkCancel(this));
-}
-
-void CDialogSceltaNumero::accept() {
-    int64_t v;
-    if (!campo_->verifica(v)) return;
-    valore_ = int(v);
-    QDialog::accept();
-}
 
 CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QDialog(genitore) {
     setWindowTitle(testoUi(testi::kSelezioneTitolo, 481));
@@ -199,46 +179,46 @@ void CDialogRicercaEventiPerData::abilitaTipi() {
 }
 
 void CDialogRicercaEventiPerData::scegli(Tipo t) {
+    // The editors' choosers, by name: the input chooser limited to the lines the selection
+    // compares, the expansion and user number choosers.
+    auto sceltaRegistrataDa = [this](const char* tipo, uint32_t valore,
+                                     uint32_t maschera) -> std::optional<uint32_t> {
+        const Sceglitore* sceglitore = sceltaRegistrata(tipo);
+        if (!sceglitore) return std::nullopt;
+        RichiestaScelta r;
+        r.tipo = tipo;
+        r.valore = valore;
+        r.maschera = maschera;
+        return (*sceglitore)(this, r);
+    };
     int nuovo = 0;
     switch (t) {
         case Linea: {
-            // The editors' input chooser, with the panel and expansion lines only: the selection
-            // compares those.
-            const Sceglitore* sceglitore = sceltaRegistrata("input");
-            if (!sceglitore) return;
-            RichiestaScelta r;
-            r.tipo = "input";
-            r.valore = criteri_.lineaScelta;
-            r.maschera = kMascheraLineeEventi;
-            auto scelto = (*sceglitore)(this, r);
+            auto scelto = sceltaRegistrataDa("input", criteri_.lineaScelta, kMascheraLineeEventi);
             if (!scelto) return;
             nuovo = int(*scelto);
             if (nuovo) criteri_.lineaScelta = uint16_t(nuovo);
             break;
         }
         case Canale: {
-            CDialogSceltaNumero dlg(testi::kSceltaCanaleTitolo, testi::kCanaleNumero, 160,
+            CDialogSceltaNumero dlg(testi::kSceltaCanaleTitolo, testi::kCanaleNumero, 0, 160,
                                     criteri_.canaleScelto, this);
             if (dlg.exec() != QDialog::Accepted) return;
-            nuovo = dlg.valore();
+            nuovo = int(dlg.valore());
             if (nuovo) criteri_.canaleScelto = uint16_t(nuovo);
             break;
         }
         case AlimEspansioni: {
-            CDialogSceltaNumero dlg(testoUi(testi::kSceltaIbraTitolo, 501),
-                                    testoUi(testi::kIbraNumero, 502), 256,
-                                    criteri_.espansioneScelta, this);
-            if (dlg.exec() != QDialog::Accepted) return;
-            nuovo = dlg.valore();
+            auto scelto = sceltaRegistrataDa("ibra", criteri_.espansioneScelta, 0);
+            if (!scelto) return;
+            nuovo = int(*scelto);
             if (nuovo) criteri_.espansioneScelta = uint16_t(nuovo);
             break;
         }
         case DigitazioniCodice: {
-            CDialogSceltaNumero dlg(testoUi(testi::kSceltaUtente, 487),
-                                    testoUi(testi::kUtenteNumero, 500), 2000, criteri_.utenteScelto,
-                                    this);
-            if (dlg.exec() != QDialog::Accepted) return;
-            nuovo = dlg.valore();
+            auto scelto = sceltaRegistrataDa("utente", criteri_.utenteScelto, 0);
+            if (!scelto) return;
+            nuovo = int(*scelto);
             if (nuovo) criteri_.utenteScelto = uint16_t(nuovo);
             break;
         }

@@ -18,20 +18,6 @@ namespace talven {
 
 class CampoIntero;
 
-// One number 0..massimo under a title and a label; opens showing the value it was given.
-class CDialogSceltaNumero : public QDialog {
-    Q_OBJECT
-  public:
-    CDialogSceltaNumero(const QString& titolo, const QString& etichetta, int massimo, int valore,
-                        QWidget* genitore = nullptr);
-    int valore() const { return valore_; }
-    void accept() override;
-
-  private:
-    CampoIntero* campo_;
-    int valore_;
-};
-
 // The lines the selection can compare: main-board inputs (mask bits 0..4) and expansion inputs
 // (bit 15), as the input chooser takes them.
 inline constexpr uint32_t kMascheraLineeEventi = 0x801F;

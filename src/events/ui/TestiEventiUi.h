@@ -32,13 +32,10 @@ inline constexpr const char* kSelezionaGliEventi = "Seleziona gli eventi";      
 inline constexpr const char* kSceltaLinea = "Scelta linea";                              // 485
 inline constexpr const char* kSceltaCanale = "Scelta canale";
 inline constexpr const char* kSceltaIboIbra = "Scelta Ibo/Ibra";  // 486
-inline constexpr const char* kSceltaUtente = "Scelta utente";     // 487
+// "Scelta utente" (487) is the user chooser's title too: TestiApp.h.
 
-// Choosers.
+// The channel chooser (the user and expansion choosers are the editors', by name).
 inline constexpr const char* kSceltaCanaleTitolo = "Scelta canale VOLAN";
 inline constexpr const char* kCanaleNumero = "Canale numero";
-inline constexpr const char* kSceltaIbraTitolo = "Scelta espansione Ibo / Ibra";  // 501
-inline constexpr const char* kIbraNumero = "Ibo / Ibra numero";                   // 502
-inline constexpr const char* kUtenteNumero = "Utente numero";                     // 500
 
 }  // namespace talven::testi

@@ -41,6 +41,7 @@
 #include "app/ui/TipiDocumento.h"
 #include "app/ui/TraduzioniQt.h"
 #include "common/UserChannel.h"
+#include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "text/Cp1252.h"
 
 using namespace talven;
@@ -80,6 +81,7 @@ class WorkstationTest : public QObject {
     void initTestCase() {
         cartella_ = QString::fromStdString(talven::test::cartellaTemporanea());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella_);
+        editors::registraScelteValori();
     }
     void init() {
         impostazioni() = Impostazioni{};

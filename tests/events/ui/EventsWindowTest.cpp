@@ -82,6 +82,7 @@ class EventsWindowTest : public QObject {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella_);
         orologio() = [] { return DataOra{2026, 12, 12, 9, 7, 0, 5}; };
         editors::registraSceltaRiferimenti();
+        editors::registraScelteValori();
     }
     void init() {
         impostazioni() = Impostazioni{};

@@ -2,10 +2,14 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiCodici.h"
 #include "editors/security/ui/DialoghiComunicatore.h"
+#include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiRadio.h"
+#include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
+#include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
@@ -33,6 +37,7 @@ void registraSceltaRiferimenti() {
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
     registraSceltaTelmod();
+    registraScelteValori();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
         dlg.exec();
@@ -45,6 +50,22 @@ void registraEditoriSicurezza() {
     registraEditoriRadio();
     registraEditoriTelmod();
     registraEditoriComunicatore();
+    registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
+        CDialogRiassuntoCodici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::Gruppi, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppi dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::GruppiAutomatici, [](const RichiestaEditore& r) {
+        CDialogRiassuntoGruppiAutomatici dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+    registraEditore(IdPulsante::RondaRapina, [](const RichiestaEditore& r) {
+        CDialogRondaRapina dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
 }
 
 }  // namespace talven::editors

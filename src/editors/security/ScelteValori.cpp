@@ -1,0 +1,107 @@
+#include "editors/security/ScelteValori.h"
+
+#include <cctype>
+
+#include "editors/pattern/Numeri.h"
+#include "text/Gruppi.h"
+
+namespace talven::editors {
+
+IntervalloNumero intervalloScelta(const RichiestaScelta& r) {
+    if (r.massimo > r.minimo) return {r.minimo, r.massimo};
+    return {0, r.tipo == kSceltaIbra ? 256 : 2000};
+}
+
+uint32_t gruppiScelti(std::string_view testo) {
+    std::string maiuscolo(testo.substr(0, kLunghezzaGruppi));
+    for (char& ch : maiuscolo) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    return gruppiDaTesto(maiuscolo);
+}
+
+SceltaInsieme SceltaInsieme::terminali(uint32_t valore, bool lite) {
+    SceltaInsieme s(valore, lite ? 4 : kCaselle);
+    for (int k = 0; k < kCaselle; ++k) s.nomi_[size_t(k)] = std::to_string(k + 1);
+    return s;
+}
+
+SceltaInsieme SceltaInsieme::settori(uint32_t valore) {
+    SceltaInsieme s(valore, kCaselle);
+    for (int k = 0; k < kCaselle; ++k) s.nomi_[size_t(k)] = std::string(1, letteraGruppo(k));
+    return s;
+}
+
+void SceltaInsieme::imposta(int k, bool on) {
+    if (k < 0 || k >= kCaselle || !abilitata(k)) return;
+    if (on)
+        valore_ |= 1u << k;
+    else
+        valore_ &= ~(1u << k);
+}
+
+namespace {
+
+// ".1.5.32", "1,5,32" or "1 5 32" as a set of numbers 1..32; "" or "-" is the empty set.
+std::optional<uint32_t> insiemeDaTesto(std::string_view t) {
+    uint32_t insieme = 0;
+    size_t i = 0;
+    while (i < t.size()) {
+        char ch = t[i];
+        if (ch == '.' || ch == ',' || ch == ' ' || ch == '-') {
+            ++i;
+            continue;
+        }
+        size_t fine = i;
+        while (fine < t.size() && std::isdigit(static_cast<unsigned char>(t[fine]))) ++fine;
+        auto n = interoDigitato(t.substr(i, fine - i));
+        if (fine == i || !n || *n < 1 || *n > 32) return std::nullopt;
+        insieme |= 1u << (*n - 1);
+        i = fine;
+    }
+    return insieme;
+}
+
+DefScelta sceltaNumero(const char* tipo, int64_t massimo) {
+    DefScelta s;
+    s.tipo = tipo;
+    s.minimo = 0;
+    s.massimo = massimo;
+    return s;
+}
+
+DefScelta sceltaInsieme(const char* tipo) {
+    DefScelta s;
+    s.tipo = tipo;
+    s.testo = [](uint32_t v, const Contesto&) { return testoInsieme(v); };
+    s.daTesto = [](std::string_view t, const Contesto&) { return insiemeDaTesto(t); };
+    return s;
+}
+
+}  // namespace
+
+DefScelta sceltaUtente(int64_t massimo) {
+    return sceltaNumero(kSceltaUtente, massimo);
+}
+
+DefScelta sceltaIbra() {
+    return sceltaNumero(kSceltaIbra, 256);
+}
+
+DefScelta sceltaGruppi() {
+    DefScelta s;
+    s.tipo = kSceltaGruppi;
+    s.testo = [](uint32_t v, const Contesto&) { return testoGruppi(v); };
+    s.daTesto = [](std::string_view t, const Contesto&) -> std::optional<uint32_t> {
+        return gruppiScelti(t);
+    };
+    return s;
+}
+
+DefScelta sceltaTerminali() {
+    return sceltaInsieme(kSceltaTerminali);
+}
+
+DefScelta sceltaSettori() {
+    return sceltaInsieme(kSceltaSettori);
+}
+
+}  // namespace talven::editors
