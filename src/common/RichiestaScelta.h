@@ -15,6 +15,9 @@ struct RichiestaScelta {
     int64_t minimo = 0, massimo = 0;
     bool vestra = false;
     bool lite = false;
+    // How many expansions of each kind the document's panel takes (16 on Korval, 2 on Korval lite,
+    // 256 on Vestra); 0 when the window does not know the panel, and any number is offered.
+    int64_t espansioni = 0;
 };
 
 }  // namespace talven

@@ -1,11 +1,17 @@
 #include "editors/Sezioni.h"
 
+#include "editors/automation/Orizzonte.h"
+#include "editors/automation/UomoPresente.h"
 #include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
+#include "editors/security/Attivazioni.h"
+#include "editors/security/AttivazioniDirette.h"
 #include "editors/security/CanaliVolan.h"
 #include "editors/security/Codici.h"
 #include "editors/security/ComandiSms.h"
 #include "editors/security/Comunicatore.h"
+#include "editors/security/ControlloAccessi.h"
+#include "editors/security/GestioneTerminali.h"
 #include "editors/security/Gruppi.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/ModuliArc.h"
@@ -13,6 +19,7 @@
 #include "editors/security/RondaRapina.h"
 #include "editors/security/StatoSistema.h"
 #include "editors/security/Telmod.h"
+#include "editors/security/Terminali.h"
 
 namespace talven::editors {
 
@@ -25,13 +32,23 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniStatoSistema(s);
         aggiungiSezioniRs232(s);
         aggiungiSezioniRondaRapina(s);
+        aggiungiSezioniAttivazioniDirette(s);
+        aggiungiSezioniControlloAccessi(s);
         aggiungiSezioniRadio(s);
         aggiungiSezioniCanaliVolan(s);
         aggiungiSezioniRete(s);
+        aggiungiSezioniAttivazioniManuali(s);
         aggiungiSezioniMagnolia(s);
         aggiungiSezioniComandiSms(s);
+        aggiungiSezioniAttivazioniVeloci(s);
+        aggiungiSezioniUomoPresente(s);
         aggiungiSezioniVarieDomotica(s);
+        aggiungiSezioniAttivazioniDiretteIbra(s);
         aggiungiSezioniRadioIbo(s);
+        aggiungiSezioniTerminali(s);
+        aggiungiSezioniOrizzonte(s);
+        aggiungiSezioniGestioneTerminali(s);
+        aggiungiSezioniLyraeParziale(s);
         aggiungiSezioniTelmod(s);
         aggiungiSezioniComunicatore(s);
         aggiungiSezioniArc(s);

@@ -22,9 +22,8 @@ struct PannelloProva {
     const char* nome;
     bool vestra, lite;
 };
-constexpr PannelloProva kPannelli[] = {{"Korval", false, false},
-                                       {"Korval lite", false, true},
-                                       {"Vestra", true, false}};
+constexpr PannelloProva kPannelli[] = {
+    {"Korval", false, false}, {"Korval lite", false, true}, {"Vestra", true, false}};
 
 template <typename T>
 void riempi(T& blocchi, std::mt19937& caso) {
@@ -96,7 +95,8 @@ TEST(Sezioni, EveryEditorStoresOnlyItsFieldsAndASecondOkChangesNothing) {
                             Immagine(*atteso).conRecord(dove.first, record).blocco(dove.first);
                         std::span<uint8_t> d =
                             Immagine(*doc).conRecord(dove.first, record).blocco(dove.first);
-                        a[dove.second] = uint8_t((a[dove.second] & ~bits) | (d[dove.second] & bits));
+                        a[dove.second] =
+                            uint8_t((a[dove.second] & ~bits) | (d[dove.second] & bits));
                     }
                     ASSERT_TRUE(*atteso == *doc) << "bytes outside the declared fields changed";
 
@@ -185,7 +185,8 @@ TEST(CampiNominati, RawValuesGoToTheImageAsTheyAre) {
     const Sezione* lan = trovaSezione("lan");
     auto m = lan->apri(*doc, {}, {});
     ASSERT_TRUE(impostaCampi(*m, {{"owner", "414243"}}, true, nullptr)) << "3 bytes for 8";
-    auto errore = impostaCampi(*m, {{"owner", "4142434445464748"}, {"porta", "70000"}}, true, nullptr);
+    auto errore =
+        impostaCampi(*m, {{"owner", "4142434445464748"}, {"porta", "70000"}}, true, nullptr);
     ASSERT_TRUE(errore);
     EXPECT_EQ(doc->progKorval.testo(13426, 8), "ABCDEFGH");
     ASSERT_FALSE(impostaCampi(*m, {{"porta", "4660"}}, true, nullptr));
@@ -196,8 +197,8 @@ TEST(CampiNominati, RawValuesGoToTheImageAsTheyAre) {
 TEST(CampiNominati, DiffListsFieldsThenUndeclaredBytes) {
     auto a = nuovoDocumento(false);
     auto b = nuovoDocumento(false);
-    b->progKorval.scrivi8(4084 + 2 * 84 + 78, 55);  // input 3, "Tolleranza %"
-    b->progKorval.scrivi8(4084 + 2 * 84 + 2, 0x7E);  // input 3, a byte no editor declares
+    b->progKorval.scrivi8(4084 + 2 * 84 + 78, 55);      // input 3, "Tolleranza %"
+    b->progKorval.scrivi8(4084 + 2 * 84 + 2, 0x7E);     // input 3, a byte no editor declares
     b->espansioniInputKorval[1].scrivi8(1264 + 4, 20);  // expansion 2 input 5 "Differenziale"
     Confronto c = confronta(*a, *b, sezioni());
     ASSERT_EQ(c.campi.size(), 2u);

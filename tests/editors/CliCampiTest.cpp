@@ -4,29 +4,13 @@
 
 #include <filesystem>
 
-#include "Cli.h"
+#include "DocumentiCli.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 #include "model/FileKv.h"
 
 namespace talven::test {
 namespace {
-
-std::vector<uint8_t> byteDi(const std::string& percorso) {
-    std::vector<uint8_t> b;
-    EXPECT_TRUE(leggiFile(percorso, b)) << percorso;
-    return b;
-}
-
-struct Documenti {
-    std::string cartella = cartellaTemporanea();
-    std::string korval = cartella + "/k.kv";
-    std::string vestra = cartella + "/v.kv";
-    Documenti() {
-        EXPECT_EQ(eseguiCli("new -o '" + korval + "'").stato, 0);
-        EXPECT_EQ(eseguiCli("new --model vestra -o '" + vestra + "'").stato, 0);
-    }
-};
 
 TEST(CliCampi, ShowPrintsCaptionsValuesAndNames) {
     Documenti d;

@@ -10,9 +10,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiCodici.h"

@@ -16,9 +16,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "UiTestSupport.h"
 #include "EditorTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"

@@ -260,6 +260,24 @@ TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
                  std::out_of_range);
 }
 
+// A table editor declares one field per row: 2000 of them are found by name, and a name given
+// twice is refused when the editor is built.
+TEST(Pattern, FieldsOfAWholeTableByNameAndNoNameTwice) {
+    std::vector<uint8_t> blocco(4000);
+    DefEditore e;
+    for (uint32_t k = 0; k < 2000; ++k)
+        e.campi.push_back(numero("n" + std::to_string(k + 1), at(2 * k, 2), "", 0, 0, 65535));
+    scriviLE16(blocco.data() + 2 * 1999, 1234);
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.numero("n2000"), 1234);
+    EXPECT_FALSE(m.presente("n2001"));
+    EXPECT_THROW(m.valore("n2001"), std::invalid_argument);
+    e.campi.push_back(numero("n7", at(0, 2), "", 0, 0, 65535));
+    EXPECT_THROW(ModelloEditore(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr),
+                 std::invalid_argument);
+}
+
 TEST(Pattern, ComputedTextIsShownNeverStoredAndRefusedBySet) {
     DefEditore e;
     e.campi = {numero("n", at(0, 1), "N", 0, 0, 255),

@@ -34,8 +34,8 @@ constexpr VoceLista kColori[] = {{0, "rosso", 0}, {1, "verde", 0}, {2, "blu", 0}
 // A block of 32 bytes: a number at 0, a list at 1, two check boxes at 2, a name at 4 (8),
 // a week time at 12, four u16 rows at 16.
 struct Blocco {
-    std::array<uint8_t, 32> b{5, 1, 0x01, 0, 'A', 'B', 'C', ' ', ' ', ' ', ' ', ' ', 0xFF, 0xFF,
-                              0,  0, 1,    0, 2,   0,   3,   0,   4,   0};
+    std::array<uint8_t, 32> b{5,    1,    0x01, 0, 'A', 'B', 'C', ' ', ' ', ' ', ' ', ' ',
+                              0xFF, 0xFF, 0,    0, 1,   0,   2,   0,   3,   0,   4,   0};
     int segnato = 0;
 
     std::unique_ptr<ModelloEditore> editore(bool soloOk = false) {

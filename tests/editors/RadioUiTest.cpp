@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"

@@ -1,8 +1,8 @@
 // The panel network settings dialogs opened from the main view: "Lan" and "Supervisione remota"
 // store on OK and nothing on Cancel; "Connessione GPRS" with its number-pairing button.
 
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 

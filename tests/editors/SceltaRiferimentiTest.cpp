@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "editors/security/SceltaRiferimenti.h"
 
 namespace talven::editors {
@@ -170,6 +172,44 @@ TEST(SceltaOutput, RangesOfTheChosenKind) {
     EXPECT_TRUE(s.ammesso(SceltaOutput::Scheda));
     for (auto t : {SceltaOutput::Utra, SceltaOutput::Ibra, SceltaOutput::Arc, SceltaOutput::Sirene})
         EXPECT_FALSE(s.ammesso(t));
+}
+
+// The expansions of the panel: 16 on Korval, 2 on Korval lite; a field of an editor tells its
+// chooser how many, a window that does not know the panel offers all 256.
+TEST(SceltaRiferimenti, ExpansionNumbersStopAtThePanelsExpansions) {
+    SceltaInput scelta(0x801F, 0);
+    scelta.tipo = SceltaInput::Espansione;
+    scelta.espansione = 17;
+    scelta.inputEspansione = 1;
+    EXPECT_FALSE(scelta.valida());
+    scelta.espansioni = 16;
+    EXPECT_EQ(scelta.valida(), "Immettere un valore integer compreso tra 0 e 16.");
+
+    SceltaOutput panel(true, 0xF03F, 0);
+    panel.espansioni = 2;
+    panel.tipo = SceltaOutput::Ibra;
+    panel.numeroIbra = 3;
+    panel.uscitaIbra = 1;
+    EXPECT_EQ(panel.valida(), "Immettere un valore integer compreso tra 0 e 2.");
+    panel.tipo = SceltaOutput::Utra;
+    panel.numeroUtra = 2;
+    panel.uscitaUtra = 1;
+    EXPECT_FALSE(panel.valida());
+
+    struct Caso {
+        bool vestra, lite;
+        int64_t espansioni;
+    } casi[] = {{false, false, 16}, {false, true, 2}, {true, false, 256}};
+    for (const Caso& c : casi) {
+        std::array<uint8_t, 4> blocco{};
+        DefEditore def;
+        def.campi = {input("pilota", at(0, 2), "", 0, 0x801F),
+                     output("uscita", at(2, 2), "", 0, 0x8000)};
+        ModelloEditore m(def, blocco, 0, Pannello{c.vestra, c.lite}, nullptr);
+        m.carica();
+        EXPECT_EQ(m.richiestaScelta("pilota")->espansioni, c.espansioni);
+        EXPECT_EQ(m.richiestaScelta("uscita")->espansioni, c.espansioni);
+    }
 }
 
 }  // namespace

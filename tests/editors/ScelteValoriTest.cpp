@@ -19,6 +19,12 @@ TEST(ScelteValori, NumberRangesComeFromTheRequestOrTheChooser) {
     r.massimo = 100;  // a Korval editor asks for its 100 users
     EXPECT_EQ(intervalloScelta(r).minimo, 0);
     EXPECT_EQ(intervalloScelta(r).massimo, 100);
+    r = {};
+    r.tipo = kSceltaIbra;
+    r.espansioni = 2;  // a Korval lite
+    EXPECT_EQ(intervalloScelta(r).massimo, 2);
+    r.tipo = kSceltaUtente;
+    EXPECT_EQ(intervalloScelta(r).massimo, 2000) << "users do not depend on expansions";
 }
 
 TEST(ScelteValori, GroupTextIsReadInCapitalsUpTo32Characters) {

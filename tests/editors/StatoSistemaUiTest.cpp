@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "UiTestSupport.h"
 #include "Schermate.h"
+#include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/Registro.h"
 #include "editors/automation/ui/CDialogVarieDomotica.h"

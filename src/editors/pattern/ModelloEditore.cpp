@@ -40,10 +40,10 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
             !immagine_.contiene(c.pos, indice_))
             throw std::out_of_range("field " + c.chiave + " outside its block");
     }
+    posizioni_.reserve(def_.campi.size());
     for (size_t i = 0; i < def_.campi.size(); ++i)
-        for (size_t j = i + 1; j < def_.campi.size(); ++j)
-            if (def_.campi[i].chiave == def_.campi[j].chiave)
-                throw std::invalid_argument("two fields named " + def_.campi[i].chiave);
+        if (!posizioni_.emplace(def_.campi[i].chiave, i).second)
+            throw std::invalid_argument("two fields named " + def_.campi[i].chiave);
     preparaCopia();
 }
 
@@ -66,14 +66,13 @@ std::function<void()> ModelloEditore::segnaModificatoRighe() const {
 }
 
 size_t ModelloEditore::posizione(const std::string& chiave) const {
-    for (size_t i = 0; i < def_.campi.size(); ++i)
-        if (def_.campi[i].chiave == chiave) return i;
-    throw std::invalid_argument("no field " + chiave);
+    auto it = posizioni_.find(chiave);
+    if (it == posizioni_.end()) throw std::invalid_argument("no field " + chiave);
+    return it->second;
 }
 
 bool ModelloEditore::presente(const std::string& chiave) const {
-    return std::any_of(def_.campi.begin(), def_.campi.end(),
-                       [&](const DefCampo& c) { return c.chiave == chiave; });
+    return posizioni_.count(chiave) != 0;
 }
 
 const DefCampo& ModelloEditore::campo(const std::string& chiave) const {
@@ -98,11 +97,18 @@ void ModelloEditore::carica() {
 
 std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
     Contesto ctx = contesto();
+    // Whether each box is enabled, asked once per box (a table's box holds a field per row).
+    std::unordered_map<std::string, bool> riquadri;
+    auto riquadroAttivo = [&](const std::string& r) {
+        auto [it, nuovo] = riquadri.try_emplace(r, false);
+        if (nuovo) it->second = riquadroAbilitato(r);
+        return it->second;
+    };
     for (size_t i = 0; i < def_.campi.size(); ++i) {
         const DefCampo& c = def_.campi[i];
         // A field the person cannot change now is not checked: its value is the stored one.
         if (!c.tipo->haValore() || !abilitato(c) ||
-            (!c.riquadro.empty() && !riquadroAbilitato(c.riquadro)))
+            (!c.riquadro.empty() && !riquadroAttivo(c.riquadro)))
             continue;
         if (auto e = c.tipo->errore(valori_[i], ctx)) return ErroreCampo{c.chiave, *e, {}};
     }

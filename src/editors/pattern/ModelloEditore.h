@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/UserChannel.h"
@@ -223,6 +224,8 @@ class ModelloEditore {
     std::vector<Valore> valori_;
     // The numbers the check-box rules last saw (after loading, after each rule ran).
     std::vector<int64_t> visti_;
+    // Field index by name: editors of whole tables declare thousands of fields.
+    std::unordered_map<std::string, size_t> posizioni_;
 };
 
 // An editor model of kind M (ModelloEditore or a section's own) over `immagine`, item `indice`,

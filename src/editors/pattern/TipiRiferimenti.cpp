@@ -4,6 +4,7 @@
 #include "editors/pattern/Numeri.h"
 #include "editors/pattern/Riferimenti.h"
 #include "editors/pattern/TipiBase.h"
+#include "model/LimitiPeriferiche.h"
 #include "text/Lingua.h"
 #include "text/MessaggioIntervallo.h"
 #include "text/Riferimenti.h"
@@ -62,6 +63,7 @@ class Riferimento : public TipoNumerico {
                                                                : "output";
         r.vestra = c.pannello.vestra;
         r.lite = c.pannello.lite;
+        r.espansioni = espansioniDelModello(c.pannello.vestra, c.pannello.lite);
         r.valore = uint32_t(v.numero);
         r.maschera = maschera_;
         // A Vestra has no Arc modules and no sirens: its choosers do not offer them.
@@ -119,6 +121,7 @@ class Scelta : public TipoNumerico {
         r.massimo = s_.massimo;
         r.vestra = c.pannello.vestra;
         r.lite = c.pannello.lite;
+        r.espansioni = espansioniDelModello(c.pannello.vestra, c.pannello.lite);
         return r;
     }
 

@@ -45,7 +45,7 @@ DefEditore definizioneArc(int modulo) {
     e.intestazioni = {{"Numero modulo", 0, std::to_string(modulo)}};
     auto& c = e.campi;
     c.push_back(lista("funzioneArc", campo(kFunzione, 1), "Funzione", 0, kFunzioni));
-    c.push_back(gruppi("gruppi", campo(kGruppi, 4), "Abbinato ai gruppi", 0));
+    c.push_back(gruppi("gruppi", campo(kGruppi, 4), "Abbinato ai gruppi", 157));
     c.push_back(
         numero("tempoAttivazione", campo(kTempoAttivazione, 2), "Tempo attivazione", 0, 0, 65535)
             .conUnita("secondi"));

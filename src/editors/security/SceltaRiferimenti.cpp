@@ -59,7 +59,7 @@ std::optional<std::string> SceltaInput::valida() const {
         case Scheda:
             return fuori(inputScheda, kInputScheda);
         case Espansione:
-            if (auto e = fuori(espansione, kEspansione)) return e;
+            if (auto e = fuori(espansione, {kEspansione.didascalia, 0, espansioni})) return e;
             return fuori(inputEspansione, kInputEspansione);
         case Arc:
             return fuori(arc, kNumeroArc);
@@ -141,11 +141,11 @@ bool SceltaOutput::ammesso(Tipo t) const {
 std::optional<std::string> SceltaOutput::valida() const {
     switch (tipo) {
         case Utra:
-            if (auto e = fuori(numeroUtra, kNumeroUtra)) return e;
+            if (auto e = fuori(numeroUtra, {kNumeroUtra.didascalia, 0, espansioni})) return e;
             return fuori(uscitaUtra, kUscitaUtra);
         case Ibra:
             if (!panel_) return std::nullopt;
-            if (auto e = fuori(numeroIbra, kNumeroIbra)) return e;
+            if (auto e = fuori(numeroIbra, {kNumeroIbra.didascalia, 0, espansioni})) return e;
             return fuori(uscitaIbra, kUscitaIbra);
         case Arc:
             return fuori(arc, kNumeroArc);

@@ -39,6 +39,9 @@ class SceltaInput {
     bool ammesso(Tipo t) const;
     uint16_t maschera() const { return maschera_; }
 
+    // The highest expansion number the panel takes ("Esp nr." 0..256 when it is not known).
+    int64_t espansioni = kEspansione.massimo;
+
     Tipo tipo = Scheda;
     NumeroDigitato inputScheda = 0;
     NumeroDigitato espansione = 0;
@@ -72,6 +75,9 @@ class SceltaOutput {
     bool panel() const { return panel_; }
     bool ammesso(Tipo t) const;
     uint16_t maschera() const { return maschera_; }
+
+    // The highest expansion number of either kind the panel takes (256 when it is not known).
+    int64_t espansioni = kNumeroUtra.massimo;
 
     Tipo tipo = Scheda;
     uint8_t usciteScheda = 0;  // bits 0..5 = "Out1" ... "Out6"

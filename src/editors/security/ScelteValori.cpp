@@ -1,5 +1,6 @@
 #include "editors/security/ScelteValori.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "editors/pattern/Numeri.h"
@@ -8,8 +9,11 @@
 namespace talven::editors {
 
 IntervalloNumero intervalloScelta(const RichiestaScelta& r) {
-    if (r.massimo > r.minimo) return {r.minimo, r.massimo};
-    return {0, r.tipo == kSceltaIbra ? 256 : 2000};
+    IntervalloNumero i{0, r.tipo == kSceltaIbra ? 256 : 2000};
+    if (r.massimo > r.minimo) i = {r.minimo, r.massimo};
+    // An expansion number stops at the expansions the panel takes, when the panel is known.
+    if (r.tipo == kSceltaIbra && r.espansioni > 0) i.massimo = std::min(i.massimo, r.espansioni);
+    return i;
 }
 
 uint32_t gruppiScelti(std::string_view testo) {

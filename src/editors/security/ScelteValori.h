@@ -27,7 +27,7 @@ inline constexpr const char* kSceltaSettori = "settori";
 
 // The numbers the user and expansion choosers accept: the request's range when it gives one
 // (a Korval editor asks for users 0..100), else "Utente numero" 0..2000 and "Ibo / Ibra numero"
-// 0..256.
+// 0..256; an expansion number no higher than the expansions the panel takes, when it is known.
 struct IntervalloNumero {
     int64_t minimo;
     int64_t massimo;

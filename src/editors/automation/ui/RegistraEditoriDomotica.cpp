@@ -2,6 +2,8 @@
 
 #include "app/ui/Registro.h"
 #include "editors/automation/ui/CDialogVarieDomotica.h"
+#include "editors/automation/ui/DialoghiDomotica.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
@@ -10,6 +12,8 @@ void registraEditoriDomotica() {
         CDialogVarieDomotica dlg(r.documento, r.finestra);
         dlg.exec();
     });
+    registraDialogoPulsante<CDialogUomoPresente>(IdPulsante::UomoPresente);
+    registraDialogoPulsanteNumero<CDialogOrizzonte>(IdPulsante::Orizzonte);
 }
 
 }  // namespace talven::editors

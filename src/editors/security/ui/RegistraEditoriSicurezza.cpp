@@ -2,8 +2,10 @@
 
 #include "app/ui/Registro.h"
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
+#include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiCodici.h"
 #include "editors/security/ui/DialoghiComunicatore.h"
+#include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
 #include "editors/security/ui/DialoghiRadio.h"
@@ -13,6 +15,7 @@
 #include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
+#include "editors/security/ui/DialoghiTerminali.h"
 
 namespace talven::editors {
 
@@ -21,6 +24,7 @@ void registraSceltaRiferimenti() {
     auto output = [](bool panel) {
         return [panel](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
             SceltaOutput s(panel, uint16_t(r.maschera), uint16_t(r.valore));
+            if (r.espansioni > 0) s.espansioni = r.espansioni;
             if (!mostraSceltaOutput(g, s)) return std::nullopt;
             return s.riferimento();
         };
@@ -29,6 +33,7 @@ void registraSceltaRiferimenti() {
     registraScelta("outputPanel", output(true));
     registraScelta("input", [](QWidget* g, const RichiestaScelta& r) -> std::optional<uint32_t> {
         SceltaInput s(uint16_t(r.maschera), uint16_t(r.valore));
+        if (r.espansioni > 0) s.espansioni = r.espansioni;
         if (!mostraSceltaInput(g, s)) return std::nullopt;
         return s.riferimento();
     });
@@ -46,6 +51,9 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraEditoriAttivazioni();
+    registraEditoriControlloAccessi();
+    registraEditoriTerminali();
     registraEditoriStatoSistema();
     registraEditoriRadio();
     registraEditoriTelmod();
