@@ -62,6 +62,45 @@ TEST(Comunicatore, TelephoneNumberInEveryForm) {
     }
 }
 
+// A new document's block shows its factory settings in every kind of field, and OK without a
+// change gives the same bytes back.
+TEST(Comunicatore, FactorySettingsAreShownAndKept) {
+    for (bool vestra : {false, true}) {
+        auto doc = nuovoDocumento(vestra);
+        const auto prima = doc->comunicatore;
+        auto m = apriComunicatore(*doc, nullptr);
+        const std::pair<const char*, std::string> attesi[] = {
+            {"numero1", ""},
+            {"protocollo2", "Vocale"},
+            {"motivo1", "Allarmi + tecnici"},
+            {"motivo20", "Allarmi + tecnici"},
+            {"testoBase", std::string(48, '-')},
+            {"contactId", "0000"},
+            {"numeroChiamate", "2"},
+            {"tempoTrasmissione", "60"},
+            {"tentativiTrasmissione", "10"},
+            {"arresto", "Nessun arresto"},
+            {"codiceBlocco", "111111"},
+            {"codiceTelegestione", "222222"},
+            {"volume", "3"},
+            {"ringRisposta", "3"},
+            {"resetGsm", "20"},
+            {"minutiLimitazione", "30"},
+            {"utenteVariazioni", "1"},
+            {"lingua", "Italiano"},
+            {"numeriSms", ""},
+        };
+        for (const auto& [campo, testo] : attesi)
+            EXPECT_EQ(m->testoCampo(campo), testo) << campo << (vestra ? " Vestra" : " Korval");
+        EXPECT_EQ(m->numero("telegestioneAbilitata"), 1);
+        EXPECT_EQ(m->numero("bloccoChiamateDisattivazione"), 1);
+        EXPECT_EQ(m->numero("soloNumeriRegistrati"), 0);
+        ASSERT_FALSE(m->conferma());
+        EXPECT_TRUE(doc->comunicatore == prima) << (vestra ? "Vestra" : "Korval");
+        EXPECT_EQ(doc->comunicatore.leggi16(470), 80) << "the GPRS port stays little-endian";
+    }
+}
+
 TEST(Comunicatore, ProtocolsAndReasonsArePackedTwoPerByte) {
     auto doc = korval(1);
     auto m = apriComunicatore(*doc, nullptr);
