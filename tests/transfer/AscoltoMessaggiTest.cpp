@@ -127,5 +127,24 @@ TEST(AscoltoMessaggi, ADroppedLineEndsWithAMessageAndTheLinkClosed) {
     EXPECT_FALSE(a.collegamentoAperto());
 }
 
+// "Annulla" of the progress window while the panel holds back its answer: the wait ends without a
+// message and the link is closed; the next entry logs in again.
+TEST(AscoltoMessaggi, CancelWhileWaitingClosesTheLinkWithoutAMessage) {
+    PanelProcesso p({"--listen", "127.0.0.1:0", "--drop-after", "26"});
+    Banco b(Rete);
+    b.rete(p);
+    struct AnnullaAllaRichiesta : RecordingChannel {
+        const PanelProcesso* panel = nullptr;
+        bool annullato() override {
+            return panel->diagnostica().find("messaggio vocale") != std::string::npos;
+        }
+    } canale;
+    canale.panel = &p;
+    AscoltoMessaggi a(b.imp, b.opzioni);
+    EXPECT_FALSE(a.ascolta(canale, kCodice, kNumeroUno));
+    EXPECT_TRUE(canale.messaggi.empty()) << primo(canale);
+    EXPECT_FALSE(a.collegamentoAperto());
+}
+
 }  // namespace
 }  // namespace talven
