@@ -15,6 +15,7 @@
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
@@ -140,6 +141,8 @@ class TelmodUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the Telmod dialogs are saved as pictures for review.
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        // As the program shows them: the small choosers as wide as their titles.
+        installaLarghezzaTitoli();
         auto salva = [](QWidget* w, const QString& nome) { QVERIFY(test::schermata(w, nome)); };
         CDialogPeriodoTelmod periodo(0x4000 | (2 * 1440 + 8 * 60 + 30));
         salva(&periodo, "telmod-periodo");
