@@ -104,11 +104,7 @@ int mostra(const std::vector<std::string>& args) {
                                 stringaJson(c.valore).c_str());
                     primo = false;
                 } else {
-                    // A field that is its box's whole content shares its caption.
-                    bool comeRiquadro = c.didascalia.empty() || c.didascalia == c.riquadro;
-                    std::string didascalia = c.riquadro.empty() ? c.didascalia
-                                             : comeRiquadro     ? c.riquadro
-                                                                : c.riquadro + " / " + c.didascalia;
+                    const std::string didascalia = didascaliaConRiquadro(c);
                     if (c.valore.find('\n') == std::string::npos) {
                         std::printf("  %s = %s  [%s]\n", didascalia.c_str(), c.valore.c_str(),
                                     c.nome.c_str());

@@ -1,6 +1,5 @@
 #pragma once
-// Writes the event print to a PDF file: the same pages as the printer, drawn by Qt's PDF writer.
-// Built only with the workstation (Qt); otherwise pdfDisponibile() is false.
+// Writes the event print to a PDF file (cli/Pdf.h).
 
 #include <string>
 
@@ -9,8 +8,6 @@
 #include "events/SelezioneEventi.h"
 
 namespace talven::cli {
-
-bool pdfDisponibile();
 
 // Lays the listed events on A4 pages in the writer's default font (lines per page from the page
 // height, as the printer does, unless `righePerPagina` is above 0) and writes `percorso`.

@@ -1,6 +1,7 @@
 #include "editors/Sezioni.h"
 
 #include "editors/automation/Orizzonte.h"
+#include "editors/automation/Tapparelle.h"
 #include "editors/automation/UomoPresente.h"
 #include "editors/automation/VarieDomotica.h"
 #include "editors/network/Rete.h"
@@ -11,15 +12,18 @@
 #include "editors/security/ComandiSms.h"
 #include "editors/security/Comunicatore.h"
 #include "editors/security/ControlloAccessi.h"
+#include "editors/security/Effemeridi.h"
 #include "editors/security/GestioneTerminali.h"
 #include "editors/security/Gruppi.h"
 #include "editors/security/ModelliLinee.h"
 #include "editors/security/ModuliArc.h"
+#include "editors/security/OraLegale.h"
 #include "editors/security/Radio.h"
 #include "editors/security/RondaRapina.h"
 #include "editors/security/StatoSistema.h"
 #include "editors/security/Telmod.h"
 #include "editors/security/Terminali.h"
+#include "editors/security/Timer.h"
 
 namespace talven::editors {
 
@@ -29,6 +33,9 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniLinee(s);
         aggiungiSezioniCodici(s);
         aggiungiSezioniGruppi(s);
+        aggiungiSezioniTimer(s);
+        aggiungiSezioniOraLegale(s);
+        aggiungiSezioniEffemeridi(s);
         aggiungiSezioniStatoSistema(s);
         aggiungiSezioniRs232(s);
         aggiungiSezioniRondaRapina(s);
@@ -41,6 +48,7 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniMagnolia(s);
         aggiungiSezioniComandiSms(s);
         aggiungiSezioniAttivazioniVeloci(s);
+        aggiungiSezioniTapparelle(s);
         aggiungiSezioniUomoPresente(s);
         aggiungiSezioniVarieDomotica(s);
         aggiungiSezioniAttivazioniDiretteIbra(s);

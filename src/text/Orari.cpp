@@ -38,11 +38,11 @@ std::string testoOra(unsigned minuti) {
     return hhmm(minuti > kMinutiGiorno ? minuti % kMinutiGiorno : minuti);
 }
 
-std::string testoData(unsigned giorno, unsigned mese) {
+std::string testoData(unsigned giorno, unsigned mese, std::string_view separatore) {
     if (giorno > 31 || mese < 1 || mese > 12) return kNonProgrammato;
     char buf[4];
     std::snprintf(buf, sizeof buf, "%02u", giorno);
-    return std::string(buf) + kMesi[mese - 1];
+    return std::string(buf) + std::string(separatore) + kMesi[mese - 1];
 }
 
 namespace {

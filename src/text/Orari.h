@@ -28,9 +28,10 @@ std::string testoOrarioSettimana(uint16_t orario);
 // "hh:mm" of a count of minutes; values above 1440 are taken modulo 1440.
 std::string testoOra(unsigned minuti);
 
-// The day in two digits and the month name, padded as the listings align it ("03Settembre");
-// "non programmato" when the day is above 31 or the month is not 1..12.
-std::string testoData(unsigned giorno, unsigned mese);
+// The day in two digits, `separatore` and the month name, padded as the listings align it
+// ("03Settembre"; the timer summaries put a space between: "03 Settembre"); "non programmato"
+// when the day is above 31 or the month is not 1..12.
+std::string testoData(unsigned giorno, unsigned mese, std::string_view separatore = "");
 
 // A date typed as "DD/MM/YY" (talven-cli's --from and --to): day 1..31, month 1..12, year 0..99,
 // each in decimal digits.

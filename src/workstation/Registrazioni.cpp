@@ -5,6 +5,7 @@
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/DialogLetturaEventi.h"
 #include "link/ui/ComandiCollegamento.h"
+#include "reports/ui/ComandiStampe.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 
 namespace talven {
@@ -18,6 +19,7 @@ void registraFinestre() {
     registraComandiCollegamento();
     registraComandiTrasferimento();
     registraComandiLetturaEventi();
+    registraComandiStampe();
 }
 
 }  // namespace talven

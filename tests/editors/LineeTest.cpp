@@ -448,9 +448,9 @@ TEST(LineaKV, OutputTextsOfTheDefaults) {
 }
 
 // OK on an unchanged editor writes back exactly what it loaded, on random images, except the
-// three normalizations the store makes: the name keeps only what the panel knows (an accented
-// letter as its base letter, anything else unknown as a space), "Allarme parziale" becomes 0 or
-// 1, and both pilot bits become bit 1 alone. A field bound at a wrong
+// three normalizations the store makes: the name keeps only characters 32..160 (an accented
+// letter becomes its base letter, anything else a space), "Allarme
+// parziale" becomes 0 or 1, and both pilot bits become bit 1 alone. A field bound at a wrong
 // offset or width shows up here as a changed neighbour.
 TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
     std::mt19937 caso(7);

@@ -107,14 +107,15 @@ class LineeUiTest : public QObject {
                      QString("Finestra cucina                 \tbilanciato"));
 
             // A double click on a row opens its editor too; Cancel writes nothing.
+            bool aperto = false;
             quandoAperto<CDialogLineaKV>([&](CDialogLineaKV* e) {
+                aperto = true;
                 QCOMPARE(figlio<QLineEdit>(e, "nome")->text(), QString(32, '?'));
                 scrivi(figlio<QLineEdit>(e, "nome"), "Mai scritto");
                 e->reject();
             });
-            QTreeWidget* lista = r->lista();
-            QRect riga = lista->visualItemRect(lista->topLevelItem(5));
-            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, riga.center());
+            doppioClic(r->lista(), 5);
+            QVERIFY(aperto);
             r->reject();
         });
         vista.premi(IdPulsante::Inputs);

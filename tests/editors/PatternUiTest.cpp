@@ -54,10 +54,15 @@ struct Blocco {
             return std::to_string(i + 1) + "\t" +
                    std::to_string(m.immagineLavoro().leggi(at(16, 2, 2), i));
         };
-        r.azioni = {{"Reset", 552, true, "", [](ModelloEditore& m, int i, UserChannel&) {
+        r.azioni = {{"Reset",
+                     552,
+                     true,
+                     "",
+                     [](ModelloEditore& m, int i, UserChannel&) {
                          m.immagineLavoro().scrivi(at(16, 2, 2), i, 0);
                          return true;
-                     }}};
+                     },
+                     {}}};
         r.nessunaSelezione = "Nessuna riga selezionata";
         r.suCopia = true;
         r.aree = {at(16, 2, 2)};

@@ -349,10 +349,15 @@ TEST(Righe, RowActionsWorkOnTheCopyUntilOk) {
         r.riga = [](const ModelloEditore& m, int i) {
             return std::to_string(m.immagineLavoro().leggi(at(0, 2, 2), i));
         };
-        r.azioni = {{"Reset", 552, true, "", [](ModelloEditore& m, int i, UserChannel&) {
+        r.azioni = {{"Reset",
+                     552,
+                     true,
+                     "",
+                     [](ModelloEditore& m, int i, UserChannel&) {
                          m.immagineLavoro().scrivi(at(0, 2, 2), i, 0);
                          return true;
-                     }}};
+                     },
+                     {}}};
         r.suCopia = true;
         r.aree = {at(0, 2, 2)};
         DefEditore e;

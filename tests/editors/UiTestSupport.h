@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -19,12 +21,17 @@
 namespace talven::test {
 
 // Runs `azione` on the first modal window of type T once it is shown (the caller then starts
-// the action that opens it). Fails the test if none appears within five seconds.
+// the action that opens it). Fails the test if none appears within five seconds. A check that
+// fails inside `azione` returns from it with the window still open: the window is then closed,
+// so the test ends with its failure instead of waiting for its time-out.
 template <typename T>
 void quandoAperto(std::function<void(T*)> azione, int tentativi = 500) {
     QTimer::singleShot(10, [azione, tentativi] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            QPointer<QWidget> finestra(w);
             azione(w);
+            if (QTest::currentTestFailed() && finestra && finestra->isVisible())
+                if (auto* d = qobject_cast<QDialog*>(finestra.data())) d->done(QDialog::Rejected);
             return;
         }
         if (tentativi == 0) {

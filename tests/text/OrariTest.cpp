@@ -14,6 +14,7 @@ TEST(Orari, TimeOfWeek) {
         {1440 * 2 + 8 * 60 + 5, "mercoled\xC3\xAC   08:05"},
         {0x8000 + 75, "tutti i giorni   01:15"},
         {0x8000 + 1440 + 75, "tutti i giorni   01:15"},
+        {0x81B3, "tutti i giorni   07:15"},  // bit 15 is not part of the time
         {0, "luned\xC3\xAC   00:00"},
         {1440 * 6 + 23 * 60 + 59, "domenica   23:59"},
         {1440 * 5 + 12 * 60, "sabato   12:00"},
@@ -46,6 +47,8 @@ TEST(Orari, Dates) {
         {1, 0, "non programmato"}, {255, 255, "non programmato"},
     };
     for (const auto& c : casi) EXPECT_EQ(testoData(c.giorno, c.mese), c.testo);
+    EXPECT_EQ(testoData(25, 12, " "), "25 Dicembre");
+    EXPECT_EQ(testoData(25, 13, " "), "non programmato");
 }
 
 TEST(Orari, TypedDates) {

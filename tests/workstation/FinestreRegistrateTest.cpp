@@ -40,8 +40,8 @@ namespace {
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
 const std::set<int> kSezioniDaCostruire = {
-    1046, 1047, 1060, 1048, 1097, 1098, 1053, 1050, 1052, 1055, 1056, 1058, 1082,
-    1078, 1081, 1100, 1102, 1063, 1064, 1065, 1066, 1067, 1071, 1076, 1077, 1459,
+    1048, 1053, 1050, 1052, 1055, 1056, 1058, 1082, 1078, 1081,
+    1102, 1063, 1064, 1065, 1066, 1067, 1071, 1076, 1077, 1459,
 };
 
 // Italian captions and the catalogue text that translates them, for the words of the summaries
@@ -54,14 +54,17 @@ const std::map<QString, int> kGlossario = {
 // Captions that the Italian walk and the English walk found identical although the same words
 // have a catalogue text elsewhere, as "dialog title: caption". The notes and the section choice
 // keep their Italian texts in English by design (their words are translated in other dialogs
-// only); the input summaries and editors wait for the editor pattern to translate them.
+// only); the input summaries and editors wait for the editor pattern to translate them, and the
+// input chooser (reached from "Alba e Tramonto") names the expansions as the form does.
 const std::set<QString> kAncoraInItaliano = {
     "Note sulla composizione del sistema: Terminali",
     "Note sulla composizione del sistema: Varie",
+    "Scelta programmazioni: Eventi timer",
     "Scelta programmazioni: Ibo / Ibra",
     "Scelta programmazioni: Uto / Utra",
     "Scelta programmazioni: Terminali",
     "Riassunto inputs espansione Ibo / Ibra: Ibo / Ibra",
+    "Scelta input: Ibo / Ibra",
     "Programmazione input / canale: Attiva",
     "Programmazione input Ibo / Ibra: Attiva",
     // The Telmod editor keeps its Italian texts with the English interface.

@@ -112,6 +112,12 @@ std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo) {
     return r;
 }
 
+std::string didascaliaConRiquadro(const CampoMostrato& c) {
+    if (c.riquadro.empty()) return c.didascalia;
+    if (c.didascalia.empty() || c.didascalia == c.riquadro) return c.riquadro;
+    return c.riquadro + " / " + c.didascalia;
+}
+
 std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Assegnazione>& a,
                                         bool grezzo, UserChannel* canale) {
     for (const Assegnazione& x : a) {

@@ -32,6 +32,9 @@ struct CampoMostrato {
     std::string valore;
 };
 std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo = false);
+// The caption with its box's: "Outputs / Allarme"; the box's alone when the field is the box's
+// whole content (no caption of its own, or the same).
+std::string didascaliaConRiquadro(const CampoMostrato& c);
 
 // NAME=VALUE as given on the command line.
 struct Assegnazione {

@@ -3,6 +3,7 @@
 // its kind, its caption and the box it sits in. An editor is mostly a list of these, written with
 // the one-line helpers below; the kinds themselves live in Tipi*.cpp.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "editors/pattern/Immagine.h"
+#include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Posizione.h"
 #include "editors/pattern/TipoCampo.h"
 
@@ -163,20 +165,46 @@ DefCampo indirizzoIp(std::string chiave, Posizione pos, std::string didascalia, 
 // ---- Times ----
 // A time of day in 10-minute steps (hours × 6 + minutes / 10) in a byte; 255 = none (empty).
 // Without `conNessuna`, hours and minutes must be typed (an empty field is out of range).
+// Minutes are typed 0..`minutiMassimi` and rounded down to the step; the value keeps the time as
+// typed in its text (Valore::testo) for rules that compare typed times.
 DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,
-                        bool conNessuna = true);
+                        bool conNessuna = true, int minutiMassimi = 59);
+// The days of the week, "lunedì" (0) ... "domenica" (6), for lists of a weekday.
+extern const std::array<VoceLista, 7> kGiorniSettimana;
 // A time of day as minutes (hours × 60 + minutes).
 DefCampo minutiGiorno(std::string chiave, Posizione pos, std::string didascalia, int id);
-// A time of the week (u16): day × 1440 + hours × 60 + minutes, 0xFFFF = not programmed. With
-// `ogniGiorno` the day list ends "non eseguire mai", "esegui sempre" (bit 15, every day);
-// without it the day list ends "DISATTIVATO".
+// How the day list of a time of the week ends after "lunedì" ... "domenica" (codes 0..6):
+// "DISATTIVATO", or "non eseguire mai", both code 7 and stored as 0xFFFF; or "non eseguire mai"
+// and "esegui sempre" (code 8: bit 15, every day, the time in the low 15 bits).
+enum class FineSettimana { Disattivato, NonEseguireMai, EseguiSempre };
+// A time of the week (u16): day × 1440 + hours × 60 + minutes, 0xFFFF = not programmed. A value
+// the day list cannot show (a day past Sunday; bit 15 without "esegui sempre") shows no day and
+// is written back unchanged. Text: "lunedì 07:15", "Lu 07:15", "esegui sempre 07:15",
+// "non eseguire mai" / "DISATTIVATO".
+DefCampo orarioSettimana(std::string chiave, Posizione pos, std::string didascalia, int id,
+                         FineSettimana fine);
+// The same; `ogniGiorno`: FineSettimana::EseguiSempre, else FineSettimana::Disattivato.
 DefCampo orarioSettimana(std::string chiave, Posizione pos, std::string didascalia, int id,
                          bool ogniGiorno);
+// A time of the week ending "esegui sempre", with the check box "Usa Effemeridi o crepuscolare":
+// bit 13 of the action word that follows the time (`orario` is the time's u16; the flag is two
+// bytes further on). With the flag the time is the day's sunrise or sunset and is stored as 0:00.
+// Text: "lunedì 07:15", "esegui sempre effemeridi", "non eseguire mai" (which clears the flag).
+DefCampo orarioEffemeridi(std::string chiave, Posizione orario, std::string didascalia, int id);
 // A day of the month 0..31 (or 1..31) in a byte; 255 = none, shown empty.
 DefCampo giornoMese(std::string chiave, Posizione pos, std::string didascalia, int id,
                     int minimo = 1);
-// A month "Gennaio" ... "Dicembre" (1..12) in a byte; 255 = "DISATTIVATO".
-DefCampo mese(std::string chiave, Posizione pos, std::string didascalia, int id);
+// A month "Gennaio" ... "Dicembre" (1..12) in a byte; 255 = "DISATTIVATO" unless
+// `conDisattivato` is false.
+DefCampo mese(std::string chiave, Posizione pos, std::string didascalia, int id,
+              bool conDisattivato = true);
+// A date of two bytes: the day of the month and the month, in this order, or month first
+// (`mesePrima`), edited as a day and a month list ending "DISATTIVATO". 255 in either byte shows
+// "DISATTIVATO" with the day at `giornoMinimo`; "DISATTIVATO", and a day 0 where the day may be 0,
+// store 255 in both bytes. A month outside the list shows no selection and is written back
+// unchanged. Text: "03 Settembre", "3/9", "DISATTIVATO".
+DefCampo data(std::string chiave, Posizione pos, std::string didascalia, int id,
+              bool mesePrima = false, int giornoMinimo = 1);
 
 // ---- Computed texts ----
 // A text worked out from the image when the editor loads (the composition of the installation,
@@ -195,10 +223,13 @@ enum class FormatoRiferimento {
     UsciteEspansione,  // one byte of own-expansion outputs, output chooser on bit 13
     Input              // input reference, input chooser
 };
+// `pulsante`: the caption of the button beside the text ("Cambia", or "Programma" where the
+// dialog names it so).
 DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int id,
-                uint16_t maschera, FormatoRiferimento formato = FormatoRiferimento::Output);
-DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id,
-               uint16_t maschera);
+                uint16_t maschera, FormatoRiferimento formato = FormatoRiferimento::Output,
+                Didascalia pulsante = kCambia);
+DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id, uint16_t maschera,
+               Didascalia pulsante = kCambia);
 
 // A value picked in a chooser of any registered kind (user, expansion, groups, terminals,
 // sectors, number sets, period, ...): shown read-only with its text, and a button.

@@ -14,15 +14,21 @@ namespace talven::editors {
 
 Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
                  std::function<bool(const Valore&)> condizione) {
-    return {Regola::AbilitaSe, std::move(bersagli), std::move(sorgente), std::move(condizione), {}};
+    return {Regola::AbilitaSe,
+            std::move(bersagli),
+            std::move(sorgente),
+            std::move(condizione),
+            {},
+            false};
 }
 
 Regola escludono(std::vector<std::string> caselle) {
-    return {Regola::Escludono, std::move(caselle), {}, {}, {}};
+    return {Regola::Escludono, std::move(caselle), {}, {}, {}, false};
 }
 
-Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione) {
-    return {Regola::QuandoCambia, {}, std::move(sorgente), {}, std::move(azione)};
+Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione,
+                    bool ancheSuOk) {
+    return {Regola::QuandoCambia, {}, std::move(sorgente), {}, std::move(azione), ancheSuOk};
 }
 
 ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int indice,
@@ -138,6 +144,8 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale, bool tu
         prima = istantanea();
     else if (segna)
         segnaModificato_();
+    for (const Regola& r : def_.regole)
+        if (r.tipo == Regola::QuandoCambia && r.suOk) r.azione(*this);
     primaDiMemorizzare();
     for (const Posizione& p : def_.ricostruiti) immagine_.scrivi(p, indice_, 0);
     Contesto ctx = contesto();

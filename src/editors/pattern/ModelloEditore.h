@@ -45,18 +45,23 @@ struct Regola {
     enum Tipo {
         AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` holds
         Escludono,    // check boxes: ticking one of `bersagli` clears the others
-        QuandoCambia  // when `sorgente` changes in the dialog, `azione` runs
+        QuandoCambia  // when `sorgente` changes in the dialog, `azione` runs (and on OK too,
+                      // before anything is stored, when `suOk`)
     };
     Tipo tipo;
     std::vector<std::string> bersagli;
     std::string sorgente;
     std::function<bool(const Valore&)> condizione;
     std::function<void(class ModelloEditore&)> azione;
+    bool suOk = false;
 };
 Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
                  std::function<bool(const Valore&)> condizione);
 Regola escludono(std::vector<std::string> caselle);
-Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione);
+// `ancheSuOk`: the action also runs when OK stores, so what it sets holds for a stored value the
+// person did not change ("DISATTIVATO" clears the groups however the item was loaded).
+Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione,
+                    bool ancheSuOk = false);
 
 // When OK marks the document modified.
 enum class Modifica {

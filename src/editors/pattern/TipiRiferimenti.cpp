@@ -35,9 +35,12 @@ std::optional<int64_t> numeroOEsadecimale(std::string_view t) {
 
 class Riferimento : public TipoNumerico {
   public:
-    Riferimento(FormatoRiferimento formato, uint16_t maschera)
-        : formato_(formato), maschera_(maschera) {}
+    Riferimento(FormatoRiferimento formato, uint16_t maschera, Didascalia pulsante)
+        : formato_(formato), maschera_(maschera), pulsante_(pulsante) {}
     std::string_view controllo() const override { return "riferimento"; }
+    std::pair<std::string, int> pulsante() const override {
+        return {pulsante_.italiano, pulsante_.id};
+    }
 
     std::string testo(const Valore& v, const Contesto& c) const override {
         if (!v.valido) return v.testo;
@@ -86,6 +89,7 @@ class Riferimento : public TipoNumerico {
   private:
     FormatoRiferimento formato_;
     uint16_t maschera_;
+    Didascalia pulsante_;
 };
 
 class Scelta : public TipoNumerico {
@@ -132,15 +136,15 @@ class Scelta : public TipoNumerico {
 }  // namespace
 
 DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int id,
-                uint16_t maschera, FormatoRiferimento formato) {
-    return campoDi(std::move(chiave), std::make_shared<Riferimento>(formato, maschera), pos,
-                   std::move(didascalia), id);
+                uint16_t maschera, FormatoRiferimento formato, Didascalia pulsante) {
+    return campoDi(std::move(chiave), std::make_shared<Riferimento>(formato, maschera, pulsante),
+                   pos, std::move(didascalia), id);
 }
 
-DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id,
-               uint16_t maschera) {
+DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id, uint16_t maschera,
+               Didascalia pulsante) {
     return output(std::move(chiave), pos, std::move(didascalia), id, maschera,
-                  FormatoRiferimento::Input);
+                  FormatoRiferimento::Input, pulsante);
 }
 
 DefCampo scelta(std::string chiave, Posizione pos, std::string didascalia, int id, DefScelta s) {

@@ -1,6 +1,6 @@
 // The usual controls of the generic editor dialog: edits, lists, check boxes, radio buttons,
-// rows of check boxes, a value picked in a chooser, times of day and of the week, and a button
-// that opens another dialog.
+// rows of check boxes, a value picked in a chooser, times of day and of the week, dates, and a
+// button that opens another dialog.
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -311,6 +311,15 @@ QLineEdit* campoOra(QWidget* genitore, const std::string& nome) {
     return e;
 }
 
+// A list of the entries, each holding its code.
+QComboBox* listaVoci(QWidget* genitore, const std::string& nome,
+                     const std::vector<VoceMostrata>& voci) {
+    auto* l = new QComboBox(genitore);
+    l->setObjectName(qsv(nome));
+    for (const VoceMostrata& v : voci) l->addItem(qsv(v.testo), qlonglong(v.codice));
+    return l;
+}
+
 // Hours and minutes: "HH:MM", or both empty for "no time".
 class Ora : public Base {
   public:
@@ -359,10 +368,7 @@ class OrarioSettimana : public Base {
     explicit OrarioSettimana(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
         auto* h = new QHBoxLayout(riga_);
         h->setContentsMargins(0, 0, 0, 0);
-        giorno_ = new QComboBox(riga_);
-        giorno_->setObjectName(qsv(chiave_ + "_giorno"));
-        for (const VoceMostrata& v : m_.voci(chiave_))
-            giorno_->addItem(qsv(v.testo), qlonglong(v.codice));
+        giorno_ = listaVoci(riga_, chiave_ + "_giorno", m_.voci(chiave_));
         ore_ = campoOra(riga_, chiave_ + "_ore");
         minuti_ = campoOra(riga_, chiave_ + "_minuti");
         h->addWidget(giorno_);
@@ -386,9 +392,9 @@ class OrarioSettimana : public Base {
     QWidget* widget() override { return riga_; }
     QWidget* fuoco() override { return giorno_; }
     void abilita(bool on) override {
+        abilitato_ = on;
         giorno_->setEnabled(on);
-        ore_->setEnabled(on);
-        minuti_->setEnabled(on);
+        aggiornaParti();
     }
     void mostra() override {
         if (!m_.valore(chiave_).valido) return;
@@ -401,25 +407,161 @@ class OrarioSettimana : public Base {
             ore_->setText(conOra ? t.mid(sep - 2, 2) : "0");
             minuti_->setText(conOra ? t.mid(sep + 1, 2) : "0");
         });
+        aggiornaParti();
     }
 
-  private:
-    // The entry with no time: the last one of a list without "every day", the one before last
-    // otherwise; the kind gives it as the code after the seven days.
+  protected:
+    // The entry with no time ("DISATTIVATO", "non eseguire mai"): the kind gives it as the code
+    // after the seven days.
     bool senzaOra() const { return giorno_->currentData().toLongLong() == 7; }
-    void aggiorna() {
-        if (giorno_->currentIndex() < 0) return;
+    // The value as the controls show it, in the words the kind reads.
+    virtual QString testoScelto() const {
         QString t = giorno_->currentText();
         if (!senzaOra())
             t += " " + (ore_->text().isEmpty() ? "0" : ore_->text()) + ":" +
                  (minuti_->text().isEmpty() ? "0" : minuti_->text());
-        m_.impostaTesto(chiave_, t.toStdString());
+        return t;
+    }
+    // Which parts take input now.
+    virtual void aggiornaParti() {
+        ore_->setEnabled(abilitato_);
+        minuti_->setEnabled(abilitato_);
+    }
+    void aggiorna() {
+        if (giorno_->currentIndex() < 0) return;
+        aggiornaParti();
+        m_.impostaTesto(chiave_, testoScelto().toStdString());
         segnala();
     }
     QWidget* riga_;
     QComboBox* giorno_;
     QLineEdit* ore_;
     QLineEdit* minuti_;
+    bool abilitato_ = true;
+};
+
+// A time of the week with "Usa Effemeridi o crepuscolare" under it: while it is ticked the time
+// is the day's sunrise or sunset, and hours and minutes show 0:00 and take no input.
+class OrarioEffemeridi : public OrarioSettimana {
+  public:
+    explicit OrarioEffemeridi(ContestoControllo& c)
+        : OrarioSettimana(c), contenitore_(new QWidget(c.dialogo)) {
+        auto* v = new QVBoxLayout(contenitore_);
+        v->setContentsMargins(0, 0, 0, 0);
+        riga_->setParent(contenitore_);
+        v->addWidget(riga_);
+        effemeridi_ = new QCheckBox(qsv(kUsaEffemeridi.testo()), contenitore_);
+        effemeridi_->setObjectName(qsv(chiave_ + "_effemeridi"));
+        v->addWidget(effemeridi_);
+        QObject::connect(effemeridi_, &QCheckBox::toggled, effemeridi_, [this](bool on) {
+            if (silenzio_) return;
+            if (on)
+                inSilenzio([&] {
+                    ore_->setText("0");
+                    minuti_->setText("0");
+                });
+            aggiorna();
+        });
+    }
+    QWidget* widget() override { return contenitore_; }
+    void mostra() override {
+        inSilenzio([&] {
+            effemeridi_->setChecked(
+                qsv(m_.testoCampo(chiave_)).endsWith(QString(" ") + kParolaEffemeridi));
+        });
+        OrarioSettimana::mostra();
+    }
+
+  protected:
+    QString testoScelto() const override {
+        if (effemeridi_->isChecked() && !senzaOra())
+            return giorno_->currentText() + " " + kParolaEffemeridi;
+        return OrarioSettimana::testoScelto();
+    }
+    void aggiornaParti() override {
+        // "non eseguire mai" has no time and no sunrise or sunset.
+        if (senzaOra()) inSilenzio([&] { effemeridi_->setChecked(false); });
+        bool sole = effemeridi_->isChecked();
+        effemeridi_->setEnabled(abilitato_ && !senzaOra());
+        ore_->setEnabled(abilitato_ && !sole);
+        minuti_->setEnabled(abilitato_ && !sole);
+    }
+
+  private:
+    static constexpr Didascalia kUsaEffemeridi{"Usa Effemeridi o crepuscolare", 0};
+    // The word the kind writes in place of the time.
+    static constexpr const char* kParolaEffemeridi = "effemeridi";
+    QWidget* contenitore_;
+    QCheckBox* effemeridi_;
+};
+
+// A day of the month and a month list ending "DISATTIVATO"; the day takes no input while the
+// month is "DISATTIVATO". The value goes to the kind as "day/month code".
+class Data : public Base {
+  public:
+    explicit Data(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
+        auto* h = new QHBoxLayout(riga_);
+        h->setContentsMargins(0, 0, 0, 0);
+        giorno_ = campoOra(riga_, chiave_ + "_giorno");
+        mese_ = listaVoci(riga_, chiave_ + "_mese", m_.voci(chiave_));
+        auto* etichetta = new QLabel(qsv(kMese.testo()), riga_);
+        etichetta->setBuddy(mese_);
+        h->addWidget(giorno_);
+        h->addSpacing(8);
+        h->addWidget(etichetta);
+        h->addWidget(mese_);
+        h->addStretch();
+        QObject::connect(giorno_, &QLineEdit::textEdited, giorno_, [this] { aggiorna(); });
+        QObject::connect(mese_, &QComboBox::currentIndexChanged, mese_, [this](int i) {
+            if (silenzio_ || i < 0) return;
+            meseMostrato_ = mese_->itemData(i).toLongLong();
+            if (disattivato()) {
+                // "DISATTIVATO" puts the day back to the first one the field takes.
+                m_.impostaTesto(chiave_, "DISATTIVATO");
+                mostra();
+                segnala();
+                return;
+            }
+            aggiorna();
+        });
+    }
+    QWidget* widget() override { return riga_; }
+    QWidget* fuoco() override { return giorno_; }
+    void abilita(bool on) override {
+        abilitato_ = on;
+        mese_->setEnabled(on);
+        giorno_->setEnabled(on && !disattivato());
+    }
+    void mostra() override {
+        const Valore& v = m_.valore(chiave_);
+        if (!v.valido) return;
+        inSilenzio([&] {
+            meseMostrato_ = (v.numero >> 8) & 0xFF;
+            giorno_->setText(QString::number(v.numero & 0xFF));
+            auto codice = m_.codiceMostrato(chiave_);
+            mese_->setCurrentIndex(codice ? mese_->findData(qlonglong(*codice)) : -1);
+        });
+        abilita(abilitato_);
+    }
+
+  private:
+    static constexpr Didascalia kMese{"Mese", 36};
+    static constexpr int64_t kDisattivato = 255;
+    bool disattivato() const { return meseMostrato_ == kDisattivato; }
+    void aggiorna() {
+        QString giorno = giorno_->text().trimmed();
+        // A month the list cannot show stays as it was: "#code".
+        QString t = (giorno.isEmpty() ? "0" : giorno) + "/" +
+                    (mese_->currentIndex() < 0 ? "#" : "") + QString::number(meseMostrato_);
+        m_.impostaTesto(chiave_, t.toStdString());
+        giorno_->setEnabled(abilitato_ && !disattivato());
+        segnala();
+    }
+    QWidget* riga_;
+    QLineEdit* giorno_;
+    QComboBox* mese_;
+    int64_t meseMostrato_ = 0;
+    bool abilitato_ = true;
 };
 
 class Pulsante : public Base {
@@ -559,6 +701,8 @@ void registraControlliBase() {
     registraControllo("riferimento", crea<Riferimento>());
     registraControllo("ora", crea<Ora>());
     registraControllo("orarioSettimana", crea<OrarioSettimana>());
+    registraControllo("orarioEffemeridi", crea<OrarioEffemeridi>());
+    registraControllo("data", crea<Data>());
     registraControllo("pulsante", crea<Pulsante>());
     registraControllo("testoCalcolato", crea<TestoCalcolato>());
     registraControllo("elencoCalcolato", crea<ElencoCalcolato>());

@@ -32,6 +32,7 @@ namespace {
 // building lasts long enough to be seen.
 constexpr int kRighePerProgresso = 200;
 constexpr int kAttesaProgressoMs = 400;
+constexpr int kSpazioColonne = 16;
 }  // namespace
 
 DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>> liste,
@@ -66,7 +67,8 @@ DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, p] {
             if (p.apri) p.apri(this);
-            for (int k = 0; k < int(elenchi_.size()); ++k) ricostruisci(k);
+            if (p.ricostruisce)
+                for (int k = 0; k < int(elenchi_.size()); ++k) ricostruisci(k);
         });
         fondo->addWidget(b);
     }
@@ -210,7 +212,9 @@ void DialogoRiassunto::ricostruisci(int k) {
         const int margine = 2 * (bordo + 1) + 4;
         int larghezza = 0;
         for (int c = 0; c < piuLunghi.size(); ++c) {
-            e.lista->setColumnWidth(c, metrica.horizontalAdvance(piuLunghi[c]) + margine);
+            // A gap between columns, as the tab stops leave one.
+            e.lista->setColumnWidth(
+                c, metrica.horizontalAdvance(piuLunghi[c]) + margine + kSpazioColonne);
             larghezza += e.lista->columnWidth(c);
         }
         e.lista->setMinimumWidth(std::max(e.lista->minimumWidth(), larghezza + 24));

@@ -21,11 +21,12 @@ class QTreeWidget;
 
 namespace talven::editors {
 
-// A button of a summary beyond the pattern's ("Varie Timer"): what it opens. The lists are
-// built again after it.
+// A button of a summary beyond the pattern's ("Varie Timer"): what it opens, and whether the
+// lists are built again after it (not when it opens settings the lists do not show).
 struct PulsanteRiassunto {
     Didascalia didascalia;
     std::function<void(QWidget* genitore)> apri;
+    bool ricostruisce = true;
 };
 
 struct OpzioniRiassunto {

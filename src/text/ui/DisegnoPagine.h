@@ -2,7 +2,7 @@
 // Draws pages of lines (text/Impaginazione.h) on a printer or a PDF writer in the device's own
 // font: one line is the font's height plus its external leading, a page holds the lines that fit
 // less one, and a line is wrapped where it would pass the right edge of the printable area. The
-// event printout and talven-cli's PDF share it, and so will the programming listings.
+// event printout, the programming listings and talven-cli's PDF share it.
 
 #include <functional>
 #include <vector>

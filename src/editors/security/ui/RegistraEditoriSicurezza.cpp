@@ -6,8 +6,10 @@
 #include "editors/security/ui/DialoghiCodici.h"
 #include "editors/security/ui/DialoghiComunicatore.h"
 #include "editors/security/ui/DialoghiControlloAccessi.h"
+#include "editors/security/ui/DialoghiEffemeridi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiOraLegale.h"
 #include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
@@ -16,6 +18,8 @@
 #include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
 #include "editors/security/ui/DialoghiTerminali.h"
+#include "editors/security/ui/DialoghiTimer.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
@@ -51,6 +55,11 @@ void registraEditoriSicurezza() {
         CDialogRiassuntoLineeIbra dlg(r.documento, r.numero, r.finestra);
         dlg.exec();
     });
+    registraDialogoPulsante<CDialogRiassuntoTimer>(IdPulsante::TimerSistema);
+    registraDialogoPulsante<CDialogRiassuntoTimerOut>(IdPulsante::TimerUscite);
+    registraDialogoPulsante<CDialogOraLegale>(IdPulsante::OraLegale);
+    registraDialogoPulsante<CDialogVespera>(IdPulsante::Vespera);
+    registraDialogoPulsante<CDialogEffemeridi>(IdPulsante::AlbaTramonto);
     registraEditoriAttivazioni();
     registraEditoriControlloAccessi();
     registraEditoriTerminali();

@@ -1,0 +1,20 @@
+#pragma once
+// Writes printed pages to a PDF file: the same pages as the printer, drawn by Qt's PDF writer on
+// A4 in its default font. Built only with the workstation (Qt); otherwise pdfDisponibile() is
+// false and nothing is written.
+
+#include <string>
+
+#include "text/ui/DisegnoPagine.h"
+
+namespace talven::cli {
+
+bool pdfDisponibile();
+
+// Lays the pages out with `impagina` (lines per page from the page height, as the printer does,
+// unless `righePerPagina` is above 0) and writes `percorso` with `titolo` as the document's
+// title. False with the reason in `errore` when the file cannot be written.
+bool scriviPdf(const std::string& percorso, const std::string& titolo, const Impagina& impagina,
+               int righePerPagina, std::string& errore);
+
+}  // namespace talven::cli
