@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/pattern/Messaggi.h"
 #include "text/VociComunicatore.h"
 #include "transfer/AscoltoMessaggi.h"
-#include "transfer/MessaggiTestSistema.h"
 #include "transfer/ui/Conversazione.h"
 
 namespace talven {
@@ -46,7 +46,7 @@ CDialogMessaggiComunicatore::CDialogMessaggiComunicatore(QWidget* genitore, cons
 
     auto* pulsanti = new QVBoxLayout;
     ascolta_ = new QPushButton(u(kAscolta));
-    esci_ = new QPushButton(u(msg::kEsci));
+    esci_ = new QPushButton(u(editors::kEsci.testo()));
     ascolta_->setDefault(true);
     esci_->setAutoDefault(false);
     pulsanti->addWidget(ascolta_);
