@@ -1,6 +1,7 @@
 // talven-cli set: changes fields of one item of a section as its editor would (each value read
 // and checked by the field's kind, the editor's rules and store), then saves the document. A
-// refused value prints the editor's message and leaves the file as it was.
+// refused value prints the editor's message and leaves the file as it was; so does a peripheral
+// the document does not count in use, which the file would not keep.
 
 #include <cstdio>
 
@@ -21,15 +22,41 @@ constexpr const char* kUso =
     "set FILE.kv SECTION [ITEM] FIELD=VALUE... [--raw] [--lang it|en] [--file-code N] "
     "[-o OUT.kv]";
 
-// A peripheral block the file keeps only when the document says the peripheral is fitted: what
-// is set there would be lost on saving. The peripheral's name, or nullptr.
-const char* bloccoNonSalvato(const ModelloEditore& m, const DocumentoTalven& doc) {
+// A peripheral record beyond the count the document has in use, or the communicator or Telmod
+// block of a document without that peripheral, is not written to the file: the message that says
+// so for a record the editor covers, or nothing.
+std::optional<std::string> recordNonSalvato(const DocumentoTalven& d, const ModelloEditore& m) {
     for (const auto& [dove, bits] : m.impronta()) {
-        if (dove.first == Area::Comunicatore && doc.presenzaComunicatore == 0)
-            return "communicator";
-        if (dove.first == Area::ProgTelmod && doc.presenzaTelmod == 0) return "Telmod board";
+        const char* assente = nullptr;
+        if (dove.first == Area::Comunicatore && d.presenzaComunicatore == 0)
+            assente = "communicator";
+        if (dove.first == Area::ProgTelmod && d.presenzaTelmod == 0) assente = "Telmod board";
+        if (assente)
+            return std::string("the document has no ") + assente +
+                   ", whose block a .kv file does not keep: nothing changed";
     }
-    return nullptr;
+    struct Tabella {
+        Area area;
+        const char* nome;
+        uint16_t inUso;
+    } tabelle[] = {
+        {Area::EspansioneInput, "input expansion", d.numEspansioniInput},
+        {Area::EspansioneOutput, "output expansion", d.numEspansioniOutput},
+        {Area::Terminale, "terminal", d.numTerminali},
+        {Area::Sirena, "siren", d.numSirene},
+        {Area::ModuloArc, "Arc module", d.numModuliArc},
+    };
+    for (const Tabella& t : tabelle) {
+        int record = m.immagine().record(t.area);
+        bool toccata = false;
+        for (const auto& [dove, bits] : m.impronta()) toccata = toccata || dove.first == t.area;
+        if (toccata && record >= t.inUso)
+            return std::string(t.nome) + " " + std::to_string(record + 1) +
+                   " is not in use in this document (" + std::to_string(t.inUso) +
+                   " in use): the file keeps only those in use; raise the count in the "
+                   "\"Periferiche\" dialog first";
+    }
+    return std::nullopt;
 }
 
 int imposta(const std::vector<std::string>& args) {
@@ -105,11 +132,8 @@ int imposta(const std::vector<std::string>& args) {
 
     StderrChannel canale;
     auto m = s->apri(*doc, voce, {});
-    if (const char* assente = bloccoNonSalvato(*m, *doc)) {
-        std::fprintf(stderr,
-                     "talven-cli set: the document has no %s, whose block a .kv file does not "
-                     "keep: nothing changed\n",
-                     assente);
+    if (auto errore = recordNonSalvato(*doc, *m)) {
+        std::fprintf(stderr, "talven-cli set: %s\n", errore->c_str());
         return kFallito;
     }
     if (auto errore = impostaCampi(*m, assegnazioni, grezzo, &canale)) {

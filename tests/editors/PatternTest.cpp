@@ -254,6 +254,96 @@ TEST(Pattern, AnInvertedBoxIsTickedWhenItsBitIsClear) {
     EXPECT_EQ(blocco[0], 0xFB);
 }
 
+TEST(Pattern, RuleOverSeveralFieldsEnablesWhileEitherBoxIsTicked) {
+    DefEditore e;
+    e.campi = {bit("a", at(0, 1), 0x01, "A", 0), bit("b", at(0, 1), 0x02, "B", 0),
+               numero("periodo", at(1, 1), "Periodo", 0, 10, 250)};
+    e.regole = {abilitaSe({"periodo"}, [](const ModelloEditore& m) {
+        return m.numero("a") != 0 || m.numero("b") != 0;
+    })};
+    std::array<uint8_t, 2> blocco{0x00, 3};  // a stored period the range refuses
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_FALSE(m.abilitato(m.campo("periodo")));
+    EXPECT_FALSE(m.conferma()) << "a disabled field is not checked";
+    EXPECT_EQ(blocco[1], 3) << "and is written back as it was";
+    m.impostaNumero("b", 1);
+    EXPECT_TRUE(m.abilitato(m.campo("periodo")));
+    ASSERT_TRUE(m.conferma());
+    m.impostaNumero("periodo", 50);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0x02);
+    EXPECT_EQ(blocco[1], 50);
+}
+
+TEST(Pattern, FieldOnNoPanelIsShownDisabledAndNeverTouched) {
+    DefEditore e;
+    e.campi = {bit("nessuno", at(0, 1), 0x01, "Inversione", 0).solo(NessunPannello)};
+    std::array<uint8_t, 1> blocco{0x01};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.numero("nessuno"), 0);
+    EXPECT_FALSE(m.abilitato(m.campo("nessuno")));
+    EXPECT_TRUE(m.impronta().empty());
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0x01);
+}
+
+// A value in three modes: bit 15, bit 14 or neither, the value in bits 0..13.
+DefScelta sceltaTreModi() {
+    DefScelta s;
+    s.pulsante = "Varia";
+    s.modi = {{0, {"Ritardo", 0}, "ritardo", 0, 10080},
+              {0x8000, {"Giornaliera", 0}, "periodo"},
+              {0x4000, {"Settimanale", 0}, "periodo"}};
+    s.bitValore = 0x3FFF;
+    return s;
+}
+
+TEST(Pattern, ValueInModesGoesToTheChooserOfItsModeAndKeepsItsModeBit) {
+    DefEditore e;
+    e.campi = {scelta("tempo", at(0, 2), "", 0, sceltaTreModi())};
+    struct Caso {
+        uint16_t stored;
+        const char* tipo;
+        uint32_t modo;
+        uint32_t risposta;
+        uint16_t atteso;
+    } casi[] = {
+        {120, "ritardo", 0, 0x8000 | 300, 300},  // the answer's mode bits are not kept
+        {0x8000 | 600, "periodo", 0x8000, 660, 0x8000 | 660},
+        {0xC000 | 1440, "periodo", 0x8000, 1500, 0x8000 | 1500},  // bit 15 is tested first
+        {0x4000 | 1440, "periodo", 0x4000, 0x4000 | 2900, 0x4000 | 2900},
+    };
+    for (const Caso& c : casi) {
+        std::array<uint8_t, 2> blocco{};
+        scriviLE16(blocco.data(), c.stored);
+        ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+        m.carica();
+        EXPECT_EQ(m.campo("tempo").tipo->controllo(), "sceltaModi");
+        EXPECT_EQ(m.codiceMostrato("tempo"), int64_t(c.modo)) << c.stored;
+        RichiestaScelta r = *m.richiestaScelta("tempo");
+        EXPECT_EQ(r.tipo, c.tipo);
+        EXPECT_EQ(r.valore, c.stored);
+        EXPECT_EQ(r.maschera, c.modo);
+        m.rispostaScelta("tempo", c.risposta);
+        ASSERT_FALSE(m.conferma());
+        EXPECT_EQ(leggiLE16(blocco.data()), c.atteso) << c.stored;
+    }
+    // Another mode is asked for on the mode's bit alone, as the radio button does.
+    std::array<uint8_t, 2> blocco{120, 0};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    ASSERT_EQ(m.voci("tempo").size(), 3u);
+    m.impostaNumero("tempo", m.voci("tempo")[2].codice);
+    RichiestaScelta r = *m.richiestaScelta("tempo");
+    EXPECT_EQ(r.tipo, "periodo");
+    EXPECT_EQ(r.valore, 0x4000u);
+    m.rispostaScelta("tempo", 1440 + 75);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(leggiLE16(blocco.data()), 0x4000 | (1440 + 75));
+}
+
 TEST(Pattern, DeclarationOutsideTheBlockIsRefused) {
     std::array<uint8_t, 20> blocco{};
     EXPECT_THROW(ModelloEditore(editoreProva(), std::span<uint8_t>(blocco), 1, Pannello{}, nullptr),

@@ -69,7 +69,10 @@ struct Blocco {
         inRiquadro(c, "Orari",
                    {orarioSettimana("orario", at(12, 2), "Orario", 0, true),
                     righe("valori", "Valori", 0, std::move(r)),
-                    pulsante("altro", "Apri altro", 0, {"nessunDialogoCosi", {}})});
+                    pulsante("altro", "Apri altro", 0, {"nessunDialogoCosi", {}}),
+                    pulsante("azzera", "Azzera orario", 0, {.azione = [](ModelloEditore& m) {
+                                 m.impostaTesto("orario", "non eseguire mai");
+                             }})});
         auto m = std::make_unique<ModelloEditore>(e, std::span<uint8_t>(b), 0, Pannello{},
                                                   [this] { ++segnato; });
         m->carica();
@@ -190,6 +193,23 @@ class PatternUiTest : public QObject {
         c.poi(Copione::messaggio(nullptr, &testo));
         d.findChild<QPushButton*>("altro")->click();
         QVERIFY(testo.contains("non è ancora disponibile"));
+    }
+
+    // A button that changes the editor's values: the other controls show the change at once,
+    // and nothing reaches the image before OK.
+    void pulsanteCheAgisceSulModello() {
+        Blocco b;
+        b.b[12] = 0xB3;
+        b.b[13] = 0x81;  // esegui sempre 07:15
+        DialogoEditore d(b.editore());
+        auto* giorno = d.findChild<QComboBox*>("orario_giorno");
+        QCOMPARE(giorno->currentData().toInt(), 8);
+        d.findChild<QPushButton*>("azzera")->click();
+        QCOMPARE(giorno->currentData().toInt(), 7);
+        QCOMPARE(b.b[13], uint8_t(0x81));
+        d.accept();
+        QCOMPARE(b.b[12], uint8_t(0xFF));
+        QCOMPARE(b.b[13], uint8_t(0xFF));
     }
 
     void riassuntoDiDueListeConLeSueDidascalie() {

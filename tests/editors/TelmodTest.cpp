@@ -17,8 +17,8 @@ namespace {
 
 using test::nuovoDocumento;
 
-const std::string kVuoto = "\tnumero " + std::string(20, '-') + "\tabilitazioni ----------" +
-                           "\tprotocollo NOX";
+const std::string kVuoto =
+    "\tnumero " + std::string(20, '-') + "\tabilitazioni ----------" + "\tprotocollo NOX";
 
 TEST(Telmod, ANewDocumentListsTenEmptyNumbers) {
     auto doc = nuovoDocumento(true);
@@ -139,7 +139,7 @@ TEST(Telmod, AggiornaTakesTheSystemNameAndOkStoresIt) {
     doc->progVestra.scriviTesto(kMappaVestra.nomeSistema, 80, "Villa Rossi");
     auto m = apriTelmod(*doc, nullptr);
     EXPECT_EQ(m->testoCampo("nomeIdentificativo"), std::string(80, '?'));
-    (*azionePulsante(m->campo("aggiorna")))(*m);
+    defPulsante(m->campo("aggiorna"))->azione(*m);
     EXPECT_EQ(m->testoCampo("nomeIdentificativo"), "Villa Rossi" + std::string(69, ' '));
     EXPECT_EQ(doc->progTelmod.testo(174, 3), "???") << "nothing stored before OK";
     ASSERT_FALSE(m->conferma());

@@ -309,8 +309,8 @@ TEST(TimerSettimanale, RowsOpenTheDialogWhoseOkWritesTheRowAtOnce) {
     EXPECT_EQ(modificato, 1) << "the document is marked when the dialog's OK writes";
     EXPECT_EQ(r.riga(editore, 6), "7  sabato   23:59");
 
-    // The irrigation form: its own title, row number, "DISATTIVATO" and a Reset that does not
-    // mark the document.
+    // The irrigation form: its own title, row number, "DISATTIVATO" and a Reset that marks the
+    // document (its change is made at once and must not be lost on close).
     DefTimerSettimanali a = t;
     a.fine = FineSettimana::Disattivato;
     a.titolo = {"Attivazione settimanale irrigazione", 0};
@@ -327,7 +327,7 @@ TEST(TimerSettimanale, RowsOpenTheDialogWhoseOkWritesTheRowAtOnce) {
     ASSERT_EQ(ra.azioni.size(), 2u);
     EXPECT_TRUE(ra.azioni[1].esegui(editore, 1, canale));
     EXPECT_EQ(leggiLE16(&blocco[2]), 0xFFFF);
-    EXPECT_EQ(modificato, 1);
+    EXPECT_EQ(modificato, 2);
 }
 
 }  // namespace

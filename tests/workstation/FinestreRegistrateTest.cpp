@@ -39,10 +39,7 @@ namespace {
 
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
-const std::set<int> kSezioniDaCostruire = {
-    1048, 1053, 1050, 1052, 1055, 1056, 1058, 1082, 1078, 1081,
-    1102, 1063, 1064, 1065, 1066, 1067, 1071, 1076, 1077, 1459,
-};
+const std::set<int> kSezioniDaCostruire = {};
 
 // Italian captions and the catalogue text that translates them, for the words of the summaries
 // and editors that a walk may find nowhere translated.
@@ -52,14 +49,20 @@ const std::map<QString, int> kGlossario = {
 };
 
 // Captions that the Italian walk and the English walk found identical although the same words
-// have a catalogue text elsewhere, as "dialog title: caption". The notes and the section choice
-// keep their Italian texts in English by design (their words are translated in other dialogs
-// only); the input summaries and editors wait for the editor pattern to translate them, and the
-// input chooser (reached from "Alba e Tramonto") names the expansions as the form does.
+// have a catalogue text elsewhere, as "dialog title: caption". The notes, the section choice, the
+// network siren dialogs and the Arc module editor keep their Italian texts in English by design
+// (their words are translated in other dialogs only); the input summaries and editors wait for
+// the editor pattern to translate them, and the input chooser (reached from "Alba e Tramonto")
+// names the expansions as the form does.
 const std::set<QString> kAncoraInItaliano = {
     "Note sulla composizione del sistema: Terminali",
     "Note sulla composizione del sistema: Varie",
     "Scelta programmazioni: Eventi timer",
+    "Gestione sirene di rete: Varie",
+    "Modulo ARC: Tempo attivazione",
+    "Modulo ARC: Tempo ON blink",
+    "Modulo ARC: Tempo OFF blink",
+    "Modulo ARC: decimi di secondo",
     "Scelta programmazioni: Ibo / Ibra",
     "Scelta programmazioni: Uto / Utra",
     "Scelta programmazioni: Terminali",

@@ -231,6 +231,15 @@ DefCampo output(std::string chiave, Posizione pos, std::string didascalia, int i
 DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id, uint16_t maschera,
                Didascalia pulsante = kCambia);
 
+// One mode of a value that has several (DefScelta::modi): the bit that marks it (0: none of the
+// other modes' bits), its radio button, and the chooser that sets the value in that mode.
+struct ModoScelta {
+    uint32_t bit;
+    Etichetta didascalia;
+    std::string tipo;
+    int64_t minimo = 0, massimo = 0;
+};
+
 // A value picked in a chooser of any registered kind (user, expansion, groups, terminals,
 // sectors, number sets, period, ...): shown read-only with its text, and a button.
 struct DefScelta {
@@ -242,6 +251,14 @@ struct DefScelta {
     std::function<std::string(uint32_t valore, const Contesto&)> testo;
     // The value from its text, for talven-cli set (nothing: the text is refused).
     std::function<std::optional<uint32_t>(std::string_view, const Contesto&)> daTesto;
+    // A value in one of several modes, each picked in its own chooser: a radio button per mode
+    // before the text and the button. The value's mode is the first whose bit it has, else the
+    // one with bit 0. Picking a radio button opens that mode's chooser on the mode's bit alone;
+    // the button opens the current mode's chooser on the value. A chooser opens with the mode's
+    // bit as `maschera`; its answer keeps the bits `bitValore` and gets the mode's bit. Nothing
+    // changes unless the chooser answers OK.
+    std::vector<ModoScelta> modi = {};
+    uint32_t bitValore = 0xFFFFFFFF;
 };
 DefCampo scelta(std::string chiave, Posizione pos, std::string didascalia, int id, DefScelta s);
 

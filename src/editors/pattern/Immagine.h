@@ -19,8 +19,9 @@ class DocumentoTalven;
 
 namespace talven::editors {
 
-// Panel models a field exists on.
-enum Pannelli : uint8_t { Korval = 1, Vestra = 2, Entrambi = 3 };
+// Panel models a field exists on. `NessunPannello`: a control shown disabled, neither loaded nor
+// stored (an option this item does not have).
+enum Pannelli : uint8_t { NessunPannello = 0, Korval = 1, Vestra = 2, Entrambi = 3 };
 
 // Panel of the open document, as the editors see it.
 struct Pannello {

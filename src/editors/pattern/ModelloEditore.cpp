@@ -22,6 +22,13 @@ Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
             false};
 }
 
+Regola abilitaSe(std::vector<std::string> bersagli,
+                 std::function<bool(const ModelloEditore&)> condizione) {
+    Regola r{Regola::AbilitaSe, std::move(bersagli), {}, {}, {}};
+    r.condizioneModello = std::move(condizione);
+    return r;
+}
+
 Regola escludono(std::vector<std::string> caselle) {
     return {Regola::Escludono, std::move(caselle), {}, {}, {}, false};
 }
@@ -280,18 +287,21 @@ Impronta ModelloEditore::impronta() const {
     return risolta;
 }
 
+bool ModelloEditore::spentoDaRegola(const std::string& bersaglio) const {
+    for (const Regola& r : def_.regole)
+        if (r.tipo == Regola::AbilitaSe &&
+            std::find(r.bersagli.begin(), r.bersagli.end(), bersaglio) != r.bersagli.end() &&
+            !(r.condizioneModello ? r.condizioneModello(*this) : r.condizione(valore(r.sorgente))))
+            return true;
+    return false;
+}
+
 bool ModelloEditore::abilitato(const DefCampo& c) const {
     return !c.soloLettura && !def_.soloLettura && attivo(c);
 }
 
 bool ModelloEditore::attivo(const DefCampo& c) const {
-    if (!delPannello(c)) return false;
-    for (const Regola& r : def_.regole)
-        if (r.tipo == Regola::AbilitaSe &&
-            std::find(r.bersagli.begin(), r.bersagli.end(), c.chiave) != r.bersagli.end() &&
-            !r.condizione(valore(r.sorgente)))
-            return false;
-    return true;
+    return delPannello(c) && !spentoDaRegola(c.chiave);
 }
 
 bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
@@ -306,12 +316,7 @@ bool ModelloEditore::riquadroAbilitato(const std::string& riquadro) const {
         delAltroPannello = true;
     }
     if (delAltroPannello) return false;
-    for (const Regola& r : def_.regole)
-        if (r.tipo == Regola::AbilitaSe &&
-            std::find(r.bersagli.begin(), r.bersagli.end(), riquadro) != r.bersagli.end() &&
-            !r.condizione(valore(r.sorgente)))
-            return false;
-    return true;
+    return !spentoDaRegola(riquadro);
 }
 
 void ModelloEditore::cambiato(const std::string& chiave) {

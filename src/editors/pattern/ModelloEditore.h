@@ -43,7 +43,8 @@ struct DefRiquadro {
 // A rule across fields, declared where it is simple.
 struct Regola {
     enum Tipo {
-        AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` holds
+        AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` (or
+                      // `condizioneModello`, over several fields) holds
         Escludono,    // check boxes: ticking one of `bersagli` clears the others
         QuandoCambia  // when `sorgente` changes in the dialog, `azione` runs (and on OK too,
                       // before anything is stored, when `suOk`)
@@ -54,9 +55,14 @@ struct Regola {
     std::function<bool(const Valore&)> condizione;
     std::function<void(class ModelloEditore&)> azione;
     bool suOk = false;
+    std::function<bool(const class ModelloEditore&)> condizioneModello = {};
 };
 Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
                  std::function<bool(const Valore&)> condizione);
+// The same over the editor's values, for a condition on several fields ("while one of two boxes
+// is ticked").
+Regola abilitaSe(std::vector<std::string> bersagli,
+                 std::function<bool(const ModelloEditore&)> condizione);
 Regola escludono(std::vector<std::string> caselle);
 // `ancheSuOk`: the action also runs when OK stores, so what it sets holds for a stored value the
 // person did not change ("DISATTIVATO" clears the groups however the item was loaded).
@@ -220,6 +226,8 @@ class ModelloEditore {
 
   private:
     void preparaCopia();
+    // Whether a declared AbilitaSe rule disables the field or box now.
+    bool spentoDaRegola(const std::string& bersaglio) const;
 
     DefEditore def_;
     Immagine immagine_;
@@ -237,7 +245,7 @@ class ModelloEditore {
 // loaded: what a section's "apri" returns.
 template <typename M = ModelloEditore>
 std::unique_ptr<M> apriModello(DefEditore def, const Immagine& immagine, int indice,
-                                std::function<void()> segnaModificato) {
+                               std::function<void()> segnaModificato) {
     auto m = std::make_unique<M>(std::move(def), immagine, indice, std::move(segnaModificato));
     m->carica();
     return m;

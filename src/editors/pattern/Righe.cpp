@@ -48,14 +48,11 @@ class Righe : public SenzaValore {
 class Pulsante : public SenzaValore {
   public:
     explicit Pulsante(DefPulsante def) : def_(std::move(def)) {}
-    explicit Pulsante(AzionePulsante azione) : azione_(std::move(azione)) {}
     std::string_view controllo() const override { return "pulsante"; }
     const DefPulsante& def() const { return def_; }
-    const AzionePulsante& azione() const { return azione_; }
 
   private:
     DefPulsante def_;
-    AzionePulsante azione_;
 };
 
 class TestoFisso : public SenzaValore {
@@ -132,16 +129,6 @@ DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsant
 const DefPulsante* defPulsante(const DefCampo& c) {
     auto* p = dynamic_cast<const Pulsante*>(c.tipo.get());
     return p ? &p->def() : nullptr;
-}
-
-DefCampo pulsante(std::string chiave, std::string didascalia, int id, AzionePulsante azione) {
-    return campoDi(std::move(chiave), std::make_shared<Pulsante>(std::move(azione)), Posizione{},
-                   std::move(didascalia), id);
-}
-
-const AzionePulsante* azionePulsante(const DefCampo& c) {
-    auto* p = dynamic_cast<const Pulsante*>(c.tipo.get());
-    return p && p->azione() ? &p->azione() : nullptr;
 }
 
 }  // namespace talven::editors

@@ -64,10 +64,13 @@ DefCampo righe(std::string chiave, std::string didascalia, int id, DefRighe def)
 const DefRighe* defRighe(const DefCampo& c);
 
 // A button that opens another dialog on the editor: either an editor the generic dialog builds
-// (`editore`), or a dialog the section's ui library registers under `dialogo`.
+// (`editore`), or a dialog the section's ui library registers under `dialogo`; or a button that
+// changes the editor's values itself (`azione`: a "Reset" of some fields), after which the dialog
+// shows every field again.
 struct DefPulsante {
-    std::string dialogo;
-    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&)> editore;
+    std::string dialogo = {};
+    std::function<std::unique_ptr<ModelloEditore>(ModelloEditore&)> editore = {};
+    std::function<void(ModelloEditore&)> azione = {};
 };
 DefCampo pulsante(std::string chiave, std::string didascalia, int id, DefPulsante def);
 const DefPulsante* defPulsante(const DefCampo& c);
@@ -78,10 +81,5 @@ DefCampo testoFisso(std::string chiave, std::string didascalia, int id, std::str
                     int idTesto = 0);
 // The text of a fixed-text field in the current language (empty for any other field).
 std::string testoDiTestoFisso(const DefCampo& c);
-
-// A button that changes the editor's own values ("Aggiorna"); the dialog then shows them again.
-using AzionePulsante = std::function<void(ModelloEditore&)>;
-DefCampo pulsante(std::string chiave, std::string didascalia, int id, AzionePulsante azione);
-const AzionePulsante* azionePulsante(const DefCampo& c);
 
 }  // namespace talven::editors

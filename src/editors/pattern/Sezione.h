@@ -37,7 +37,12 @@ struct Sezione {
                                                   std::function<void()> segnaModificato)>
         apri;
 
-    bool delPannello(const Pannello& p) const { return (pannelli & p.modello()) != 0; }
+    // False where the main view's button is disabled on Korval lite ("Check Batterie").
+    bool suLite = true;
+
+    bool delPannello(const Pannello& p) const {
+        return (pannelli & p.modello()) != 0 && (suLite || !p.lite);
+    }
 };
 
 // A section of one item whose editor needs only the document.

@@ -42,6 +42,8 @@ DefRighe righeTimerSettimanali(const DefTimerSettimanali& d) {
                             "",
                             [orario](ModelloEditore& m, int i, UserChannel&) {
                                 m.immagineLavoro().scrivi(orario, i, kOrarioNonProgrammato);
+                                // A change made at once is never lost on close.
+                                if (auto segna = m.segnaModificatoRighe()) segna();
                                 return true;
                             },
                             {}});

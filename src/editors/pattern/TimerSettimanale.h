@@ -24,7 +24,7 @@ struct DefTimerSettimanali {
     std::string separatore = "  ";   // between the row number and the time text
     std::string nessunaSelezione = "Nessuna attivazione \u00e9 stata selezionata";
     bool conReset = false;  // a "Reset" button: the row becomes "non programmato" at once,
-                            // without marking the document modified
+                            // and the document is marked modified as by the row's dialog
 };
 
 // The dialog on row `riga` (0-based).

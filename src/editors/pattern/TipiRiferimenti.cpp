@@ -95,8 +95,24 @@ class Riferimento : public TipoNumerico {
 class Scelta : public TipoNumerico {
   public:
     explicit Scelta(DefScelta s) : s_(std::move(s)) {}
-    std::string_view controllo() const override { return "riferimento"; }
+    std::string_view controllo() const override {
+        return s_.modi.empty() ? "riferimento" : "sceltaModi";
+    }
     std::pair<std::string, int> pulsante() const override { return {s_.pulsante, s_.idPulsante}; }
+
+    // Modes: one radio button each, by the mode's bit.
+    std::vector<VoceMostrata> voci(const Contesto&) const override {
+        std::vector<VoceMostrata> r;
+        for (const ModoScelta& m : s_.modi)
+            r.push_back({m.bit, m.didascalia.second > 0
+                                    ? testoLingua(m.didascalia.first, m.didascalia.second)
+                                    : m.didascalia.first});
+        return r;
+    }
+    std::optional<int64_t> codiceMostrato(const Valore& v, const Contesto&) const override {
+        if (s_.modi.empty()) return v.numero;
+        return modo(uint32_t(v.numero)).bit;
+    }
 
     std::string testo(const Valore& v, const Contesto& c) const override {
         if (!v.valido) return v.testo;
@@ -126,10 +142,30 @@ class Scelta : public TipoNumerico {
         r.vestra = c.pannello.vestra;
         r.lite = c.pannello.lite;
         r.espansioni = espansioniDelModello(c.pannello.vestra, c.pannello.lite);
+        if (!s_.modi.empty()) {
+            const ModoScelta& m = modo(r.valore);
+            r.tipo = m.tipo;
+            r.maschera = m.bit;
+            r.minimo = m.minimo;
+            r.massimo = m.massimo;
+        }
         return r;
+    }
+    Valore risposta(uint32_t scelto, const Valore& attuale, const Contesto& c) const override {
+        if (s_.modi.empty()) return TipoNumerico::risposta(scelto, attuale, c);
+        Valore v;
+        v.numero = modo(uint32_t(attuale.numero)).bit | (scelto & s_.bitValore);
+        return v;
     }
 
   private:
+    const ModoScelta& modo(uint32_t valore) const {
+        for (const ModoScelta& m : s_.modi)
+            if (m.bit && (valore & m.bit)) return m;
+        for (const ModoScelta& m : s_.modi)
+            if (!m.bit) return m;
+        return s_.modi.front();
+    }
     DefScelta s_;
 };
 

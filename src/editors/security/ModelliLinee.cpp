@@ -4,8 +4,8 @@
 
 #include "common/Bytes.h"
 #include "editors/pattern/Riferimenti.h"
+#include "editors/security/Periferiche.h"
 #include "model/DocumentoTalven.h"
-#include "model/LimitiPeriferiche.h"
 #include "text/CampiTesto.h"
 #include "text/Gruppi.h"
 
@@ -124,10 +124,6 @@ std::string RiassuntoLinee::riga(int i) const {
 namespace {
 Immagine espansione(DocumentoTalven& doc, int numero) {
     return Immagine(doc).conRecord(Area::EspansioneInput, numero - 1);
-}
-// Expansions of each kind the panel takes: 16 on Korval, 2 on Korval lite, 256 on Vestra.
-int espansioniDi(const Pannello& p) {
-    return espansioniDelModello(p.vestra, p.lite);
 }
 }  // namespace
 

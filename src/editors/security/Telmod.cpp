@@ -175,9 +175,9 @@ DefEditore definizioneTelmod() {
         c, "Nome identificativo sistema",
         {nome("nomeIdentificativo", telmod(byteA(kNomeIdentificativo, kLunghezzaNome)), "", 0)
              .inSolaLettura(),
-         pulsante("aggiorna", "Aggiorna", 0, [](ModelloEditore& m) {
-             m.impostaTesto("nomeIdentificativo", testoNomeSistema(m.immagine()));
-         })});
+         pulsante("aggiorna", "Aggiorna", 0, {.azione = [](ModelloEditore& m) {
+                      m.impostaTesto("nomeIdentificativo", testoNomeSistema(m.immagine()));
+                  }})});
     inRiquadro(c, "Identificativi formati Ademco",
                {cifreEsadecimali("identificativo", telmod(byteA(kIdentificativo, 4)),
                                  "Identificativo sistema", 0)});

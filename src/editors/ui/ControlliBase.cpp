@@ -1,6 +1,6 @@
 // The usual controls of the generic editor dialog: edits, lists, check boxes, radio buttons,
-// rows of check boxes, a value picked in a chooser, times of day and of the week, dates, and a
-// button that opens another dialog.
+// rows of check boxes, a value picked in a chooser (in one of several modes), times of day and of
+// the week, dates, and a button that opens another dialog.
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -297,10 +297,67 @@ class Riferimento : public Base {
         }
     }
 
-  private:
+  protected:
     QWidget* riga_;
     QLineEdit* testo_;
     QPushButton* pulsante_;
+};
+
+// A value in one of several modes: a radio button per mode, then the value's text and the button
+// that opens the current mode's chooser. Picking a mode opens that mode's chooser on the mode
+// alone; the value changes only when it answers OK, and the button of the value's mode stays
+// checked otherwise.
+class SceltaModi : public Riferimento {
+  public:
+    explicit SceltaModi(ContestoControllo& c) : Riferimento(c), colonna_(new QWidget(c.dialogo)) {
+        auto* v = new QVBoxLayout(colonna_);
+        v->setContentsMargins(0, 0, 0, 0);
+        int k = 0;
+        for (const VoceMostrata& voce : m_.voci(chiave_)) {
+            auto* r = new QRadioButton(qsv(voce.testo), colonna_);
+            r->setObjectName(qsv(chiave_ + std::to_string(k++)));
+            r->setAutoExclusive(false);
+            v->addWidget(r);
+            bottoni_.push_back({r, voce.codice});
+            int64_t modo = voce.codice;
+            QObject::connect(r, &QRadioButton::clicked, r, [this, modo] { scegliModo(modo); });
+        }
+        riga_->setParent(colonna_);
+        v->addWidget(riga_);
+    }
+    QWidget* widget() override { return colonna_; }
+    bool conEtichetta() const override { return !c_.didascalia.empty(); }
+    void abilita(bool on) override {
+        Riferimento::abilita(on);
+        for (auto& [r, modo] : bottoni_) r->setEnabled(on);
+    }
+    void mostra() override {
+        Riferimento::mostra();
+        auto modo = m_.codiceMostrato(chiave_);
+        for (auto& [r, codice] : bottoni_) r->setChecked(modo && *modo == codice);
+    }
+
+  private:
+    void scegliModo(int64_t modo) {
+        Valore prima = m_.valore(chiave_);
+        m_.impostaNumero(chiave_, modo);
+        auto r = m_.richiestaScelta(chiave_);
+        const Sceglitore* s = r ? sceltaRegistrata(r->tipo) : nullptr;
+        std::optional<uint32_t> scelto;
+        if (!s)
+            mostraMessaggio(dialogo_, qs(kTitoloComandoNonEseguibile), qs(kDialogoNonDisponibile),
+                            Icona::Errore);
+        else
+            scelto = (*s)(dialogo_, *r);
+        if (scelto)
+            m_.rispostaScelta(chiave_, *scelto);
+        else
+            m_.impostaValore(chiave_, prima);
+        mostra();
+        if (scelto) segnala();
+    }
+    QWidget* colonna_;
+    std::vector<std::pair<QRadioButton*, int64_t>> bottoni_;
 };
 
 QLineEdit* campoOra(QWidget* genitore, const std::string& nome) {
@@ -581,8 +638,8 @@ class Pulsante : public Base {
 
     void apri() {
         const DefPulsante* def = defPulsante(c_);
-        if (const AzionePulsante* azione = azionePulsante(c_)) {
-            (*azione)(m_);
+        if (def && def->azione) {
+            def->azione(m_);
             segnala();
         } else if (def && def->editore) {
             DialogoEditore d(def->editore(m_), dialogo_);
@@ -699,6 +756,7 @@ void registraControlliBase() {
     registraControllo("radio", crea<Radio>());
     registraControllo("caselle", crea<Caselle>());
     registraControllo("riferimento", crea<Riferimento>());
+    registraControllo("sceltaModi", crea<SceltaModi>());
     registraControllo("ora", crea<Ora>());
     registraControllo("orarioSettimana", crea<OrarioSettimana>());
     registraControllo("orarioEffemeridi", crea<OrarioEffemeridi>());

@@ -8,17 +8,21 @@
 #include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiEffemeridi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
+#include "editors/security/ui/DialoghiImpostazioni.h"
 #include "editors/security/ui/DialoghiLinee.h"
+#include "editors/security/ui/DialoghiNoctavia.h"
 #include "editors/security/ui/DialoghiOraLegale.h"
 #include "editors/security/ui/DialoghiRadio.h"
 #include "editors/security/ui/DialoghiRondaRapina.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "editors/security/ui/DialoghiScelteValori.h"
+#include "editors/security/ui/DialoghiSirene.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
 #include "editors/security/ui/DialoghiTelmod.h"
 #include "editors/security/ui/DialoghiTempoTelmod.h"
 #include "editors/security/ui/DialoghiTerminali.h"
 #include "editors/security/ui/DialoghiTimer.h"
+#include "editors/security/ui/DialoghiUscite.h"
 #include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
@@ -60,6 +64,23 @@ void registraEditoriSicurezza() {
     registraDialogoPulsante<CDialogOraLegale>(IdPulsante::OraLegale);
     registraDialogoPulsante<CDialogVespera>(IdPulsante::Vespera);
     registraDialogoPulsante<CDialogEffemeridi>(IdPulsante::AlbaTramonto);
+    registraDialogoPulsante<CDialogNoctavia>(IdPulsante::Noctavia);
+    registraDialogoPulsante<CDialogRiassuntoOutputsKV>(IdPulsante::Outputs);
+    registraDialogoPulsante<CDialogCheckBatterieKV>(IdPulsante::CheckBatterie);
+    registraDialogoPulsante<CDialogAlimentazioniKV>(IdPulsante::Alimentazioni);
+    registraDialogoPulsante<CDialogGuasti>(IdPulsante::Guasti);
+    registraDialogoPulsante<CDialogFusibili>(IdPulsante::Fusibili);
+    registraDialogoPulsante<CDialogVarieKV>(IdPulsante::Varie);
+    registraDialogoPulsante<CDialogGestioneSirene>(IdPulsante::GestioneSirene);
+    registraDialogoPulsanteNumero<CDialogRiassuntoOutputsIbra>(IdPulsante::OutputsIbra);
+    registraDialogoPulsanteNumero<CDialogCheckBatterieIbra>(IdPulsante::CheckBatterieIbra);
+    registraDialogoPulsanteNumero<CDialogAlimentazioniIbra>(IdPulsante::AlimentazioniIbra);
+    registraDialogoPulsanteNumero<CDialogFusibiliIbra>(IdPulsante::FusibiliIbra);
+    registraDialogoPulsanteNumero<CDialogAssenzaCentraleIbra>(IdPulsante::AssenzaCentraleIbra);
+    registraDialogoPulsanteNumero<CDialogVarieIbra>(IdPulsante::VarieIbra);
+    registraDialogoPulsanteNumero<CDialogRiassuntoOutputsUtra>(IdPulsante::OutputsUtra);
+    registraDialogoPulsanteNumero<CDialogAssenzaCentraleUtra>(IdPulsante::AssenzaCentraleUtra);
+    registraDialogoPulsanteNumero<CDialogSirena>(IdPulsante::Sirena);
     registraEditoriAttivazioni();
     registraEditoriControlloAccessi();
     registraEditoriTerminali();
