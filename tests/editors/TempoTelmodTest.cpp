@@ -5,6 +5,8 @@
 
 #include "EditorTestSupport.h"
 #include "editors/security/TempoTelmod.h"
+#include "editors/security/Varie.h"
+#include "model/DocumentoTalven.h"
 
 namespace talven::editors {
 namespace {
@@ -87,6 +89,44 @@ TEST(TempoTelmod, PeriodChooserInEnglish) {
     EXPECT_EQ(m.etichetta(m.campo("ore")), "Hours");
     EXPECT_EQ(m.voci("giorno").front().testo, "Monday");
     EXPECT_EQ(m.voci("giorno").back().testo, "Sunday");
+}
+
+// The Vestra miscellaneous settings ask these choosers by name; what each is given and answers
+// reaches the image as that editor's OK stores it.
+TEST(TempoTelmod, TheSettingsEditorsTimeThroughBothChoosers) {
+    auto doc = test::nuovoDocumento(true);
+    auto m = apriVarieKV(*doc, nullptr);
+    auto modi = m->voci("tempoTrasmissioneTelmod");
+    ASSERT_EQ(modi.size(), 3u);
+
+    // Weekly, from the timed mode: the period chooser opens on Monday 00:00.
+    m->impostaNumero("tempoTrasmissioneTelmod", modi[2].codice);
+    auto r = m->richiestaScelta("tempoTrasmissioneTelmod");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->tipo, kSceltaPeriodoTelmod);
+    ModelloPeriodoTelmod periodo(uint16_t(r->valore));
+    EXPECT_TRUE(periodo.settimanale());
+    EXPECT_EQ(periodo.testoCampo("giorno"), "luned\u00ec");
+    periodo.impostaCodice("giorno", 4);
+    periodo.impostaTesto("ore", "18");
+    periodo.impostaTesto("minuti", "45");
+    ASSERT_FALSE(periodo.conferma());
+    m->rispostaScelta("tempoTrasmissioneTelmod", periodo.tempo());
+    EXPECT_EQ(m->testoCampo("tempoTrasmissioneTelmod"), "venerd\u00ec   18:45");
+    ASSERT_FALSE(m->conferma());
+    EXPECT_EQ(doc->progVestra.leggi16(112154), 0x4000 | (4 * 1440 + 18 * 60 + 45));
+
+    // Back to a delay: the delay chooser gets the minutes and its answer is stored as it is.
+    m->impostaNumero("tempoTrasmissioneTelmod", modi[0].codice);
+    r = m->richiestaScelta("tempoTrasmissioneTelmod");
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->tipo, kSceltaRitardoTelmod);
+    ModelloRitardoTelmod ritardo(uint16_t(r->valore));
+    ritardo.impostaTesto("ritardo", "10080");
+    ASSERT_FALSE(ritardo.conferma());
+    m->rispostaScelta("tempoTrasmissioneTelmod", ritardo.minuti());
+    ASSERT_FALSE(m->conferma());
+    EXPECT_EQ(doc->progVestra.leggi16(112154), 10080);
 }
 
 }  // namespace

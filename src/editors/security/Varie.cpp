@@ -1,0 +1,214 @@
+#include "editors/security/Varie.h"
+
+#include <array>
+
+#include "editors/pattern/Numeri.h"
+#include "editors/pattern/TipiBase.h"
+#include "editors/security/Periferiche.h"
+#include "editors/security/TempoTelmod.h"
+#include "model/DocumentoTalven.h"
+#include "model/MappaImmagine.h"
+#include "text/Orari.h"
+
+namespace talven::editors {
+
+namespace {
+
+constexpr std::array<VoceLista, 3> kLingue{{
+    {0, "italiano", kStessoTesto},
+    {1, "english", kStessoTesto},
+    {2, "francais", kStessoTesto},
+}};
+
+// "Display codici": the character the terminals show for each digit (0: the digit itself).
+constexpr std::array<VoceLista, 5> kDisplayCodici{{
+    {0, "reale", kStessoTesto},
+    {35, "#", kStessoTesto},
+    {42, "*", kStessoTesto},
+    {36, "$", kStessoTesto},
+    {37, "%", kStessoTesto},
+}};
+
+// The expansion's power origin: anything but 0 is the first button and is stored as 0xFF.
+constexpr std::array<VoceLista, 2> kOrigineAlimentazione{{
+    {0xFF, "Con batteria di backup (Ibo)         Con alimentatore autonomo (Ibra)", 133},
+    {0, "Alimentazione da Korval / Vestra", 134},
+}};
+constexpr uint32_t kOrigineAlimentazioneIbra = 1433;
+
+// Offsets that differ by panel.
+struct Luoghi {
+    uint32_t displayCodici, codiciErrati, usciteErrore, statoSistema, opzioni;
+};
+Luoghi luoghi(const Pannello& p) {
+    if (p.vestra)
+        return {vestra::kVisualizzazioneCodici, vestra::kCodiciErratiAllarme,
+                vestra::kUsciteErroreCodice, vestra::kUscitaStatoSistema, vestra::kOpzioni};
+    return {korval::kVisualizzazioneCodici, korval::kCodiciErratiAllarme,
+            korval::kUsciteErroreCodice, korval::kUscitaStatoSistema, korval::kOpzioni};
+}
+
+// Bits of the option byte.
+constexpr uint32_t kProgrammazioneAttivo = 0x02;
+// Korval: the call queue is reset; Vestra: pending Telmod voice calls are dropped. One bit, one
+// box per panel: the box of the other panel neither loads nor stores it.
+constexpr uint32_t kCodaChiamate = 0x04;
+// Korval option byte at 15526, bit 0.
+constexpr uint32_t kVariazioneGruppiAutomatici = 0x01;
+
+// The Telmod event transmission time, its modes, its text and its choosers: TempoTelmod.h.
+constexpr uint32_t kMinutiGiorno = 1440;
+
+// "HH:MM" as minutes of the day.
+std::optional<uint32_t> oraDigitata(std::string_view t) {
+    size_t sep = t.find(':');
+    if (sep == std::string_view::npos) return std::nullopt;
+    auto ore = interoDigitato(t.substr(0, sep));
+    auto minuti = interoDigitato(t.substr(sep + 1));
+    if (!ore || !minuti || *ore < 0 || *ore > 23 || *minuti < 0 || *minuti > 59)
+        return std::nullopt;
+    return uint32_t(*ore * 60 + *minuti);
+}
+
+// The transmission time from its text: "120 minuti" (or a number), "08:30", "martedì 08:30".
+std::optional<uint32_t> tempoTelmodDaTesto(std::string_view testo, const Contesto&) {
+    std::string t = minuscolo(testo);
+    const std::string minuti = "minuti";
+    if (t.size() > minuti.size() && t.compare(t.size() - minuti.size(), minuti.size(), minuti) == 0)
+        t = minuscolo(t.substr(0, t.size() - minuti.size()));
+    if (auto n = interoDigitato(t)) {
+        if (*n >= 0 && *n <= 10080) return uint32_t(*n);
+        return std::nullopt;
+    }
+    if (auto ora = oraDigitata(t)) return kTrasmissioneGiornaliera | *ora;
+    // A day's name as the time-of-week text writes it, then the time.
+    for (uint32_t g = 0; g < 7; ++g) {
+        std::string testoGiorno = testoOrarioSettimana(uint16_t(g * kMinutiGiorno));
+        std::string nome = minuscolo(testoGiorno.substr(0, testoGiorno.find(' ')));
+        if (t.rfind(nome, 0) != 0) continue;
+        if (auto ora = oraDigitata(minuscolo(t.substr(nome.size()))))
+            return kTrasmissioneSettimanale | (g * kMinutiGiorno + *ora);
+    }
+    return std::nullopt;
+}
+
+DefScelta sceltaTempoTelmod() {
+    DefScelta s;
+    s.pulsante = "Varia tempo trasmissione";
+    s.idPulsante = 0;
+    s.modi = {{0, {"Trasmissione temporizzata", 0}, kSceltaRitardoTelmod, 0, 10080},
+              {kTrasmissioneGiornaliera,
+               {"Trasmissione giornaliera", 0},
+               kSceltaPeriodoTelmod,
+               0,
+               kMinutiGiorno - 1},
+              {kTrasmissioneSettimanale,
+               {"Trasmissione settimanale", 0},
+               kSceltaPeriodoTelmod,
+               0,
+               7 * kMinutiGiorno - 1}};
+    s.bitValore = kBitPeriodoTelmod;
+    s.testo = [](uint32_t v, const Contesto&) { return testoTempoTrasmissioneTelmod(uint16_t(v)); };
+    s.daTesto = tempoTelmodDaTesto;
+    return s;
+}
+
+}  // namespace
+
+DefEditore definizioneVarieKV(const Pannello& p) {
+    const Luoghi l = luoghi(p);
+    DefEditore e;
+    e.titolo = kTitoloVarieKV;
+    auto& c = e.campi;
+    inRiquadro(
+        c, "Internazionale",
+        {lista("lingua", at(kMappaVestra.linguaCentrale, 2), "Lingua", 508, kLingue).solo(Vestra)});
+    c.push_back(
+        lista("displayCodici", at(l.displayCodici, 2), "Display codici", 0, kDisplayCodici));
+    c.push_back(numero("maxCodiciErrati", at(l.codiciErrati, 2), "Max codici errati", 0, 0, 65535));
+    c.push_back(bit("programmazioneAttivo", at(l.opzioni, 1), kProgrammazioneAttivo,
+                    "Ingresso in programmazione permesso anche a sistema attivato", 0));
+    c.push_back(bit("codaChiamate", at(korval::kOpzioni, 1), kCodaChiamate,
+                    "La coda chiamate viene resettata alla disattivazione completa del sistema", 0,
+                    Korval));
+    c.push_back(bit("variazioneGruppiAutomatici", at(korval::kOpzioniKorval, 1),
+                    kVariazioneGruppiAutomatici,
+                    "In caso di variazione di stato da gruppi automatici, invia anche la "
+                    "variazione effettuata dall'utente",
+                    0, Korval));
+    std::vector<DefCampo> errori;
+    for (uint32_t k = 0; k < 4; ++k)
+        errori.push_back(output("outErroreCodice" + std::to_string(k + 1),
+                                at(l.usciteErrore + 2 * k, 2), "Out" + std::to_string(k + 1),
+                                k == 0   ? 167
+                                : k == 1 ? 168
+                                         : 0,
+                                0xF03F, FormatoRiferimento::OutputPanel));
+    inRiquadro(c, "Errori di codice", std::move(errori));
+    inRiquadro(c, "Uscita generale stato sistema",
+               {output("outStatoSistema", at(l.statoSistema, 2), "Out", 0, 0x803F)});
+    inRiquadro(c, "Stop trasmissioni vocali Telmod",
+               {bit("stopVocaliTelmod", at(vestra::kOpzioni, 1), kCodaChiamate,
+                    "In caso di disattivazione totale del sistema, le trasmissioni vocali (non in "
+                    "corso) di Telmod devono essere annullate",
+                    0, Vestra)});
+    inRiquadro(c, "Trasmissione eventi Telmod",
+               {scelta("tempoTrasmissioneTelmod", at(vestra::kTempoTrasmissioneTelmod, 2), "", 0,
+                       sceltaTempoTelmod())
+                    .solo(Vestra)});
+    e.idRiquadri = {{"Internazionale", 0}};
+    // The long check boxes and the Telmod boxes on the left, the outputs on the right.
+    e.riquadri = {{"Internazionale", 0, "", 1},
+                  {"Errori di codice", 0, "", 1},
+                  {"Uscita generale stato sistema", 0, "", 1},
+                  {"Stop trasmissioni vocali Telmod", 0, "", 0},
+                  {"Trasmissione eventi Telmod", 0, "", 0}};
+    return e;
+}
+
+DefEditore definizioneVarieIbra(int espansione) {
+    DefEditore e;
+    e.titolo = kTitoloVarieIbra;
+    e.intestazioni = {{"Ibo / Ibra", 637, std::to_string(espansione)}};
+    inRiquadro(
+        e.campi, "Origine alimentazione espansione",
+        {radio("origineAlimentazione", at(kOrigineAlimentazioneIbra, 1).in(Area::EspansioneInput),
+               kOrigineAlimentazione, 0, false)});
+    return e;
+}
+
+std::unique_ptr<ModelloEditore> apriVarieKV(DocumentoTalven& doc,
+                                            std::function<void()> segnaModificato) {
+    return apriModello(definizioneVarieKV(pannelloDi(doc)), Immagine(doc), 0,
+                       std::move(segnaModificato));
+}
+
+std::unique_ptr<ModelloEditore> apriVarieIbra(DocumentoTalven& doc, int espansione,
+                                              std::function<void()> segnaModificato) {
+    return apriModello(definizioneVarieIbra(espansione), immagineEspansioneInput(doc, espansione),
+                       0, std::move(segnaModificato));
+}
+
+void aggiungiSezioniVarie(std::vector<Sezione>& sezioni) {
+    sezioni.push_back({"miscellaneous",
+                       kTitoloVarieKV,
+                       0,
+                       Entrambi,
+                       {},
+                       [](DocumentoTalven& d, const Voce&, std::function<void()> segna) {
+                           return apriVarieKV(d, std::move(segna));
+                       }});
+}
+
+void aggiungiSezioniVarieEspansioni(std::vector<Sezione>& sezioni) {
+    sezioni.push_back({"expansion-miscellaneous",
+                       kTitoloVarieIbra,
+                       0,
+                       Entrambi,
+                       {{"Ibo / Ibra", espansioniDi}},
+                       [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
+                           return apriVarieIbra(d, v[0], std::move(segna));
+                       }});
+}
+
+}  // namespace talven::editors
