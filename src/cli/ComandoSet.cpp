@@ -10,6 +10,7 @@
 #include "editors/Sezioni.h"
 #include "editors/pattern/Numeri.h"
 #include "model/CodiceFile.h"
+#include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
 
 namespace talven::cli {
@@ -21,9 +22,19 @@ constexpr const char* kUso =
     "set FILE.kv SECTION [ITEM] FIELD=VALUE... [--raw] [--lang it|en] [--file-code N] "
     "[-o OUT.kv]";
 
-// A peripheral record beyond the count the document has in use is not written to the file: the
-// message that says so for a record the editor covers, or nothing.
+// A peripheral record beyond the count the document has in use, or the communicator or Telmod
+// block of a document without that peripheral, is not written to the file: the message that says
+// so for a record the editor covers, or nothing.
 std::optional<std::string> recordNonSalvato(const DocumentoTalven& d, const ModelloEditore& m) {
+    for (const auto& [dove, bits] : m.impronta()) {
+        const char* assente = nullptr;
+        if (dove.first == Area::Comunicatore && d.presenzaComunicatore == 0)
+            assente = "communicator";
+        if (dove.first == Area::ProgTelmod && d.presenzaTelmod == 0) assente = "Telmod board";
+        if (assente)
+            return std::string("the document has no ") + assente +
+                   ", whose block a .kv file does not keep: nothing changed";
+    }
     struct Tabella {
         Area area;
         const char* nome;
@@ -68,8 +79,10 @@ int imposta(const std::vector<std::string>& args) {
         } else if (args[i] == "-o") {
             if (!valoreDi("-o", uscita)) return erroreUso("set", "-o needs a file");
         } else if (args[i] == "--file-code") {
-            if (!valoreDi("--file-code", codiceFile)) return erroreUso("set", "--file-code needs a value");
-        } else if (!args[i].empty() && args[i][0] == '-' && args[i].find('=') == std::string::npos) {
+            if (!valoreDi("--file-code", codiceFile))
+                return erroreUso("set", "--file-code needs a value");
+        } else if (!args[i].empty() && args[i][0] == '-' &&
+                   args[i].find('=') == std::string::npos) {
             return erroreUso("set", "unknown option " + args[i]);
         } else {
             posizionali.push_back(args[i]);
@@ -112,7 +125,8 @@ int imposta(const std::vector<std::string>& args) {
         size_t uguale = posizionali[i].find('=');
         if (uguale == std::string::npos || uguale == 0)
             return erroreUso("set", "expected FIELD=VALUE, not " + posizionali[i]);
-        assegnazioni.push_back({posizionali[i].substr(0, uguale), posizionali[i].substr(uguale + 1)});
+        assegnazioni.push_back(
+            {posizionali[i].substr(0, uguale), posizionali[i].substr(uguale + 1)});
     }
     if (assegnazioni.empty()) return erroreUso("set", "nothing to set");
 

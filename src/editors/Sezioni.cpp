@@ -14,6 +14,8 @@
 #include "editors/security/AttivazioniDirette.h"
 #include "editors/security/CanaliVolan.h"
 #include "editors/security/Codici.h"
+#include "editors/security/ComandiSms.h"
+#include "editors/security/Comunicatore.h"
 #include "editors/security/ControlloAccessi.h"
 #include "editors/security/Effemeridi.h"
 #include "editors/security/Fusibili.h"
@@ -29,6 +31,7 @@
 #include "editors/security/RondaRapina.h"
 #include "editors/security/Sirene.h"
 #include "editors/security/StatoSistema.h"
+#include "editors/security/Telmod.h"
 #include "editors/security/Terminali.h"
 #include "editors/security/Timer.h"
 #include "editors/security/Varie.h"
@@ -60,6 +63,7 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniRete(s);
         aggiungiSezioniAttivazioniManuali(s);
         aggiungiSezioniMagnolia(s);
+        aggiungiSezioniComandiSms(s);
         aggiungiSezioniGestioneSirene(s);
         aggiungiSezioniAttivazioniVeloci(s);
         aggiungiSezioniIrrigazione(s);
@@ -80,6 +84,8 @@ const std::vector<Sezione>& sezioni() {
         aggiungiSezioniOrizzonte(s);
         aggiungiSezioniGestioneTerminali(s);
         aggiungiSezioniLyraeParziale(s);
+        aggiungiSezioniTelmod(s);
+        aggiungiSezioniComunicatore(s);
         aggiungiSezioniSirene(s);
         aggiungiSezioniArc(s);
         return s;

@@ -110,13 +110,15 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     }
     if (!apri()) return EsitoLogin::NessunCollegamento;
 
-    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document. A
-    // failure the link has explained already (a panel of the other model) gets no second box.
+    // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document,
+    // unless the procedure is of one model. A failure the link has explained already (a panel
+    // of the other model) gets no second box.
+    const char* nome = opzioni_.loginConNomeCentrale ? nomeCentrale() : msg::kEntrambeLeCentrali;
     CanaleContato contato(canale_);
     auto nessunaRisposta = [&](const char* testo) {
         if (!contato.mostrato)
-            canale_.messaggio(kTitoloImpossibileProseguire,
-                              msg::conNomeCentrale(testo, msg::kEntrambeLeCentrali), Icona::Errore);
+            canale_.messaggio(kTitoloImpossibileProseguire, msg::conNomeCentrale(testo, nome),
+                              Icona::Errore);
         chiudi();
         return EsitoLogin::NessunCollegamento;
     };

@@ -42,6 +42,9 @@ struct OpzioniSessione {
     // Serial device path to use instead of the one the port number maps to (talven-cli --serial).
     std::string dispositivo;
     TempiCollegamento tempi;
+    // The login's messages name the session's panel ("KORVAL") instead of both panels
+    // ("KORVAL/VESTRA"), for a procedure of one model.
+    bool loginConNomeCentrale = false;
     // An open descriptor that stands for the line or the network connection, played by a test
     // or a fuzzer as the panel: the session takes a copy of it instead of opening the port or
     // connecting (the greeting still runs on the network link). -1: not used.

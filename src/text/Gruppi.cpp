@@ -29,6 +29,24 @@ std::string testoInsieme(uint32_t insieme) {
     return testo;
 }
 
+std::optional<uint32_t> insiemeDaTesto(std::string_view testo, int massimo) {
+    uint32_t insieme = 0;
+    for (size_t i = 0; i < testo.size();) {
+        if (testo[i] < '0' || testo[i] > '9') {
+            ++i;
+            continue;
+        }
+        int n = 0;
+        for (; i < testo.size() && testo[i] >= '0' && testo[i] <= '9'; ++i) {
+            n = n * 10 + (testo[i] - '0');
+            if (n > massimo) return std::nullopt;
+        }
+        if (n < 1) return std::nullopt;
+        insieme |= 1u << (n - 1);
+    }
+    return insieme;
+}
+
 std::string cifreBit(uint8_t byte) {
     std::string testo;
     for (int k = 0; k < 8; ++k)

@@ -2,6 +2,7 @@
 // Group sets (u32, bit k = group k) and small bit sets shown as text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ uint32_t gruppiDaTesto(std::string_view testo);
 
 // "." and the number 1..32 of every set bit, in increasing order: ".1.5.32".
 std::string testoInsieme(uint32_t insieme);
+
+// The set whose numbers 1..massimo the text lists, separated by any other characters (".1.5.20",
+// "1, 5, 20"); an empty text gives 0. Nothing when a number is 0 or above `massimo`.
+std::optional<uint32_t> insiemeDaTesto(std::string_view testo, int massimo);
 
 // The digits "1".."8" of the set bits 0..7, in increasing order: "135".
 std::string cifreBit(uint8_t byte);

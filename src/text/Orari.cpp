@@ -10,11 +10,6 @@ namespace {
 constexpr const char* kNonProgrammato = "non programmato";
 constexpr unsigned kMinutiGiorno = 1440;
 
-constexpr std::array<const char*, 7> kGiorni = {
-    "luned\u00ec",  "marted\u00ec", "mercoled\u00ec", "gioved\u00ec",
-    "venerd\u00ec", "sabato",       "domenica",
-};
-
 // As the listings align them: eight characters, "Settembre" excepted.
 constexpr std::array<const char*, 12> kMesi = {
     "Gennaio ", "Febbraio", "Marzo   ",  "Aprile  ", "Maggio  ", "Giugno  ",
@@ -35,8 +30,8 @@ std::string testoOrarioSettimana(uint16_t orario) {
         return std::string("tutti i giorni   ") + hhmm((orario & 0x7FFFu) % kMinutiGiorno);
     }
     const unsigned giorno = orario / kMinutiGiorno;
-    if (giorno >= kGiorni.size()) return kNonProgrammato;
-    return std::string(kGiorni[giorno]) + "   " + hhmm(orario % kMinutiGiorno);
+    if (giorno >= kNomiGiorni.size()) return kNonProgrammato;
+    return std::string(kNomiGiorni[giorno]) + "   " + hhmm(orario % kMinutiGiorno);
 }
 
 std::string testoOra(unsigned minuti) {

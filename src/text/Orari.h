@@ -1,12 +1,20 @@
 #pragma once
 // Times of the week, times of day and dates as shown in the editors and listings.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace talven {
+
+// The day names, Monday first, and the catalogue numbers of their English names.
+inline constexpr std::array<const char*, 7> kNomiGiorni = {
+    "luned\u00ec",  "marted\u00ec", "mercoled\u00ec", "gioved\u00ec",
+    "venerd\u00ec", "sabato",       "domenica",
+};
+inline constexpr std::array<int, 7> kIdNomiGiorni = {23, 24, 25, 26, 27, 28, 22};
 
 // A time-of-week value that is not programmed.
 inline constexpr uint16_t kOrarioNonProgrammato = 0xFFFF;

@@ -1,5 +1,6 @@
 #include "text/Telefoni.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -79,10 +80,10 @@ void numeroComunicatoreDaTesto(std::string_view testo, uint8_t* dieci) {
         }
         return;
     }
-    if (!caratteri.empty() && caratteri.size() <= 10 && caratteri[0] >= 'J' &&
-        caratteri[0] <= 'O') {
+    if (!caratteri.empty() && caratteri[0] >= 'J' && caratteri[0] <= 'O') {
+        // Its first ten characters, zero padded: a longer text never reaches the next field.
         std::memset(dieci, 0, kByteNumeroTelefono);
-        std::memcpy(dieci, caratteri.data(), caratteri.size());
+        std::memcpy(dieci, caratteri.data(), std::min(caratteri.size(), kByteNumeroTelefono));
         return;
     }
     impacchettaCifre(caratteri, dieci, false);

@@ -21,9 +21,9 @@ std::string testoNumero20(const uint8_t* dieci);
 
 // The communicator form. A text of at least 10 characters beginning with "IP" is an address
 // ("IP 10.0.0.1"), stored as 0xEE and the four octets (the rest 0xFF; all ten bytes 0xFF when the
-// address does not parse). A text of at most 10 characters beginning with "J".."O" is stored as
-// its characters followed by zero bytes. Anything else stores up to 20 digits, low nibble first,
-// unused nibbles 0xF.
+// address does not parse). A text beginning with "J".."O" is stored as its first ten characters
+// followed by zero bytes. Anything else stores up to 20 digits, low nibble first, unused nibbles
+// 0xF.
 void numeroComunicatoreDaTesto(std::string_view testo, uint8_t* dieci);
 
 // The communicator form shown back: "IP a.b.c.d", the stored text, or twenty characters low

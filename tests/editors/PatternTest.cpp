@@ -223,6 +223,37 @@ TEST(Pattern, InputReferenceFieldGoesToTheInputChooser) {
     EXPECT_EQ(leggiLE16(blocco.data()), 0x4004);
 }
 
+TEST(Pattern, AChoiceStoredAtOnceSurvivesTheEditorsCancel) {
+    DefEditore e;
+    e.campi = {output("subito", at(0, 2), "Subito", 0, 0x803F).memorizzatoSubito(),
+               output("dopo", at(2, 2), "Dopo", 0, 0x803F)};
+    std::array<uint8_t, 4> blocco{};
+    int modificato = 0;
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, [&] { ++modificato; });
+    m.carica();
+    m.rispostaScelta("subito", 0x8203);
+    m.rispostaScelta("dopo", 0x0005);
+    // Nothing else happens: the editor is cancelled.
+    EXPECT_EQ(leggiLE16(blocco.data()), 0x8203);
+    EXPECT_EQ(leggiLE16(blocco.data() + 2), 0);
+    EXPECT_EQ(modificato, 1);
+}
+
+TEST(Pattern, AnInvertedBoxIsTickedWhenItsBitIsClear) {
+    DefEditore e;
+    e.campi = {bitInverso("precedenza", at(0, 1), 0x04, "Precedenza", 0)};
+    std::array<uint8_t, 1> blocco{0xFB};
+    ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
+    m.carica();
+    EXPECT_EQ(m.numero("precedenza"), 1);
+    m.impostaNumero("precedenza", 0);
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0xFF);
+    m.impostaTesto("precedenza", "1");
+    ASSERT_FALSE(m.conferma());
+    EXPECT_EQ(blocco[0], 0xFB);
+}
+
 TEST(Pattern, RuleOverSeveralFieldsEnablesWhileEitherBoxIsTicked) {
     DefEditore e;
     e.campi = {bit("a", at(0, 1), 0x01, "A", 0), bit("b", at(0, 1), 0x02, "B", 0),

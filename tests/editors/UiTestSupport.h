@@ -78,8 +78,10 @@ inline void scegliCodice(QComboBox* lista, int codice) {
     lista->setCurrentIndex(lista->findData(codice));
 }
 
-// Types the text over the edit's contents (an empty text deletes them).
+// Types the text over the edit's contents (an empty text deletes them), as a person does: the
+// edit takes the focus first.
 inline void scrivi(QLineEdit* edit, const QString& testo) {
+    edit->setFocus();
     edit->selectAll();
     if (testo.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);

@@ -55,3 +55,20 @@ TEST(Gruppi, NumberedSetsAndBitDigits) {
     EXPECT_EQ(cifreBit(0b00010101), "135");
     EXPECT_EQ(cifreBit(0xFF), "12345678");
 }
+
+TEST(Gruppi, SetOfNumbersFromText) {
+    struct Caso {
+        const char* testo;
+        std::optional<uint32_t> insieme;
+    } casi[] = {
+        {"", 0u},
+        {".1.5.20", (1u << 0) | (1u << 4) | (1u << 19)},
+        {"20, 1 ,5", (1u << 0) | (1u << 4) | (1u << 19)},
+        {"007", 1u << 6},
+        {".21", std::nullopt},
+        {"0", std::nullopt},
+        {"123456789012", std::nullopt},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(insiemeDaTesto(c.testo, 20), c.insieme) << c.testo;
+    EXPECT_EQ(insiemeDaTesto(testoInsieme(0x000FFFFF), 20), 0x000FFFFFu);
+}

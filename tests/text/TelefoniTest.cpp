@@ -65,6 +65,8 @@ TEST(Telefoni, CommunicatorForm) {
          "12------------------"},  // too short to be an address: its digits
         {"Mario", {'M', 'a', 'r', 'i', 'o', 0, 0, 0, 0, 0}, "Mario"},
         {"OFFICE1234", {'O', 'F', 'F', 'I', 'C', 'E', '1', '2', '3', '4'}, "OFFICE1234"},
+        // A longer text keeps its first ten characters: nothing spills into the next number.
+        {"LINEA-ALLARMI-2", {'L', 'I', 'N', 'E', 'A', '-', 'A', 'L', 'L', 'A'}, "LINEA-ALLA"},
         {"Jo\xC3\xAB", {'J', 'o', 0xEB, 0, 0, 0, 0, 0, 0, 0}, "Jo\xC3\xAB"},
         {"Pietro", ff(), "--------------------"},  // "P" is past "O": digits, and there are none
         {"", ff(), "--------------------"},

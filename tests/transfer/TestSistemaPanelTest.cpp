@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BancoCollegamento.h"
 #include "Comando.h"
 #include "PanelProcesso.h"
 #include "RecordingChannel.h"
@@ -25,23 +26,11 @@ using test::RecordingChannel;
 
 constexpr const char* kCodice = "40271593";
 
-struct Banco {
-    Impostazioni imp;
-    OpzioniSessione opzioni;
-    RecordingChannel canale;
+struct Banco : test::BancoCollegamento {
     std::unique_ptr<DocumentoTalven> doc = std::make_unique<DocumentoTalven>();
     uint32_t codice = *codificaCodiceUtente(kCodice);
 
-    explicit Banco(uint8_t modo) {
-        doc->ripristina();
-        imp.modoCollegamento = modo;
-        opzioni.tempi.scala = 0.05;
-    }
-    void seriale(const PanelProcesso& p) { opzioni.dispositivo = p.indirizzo(); }
-    void rete(const PanelProcesso& p) {
-        imp.indirizzoIP = 0x7F000001;
-        imp.portaIP = p.porta();
-    }
+    explicit Banco(uint8_t modo) : BancoCollegamento(modo) { doc->ripristina(); }
     TestSistema test() { return TestSistema(*doc, codice, canale, imp, opzioni); }
 };
 

@@ -39,12 +39,7 @@ namespace {
 
 // The sections whose editors are still to come. An editor issue that registers its section
 // takes it off this list; once the list is empty, every button of the form opens an editor.
-const std::set<int> kSezioniDaCostruire = {
-    1079,
-    1455,
-    1457,
-    1462,
-};
+const std::set<int> kSezioniDaCostruire = {};
 
 // Italian captions and the catalogue text that translates them, for the words of the summaries
 // and editors that a walk may find nowhere translated.
@@ -75,6 +70,14 @@ const std::set<QString> kAncoraInItaliano = {
     "Scelta input: Ibo / Ibra",
     "Programmazione input / canale: Attiva",
     "Programmazione input Ibo / Ibra: Attiva",
+    // The Telmod editor keeps its Italian texts with the English interface.
+    "Programmazione TELMOD: Programma",
+    "Programmazione TELMOD: Varie",
+    "Programmazione TELMOD: Allarme",
+    // The catalogue's "KV alarm" and "Exit" are an input's alarm output and exit delay, not the
+    // communicator's 4+2 alarm code and robbery output; its other captions have no text there.
+    "Comunicatore vocale e digitale: Allarme",
+    "Comunicatore vocale e digitale: Uscita",
     // The sector chooser names its boxes with the group letters: "A" is a sector, not "to".
     "Scelta settori in abbinamento: A",
 };

@@ -10,6 +10,7 @@
 
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/Sezione.h"
+#include "editors/security/AbbinamentoNumeri.h"
 
 namespace talven {
 class DocumentoTalven;
@@ -20,8 +21,6 @@ namespace talven::editors {
 inline constexpr const char* kTitoloLan = "Impostazioni di rete";
 inline constexpr const char* kTitoloGprs = "Connessione GPRS";
 inline constexpr const char* kTitoloSupervisioneRemota = "Supervisione remota";
-// The dialog the GPRS button "Numeri abbinati alla richiesta di connessione" opens.
-inline constexpr const char* kDialogoAbbinamentoNumeri = "abbinamentoNumeri";
 
 DefEditore definizioneLan();
 DefEditore definizioneGprs();
@@ -30,7 +29,7 @@ DefEditore definizioneSupervisioneRemota();
 std::unique_ptr<ModelloEditore> apriLan(DocumentoTalven& doc, std::function<void()> segna);
 std::unique_ptr<ModelloEditore> apriGprs(DocumentoTalven& doc, std::function<void()> segna);
 std::unique_ptr<ModelloEditore> apriSupervisioneRemota(DocumentoTalven& doc,
-                                                      std::function<void()> segna);
+                                                       std::function<void()> segna);
 
 // "lan", "gprs" and "remote-supervision".
 void aggiungiSezioniRete(std::vector<Sezione>& sezioni);

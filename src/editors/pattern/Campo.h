@@ -46,6 +46,9 @@ struct DefCampo {
     bool soloLettura = false;
     std::string unita;  // a unit written after the control ("secondi"), Italian
     int idUnita = 0;    // its catalogue number, 0 = none
+    // A value picked in a chooser is stored into the document at once, marking it modified,
+    // whatever the editor's OK or Cancel does afterwards.
+    bool memorizzaSubito = false;
 
     // Modifiers: nome("x", ...).solo(Korval).inSolaLettura().conUnita("secondi").
     DefCampo solo(Pannelli p) && {
@@ -54,6 +57,10 @@ struct DefCampo {
     }
     DefCampo inSolaLettura() && {
         soloLettura = true;
+        return std::move(*this);
+    }
+    DefCampo memorizzatoSubito() && {
+        memorizzaSubito = true;
         return std::move(*this);
     }
     DefCampo conUnita(std::string testo, int id = 0) && {
@@ -96,6 +103,9 @@ DefCampo radioBit(std::string chiave, Posizione pos, std::vector<uint32_t> masch
 // One check box: `maschera` of the word (0: the whole field is a 0/1 flag).
 DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia, int id,
              Pannelli pannelli = Entrambi);
+// One check box that is ticked when the bit `maschera` is clear ("set when ... is not checked").
+DefCampo bitInverso(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia,
+                    int id);
 // A row of check boxes over the low bits of a number, one per caption (bit 0 first).
 DefCampo caselle(std::string chiave, Posizione pos, std::string didascalia, int id,
                  std::vector<Etichetta> didascalie);
@@ -234,7 +244,7 @@ struct ModoScelta {
 // sectors, number sets, period, ...): shown read-only with its text, and a button.
 struct DefScelta {
     std::string tipo;                 // the chooser's registered name
-    std::string pulsante = "Cambia";  // the button's caption
+    std::string pulsante = "Cambia";  // the button's caption ("": none, another button sets it)
     int idPulsante = 396;
     uint32_t maschera = 0;
     int64_t minimo = 0, massimo = 0;

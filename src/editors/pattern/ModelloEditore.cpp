@@ -226,7 +226,12 @@ std::optional<RichiestaScelta> ModelloEditore::richiestaScelta(const std::string
 
 void ModelloEditore::rispostaScelta(const std::string& chiave, uint32_t scelto) {
     size_t i = posizione(chiave);
-    valori_[i] = def_.campi[i].tipo->risposta(scelto, valori_[i], contesto());
+    const DefCampo& c = def_.campi[i];
+    valori_[i] = c.tipo->risposta(scelto, valori_[i], contesto());
+    if (c.memorizzaSubito && delPannello(c) && !def_.soloLettura) {
+        if (segnaModificato_) segnaModificato_();
+        c.tipo->memorizza(immagine_, c.pos, indice_, valori_[i], contesto());
+    }
 }
 
 std::string ModelloEditore::grezzo(const std::string& chiave) const {

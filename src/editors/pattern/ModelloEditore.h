@@ -167,7 +167,8 @@ class ModelloEditore {
     std::optional<int64_t> codiceMostrato(const std::string& chiave) const;
     // Legacy name of testoCampo for reference fields.
     std::string testoRiferimento(const std::string& chiave) const { return testoCampo(chiave); }
-    // The chooser behind a field's button, and its answer on OK.
+    // The chooser behind a field's button, and its answer on OK (stored at once for a field
+    // declared memorizzatoSubito).
     std::optional<RichiestaScelta> richiestaScelta(const std::string& chiave) const;
     void rispostaScelta(const std::string& chiave, uint32_t scelto);
 

@@ -40,6 +40,23 @@ class Bit : public TipoCampo {
     }
 };
 
+// A box that is ticked when its bit is clear.
+class BitInverso : public Bit {
+  public:
+    Valore carica(const Immagine& img, const Posizione& p, int i,
+                  const Contesto& c) const override {
+        Valore v = Bit::carica(img, p, i, c);
+        v.numero = !v.numero;
+        return v;
+    }
+    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
+                   const Contesto& c) const override {
+        Valore inverso = v;
+        inverso.numero = !v.numero;
+        Bit::memorizza(img, p, i, inverso, c);
+    }
+};
+
 // Boxes over bits 0..n-1 of the field, one per caption; other bits are kept.
 class Caselle : public TipoCampo {
   public:
@@ -117,6 +134,12 @@ DefCampo bit(std::string chiave, Posizione pos, uint32_t maschera, std::string d
     return c;
 }
 
+DefCampo bitInverso(std::string chiave, Posizione pos, uint32_t maschera, std::string didascalia,
+                    int id) {
+    return campoDi(std::move(chiave), std::make_shared<BitInverso>(), pos.bits(maschera),
+                   std::move(didascalia), id);
+}
+
 DefCampo caselle(std::string chiave, Posizione pos, std::string didascalia, int id,
                  std::vector<Etichetta> didascalie) {
     if (didascalie.empty() || didascalie.size() > 32 ||
@@ -126,8 +149,7 @@ DefCampo caselle(std::string chiave, Posizione pos, std::string didascalia, int 
                    std::move(didascalia), id);
 }
 
-DefCampo caselleNumerate(std::string chiave, Posizione pos, std::string didascalia, int id,
-                         int n) {
+DefCampo caselleNumerate(std::string chiave, Posizione pos, std::string didascalia, int id, int n) {
     return caselle(std::move(chiave), pos, std::move(didascalia), id, numerate(n));
 }
 

@@ -14,12 +14,6 @@ namespace talven::editors {
 
 namespace {
 
-constexpr std::array<const char*, 7> kGiorni = {
-    "luned\u00ec",  "marted\u00ec", "mercoled\u00ec", "gioved\u00ec",
-    "venerd\u00ec", "sabato",       "domenica",
-};
-// Catalogue numbers of the English day names, Monday first.
-constexpr std::array<int, 7> kIdGiorni = {23, 24, 25, 26, 27, 28, 22};
 constexpr std::array<const char*, 7> kGiorniBrevi = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
 constexpr const char* kDisattivato = "DISATTIVATO";
 constexpr Didascalia kNonEseguireMai{"non eseguire mai", 390};
@@ -112,7 +106,7 @@ class OrarioSettimana : public TipoNumerico {
     // "esegui sempre" (code 8).
     std::vector<VoceMostrata> voci(const Contesto&) const override {
         std::vector<VoceMostrata> r;
-        for (int64_t g = 0; g < int64_t(kGiorni.size()); ++g) r.push_back({g, nomeVoce(g)});
+        for (int64_t g = 0; g < int64_t(kNomiGiorni.size()); ++g) r.push_back({g, nomeVoce(g)});
         r.push_back({kNessuno, nomeVoce(kNessuno)});
         if (fine_ == FineSettimana::EseguiSempre) r.push_back({kOgniGiorno, nomeVoce(kOgniGiorno)});
         return r;
@@ -160,7 +154,7 @@ class OrarioSettimana : public TipoNumerico {
             if (fine_ == FineSettimana::EseguiSempre) return kOgniGiorno;
             return std::nullopt;
         }
-        if (n / kMinutiGiorno >= kGiorni.size()) return std::nullopt;
+        if (n / kMinutiGiorno >= kNomiGiorni.size()) return std::nullopt;
         return n / kMinutiGiorno;
     }
     static unsigned minutiDi(uint32_t n) {
@@ -174,7 +168,7 @@ class OrarioSettimana : public TipoNumerico {
         if (codice == kNessuno)
             return fine_ == FineSettimana::Disattivato ? kDisattivato : kNonEseguireMai.testo();
         if (codice == kOgniGiorno) return kEseguiSempre.testo();
-        return testoLingua(kGiorni[size_t(codice)], kIdGiorni[size_t(codice)]);
+        return testoLingua(kNomiGiorni[size_t(codice)], kIdNomiGiorni[size_t(codice)]);
     }
     // "#n": a stored value as it is.
     std::optional<int64_t> numeroGrezzo(std::string_view t) const {
@@ -205,11 +199,11 @@ class OrarioSettimana : public TipoNumerico {
             prefisso(kEseguiSempre.testo(), kOgniGiorno);
             prefisso("tutti i giorni", kOgniGiorno);
         }
-        for (size_t g = 0; g < kGiorni.size(); ++g) {
-            prefisso(testoLingua(kGiorni[g], kIdGiorni[g]), int64_t(g));
-            prefisso(kGiorni[g], int64_t(g));
+        for (size_t g = 0; g < kNomiGiorni.size(); ++g) {
+            prefisso(testoLingua(kNomiGiorni[g], kIdNomiGiorni[g]), int64_t(g));
+            prefisso(kNomiGiorni[g], int64_t(g));
         }
-        for (size_t g = 0; g < kGiorni.size(); ++g) prefisso(kGiorniBrevi[g], int64_t(g));
+        for (size_t g = 0; g < kNomiGiorni.size(); ++g) prefisso(kGiorniBrevi[g], int64_t(g));
         return r;
     }
     std::string formeAmmesse() const {
@@ -405,13 +399,13 @@ class Data : public TipoCampo {
 }  // namespace
 
 const std::array<VoceLista, 7> kGiorniSettimana{{
-    {0, kGiorni[0], kIdGiorni[0]},
-    {1, kGiorni[1], kIdGiorni[1]},
-    {2, kGiorni[2], kIdGiorni[2]},
-    {3, kGiorni[3], kIdGiorni[3]},
-    {4, kGiorni[4], kIdGiorni[4]},
-    {5, kGiorni[5], kIdGiorni[5]},
-    {6, kGiorni[6], kIdGiorni[6]},
+    {0, kNomiGiorni[0], kIdNomiGiorni[0]},
+    {1, kNomiGiorni[1], kIdNomiGiorni[1]},
+    {2, kNomiGiorni[2], kIdNomiGiorni[2]},
+    {3, kNomiGiorni[3], kIdNomiGiorni[3]},
+    {4, kNomiGiorni[4], kIdNomiGiorni[4]},
+    {5, kNomiGiorni[5], kIdNomiGiorni[5]},
+    {6, kNomiGiorni[6], kIdNomiGiorni[6]},
 }};
 
 DefCampo oraDieciMinuti(std::string chiave, Posizione pos, std::string didascalia, int id,

@@ -5,6 +5,7 @@
 #include "editors/pattern/Numeri.h"
 #include "editors/pattern/TipiBase.h"
 #include "editors/security/Periferiche.h"
+#include "editors/security/TempoTelmod.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
 #include "text/Orari.h"
@@ -55,23 +56,8 @@ constexpr uint32_t kCodaChiamate = 0x04;
 // Korval option byte at 15526, bit 0.
 constexpr uint32_t kVariazioneGruppiAutomatici = 0x01;
 
-// The Telmod event transmission time: bit 15 daily at the time of day in bits 0..13, bit 14
-// weekly at day × 1440 + minutes in bits 0..13 (bit 15 is tested first), neither a delay in
-// minutes.
-constexpr uint16_t kGiornaliera = 0x8000;
-constexpr uint16_t kSettimanale = 0x4000;
-constexpr uint16_t kBitTempo = 0x3FFF;
+// The Telmod event transmission time, its modes, its text and its choosers: TempoTelmod.h.
 constexpr uint32_t kMinutiGiorno = 1440;
-// The choosers of the two kinds of time (their dialogs come with the Telmod editors).
-constexpr const char* kSceltaPeriodo = "periodoTelmod";
-constexpr const char* kSceltaRitardo = "ritardoTelmod";
-
-// "hh:mm" daily, the time-of-week text weekly ("martedì   08:30"), "120 minuti" for a delay.
-std::string testoTempoTelmod(uint16_t tempo) {
-    if (tempo & kGiornaliera) return testoOra(tempo & kBitTempo);
-    if (tempo & kSettimanale) return testoOrarioSettimana(tempo & kBitTempo);
-    return std::to_string(tempo) + " minuti";
-}
 
 // "HH:MM" as minutes of the day.
 std::optional<uint32_t> oraDigitata(std::string_view t) {
@@ -94,14 +80,14 @@ std::optional<uint32_t> tempoTelmodDaTesto(std::string_view testo, const Contest
         if (*n >= 0 && *n <= 10080) return uint32_t(*n);
         return std::nullopt;
     }
-    if (auto ora = oraDigitata(t)) return kGiornaliera | *ora;
+    if (auto ora = oraDigitata(t)) return kTrasmissioneGiornaliera | *ora;
     // A day's name as the time-of-week text writes it, then the time.
     for (uint32_t g = 0; g < 7; ++g) {
         std::string testoGiorno = testoOrarioSettimana(uint16_t(g * kMinutiGiorno));
         std::string nome = minuscolo(testoGiorno.substr(0, testoGiorno.find(' ')));
         if (t.rfind(nome, 0) != 0) continue;
         if (auto ora = oraDigitata(minuscolo(t.substr(nome.size()))))
-            return kSettimanale | (g * kMinutiGiorno + *ora);
+            return kTrasmissioneSettimanale | (g * kMinutiGiorno + *ora);
     }
     return std::nullopt;
 }
@@ -110,12 +96,19 @@ DefScelta sceltaTempoTelmod() {
     DefScelta s;
     s.pulsante = "Varia tempo trasmissione";
     s.idPulsante = 0;
-    s.modi = {
-        {0, {"Trasmissione temporizzata", 0}, kSceltaRitardo, 0, 10080},
-        {kGiornaliera, {"Trasmissione giornaliera", 0}, kSceltaPeriodo, 0, kMinutiGiorno - 1},
-        {kSettimanale, {"Trasmissione settimanale", 0}, kSceltaPeriodo, 0, 7 * kMinutiGiorno - 1}};
-    s.bitValore = kBitTempo;
-    s.testo = [](uint32_t v, const Contesto&) { return testoTempoTelmod(uint16_t(v)); };
+    s.modi = {{0, {"Trasmissione temporizzata", 0}, kSceltaRitardoTelmod, 0, 10080},
+              {kTrasmissioneGiornaliera,
+               {"Trasmissione giornaliera", 0},
+               kSceltaPeriodoTelmod,
+               0,
+               kMinutiGiorno - 1},
+              {kTrasmissioneSettimanale,
+               {"Trasmissione settimanale", 0},
+               kSceltaPeriodoTelmod,
+               0,
+               7 * kMinutiGiorno - 1}};
+    s.bitValore = kBitPeriodoTelmod;
+    s.testo = [](uint32_t v, const Contesto&) { return testoTempoTrasmissioneTelmod(uint16_t(v)); };
     s.daTesto = tempoTelmodDaTesto;
     return s;
 }

@@ -50,7 +50,8 @@ void registraControllo(const std::string& nome, CreaControllo crea);
 // The control of the field's kind; a kind whose control is not registered is a programming error.
 std::unique_ptr<Controllo> creaControllo(ContestoControllo& c);
 
-// A dialog opened by name from an editor's button, on the editor that opened it.
+// A dialog opened by name from an editor's button, on the editor that opened it; it may change
+// the editor's values (rispostaScelta), which the editor then shows again.
 using ApriDialogo = std::function<void(QWidget* genitore, ModelloEditore& editore)>;
 void registraDialogo(const std::string& nome, ApriDialogo apri);
 const ApriDialogo* dialogoRegistrato(const std::string& nome);

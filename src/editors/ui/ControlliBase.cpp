@@ -269,6 +269,8 @@ class Riferimento : public Base {
         pulsante_->setObjectName(qsv("cambia_" + chiave_));
         h->addWidget(testo_, 1);
         h->addWidget(pulsante_);
+        // A value another button of the editor picks shows no button of its own.
+        pulsante_->setVisible(!italiano.empty());
         QObject::connect(pulsante_, &QPushButton::clicked, pulsante_, [this] { scegli(); });
     }
     QWidget* widget() override { return riga_; }
@@ -642,8 +644,11 @@ class Pulsante : public Base {
         } else if (def && def->editore) {
             DialogoEditore d(def->editore(m_), dialogo_);
             d.exec();
+            segnala();
         } else if (const ApriDialogo* a = def ? dialogoRegistrato(def->dialogo) : nullptr) {
+            // The dialog may have changed the editor's values: they are shown again.
             (*a)(dialogo_, m_);
+            segnala();
         } else {
             mostraMessaggio(dialogo_, qs(kTitoloComandoNonEseguibile), qs(kDialogoNonDisponibile),
                             Icona::Errore);

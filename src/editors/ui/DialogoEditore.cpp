@@ -150,6 +150,8 @@ void DialogoEditore::costruisci() {
             auto* riga = new QWidget(genitoreControllo);
             auto* h = new QHBoxLayout(riga);
             h->setContentsMargins(0, 0, 0, 0);
+            // The control keeps its width beside the unit.
+            w->setMinimumWidth(std::min(w->sizeHint().width(), w->maximumWidth()));
             h->addWidget(w);
             l.unita =
                 new QLabel(qsv(c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita), riga);

@@ -10,6 +10,7 @@
 #include "link/Frame.h"
 #include "transfer/MessaggiTestSistema.h"
 #include "transfer/Orchestrazione.h"
+#include "transfer/ui/CDialogMessaggiComunicatore.h"
 #include "transfer/ui/CDialogSceltaProgrammazioni.h"
 #include "transfer/ui/CDialogSetupOrologio.h"
 #include "transfer/ui/CDialogTest.h"
@@ -96,6 +97,12 @@ void registraComandiTrasferimento() {
     registraComandoProgrammazione(IdComando::RegolaOrologio, comandoRegolaOrologio);
     registraEditore(IdPulsante::Test,
                     [](const RichiestaEditore& r) { comandoTestSistema(r.finestra, r.documento); });
+    registraEditore(IdPulsante::MessaggiComunicatore, [](const RichiestaEditore& r) {
+        if (conversazioneInCorso()) return;
+        CDialogMessaggiComunicatore dlg(r.finestra, codiceRicordato(r.finestra),
+                                        opzioniConversazione());
+        dlg.exec();
+    });
 }
 
 }  // namespace talven

@@ -1,8 +1,9 @@
 #pragma once
 // The configuration document's commands that talk to the panel: "Legge dalla centrale", "Invia
-// alla centrale", "Regola orologio centrale" and the main view's "Test" button. Each conversation
-// runs through eseguiConversazione() on a copy of the document; a read hands the copy back only
-// when it was not cancelled, so a cancelled read leaves the document as it was.
+// alla centrale", "Regola orologio centrale" and the main view's "Test" and "Messaggi vocali"
+// buttons. Each conversation runs through eseguiConversazione() on a copy of the document; a read
+// hands the copy back only when it was not cancelled, so a cancelled read leaves the document as
+// it was.
 
 #include "link/Sessione.h"
 

@@ -23,6 +23,7 @@
 #include "PanelProcesso.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
+#include "app/ui/CMainView.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
@@ -37,6 +38,7 @@
 #include "model/FileKv.h"
 #include "model/MappaImmagine.h"
 #include "text/CampiTesto.h"
+#include "transfer/ui/CDialogMessaggiComunicatore.h"
 #include "transfer/ui/CDialogSceltaProgrammazioni.h"
 #include "transfer/ui/CDialogSetupOrologio.h"
 #include "transfer/ui/CDialogTest.h"
@@ -607,6 +609,68 @@ class ConversazioniUiTest : public QObject {
         QVERIFY2(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."),
                  qPrintable(a.elenco()));
         QVERIFY(letturaCompleta(&d.vista));
+    }
+
+    void messaggiVocaliDalPulsanteDellaVista() {
+        PanelProcesso p({"--serial-pty"});
+        serialeSu(p);
+        registraComandiTrasferimento();
+        DocumentoKv kv;
+        kv.nuovo();
+        CMainView vista(kv);
+        Automa a;
+        int passo = 0;
+        bool apertoTraLeVoci = false, chiusoDaEsci = false;
+        QString titolo, primaVoce;
+        // Each step runs after the tick that chose it, so the windows it opens are answered.
+        bool occupato = false;
+        auto poi = [&](std::function<void()> f) {
+            occupato = true;
+            QTimer::singleShot(0, [&, f] {
+                f();
+                occupato = false;
+            });
+        };
+        a.gestore = [&](QWidget* w) -> bool {
+            auto* m = qobject_cast<CDialogMessaggiComunicatore*>(w);
+            if (!m) return false;
+            if (occupato) return true;
+            if (passo == 0) {
+                ++passo;
+                titolo = m->windowTitle();
+                primaVoce = m->elenco()->item(0)->text();
+                m->codice()->setText(kCodice);
+                poi([m] { m->pulsanteAscolta()->click(); });  // nothing chosen yet
+            } else if (passo == 1) {
+                ++passo;
+                poi([&, m] {
+                    m->elenco()->setCurrentRow(33);
+                    m->pulsanteAscolta()->click();
+                    m->elenco()->setCurrentRow(0);
+                    m->pulsanteAscolta()->click();
+                    apertoTraLeVoci = m->collegamentoAperto();
+                });
+            } else if (passo == 2) {
+                ++passo;
+                poi([&, m] {
+                    m->pulsanteEsci()->click();
+                    chiusoDaEsci = !m->collegamentoAperto();
+                });
+            }
+            return true;
+        };
+        vista.premi(IdPulsante::MessaggiComunicatore);
+        QCOMPARE(passo, 3);
+        QCOMPARE(titolo, QString("Messaggi vocali comunicatore"));
+        QCOMPARE(primaVoce, QString("messaggio base"));
+        QVERIFY(chiusoDaEsci);
+        QVERIFY2(a.haMessaggio("Nessun messaggio \u00e8 stato selezionato"),
+                 qPrintable(a.elenco()));
+        QCOMPARE(a.messaggi.size(), size_t(1));
+        QVERIFY(apertoTraLeVoci);
+        QVERIFY(p.attendiDiagnostica("messaggio vocale 34 \"1\""));
+        QVERIFY(p.attendiDiagnostica("messaggio vocale 1 \"messaggio base\""));
+        QVERIFY(!conversazioneInCorso());
     }
 
     void indirizziIp_data() {

@@ -1,5 +1,6 @@
 // Takes pictures of the windows of a conversation with talven-panel, for a person to look at:
-// the section choice, a read in progress and the system test listing open inputs.
+// the section choice, a read in progress, the system test listing open inputs and the
+// communicator's voice messages.
 // Usage: schermate_conversazioni OUTPUT_FOLDER (with TALVEN_BIN_DIR pointing at talven-panel).
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "app/Impostazioni.h"
 #include "app/ui/DocumentoKv.h"
 #include "model/MappaImmagine.h"
+#include "transfer/ui/CDialogMessaggiComunicatore.h"
 #include "transfer/ui/CDialogSceltaProgrammazioni.h"
 #include "transfer/ui/CDialogTest.h"
 #include "transfer/ui/ComandiTrasferimento.h"
@@ -104,5 +106,10 @@ int main(int argc, char** argv) {
     m.radioVolan.scriviTesto(16, 32, "Sensore garage");
     m.radioVolan.scriviTesto(12962, 10, "Basculante");
     comandoTestSistema(&vista, doc);
+    CDialogMessaggiComunicatore messaggi(&vista, "40271593");
+    messaggi.elenco()->setCurrentRow(33);
+    messaggi.show();
+    messaggi.adjustSize();
+    salva(&messaggi, "messaggi-vocali.png");
     return sceltaFatta && progressoFatto && testFatto ? 0 : 1;
 }

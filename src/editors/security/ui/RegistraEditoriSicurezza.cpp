@@ -4,6 +4,7 @@
 #include "editors/security/ui/CDialogAbbinamentoInput.h"
 #include "editors/security/ui/DialoghiAttivazioni.h"
 #include "editors/security/ui/DialoghiCodici.h"
+#include "editors/security/ui/DialoghiComunicatore.h"
 #include "editors/security/ui/DialoghiControlloAccessi.h"
 #include "editors/security/ui/DialoghiEffemeridi.h"
 #include "editors/security/ui/DialoghiGruppi.h"
@@ -17,6 +18,8 @@
 #include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/DialoghiSirene.h"
 #include "editors/security/ui/DialoghiStatoSistema.h"
+#include "editors/security/ui/DialoghiTelmod.h"
+#include "editors/security/ui/DialoghiTempoTelmod.h"
 #include "editors/security/ui/DialoghiTerminali.h"
 #include "editors/security/ui/DialoghiTimer.h"
 #include "editors/security/ui/DialoghiUscite.h"
@@ -46,6 +49,7 @@ void registraSceltaRiferimenti() {
 
 void registraEditoriSicurezza() {
     registraSceltaRiferimenti();
+    registraSceltaTelmod();
     registraScelteValori();
     registraEditore(IdPulsante::Inputs, [](const RichiestaEditore& r) {
         DialogRiassuntoLineeKV dlg(r.documento, r.finestra);
@@ -82,6 +86,8 @@ void registraEditoriSicurezza() {
     registraEditoriTerminali();
     registraEditoriStatoSistema();
     registraEditoriRadio();
+    registraEditoriTelmod();
+    registraEditoriComunicatore();
     registraEditore(IdPulsante::CodiciUtente, [](const RichiestaEditore& r) {
         CDialogRiassuntoCodici dlg(r.documento, r.finestra);
         dlg.exec();

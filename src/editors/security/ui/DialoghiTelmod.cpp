@@ -1,0 +1,22 @@
+#include "editors/security/ui/DialoghiTelmod.h"
+
+#include "app/ui/DocumentoKv.h"
+#include "app/ui/Registro.h"
+#include "editors/ui/ModificaDocumento.h"
+
+namespace talven::editors {
+
+CDialogTelmod::CDialogTelmod(DocumentoKv& d, QWidget* genitore)
+    : DialogoEditore(apriTelmod(d.modello(), modificaDi(d)), genitore) {}
+
+CDialogNumeroTelmod::CDialogNumeroTelmod(DocumentoKv& d, int numero, QWidget* genitore)
+    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, modificaDi(d)), genitore) {}
+
+void registraEditoriTelmod() {
+    registraEditore(IdPulsante::Telmod, [](const RichiestaEditore& r) {
+        CDialogTelmod dlg(r.documento, r.finestra);
+        dlg.exec();
+    });
+}
+
+}  // namespace talven::editors
