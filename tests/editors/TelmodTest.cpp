@@ -170,7 +170,7 @@ TEST(Telmod, ResetAppliesAtOnceAndMarksTheDocument) {
 }
 
 TEST(Telmod, TheNumberEditorSpeaksEnglishTheTelmodEditorStaysItalian) {
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     auto doc = nuovoDocumento(true);
     auto n = apriNumeroTelmod(*doc, 1, nullptr);
     EXPECT_EQ(n->titolo(), "Telephonic selection characteristics");

@@ -83,7 +83,7 @@ TEST(TempoTelmod, ADayBeyondSundayShowsNoSelectionAndIsKept) {
 }
 
 TEST(TempoTelmod, PeriodChooserInEnglish) {
-    test::Lingua inglese(1);
+    test::LinguaGuard inglese(1);
     ModelloPeriodoTelmod m(0x4000);
     EXPECT_EQ(m.titolo(), "Telmod transmission period");
     EXPECT_EQ(m.etichetta(m.campo("ore")), "Hours");

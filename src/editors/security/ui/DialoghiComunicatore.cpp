@@ -9,13 +9,14 @@
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
 #include "editors/security/ui/DialoghiAbbinamentoNumeri.h"
+#include "editors/ui/AperturaDialoghi.h"
 #include "editors/ui/Controlli.h"
-#include "editors/ui/ModificaDocumento.h"
 
 namespace talven::editors {
 
 CDialogComunicatore::CDialogComunicatore(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriComunicatore(d.modello(), modificaDi(d)), genitore), doc_(d.modello()) {
+    : DialogoEditore(apriComunicatore(d.modello(), segnaDocumento(d)), genitore),
+      doc_(d.modello()) {
     nota_ = new QLineEdit(this);
     nota_->setObjectName("noteNumero");
     nota_->setReadOnly(true);
@@ -40,7 +41,7 @@ void CDialogComunicatore::fuocoSu(QWidget* w) {
 }
 
 CDialogComandiSms::CDialogComandiSms(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriComandiSms(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriComandiSms(d.modello(), segnaDocumento(d)), genitore) {}
 
 void registraEditoriComunicatore() {
     registraAbbinamentoNumeri();

@@ -2,15 +2,15 @@
 
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
-#include "editors/ui/ModificaDocumento.h"
+#include "editors/ui/AperturaDialoghi.h"
 
 namespace talven::editors {
 
 CDialogTelmod::CDialogTelmod(DocumentoKv& d, QWidget* genitore)
-    : DialogoEditore(apriTelmod(d.modello(), modificaDi(d)), genitore) {}
+    : DialogoEditore(apriTelmod(d.modello(), segnaDocumento(d)), genitore) {}
 
 CDialogNumeroTelmod::CDialogNumeroTelmod(DocumentoKv& d, int numero, QWidget* genitore)
-    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, modificaDi(d)), genitore) {}
+    : DialogoEditore(apriNumeroTelmod(d.modello(), numero, segnaDocumento(d)), genitore) {}
 
 void registraEditoriTelmod() {
     registraEditore(IdPulsante::Telmod, [](const RichiestaEditore& r) {
