@@ -4,20 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "Cli.h"
+#include "DocumentiCli.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 #include "model/FileKv.h"
 
 namespace talven::test {
 namespace {
-
-std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
-    auto d = std::make_unique<DocumentoTalven>();
-    std::string errore;
-    EXPECT_TRUE(caricaKv(percorso, *d, errore)) << errore;
-    return d;
-}
 
 TEST(CliUscite, ShowAndSetOfOutputSettingsAndSirenSections) {
     const std::string c = cartellaTemporanea();
@@ -40,7 +33,7 @@ TEST(CliUscite, ShowAndSetOfOutputSettingsAndSirenSections) {
     ASSERT_EQ(
         eseguiCli("set " + f + " sirens 2 tempoAllarme=90 lampeggioPeriodicoContinuo=1").stato, 0);
     ASSERT_EQ(eseguiCli("set " + f + " output-expansion-panel-absence 2 minutiAssenza=5").stato, 0);
-    auto d = carica(f);
+    auto d = test::caricaDocumento(f);
     EXPECT_EQ(d->progKorval.leggi16(10344 + 12), 1);
     EXPECT_EQ(d->progKorval.leggi8(15526) & 0x04, 0x04);
     EXPECT_EQ(d->progKorval.leggi16(10460), 36);
@@ -80,7 +73,7 @@ TEST(CliUscite, ShowAndSetOfOutputSettingsAndSirenSections) {
         eseguiCli("set " + vestra + " miscellaneous \"tempoTrasmissioneTelmod=martedì 08:30\"")
             .stato,
         0);
-    EXPECT_EQ(carica(vestra)->progVestra.leggi16(112154), 0x4000 | (1440 + 510));
+    EXPECT_EQ(test::caricaDocumento(vestra)->progVestra.leggi16(112154), 0x4000 | (1440 + 510));
 }
 
 }  // namespace

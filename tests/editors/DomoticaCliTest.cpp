@@ -16,13 +16,6 @@ using test::byteDi;
 using test::Documenti;
 using test::eseguiCli;
 
-std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
-    auto d = std::make_unique<DocumentoTalven>();
-    std::string errore;
-    EXPECT_TRUE(caricaKv(percorso, *d, errore)) << percorso << ": " << errore;
-    return d;
-}
-
 TEST(DomoticaCli, SetShowAndDiff) {
     Documenti d;
     const std::string f = d.korval, g = d.cartella + "/g.kv";
@@ -36,7 +29,7 @@ TEST(DomoticaCli, SetShowAndDiff) {
         auto e = eseguiCli("set '" + f + "' " + argomenti);
         ASSERT_EQ(e.stato, 0) << argomenti << ": " << e.errori;
     }
-    auto doc = carica(f);
+    auto doc = test::caricaDocumento(f);
     const auto& k = doc->progKorval;
     EXPECT_EQ(k.leggi8(14926) & 1, 1);
     EXPECT_EQ(k.leggi8(14927), 10);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Cli.h"
+#include "DocumentiCli.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 #include "model/DocumentoTalven.h"
@@ -15,13 +15,6 @@ namespace {
 
 using test::cartellaTemporanea;
 using test::eseguiCli;
-
-std::unique_ptr<DocumentoTalven> carica(const std::string& percorso) {
-    auto d = std::make_unique<DocumentoTalven>();
-    std::string errore;
-    EXPECT_TRUE(caricaKv(percorso, *d, errore)) << percorso << ": " << errore;
-    return d;
-}
 
 TEST(TimerCli, SetStoresTextTimesAsTheDialogsDo) {
     const std::string f = cartellaTemporanea() + "/k.kv";
@@ -44,9 +37,9 @@ TEST(TimerCli, SetStoresTextTimesAsTheDialogsDo) {
     for (const Caso& c : casi) {
         auto e = eseguiCli("set " + f + " " + c.argomenti);
         ASSERT_EQ(e.stato, 0) << c.argomenti << ": " << e.errori;
-        EXPECT_EQ(carica(f)->progKorval.leggi16(c.offset), c.valore) << c.argomenti;
+        EXPECT_EQ(test::caricaDocumento(f)->progKorval.leggi16(c.offset), c.valore) << c.argomenti;
     }
-    auto d = carica(f);
+    auto d = test::caricaDocumento(f);
     EXPECT_EQ(d->progKorval.leggi16(8964 + 2), 0x7001);
     EXPECT_EQ(d->progKorval.leggi32(7604 + 2 * 8 + 4), (1u << 0) | (1u << 10));
 
@@ -77,7 +70,8 @@ TEST(TimerCli, RefusalsLeaveTheFileAndOtherPanelsSectionsAreRefused) {
     EXPECT_NE(e.stato, 0);
     EXPECT_NE(e.errori.find("does not exist on a VESTRA document"), std::string::npos) << e.errori;
     ASSERT_EQ(eseguiCli("set " + v + " output-timer-events 5000 'orario=Do 23:59'").stato, 0);
-    EXPECT_EQ(carica(v)->progVestra.leggi16(87764 + 4999 * 4), 6 * 1440 + 23 * 60 + 59);
+    EXPECT_EQ(test::caricaDocumento(v)->progVestra.leggi16(87764 + 4999 * 4),
+              6 * 1440 + 23 * 60 + 59);
     // Vestra output events have no "esegui sempre".
     EXPECT_NE(eseguiCli("set " + v + " output-timer-events 1 'orario=esegui sempre 07:15'").stato,
               0);

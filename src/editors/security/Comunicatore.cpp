@@ -5,6 +5,7 @@
 #include "editors/pattern/Righe.h"
 #include "editors/pattern/TipiBase.h"
 #include "editors/security/AbbinamentoNumeri.h"
+#include "editors/security/Volume.h"
 #include "model/DocumentoTalven.h"
 #include "text/Cp1252.h"
 
@@ -115,18 +116,6 @@ constexpr std::array<VoceLista, 3> kArresti{{
     {0, "Nessun arresto", kStessoTesto},
     {1, "Tutte risposte", kStessoTesto},
     {2, "Alla risposta", kStessoTesto},
-}};
-
-// The stored volume is 7 − the list position: "MIN" stores 7, "MAX" 0.
-constexpr std::array<VoceLista, 8> kVolumi{{
-    {7, "MIN", kStessoTesto},
-    {6, "1", kStessoTesto},
-    {5, "2", kStessoTesto},
-    {4, "3", kStessoTesto},
-    {3, "4", kStessoTesto},
-    {2, "5", kStessoTesto},
-    {1, "6", kStessoTesto},
-    {0, "MAX", kStessoTesto},
 }};
 
 constexpr std::array<VoceLista, 3> kLingue{{

@@ -11,16 +11,6 @@ constexpr unsigned kMinutiGiorno = 1440;
 // Where the chooser's fields sit in its bytes.
 constexpr uint32_t kOre = 0, kMinuti = 1, kGiorno = 2, kRitardo = 0;
 
-constexpr std::array<VoceLista, 7> kGiorniTelmod{{
-    {0, kNomiGiorni[0], kIdNomiGiorni[0]},
-    {1, kNomiGiorni[1], kIdNomiGiorni[1]},
-    {2, kNomiGiorni[2], kIdNomiGiorni[2]},
-    {3, kNomiGiorni[3], kIdNomiGiorni[3]},
-    {4, kNomiGiorni[4], kIdNomiGiorni[4]},
-    {5, kNomiGiorni[5], kIdNomiGiorni[5]},
-    {6, kNomiGiorni[6], kIdNomiGiorni[6]},
-}};
-
 bool eSettimanale(uint16_t tempo) {
     return modoTrasmissioneTelmod(tempo) == ModoTrasmissioneTelmod::Settimanale;
 }
@@ -31,7 +21,7 @@ DefEditore definizionePeriodo() {
     e.idTitolo = 722;
     e.campi = {numero("ore", at(kOre, 1), "Ore", 31, 0, 23),
                numero("minuti", at(kMinuti, 1), "Minuti", 32, 0, 59),
-               lista("giorno", at(kGiorno, 1), "Giorno", 34, kGiorniTelmod)};
+               lista("giorno", at(kGiorno, 1), "Giorno", 34, kGiorniSettimana)};
     return e;
 }
 

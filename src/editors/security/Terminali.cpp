@@ -1,6 +1,7 @@
 #include "editors/security/Terminali.h"
 
 #include "editors/security/TabelleTerminali.h"
+#include "editors/security/Volume.h"
 #include "model/DocumentoTalven.h"
 
 namespace talven::editors {
@@ -76,17 +77,6 @@ constexpr std::array<VoceLista, 7> kFunzioniOut{{
     {4, "Ripetizione di bus", 690},
     {5, "Stato settori", kStessoTesto},
     {6, "Comando porta", kStessoTesto},
-}};
-// The volume is stored as 7 − the list position.
-constexpr std::array<VoceLista, 8> kVolumi{{
-    {7, "MIN", kStessoTesto},
-    {6, "1", kStessoTesto},
-    {5, "2", kStessoTesto},
-    {4, "3", kStessoTesto},
-    {3, "4", kStessoTesto},
-    {2, "5", kStessoTesto},
-    {1, "6", kStessoTesto},
-    {0, "MAX", kStessoTesto},
 }};
 constexpr std::array<VoceLista, 3> kLingue{{
     {0, "italiano", kStessoTesto},
