@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "app/Impostazioni.h"
-#include "text/Lingua.h"
 #include "common/UserChannel.h"
 #include "model/FileKv.h"
+#include "text/Lingua.h"
 
 namespace talven::cli {
 

@@ -54,7 +54,8 @@ void confrontaMembri(const DocumentoTalven& a, const DocumentoTalven& b,
     note("noteEspansioniInput", na.noteEspansioniInput, nb.noteEspansioniInput);
     note("noteEspansioniOutput", na.noteEspansioniOutput, nb.noteEspansioniOutput);
     note("noteUtentiComunicatore", na.noteUtentiComunicatore, nb.noteUtentiComunicatore);
-    note("noteUsciteEspansioniOutput", na.noteUsciteEspansioniOutput, nb.noteUsciteEspansioniOutput);
+    note("noteUsciteEspansioniOutput", na.noteUsciteEspansioniOutput,
+         nb.noteUsciteEspansioniOutput);
     note("noteUsciteEspansioniInput", na.noteUsciteEspansioniInput, nb.noteUsciteEspansioniInput);
     note("noteUsciteKorval", na.noteUsciteKorval, nb.noteUsciteKorval);
     note("noteSirene", na.noteSirene, nb.noteSirene);
@@ -94,20 +95,21 @@ int differenze(const std::vector<std::string>& args) {
         std::printf("{\"fields\": [");
         for (size_t i = 0; i < campi.size(); ++i) {
             const Differenza& d = campi[i];
-            std::printf("%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
-                        "\"a\": %s, \"b\": %s}",
-                        i ? "," : "", stringaJson(d.sezione).c_str(), stringaJson(d.voce).c_str(),
-                        stringaJson(d.campo).c_str(), stringaJson(d.didascalia).c_str(),
-                        stringaJson(d.a).c_str(), stringaJson(d.b).c_str());
+            std::printf(
+                "%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
+                "\"a\": %s, \"b\": %s}",
+                i ? "," : "", stringaJson(d.sezione).c_str(), stringaJson(d.voce).c_str(),
+                stringaJson(d.campo).c_str(), stringaJson(d.didascalia).c_str(),
+                stringaJson(d.a).c_str(), stringaJson(d.b).c_str());
         }
         std::printf("\n], \"bytes\": [");
         for (size_t i = 0; i < c.byte.size(); ++i) {
             const DifferenzaByte& d = c.byte[i];
-            std::printf("%s\n {\"block\": %s, \"offset\": %u, \"length\": %zu, \"a\": %s, "
-                        "\"b\": %s}",
-                        i ? "," : "", stringaJson(d.blocco).c_str(), d.inizio, d.a.size(),
-                        stringaJson(esadecimale(d.a)).c_str(),
-                        stringaJson(esadecimale(d.b)).c_str());
+            std::printf(
+                "%s\n {\"block\": %s, \"offset\": %u, \"length\": %zu, \"a\": %s, "
+                "\"b\": %s}",
+                i ? "," : "", stringaJson(d.blocco).c_str(), d.inizio, d.a.size(),
+                stringaJson(esadecimale(d.a)).c_str(), stringaJson(esadecimale(d.b)).c_str());
         }
         std::printf("\n]}\n");
         return kOk;

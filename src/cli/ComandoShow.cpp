@@ -92,16 +92,16 @@ int mostra(const std::vector<std::string>& args) {
             auto m = s->apri(*doc, v, {});
             std::string voce = testoVoce(v);
             if (!json)
-                std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ",
-                            voce.c_str(), m->titolo().c_str());
+                std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ", voce.c_str(),
+                            m->titolo().c_str());
             for (const CampoMostrato& c : campiMostrati(*m, grezzo)) {
                 if (json) {
-                    std::printf("%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
-                                "\"box\": %s, \"value\": %s}",
-                                primo ? "" : ",", stringaJson(s->nome).c_str(),
-                                stringaJson(voce).c_str(), stringaJson(c.nome).c_str(),
-                                stringaJson(c.didascalia).c_str(), stringaJson(c.riquadro).c_str(),
-                                stringaJson(c.valore).c_str());
+                    std::printf(
+                        "%s\n {\"section\": %s, \"item\": %s, \"name\": %s, \"caption\": %s, "
+                        "\"box\": %s, \"value\": %s}",
+                        primo ? "" : ",", stringaJson(s->nome).c_str(), stringaJson(voce).c_str(),
+                        stringaJson(c.nome).c_str(), stringaJson(c.didascalia).c_str(),
+                        stringaJson(c.riquadro).c_str(), stringaJson(c.valore).c_str());
                     primo = false;
                 } else {
                     const std::string didascalia = didascaliaConRiquadro(c);

@@ -33,5 +33,7 @@ int erroreUso(const std::string& nomeComando, const std::string& dettaglio = {})
 
 #define TALVEN_CLI_CONCAT2(a, b) a##b
 #define TALVEN_CLI_CONCAT(a, b) TALVEN_CLI_CONCAT2(a, b)
-#define TALVEN_CLI_COMMAND(...) \
-    static ::talven::cli::Registrazione TALVEN_CLI_CONCAT(registrazione_, __LINE__){__VA_ARGS__}
+#define TALVEN_CLI_COMMAND(...)                                                       \
+    static ::talven::cli::Registrazione TALVEN_CLI_CONCAT(registrazione_, __LINE__) { \
+        __VA_ARGS__                                                                   \
+    }

@@ -181,7 +181,7 @@ TEST(ComandoEvents, ReadFromThePanelIntoAFile) {
     ASSERT_TRUE(panel.avviato());
     const std::string f = cartellaTemporanea() + "/letto.evn";
     EsitoCli e = cli("events read --serial '" + panel.indirizzo() +
-                  "' --code 40271593 --model vestra --no-user-names -o '" + f + "'");
+                     "' --code 40271593 --model vestra --no-user-names -o '" + f + "'");
     ASSERT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita, "200 eventi, 56 nomi ingressi, 0 nomi utenti letti in " + f + "\n");
     DocumentoEventi d;

@@ -8,8 +8,8 @@
 
 #include "DispositivoNegato.h"
 #include "PeerPty.h"
-#include "app/PorteSeriali.h"
 #include "RecordingChannel.h"
+#include "app/PorteSeriali.h"
 #include "link/CollegamentoSeriale.h"
 #include "link/MessaggiCollegamento.h"
 

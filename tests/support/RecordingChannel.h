@@ -17,7 +17,7 @@ struct MessaggioRegistrato {
 };
 
 class RecordingChannel : public UserChannel {
-public:
+  public:
     void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override {
         messaggi.push_back({titolo, testo, icona});
     }

@@ -139,8 +139,8 @@ void registraControlloPeriodico(std::function<void()> controllo);
 // Choosers: a modal dialog that picks a value of one kind ("input", "output", "outputPanel",
 // "utente", "gruppi", ...). It opens showing `r.valore` and returns the new value on OK, nothing
 // on Cancel. Editors and the events window find them here, so one chooser serves every window.
-using Sceglitore = std::function<std::optional<uint32_t>(QWidget* genitore,
-                                                         const RichiestaScelta& r)>;
+using Sceglitore =
+    std::function<std::optional<uint32_t>(QWidget* genitore, const RichiestaScelta& r)>;
 void registraScelta(const std::string& tipo, Sceglitore sceglitore);
 const Sceglitore* sceltaRegistrata(const std::string& tipo);
 

@@ -95,9 +95,8 @@ std::unique_ptr<ModelloEditore> apriGprs(DocumentoTalven& doc, std::function<voi
 }
 
 std::unique_ptr<ModelloEditore> apriSupervisioneRemota(DocumentoTalven& doc,
-                                                      std::function<void()> segna) {
-    return apriModello(definizioneSupervisioneRemota(), Immagine(doc), 0,
-                       std::move(segna));
+                                                       std::function<void()> segna) {
+    return apriModello(definizioneSupervisioneRemota(), Immagine(doc), 0, std::move(segna));
 }
 
 void aggiungiSezioniRete(std::vector<Sezione>& sezioni) {

@@ -27,11 +27,15 @@ Sezione sezioneNumerata(
     std::string nome, std::string titolo, Pannelli pannelli, DimensioneVoci voci,
     std::function<std::unique_ptr<ModelloEditore>(DocumentoTalven&, int, std::function<void()>)>
         apri) {
-    return {std::move(nome), std::move(titolo), 0, pannelli, {std::move(voci)},
-            [apri = std::move(apri)](DocumentoTalven& d, const Voce& v,
-                                     std::function<void()> segna) {
-                return apri(d, v[0], std::move(segna));
-            }};
+    return {
+        std::move(nome),
+        std::move(titolo),
+        0,
+        pannelli,
+        {std::move(voci)},
+        [apri = std::move(apri)](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
+            return apri(d, v[0], std::move(segna));
+        }};
 }
 
 std::vector<Voce> vociDi(const Sezione& s, const Pannello& p) {

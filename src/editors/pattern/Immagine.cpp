@@ -87,8 +87,10 @@ std::unique_ptr<Immagine> Immagine::copia() const {
 
 void Immagine::copiaDa(const Immagine& da, const Posizione& p, int indice) const {
     if (p.forma == Forma::Parola || p.forma == Forma::Byte) {
-        std::span<uint8_t> sorgente = da.byte(byteA(p.offset, p.larghezza, p.passo).in(p.area), indice);
-        std::span<uint8_t> destinazione = byte(byteA(p.offset, p.larghezza, p.passo).in(p.area), indice);
+        std::span<uint8_t> sorgente =
+            da.byte(byteA(p.offset, p.larghezza, p.passo).in(p.area), indice);
+        std::span<uint8_t> destinazione =
+            byte(byteA(p.offset, p.larghezza, p.passo).in(p.area), indice);
         std::copy(sorgente.begin(), sorgente.end(), destinazione.begin());
         return;
     }

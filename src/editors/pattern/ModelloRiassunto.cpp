@@ -22,8 +22,8 @@ ModelloRiassunto::ModelloRiassunto(std::span<uint8_t> blocco, int numeroVoci, Tr
                                    TestiRiassunto testi, UserChannel& canale,
                                    std::function<void()> segnaModificato, ConfigRiassunto config)
     : ModelloRiassunto(Immagine(Pannello{}).conBlocco(Area::Principale, blocco), numeroVoci,
-                       std::move(tracciato), std::move(testi), canale,
-                       std::move(segnaModificato), config) {}
+                       std::move(tracciato), std::move(testi), canale, std::move(segnaModificato),
+                       config) {}
 
 std::vector<std::string> ModelloRiassunto::righe() const {
     std::vector<std::string> r;
@@ -44,8 +44,9 @@ bool ModelloRiassunto::programma(int riga) {
 
 bool ModelloRiassunto::ripristina(int riga) {
     if (!rigaValida(riga))
-        return rifiuta(testi_.nessunaSelezioneRipristino.empty() ? testi_.nessunaSelezione
-                                                                  : testi_.nessunaSelezioneRipristino);
+        return rifiuta(testi_.nessunaSelezioneRipristino.empty()
+                           ? testi_.nessunaSelezione
+                           : testi_.nessunaSelezioneRipristino);
     if (segnaModificato_) segnaModificato_();
     ripristinaVoce(riga);
     return true;

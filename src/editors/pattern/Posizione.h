@@ -36,10 +36,10 @@ enum class Ordine : uint8_t { LittleEndian, BigEndian };
 
 // How the field's bits are laid out.
 enum class Forma : uint8_t {
-    Parola,  // a number of 1, 2 or 4 bytes, optionally a bit field of it (`maschera`)
-    Byte,    // `larghezza` bytes taken as they are (texts, digit strings, addresses)
-    Nibble,  // four-bit element `elemento` of a table at `offset`: low nibble of byte k / 2 for
-             // even k, high nibble for odd k
+    Parola,      // a number of 1, 2 or 4 bytes, optionally a bit field of it (`maschera`)
+    Byte,        // `larghezza` bytes taken as they are (texts, digit strings, addresses)
+    Nibble,      // four-bit element `elemento` of a table at `offset`: low nibble of byte k / 2 for
+                 // even k, high nibble for odd k
     BitTabella,  // bit `elemento` of a bit table at `offset`: bit k % 8 of byte k / 8
 };
 
@@ -49,9 +49,9 @@ struct Posizione {
     Ordine ordine = Ordine::LittleEndian;
     uint32_t offset = 0;
     uint32_t larghezza = 1;  // bytes (Parola, Byte)
-    uint32_t passo = 0;      // bytes per item (Parola, Byte); elements per item (Nibble, BitTabella)
-    uint32_t maschera = 0;   // Parola: the bits of the word that hold the value, 0 = all of them
-    uint32_t elemento = 0;   // Nibble, BitTabella: the element of item 0
+    uint32_t passo = 0;     // bytes per item (Parola, Byte); elements per item (Nibble, BitTabella)
+    uint32_t maschera = 0;  // Parola: the bits of the word that hold the value, 0 = all of them
+    uint32_t elemento = 0;  // Nibble, BitTabella: the element of item 0
 
     // Modifiers, to write a declaration in one line: at(429, 20).in(Area::Comunicatore).
     Posizione in(Area a) const {

@@ -53,8 +53,10 @@ class Riferimento : public TipoNumerico {
         auto n = numeroOEsadecimale(t);
         int64_t massimo = formato_ == FormatoRiferimento::UsciteEspansione ? 0xFF : 0xFFFF;
         if (!n || *n < 0 || *n > massimo)
-            return valoreNonValido(t, "Indicare il riferimento come numero (0 = assente, 0x... "
-                                      "esadecimale), al massimo " + std::to_string(massimo));
+            return valoreNonValido(t,
+                                   "Indicare il riferimento come numero (0 = assente, 0x... "
+                                   "esadecimale), al massimo " +
+                                       std::to_string(massimo));
         v.numero = *n;
         return v;
     }
@@ -122,7 +124,8 @@ class Scelta : public TipoNumerico {
         Valore v;
         if (s_.daTesto) {
             auto n = s_.daTesto(t, c);
-            if (!n) return valoreNonValido(t, "Valore non riconosciuto: \"" + std::string(t) + "\"");
+            if (!n)
+                return valoreNonValido(t, "Valore non riconosciuto: \"" + std::string(t) + "\"");
             v.numero = *n;
             return v;
         }

@@ -221,8 +221,8 @@ class IndirizzoIp : public TipoTestuale {
     Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
         const uint8_t* b = img.byte(p, i).data();
         Valore v;
-        v.testo = testoIndirizzo(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 |
-                                 uint32_t(b[2]) << 8 | b[3]);
+        v.testo = testoIndirizzo(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 |
+                                 b[3]);
         return v;
     }
     void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,

@@ -210,7 +210,7 @@ void RiassuntoCodici::copiato(int da, int a) {
 std::unique_ptr<ModelloCodice> apriCodice(DocumentoTalven& doc, int numero,
                                           std::function<void()> segnaModificato) {
     return apriModello<ModelloCodice>(definizioneCodice(pannelloDi(doc), numero), Immagine(doc),
-                                       numero - 1, std::move(segnaModificato));
+                                      numero - 1, std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoCodici> apriRiassuntoCodici(DocumentoTalven& doc, UserChannel& canale,

@@ -222,7 +222,7 @@ std::string RiassuntoGruppiAutomatici::riga(int n) const {
 std::unique_ptr<ModelloGruppo> apriGruppo(DocumentoTalven& doc, int k,
                                           std::function<void()> segnaModificato) {
     return apriModello<ModelloGruppo>(definizioneGruppo(pannelloDi(doc), k), Immagine(doc), k,
-                                       std::move(segnaModificato));
+                                      std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoGruppi> apriRiassuntoGruppi(DocumentoTalven& doc, UserChannel& canale,
@@ -233,7 +233,7 @@ std::unique_ptr<RiassuntoGruppi> apriRiassuntoGruppi(DocumentoTalven& doc, UserC
 std::unique_ptr<ModelloEditore> apriGruppiAutomatici(DocumentoTalven& doc, int n,
                                                      std::function<void()> segnaModificato) {
     return apriModello(definizioneGruppiAutomatici(pannelloDi(doc), n), Immagine(doc), n - 1,
-                        std::move(segnaModificato));
+                       std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoGruppiAutomatici> apriRiassuntoGruppiAutomatici(

@@ -145,13 +145,13 @@ std::string RiassuntoRonda::riga(int k) const {
 std::unique_ptr<ModelloEditore> apriRondaDaCodice(DocumentoTalven& doc, int k,
                                                   std::function<void()> segnaModificato) {
     return apriModello(definizioneRondaDaCodice(pannelloDi(doc), k), Immagine(doc), k - 1,
-                        std::move(segnaModificato));
+                       std::move(segnaModificato));
 }
 
 std::unique_ptr<ModelloEditore> apriRondaDaInput(DocumentoTalven& doc, int k,
                                                  std::function<void()> segnaModificato) {
     return apriModello(definizioneRondaDaInput(pannelloDi(doc), k), Immagine(doc), k - 1,
-                        std::move(segnaModificato));
+                       std::move(segnaModificato));
 }
 
 std::unique_ptr<RiassuntoRonda> apriRiassuntoRonda(RiassuntoRonda::Tipo tipo, DocumentoTalven& doc,

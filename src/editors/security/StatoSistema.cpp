@@ -132,9 +132,9 @@ DefEditore definizioneStatoSistema() {
         }).solo(Korval));
     int k = 0;
     for (const Presenza& d : kPresenze) {
-        DefCampo f = elencoCalcolato(d.chiave, d.etichetta, d.idEtichetta, [&d](const Immagine& img, int) {
-            return righePresenza(d, img);
-        });
+        DefCampo f =
+            elencoCalcolato(d.chiave, d.etichetta, d.idEtichetta,
+                            [&d](const Immagine& img, int) { return righePresenza(d, img); });
         if (!d.vestra) f.pannelli = Korval;
         inRiquadro(e.campi, d.etichetta, {std::move(f)});
         e.riquadri.push_back({d.etichetta, d.idEtichetta, "", k % 3});

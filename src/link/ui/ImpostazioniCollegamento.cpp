@@ -1,6 +1,5 @@
 #include "link/ui/ImpostazioniCollegamento.h"
 
-
 namespace talven {
 
 ValoriSelezionePorta valoriDaImpostazioni(const Impostazioni& imp) {

@@ -1,9 +1,9 @@
 #include "editors/security/ui/RigheScelta.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 
 #include "app/ui/PulsantiDialogo.h"
-#include <QHBoxLayout>
 
 namespace talven::editors {
 
