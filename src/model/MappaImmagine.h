@@ -298,4 +298,14 @@ inline constexpr size_t kSettoriUomoPresente = 123440;        // u32
 inline constexpr size_t kComandoPorta = 123444;               // 256 × u8
 }  // namespace vestra
 
+// ---- The communicator block (bytes 0..468 hold their numbers big-endian)
+// -------------------------
+namespace comunicatore {
+inline constexpr int kQuantiNumeri = 20;
+inline constexpr size_t kNumeri = 0;        // 20 × 10 bytes
+inline constexpr size_t kProtocolli = 200;  // nibble table, one per number
+inline constexpr size_t kMotivi = 210;      // nibble table (event classes), one per number
+inline constexpr size_t kSettori = 326;     // 20 × u32: the groups of each number
+}  // namespace comunicatore
+
 }  // namespace talven

@@ -8,6 +8,7 @@
 
 #include "model/DocumentoTalven.h"
 #include "model/LimitiPeriferiche.h"
+#include "model/MappaImmagine.h"
 #include "reports/Listati.h"
 #include "text/Cp1252.h"
 #include "text/Gruppi.h"
@@ -92,8 +93,10 @@ std::string testoCodice(const std::array<const char*, N>& testi, uint32_t codice
 // The communicator block (big-endian): the twenty numbers, the packed protocol and event-class
 // tables, and the group set of each number.
 namespace com {
-constexpr size_t kNumeri = 0, kProtocolli = 200, kTipiEvento = 210, kGruppiNumeri = 326;
-constexpr int kQuantiNumeri = 20;
+using comunicatore::kNumeri;
+using comunicatore::kProtocolli;
+using comunicatore::kQuantiNumeri;
+constexpr size_t kTipiEvento = comunicatore::kMotivi, kGruppiNumeri = comunicatore::kSettori;
 }  // namespace com
 
 // The column arrays of an output expansion, element n - 1 for output n.

@@ -7,6 +7,7 @@
 #include "editors/security/AbbinamentoNumeri.h"
 #include "editors/security/Volume.h"
 #include "model/DocumentoTalven.h"
+#include "model/MappaImmagine.h"
 #include "text/Cp1252.h"
 
 namespace talven::editors {
@@ -50,11 +51,11 @@ const std::array<VoceLista, 9> kMotiviChiamata{{
 namespace {
 
 // The communicator block. Bytes 0..468 hold their numbers big-endian.
-constexpr uint32_t kNumeri = 0;        // 20 × 10 bytes
-constexpr uint32_t kProtocolli = 200;  // nibble table, one per number
-constexpr uint32_t kMotivi = 210;      // nibble table, one per number
-constexpr uint32_t kTestoBase = 220;   // 48 characters
-constexpr uint32_t kContactId = 268;   // four bytes, one digit each
+using comunicatore::kMotivi;
+using comunicatore::kNumeri;
+using comunicatore::kProtocolli;
+constexpr uint32_t kTestoBase = 220;  // 48 characters
+constexpr uint32_t kContactId = 268;  // four bytes, one digit each
 constexpr uint32_t kNumeroChiamate = 272;
 constexpr uint32_t kTempoTrasmissione = 273;
 constexpr uint32_t kTentativi = 274;
@@ -75,7 +76,7 @@ constexpr uint32_t kVolume = 311;
 constexpr uint32_t kNumeriSms = 312;
 constexpr uint32_t kNumeroCredito = 315;  // 10 bytes, a telephone number
 constexpr uint32_t kOpzioniB = 325;
-constexpr uint32_t kSettori = 326;  // 20 × u32, big-endian
+using comunicatore::kSettori;  // big-endian
 constexpr uint32_t kNumeriDati = 406;
 constexpr uint32_t kLingua = 409;
 constexpr uint32_t kAttesaRisposta = 410;
