@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MappaPorte.h"
+#include "app/Preferenze.h"
 #include "common/AtomicFile.h"
 #include "common/Bytes.h"
 
@@ -114,11 +115,13 @@ std::string percorsoFileAssegnazioniPorte() {
 void caricaImpostazioniProgramma() {
     impostazioni() = caricaImpostazioni(percorsoFileImpostazioni());
     caricaAssegnazioniPorte(percorsoFileAssegnazioniPorte());
+    preferenze() = caricaPreferenze(percorsoFilePreferenze());
 }
 
 bool salvaImpostazioniProgramma() {
     const bool salvate = salvaImpostazioni(impostazioni(), percorsoFileImpostazioni());
-    return salvaAssegnazioniPorte(percorsoFileAssegnazioniPorte()) && salvate;
+    const bool preferenzeSalvate = salvaPreferenze(preferenze(), percorsoFilePreferenze());
+    return salvaAssegnazioniPorte(percorsoFileAssegnazioniPorte()) && salvate && preferenzeSalvate;
 }
 
 }  // namespace talven

@@ -40,8 +40,8 @@ Impostazioni caricaImpostazioni(const std::string& percorso);
 // when the folder or the file could not be written; the previous file then stays as it was.
 bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& percorso);
 
-// Start-up and exit: the process-wide settings and port assignments from and to their files at
-// their usual place.
+// Start-up and exit: the process-wide settings, port assignments and preferences from and to
+// their files at their usual place.
 void caricaImpostazioniProgramma();
 bool salvaImpostazioniProgramma();
 

@@ -58,7 +58,8 @@ void sincronizzaCartella(const std::string& cartella) {
 
 }  // namespace
 
-bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& dati) {
+bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& dati,
+                       Accesso accesso) {
     std::string bersaglio;
     if (!seguiCollegamenti(percorso, bersaglio)) return false;
     struct stat st;
@@ -83,6 +84,7 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
         ::umask(maschera);
         modo = 0666 & ~maschera;
     }
+    if (accesso == Accesso::SoloProprietario) modo = S_IRUSR | S_IWUSR;
     ok = ::fchmod(fd, modo) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), bersaglio.c_str()) == 0;

@@ -15,8 +15,12 @@ namespace talven {
 // True when every byte reached the disk and the target now holds exactly `dati`. A symbolic link
 // is followed: the file it names is replaced, and the link stays. A target that exists and is not
 // a regular file (a device, a pipe, a socket, a folder) is refused and left alone. The new file
-// keeps the permissions and, where the system allows, the owner of the file it replaces.
-bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& dati);
+// keeps the permissions and, where the system allows, the owner of the file it replaces; a private
+// file (settings with a password, the installation register's exports) is readable and writable
+// by its owner only from the moment it appears under its name.
+enum class Accesso { ComeEra, SoloProprietario };
+bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& dati,
+                       Accesso accesso = Accesso::ComeEra);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool leggiFile(const std::string& percorso, std::vector<uint8_t>& dati);
