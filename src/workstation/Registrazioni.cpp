@@ -3,6 +3,7 @@
 #include "editors/automation/ui/RegistraEditoriDomotica.h"
 #include "editors/network/ui/DialoghiRete.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "editors/ui/ApriVoce.h"
 #include "events/ui/DialogLetturaEventi.h"
 #include "link/ui/ComandiCollegamento.h"
 #include "reports/ui/ComandiStampe.h"
@@ -16,6 +17,7 @@ void registraFinestre() {
     editors::registraEditoriSicurezza();
     editors::registraEditoriRete();
     editors::registraEditoriDomotica();
+    editors::registraApriVoce();
     registraComandiCollegamento();
     registraComandiTrasferimento();
     registraComandiLetturaEventi();

@@ -33,9 +33,11 @@
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDialogSetupTalven.h"
+#include "app/ui/CMainView.h"
 #include "app/ui/Comandi.h"
 #include "app/ui/DialoghiCodiceFile.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/NomeModifica.h"
 #include "app/ui/PulsantiDialogo.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
@@ -217,6 +219,16 @@ Documento* CMainFrame::documentoAttivo() const {
     return f ? f->documento() : nullptr;
 }
 
+CMainView* CMainFrame::vistaAttiva() const {
+    CChildFrame* f = finestraAttiva();
+    if (!f) return nullptr;
+    // The pane that has the focus, in a window split into panes; the first one otherwise.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto* v = qobject_cast<CMainView*>(w)) return f->isAncestorOf(v) ? v : nullptr;
+    }
+    return qobject_cast<CMainView*>(f->vista());
+}
+
 CChildFrame* CMainFrame::finestraAttiva() const {
     if (auto* f = qobject_cast<CChildFrame*>(area_->activeSubWindow())) return f;
     // Offscreen or while the frame is inactive the area reports no active window: take the last.
@@ -266,6 +278,7 @@ void CMainFrame::costruisciMenu() {
     QMenuBar* barra = menuBar();
     barra->clear();
     const std::pair<Popup, const char*> popups[] = {{Popup::File, kPopupFile},
+                                                    {Popup::Modifica, kPopupModifica},
                                                     {Popup::Comunicazione, kPopupComunicazione},
                                                     {Popup::Visualizza, kPopupVisualizza},
                                                     {Popup::Finestra, kPopupFinestra},
@@ -348,6 +361,7 @@ void CMainFrame::aggiornaComandi() {
         azioni_[id]->setEnabled(comandoApplicazione(id) != nullptr);
     const int modo = impostazioni().modoCollegamento;
     azioni_[IdComando::ConnessioneModem]->setChecked(modo == 1 || modo == 2);
+    aggiornaStoria(d);
 
     for (int i = 0; i < kMaxRecenti; ++i) {
         QAction* a = azioniRecenti_[i];
@@ -362,6 +376,25 @@ void CMainFrame::aggiornaComandi() {
         }
         a->setEnabled(true);
     }
+}
+
+// "Annulla: <step>" and "Ripeti: <step>" name what they will do.
+void CMainFrame::aggiornaStoria(Documento* d) {
+    auto voce = [this](int id, bool attiva, const char* prefisso, const QString& nome) {
+        QAction* a = azioni_[id];
+        a->setEnabled(attiva);
+        QString testo;
+        for (const Comando& c : kComandi)
+            if (c.id == id) testo = QString(c.didascalia).section('\t', 0, 0);
+        if (attiva && !nome.isEmpty())
+            testo = QString::fromUtf8(prefisso) + QString(nome).replace('&', "&&");
+        a->setText(testo);
+    };
+    voce(IdComandoApp::Annulla, d && d->annullabile(), testi::kAnnullaPasso,
+         d ? d->daAnnullare() : QString());
+    voce(IdComandoApp::Ripeti, d && d->ripetibile(), testi::kRipetiPasso,
+         d ? d->daRipetere() : QString());
+    azioni_[IdComandoApp::Cerca]->setEnabled(d && indiceTipo(d) == 0);
 }
 
 void CMainFrame::eseguiComando(int id) {
@@ -422,8 +455,19 @@ void CMainFrame::eseguiComando(int id) {
             dlg.exec();
             break;
         }
+        case IdComandoApp::Annulla:
+            if (d) d->annulla();
+            break;
+        case IdComandoApp::Ripeti:
+            if (d) d->ripeti();
+            break;
+        case IdComandoApp::Cerca:
+            if (CMainView* v = vistaAttiva()) v->cerca();
+            break;
         default:
             if (d && f && d->comandoDisponibile(id)) {
+                // A reading into the document is a step named after its command.
+                NomeModifica nome(azioni_[id]->text().remove('&'));
                 d->eseguiComando(id, f->vista());
             } else if (auto* c = comandoApplicazione(id)) {
                 (*c)(this);
@@ -509,6 +553,7 @@ QMdiSubWindow* CMainFrame::apriFinestra(Documento* documento) {
     connect(f, &CChildFrame::chiusuraRichiesta, this, &CMainFrame::chiusuraFinestra);
     connect(f, &QObject::destroyed, this, [this, documento] { finestraChiusa(documento); });
     connect(documento, &Documento::modificatoCambiato, this, [this] { aggiornaComandi(); });
+    connect(documento, &Documento::storiaCambiata, this, [this] { aggiornaComandi(); });
     area_->addSubWindow(f);
     aprendo_ = true;
     f->mostraNellArea(finestreIngrandite_);

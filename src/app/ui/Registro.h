@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/RichiestaScelta.h"
 
@@ -143,6 +144,13 @@ using Sceglitore =
     std::function<std::optional<uint32_t>(QWidget* genitore, const RichiestaScelta& r)>;
 void registraScelta(const std::string& tipo, Sceglitore sceglitore);
 const Sceglitore* sceltaRegistrata(const std::string& tipo);
+
+// The editor of one item of a named section (editors/Sezioni.h), as a search result opens it:
+// the section's name and the item's numbers. The editors' ui library registers it.
+using ApriVoce = std::function<void(QWidget* finestra, DocumentoKv& documento,
+                                    const std::string& sezione, const std::vector<int>& voce)>;
+void registraApriVoce(ApriVoce apri);
+const ApriVoce* apriVoceRegistrato();
 
 // Look-up, for the main view and the main frame; nullptr when nothing is registered.
 const ApriEditore* editoreRegistrato(int idPulsante);

@@ -35,6 +35,9 @@ inline constexpr const char* kPaneScorrimento = "BS";
 inline constexpr const char* kPronto = "Pronto - Ready";
 inline constexpr const char* kTitoloBarraStrumenti = "Barra degli strumenti";
 inline constexpr const char* kTitoloProcedure = "Procedure";
+// The "Modifica" menu's undo and redo items before the name of their step.
+inline constexpr const char* kAnnullaPasso = "&Annulla: ";
+inline constexpr const char* kRipetiPasso = "&Ripeti: ";
 
 // Setup Talven.
 inline constexpr const char* kSetupTitolo = "Setup Talven";  // 505

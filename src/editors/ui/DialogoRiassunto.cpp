@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/ui/CampoSolaLettura.h"
+#include "app/ui/NomeModifica.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/ui/Controlli.h"
 
@@ -127,7 +128,16 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
         auto* b = new QPushButton(testo, riquadro);
         b->setObjectName(d.italiano);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, azione, k] { (this->*azione)(k); });
+        connect(b, &QPushButton::clicked, this, [this, azione, k, b] {
+            // Undone as "Annulla: <title> - <button> <row>" (the row's number, for one row).
+            QString nome = windowTitle() + " - " + b->text().simplified();
+            QTreeWidgetItem* riga = elenchi_[size_t(k)]->lista->currentItem();
+            if (riga &&
+                (azione == &DialogoRiassunto::ripristina || azione == &DialogoRiassunto::copia))
+                nome += " " + riga->text(0);
+            NomeModifica n(nome);
+            (this->*azione)(k);
+        });
         pulsanti->addWidget(b);
     };
     aggiungi(cfg.programma, &DialogoRiassunto::programma);
