@@ -324,6 +324,36 @@ void CMainFrame::elencaFinestre(QMenu* menu) {
     }
 }
 
+void CMainFrame::numeraFinestre(Documento* documento) {
+    const auto lista = finestre(documento);
+    int n = 0;
+    for (CChildFrame* f : lista) f->numera(lista.size() > 1 ? ++n : 0);
+}
+
+void CMainFrame::sovrapponi() {
+    // In the order they were last active, so the active window ends on top.
+    const auto lista = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QSize spazio = area_->viewport()->size();
+    int k = 0;
+    for (QMdiSubWindow* w : lista) {
+        if (w->isMinimized()) continue;
+        if (w->isMaximized()) w->showNormal();
+        // One title bar further down and right for each window, back to the corner when the
+        // next one would leave too little room.
+        const int passo = w->size().height() - w->widget()->size().height();
+        QPoint dove(k * passo, k * passo);
+        if (k > 0 && (dove.x() + 200 > spazio.width() || dove.y() + 150 > spazio.height())) {
+            k = 0;
+            dove = {0, 0};
+        }
+        auto* f = qobject_cast<CChildFrame*>(w);
+        const QSize forma = f ? f->dimensioneForma() : w->size();
+        w->setGeometry(QRect(dove, forma.boundedTo(spazio - QSize(dove.x(), dove.y()))));
+        w->raise();
+        ++k;
+    }
+}
+
 void CMainFrame::ricordaIngrandite(bool ingrandite) {
     if (ingrandite == finestreIngrandite_) return;
     finestreIngrandite_ = ingrandite;
@@ -437,7 +467,7 @@ void CMainFrame::eseguiComando(int id) {
             comandoNuovaFinestra();
             break;
         case IdComandoApp::Sovrapponi:
-            area_->cascadeSubWindows();
+            sovrapponi();
             break;
         case IdComandoApp::Affianca:
             area_->tileSubWindows();
@@ -551,10 +581,14 @@ QMdiSubWindow* CMainFrame::apriFinestra(Documento* documento) {
     }
     auto* f = new CChildFrame(documento);
     connect(f, &CChildFrame::chiusuraRichiesta, this, &CMainFrame::chiusuraFinestra);
-    connect(f, &QObject::destroyed, this, [this, documento] { finestraChiusa(documento); });
+    connect(f, &QObject::destroyed, this, [this, documento] {
+        numeraFinestre(documento);
+        finestraChiusa(documento);
+    });
     connect(documento, &Documento::modificatoCambiato, this, [this] { aggiornaComandi(); });
     connect(documento, &Documento::storiaCambiata, this, [this] { aggiornaComandi(); });
     area_->addSubWindow(f);
+    numeraFinestre(documento);
     aprendo_ = true;
     f->mostraNellArea(finestreIngrandite_);
     area_->setActiveSubWindow(f);

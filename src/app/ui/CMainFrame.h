@@ -87,6 +87,10 @@ class CMainFrame : public QMainWindow {
     bool chiediSalvataggio(Documento* documento);
     void aggiungiRecente(const QString& percorso);
     void elencaFinestre(QMenu* menu);
+    // Numbers the windows of a document with more than one (":1", ":2").
+    void numeraFinestre(Documento* documento);
+    // "Sovrapponi": each window at its form's size where the area allows, one title bar further.
+    void sovrapponi();
     void ricordaIngrandite(bool ingrandite);
     void salvaRecenti();
     int indiceTipo(const Documento* documento) const;

@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -23,6 +26,7 @@
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/NomeModifica.h"
 #include "app/ui/Registro.h"
+#include "app/ui/RicercaVista.h"
 #include "app/ui/TipiDocumento.h"
 #include "editors/security/ui/DialoghiCodici.h"
 #include "workstation/Registrazioni.h"
@@ -253,6 +257,56 @@ class StoriaModificheTest : public QObject {
         azione(*frame_, IdComandoApp::Annulla)->trigger();
         QCOMPARE(d->modello().numTerminali, uint16_t(0));
         QCOMPARE(static_cast<QLineEdit*>(vista()->controllo(1092))->text(), QString("0"));
+    }
+
+    // Two windows on one document: each shows every change made in the other (the view's own
+    // dialogs, an editor's OK, an undo) at once, and their titles tell them apart.
+    void dueFinestreSeguonoOgniModifica() {
+        DocumentoKv* d = nuovo();
+        CMainView* prima = vista();
+        azione(*frame_, IdComandoApp::NuovaFinestra)->trigger();
+        CMainView* seconda = vista();
+        QVERIFY(seconda != prima);
+        QCOMPARE(prima->window() == seconda->window(), true);
+        QStringList titoli;
+        for (QMdiSubWindow* w : frame_->area()->subWindowList()) titoli << w->windowTitle();
+        QCOMPARE(titoli, QStringList({"Orsa centrali setup1:1", "Orsa centrali setup1:2"}));
+        auto testo = [](CMainView* v, int id) {
+            return static_cast<QLineEdit*>(v->controllo(id))->text().trimmed();
+        };
+
+        Copione c;
+        c.poi([](QWidget* w) {
+            Copione::scrivi(w, "nome", "VILLA ROSSI");
+            Copione::ok(w);
+        });
+        prima->premi(1341);  // "Nome sistema" in the first window
+        QTRY_COMPARE(testo(seconda, 1000), QString("VILLA ROSSI"));
+
+        // An editor's OK in the second window: the first one's search finds the new name.
+        prima->ricerca()->campo()->setText("custode");
+        QCOMPARE(prima->ricerca()->risultati()->topLevelItemCount(), 0);
+        Copione e;
+        e.poi([](QWidget* w) {
+            digita(w, "nome", "Custode");
+            Copione::ok(w);
+        });
+        (*apriVoceRegistrato())(seconda, *d, "codes", {3});
+        QTRY_COMPARE(prima->ricerca()->risultati()->topLevelItemCount(), 1);
+
+        azione(*frame_, IdComandoApp::Annulla)->trigger();
+        QCOMPARE(prima->ricerca()->risultati()->topLevelItemCount(), 0);
+        azione(*frame_, IdComandoApp::Annulla)->trigger();
+        QCOMPARE(testo(prima, 1000), QString(80, '?'));
+        QCOMPARE(testo(seconda, 1000), QString(80, '?'));
+        for (QMdiSubWindow* w : frame_->area()->subWindowList())
+            QVERIFY(!w->windowTitle().endsWith("*"));
+
+        // One window left: its title is the document's alone.
+        frame_->finestraAttiva()->close();
+        QTRY_COMPARE(frame_->area()->subWindowList().size(), 1);
+        QTRY_COMPARE(frame_->area()->subWindowList().front()->windowTitle(),
+                     QString("Orsa centrali setup1"));
     }
 
     // With TALVEN_SCREENSHOTS set: the "Modifica" menu open on a named step.
