@@ -139,12 +139,17 @@ void RicercaVista::mostraLista(bool mostra) {
     riquadro_->setVisible(mostra);
 }
 
-// Under the field, over the rest of the form, as wide as the form allows.
+// Under the field, over the rest of the form, as wide as the form and as tall as its rows (as
+// the form allows).
 void RicercaVista::posiziona() {
     const QPoint sotto = mapTo(forma_, QPoint(0, height() + 2));
     const int margine = 8;
     const int larghezza = std::max(forma_->width() - 2 * margine, campo_->width());
-    const int altezza = std::max(forma_->height() - sotto.y() - margine, 120);
+    const int righe = std::max(lista_->topLevelItemCount(), 3);
+    const int rigaAltezza = std::max(lista_->sizeHintForRow(0), fontMetrics().height() + 2);
+    const int serve = lista_->header()->sizeHint().height() + righe * rigaAltezza +
+                      2 * lista_->frameWidth() + conteggio_->sizeHint().height() + 16;
+    const int altezza = std::max(std::min(forma_->height() - sotto.y() - margine, serve), 120);
     riquadro_->setGeometry(margine, sotto.y(), larghezza, altezza);
 }
 

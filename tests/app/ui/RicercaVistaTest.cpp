@@ -246,7 +246,7 @@ class RicercaVistaTest : public QObject {
     // With TALVEN_SCREENSHOTS set: the results under the field, and a button's tooltip.
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        frame_->resize(1500, 1000);
+        frame_->resize(1400, 940);
         frame_->finestraAttiva()->showMaximized();
         ricerca()->attiva();
         QTest::keyClicks(ricerca()->campo(), "garage");
@@ -255,6 +255,8 @@ class RicercaVistaTest : public QObject {
         QTest::keyClick(ricerca()->campo(), Qt::Key_Escape);
 
         auto* b = static_cast<QPushButton*>(vista()->controllo(IdPulsante::InputsIbra));
+        QEvent entra(QEvent::Enter);  // the status bar's text, as the pointer over it gives
+        QApplication::sendEvent(b, &entra);
         QToolTip::showText(b->mapToGlobal(QPoint(b->width() / 2, b->height())), b->toolTip(), b);
         QTest::qWait(300);
         const QRect r = frame_->frameGeometry();
