@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolTip>
@@ -259,11 +258,7 @@ class RicercaVistaTest : public QObject {
         QApplication::sendEvent(b, &entra);
         QToolTip::showText(b->mapToGlobal(QPoint(b->width() / 2, b->height())), b->toolTip(), b);
         QTest::qWait(300);
-        const QRect r = frame_->frameGeometry();
-        QPixmap p = QGuiApplication::platformName() == "xcb"
-                        ? frame_->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-                        : frame_->grab();
-        QVERIFY(p.save(test::cartellaSchermate() + "/suggerimento-pulsante.png"));
+        QVERIFY(test::fotografaSchermo(frame_.get(), "suggerimento-pulsante"));
     }
 };
 

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTreeWidget>
 #include <QtTest>
@@ -329,12 +328,7 @@ class StoriaModificheTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(modifica));
         QTest::qWait(200);
         // The frame and the menu open over it, as the screen shows them.
-        QPixmap p = QGuiApplication::platformName() == "xcb"
-                        ? frame_->screen()->grabWindow(
-                              0, frame_->frameGeometry().x(), frame_->frameGeometry().y(),
-                              frame_->frameGeometry().width(), frame_->frameGeometry().height())
-                        : frame_->grab();
-        QVERIFY(p.save(test::cartellaSchermate() + "/menu-modifica.png"));
+        QVERIFY(test::fotografaSchermo(frame_.get(), "menu-modifica"));
         modifica->hide();
     }
 };
