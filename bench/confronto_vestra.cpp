@@ -37,8 +37,8 @@ void cambiaCampi(DocumentoTalven& d, int n, uint32_t seme) {
         auto it = impronta.begin();
         std::advance(it, caso() % impronta.size());
         const auto& [dove, bits] = *it;
-        auto blocco = Immagine(d).conRecord(dove.first, m->immagine().record(dove.first))
-                          .blocco(dove.first);
+        auto blocco =
+            Immagine(d).conRecord(dove.first, m->immagine().record(dove.first)).blocco(dove.first);
         blocco[dove.second] ^= bits;
     }
 }
