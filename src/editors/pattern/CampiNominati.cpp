@@ -385,7 +385,16 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
             auto mb = s.apri(b, v, {});
             std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
             for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
-                if (ca[k].valore == cb[k].valore) continue;
+                if (ca[k].valore == cb[k].valore) {
+                    // A value shown alike may be stored otherwise (a user code shows only that
+                    // it is there): listed all the same, so that no change goes unseen.
+                    const DefCampo& c = ma->campo(ca[k].nome);
+                    if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
+                        r.campi.push_back({s.nome, testoVoce(v), ca[k].nome,
+                                           ca[k].didascalia + " " + kValoreMemorizzatoDiverso,
+                                           ca[k].valore, cb[k].valore});
+                    continue;
+                }
                 // A value of several lines (a computed list) differs line by line.
                 std::vector<std::string> la = righeDi(ca[k].valore), lb = righeDi(cb[k].valore);
                 for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {

@@ -1,0 +1,233 @@
+// "Invia alla centrale" with the preview, against talven-panel whose programming was changed at
+// its keypad: "Anteprima invio" lists those values by section, "Annulla" writes nothing,
+// "Salva lettura..." saves what was read, "Invia" writes and keeps the backup beside the
+// document; nothing different is said; with the preview off the backup is still kept.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "Automa.h"
+#include "EnvGuard.h"
+#include "ImpiantoCambiato.h"
+#include "PanelProcesso.h"
+#include "Paths.h"
+#include "RecordingChannel.h"
+#include "Schermate.h"
+#include "app/Impostazioni.h"
+#include "app/Preferenze.h"
+#include "app/ui/DocumentoKv.h"
+#include "editors/Sezioni.h"
+#include "model/FileKv.h"
+#include "transfer/BackupInvio.h"
+#include "transfer/ui/CDialogAnteprimaInvio.h"
+#include "transfer/ui/CDialogSceltaProgrammazioni.h"
+#include "transfer/ui/ComandiTrasferimento.h"
+#include "transfer/ui/TestiTrasferimentoUi.h"
+
+using namespace talven;
+using talven::test::Automa;
+using talven::test::PanelProcesso;
+
+namespace {
+
+constexpr const char* kCodice = "40271593";
+
+// What the preview showed: the heading, and each top-level line with its rows.
+struct Visto {
+    QString intestazione;
+    QStringList gruppi;
+    QList<QStringList> righe;  // item, caption, panel, document
+    bool elencoVisibile = false;
+};
+
+// Answers the section choice ("Programmazione centrale" only) and the preview: notes what it
+// shows, then `azione` presses one of its buttons.
+std::function<bool(QWidget*)> risposte(Visto& visto,
+                                       std::function<void(CDialogAnteprimaInvio&)> azione) {
+    return [&visto, azione](QWidget* w) {
+        if (auto* s = qobject_cast<CDialogSceltaProgrammazioni*>(w)) {
+            s->campoCodice()->setText(kCodice);
+            s->radioScelta()->setChecked(true);
+            s->controllo("Programmazione centrale")->setChecked(true);
+            s->accept();
+            return true;
+        }
+        auto* a = qobject_cast<CDialogAnteprimaInvio*>(w);
+        if (!a) return false;
+        visto.intestazione = a->intestazione()->text();
+        visto.elencoVisibile = a->elenco()->isVisibleTo(a);
+        for (int g = 0; g < a->elenco()->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* gruppo = a->elenco()->topLevelItem(g);
+            visto.gruppi << gruppo->text(0);
+            for (int r = 0; r < gruppo->childCount(); ++r) {
+                QTreeWidgetItem* riga = gruppo->child(r);
+                visto.righe << QStringList{riga->text(0), riga->text(1), riga->text(2).trimmed(),
+                                           riga->text(3).trimmed()};
+            }
+        }
+        azione(*a);
+        return true;
+    };
+}
+
+struct Aperto {
+    DocumentoKv kv;
+    QWidget vista;
+    explicit Aperto(const DocumentoTalven& doc, const QString& percorso) {
+        kv.nuovo();
+        kv.modello() = doc;
+        if (!percorso.isEmpty()) kv.impostaPercorso(percorso);
+    }
+};
+
+bool scritturaChiesta(const PanelProcesso& p) {
+    return p.diagnostica().find("richiesta di scrittura") != std::string::npos;
+}
+
+}  // namespace
+
+class AnteprimaInvioUiTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { ::setenv("TALVEN_LINK_TIME_SCALE", "0.05", 1); }
+    void init() {
+        preferenze() = Preferenze{};
+        dir_ = QString::fromStdString(test::cartellaTemporanea());
+    }
+
+    void elencaIValoriCambiatiEAnnullaNonScrive() {
+        test::Impianto i = test::impiantoCambiato(false);
+        PanelProcesso p({"--serial-pty", "--state", i.stato});
+        serialeSu(p);
+        Aperto d(*i.documento, dir_ + "/villa.kv");
+        Automa a;
+        Visto visto;
+        a.gestore =
+            risposte(visto, [](CDialogAnteprimaInvio& dlg) { dlg.pulsanteAnnulla()->click(); });
+        QVERIFY(!comandoInviaAllaCentrale(&d.vista, d.kv));
+        QCOMPARE(visto.intestazione,
+                 QString::fromUtf8("L'invio cambierebbe nella centrale 4 valori in 3 sezioni "
+                                   "(valore della centrale, poi valore del documento):"));
+        QCOMPARE(visto.gruppi.size(), 3);
+        QVERIFY2(
+            visto.gruppi[0].startsWith("Programmazione input") && visto.gruppi[0].endsWith(" - 1"),
+            qPrintable(visto.gruppi.join("|")));
+        QVERIFY2(visto.gruppi[1].contains("(codes) - 2"), qPrintable(visto.gruppi[1]));
+        QVERIFY2(visto.gruppi[2].contains("(timer-events) - 1"), qPrintable(visto.gruppi[2]));
+        QCOMPARE(visto.righe[0], QStringList({"5", "Ritardo di ingresso (Sec)", "45", "0"}));
+        QCOMPARE(visto.righe[1].mid(0, 3), QStringList({"3", "Nome utente", "Mario Rossi"}));
+        QCOMPARE(visto.righe[3].mid(0, 3),
+                 QStringList({"2", "Giorno", QString::fromUtf8("lunedì 07:30")}));
+        // Nothing was written, nothing reported, no backup.
+        QVERIFY2(a.messaggi.empty(), qPrintable(a.elenco()));
+        QVERIFY(!scritturaChiesta(p));
+        QVERIFY(backupEsistenti(dir_.toStdString(), "villa").empty());
+    }
+
+    void salvaLetturaPoiInviaEConservaLaCopia() {
+        test::Impianto i = test::impiantoCambiato(false);
+        PanelProcesso p({"--serial-pty", "--state", i.stato});
+        serialeSu(p);
+        Aperto d(*i.documento, dir_ + "/villa.kv");
+        Automa a;
+        Visto visto;
+        const QString letta = dir_ + "/letta.kv";
+        bool salvata = false;
+        a.gestore = risposte(visto, [&](CDialogAnteprimaInvio& dlg) {
+            salvata = dlg.salvaLettura(letta);
+            dlg.pulsanteInvia()->click();
+        });
+        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(salvata);
+        QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
+        QVERIFY(scritturaChiesta(p));
+        // What was read and the backup both hold what the panel had.
+        const auto copie = backupEsistenti(dir_.toStdString(), "villa");
+        QCOMPARE(int(copie.size()), 1);
+        for (const std::string& f : {letta.toStdString(), dir_.toStdString() + "/" + copie[0]}) {
+            auto doc = std::make_unique<DocumentoTalven>();
+            test::RecordingChannel c;
+            QVERIFY(apriDocumento(f, *doc, c));
+            QVERIFY(doc->progKorval == i.pannello->progKorval);
+        }
+    }
+
+    void nessunaDifferenzaLoDiceEInviaComunque() {
+        test::Impianto i = test::impiantoCambiato(false);
+        PanelProcesso p({"--serial-pty", "--state", i.stato});
+        serialeSu(p);
+        Aperto d(*i.pannello, dir_ + "/uguale.kv");
+        Automa a;
+        Visto visto;
+        a.gestore =
+            risposte(visto, [](CDialogAnteprimaInvio& dlg) { dlg.pulsanteInvia()->click(); });
+        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QCOMPARE(visto.intestazione, QString::fromUtf8(testi::kNessunaDifferenza));
+        QVERIFY(!visto.elencoVisibile);
+        QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
+    }
+
+    // With the preview off in "Setup Talven" no window comes between; the backup is kept all the
+    // same, for a document never saved in the program's own folder.
+    void senzaAnteprimaLaCopiaResta() {
+        test::EnvGuard dati("XDG_DATA_HOME", (dir_ + "/dati").toUtf8().constData());
+        preferenze().anteprimaInvio = false;
+        test::Impianto i = test::impiantoCambiato(false);
+        PanelProcesso p({"--serial-pty", "--state", i.stato});
+        serialeSu(p);
+        Aperto d(*i.documento, QString());
+        d.kv.impostaTitolo("Villa");
+        Automa a;
+        Visto visto;
+        a.gestore =
+            risposte(visto, [](CDialogAnteprimaInvio& dlg) { dlg.pulsanteAnnulla()->click(); });
+        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY(visto.intestazione.isEmpty());
+        QCOMPARE(int(backupEsistenti(cartellaBackupPredefinita(), "Villa").size()), 1);
+    }
+
+    // With TALVEN_SCREENSHOTS set, the preview of a write over what a customer changed at the
+    // keypad: codes renamed and changed, timers moved, an input delay, an output timer.
+    void schermate() {
+        if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        test::Impianto i = test::impiantoCambiato(false);
+        for (const test::Cambio& c : std::vector<test::Cambio>{
+                 {"codes", "12", "nome", "Giulia Bianchi"},
+                 {"codes", "12", "codice", "55117"},
+                 {"timer-events", "3", "orario", "venerdì 22:15"},
+                 {"timer-events", "4", "orario", "sabato 08:00"},
+                 {"output-timer-events", "1", "orario", "lunedì 06:45"},
+                 {"inputs", "9", "ritardoUscita", "30"}})
+            test::applicaCambio(*i.pannello, c);
+        AnteprimaInvio a;
+        a.tipoCentrale = kCentraleKorval;
+        a.letto = std::make_unique<DocumentoTalven>(*i.pannello);
+        a.letto->progKorval.scrivi8(15600, 0x5A);  // a byte of the panel area no editor declares
+        a.differenze = editors::confronta(*a.letto, *i.documento, editors::sezioni());
+        a.nonLetti = {Passo{Passo::Tipo::Periferica, {}, Periferica::Comunicatore, 1, 1}};
+        QWidget finestra;
+        CDialogAnteprimaInvio dlg(&finestra, a, dir_, "villa.centrale.kv");
+        QVERIFY(test::schermata(&dlg, "anteprima-invio"));
+        // Nothing different: the dialog says so and offers to write all the same.
+        AnteprimaInvio uguale;
+        uguale.tipoCentrale = kCentraleKorval;
+        uguale.letto = std::make_unique<DocumentoTalven>(*i.documento);
+        CDialogAnteprimaInvio vuoto(&finestra, uguale, dir_, "villa.centrale.kv");
+        QVERIFY(test::schermata(&vuoto, "anteprima-invio-nessuna-differenza"));
+    }
+
+  private:
+    static void serialeSu(const PanelProcesso& p) {
+        ::setenv("TALVEN_COM1", p.indirizzo().c_str(), 1);
+        impostazioni() = Impostazioni{};
+        impostazioni().portaSeriale = 1;
+        impostazioni().modoCollegamento = Seriale;
+    }
+    QString dir_;
+};
+
+QTEST_MAIN(AnteprimaInvioUiTest)
+#include "AnteprimaInvioUiTest.moc"
