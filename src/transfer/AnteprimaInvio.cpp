@@ -72,6 +72,21 @@ bool conIntervallo(const Passo& p) {
     return p.tipo == Passo::Tipo::Sezione && sezioneVestra(p.sezione).intervallo;
 }
 
+// The read, the comparison, the installer's look at the preview and the backup leave the line
+// silent longer than a panel on a serial line or behind a modem keeps a conversation open (a
+// network conversation stays until it is ended): there the write logs in again on the same
+// link, after ending the modem's conversation so that nothing is left half open.
+bool riprendiConversazione(Sessione& s, const std::string& codiceUtente) {
+    if (s.rete()) return true;
+    if (s.modem() && !s.fineModem()) return false;
+    // A serial panel is idle again, and sends its model byte, only after its own silence: the
+    // wait for that byte is given a few turns before the login waits for it once more.
+    if (s.seriale())
+        for (int giro = 0; giro < 4 && !s.identifyPanel(); ++giro)
+            if (s.canale().annullato() || !s.aperta()) return false;
+    return s.login(codiceUtente) == EsitoLogin::Accettato;
+}
+
 }  // namespace
 
 std::string descriviPasso(const Passo& p, bool vestra) {
@@ -172,6 +187,11 @@ EsitoInvio inviaConAnteprima(const DocumentoTalven& doc, const SceltaProgrammazi
             else if (!canale.domanda(kTitoloRichiestaConferma,
                                      sostituisci(msg::kBackupNonSalvato, errore)))
                 return DopoPreparazione::Rinuncia;
+        }
+        if (!riprendiConversazione(s, codiceUtente)) {
+            canale.messaggio(kTitoloImpossibileProseguire, msg::kRicollegamentoFallito,
+                             Icona::Errore);
+            return DopoPreparazione::Interrotta;
         }
         esito.scritturaIniziata = true;
         return DopoPreparazione::Scrivi;

@@ -8,6 +8,10 @@ inline constexpr const char* kTitoloAnteprima = "Anteprima invio";
 inline constexpr const char* kConfrontoNonLetto =
     "La lettura di quanto la centrale ha non è stata completata: nessuna programmazione è stata "
     "inviata alla centrale.";
+// The panel would not take the login again after the preview (its own message said why).
+inline constexpr const char* kRicollegamentoFallito =
+    "Dopo l'anteprima la centrale non ha accettato di nuovo il collegamento: nessuna "
+    "programmazione è stata inviata alla centrale.";
 // %1: the backup's path.
 inline constexpr const char* kBackupNonSalvato =
     "Impossibile salvare in %1 la copia di quanto la centrale ha. Inviare comunque la "

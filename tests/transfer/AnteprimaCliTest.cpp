@@ -17,7 +17,8 @@
 namespace talven::test {
 namespace {
 
-constexpr const char* kTempi = "TALVEN_LINK_TIME_SCALE=0.002";
+// The write logs in again after the preview: the panel must go idle within the scaled wait.
+constexpr const char* kTempi = "TALVEN_LINK_TIME_SCALE=0.05";
 
 size_t conta(const std::string& testo, const std::string& cercato) {
     size_t n = 0;

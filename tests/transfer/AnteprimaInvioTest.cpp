@@ -40,6 +40,12 @@ OpzioniInvio invio(std::optional<AnteprimaInvio>& vista, DecisioneAnteprima deci
     return o;
 }
 
+std::string elenco(const RecordingChannel& c) {
+    std::string r;
+    for (const auto& m : c.messaggi) r += m.titolo + ": " + m.testo + "\n";
+    return r;
+}
+
 bool scritturaChiesta(const Collegamento& c) {
     return c.pannello->diagnostica().find("richiesta di scrittura") != std::string::npos;
 }
@@ -71,10 +77,13 @@ TEST_P(Anteprima, ListsExactlyTheKeypadsChangesKeepsWhatThePanelHadThenWrites) {
             EXPECT_EQ(d.a.substr(0, 11), "Mario Rossi");
             EXPECT_EQ(d.b.substr(0, 4), "????");
         }
-        if (d.campo == "ritardoIngresso") EXPECT_EQ(d.a + "->" + d.b, "45->0");
+        if (d.campo == "ritardoIngresso") {
+            EXPECT_EQ(d.a + "->" + d.b, "45->0");
+        }
         // A code shows only that it is there: its change is marked, never its digits.
-        if (d.campo == "codice")
+        if (d.campo == "codice") {
             EXPECT_NE(d.didascalia.find(editors::kValoreMemorizzatoDiverso), std::string::npos);
+        }
     }
     EXPECT_EQ(trovati, attesi);
     EXPECT_TRUE(vista->differenze.byte.empty());
@@ -152,6 +161,7 @@ TEST_P(LineaCaduta, DuringThePreviewReadNothingIsWritten) {
     Impianto i = impiantoCambiato(false);
     Collegamento c = collega(GetParam(), "korval", {"--state", i.stato, "--drop-after", "5000"});
     ASSERT_TRUE(c.pronto);
+    c.opzioni.tempi.scala = 0.01;  // the silence after the drop is waited for
     std::optional<AnteprimaInvio> vista;
     RecordingChannel canale;
     OpzioniInvio o = invio(vista, DecisioneAnteprima::Invia);
@@ -171,13 +181,15 @@ TEST_P(LineaCaduta, DuringThePreviewReadNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Vettori, LineaCaduta, ::testing::Values(Vettore::Seriale, Vettore::Rete),
                          [](const auto& i) { return std::string(nomeVettore(i.param)); });
 
-// The preview read of the Korval image and the Volan channels takes 32961 answer bytes on the
-// serial line, the write of the image another 99: the line drops in the Volan write.
+// The read of the Korval image and the Volan channels takes 32961 answer bytes on the serial
+// line, the login again and the write of the image about 110 more, the Volan write 99: the
+// line drops in the Volan write.
 TEST(InvioInterrotto, SaysWhichSectionsReachedThePanelAndWhereTheBackupIs) {
     Impianto i = impiantoCambiato(false);
     Collegamento c =
-        collega(Vettore::Seriale, "korval", {"--state", i.stato, "--drop-after", "33110"});
+        collega(Vettore::Seriale, "korval", {"--state", i.stato, "--drop-after", "33120"});
     ASSERT_TRUE(c.pronto);
+    c.opzioni.tempi.scala = 0.01;  // the silence after the drop is waited for
     OpzioniInvio o;
     o.anteprima = false;
     o.destinazione = {cartellaTemporanea(), "impianto"};
@@ -185,7 +197,7 @@ TEST(InvioInterrotto, SaysWhichSectionsReachedThePanelAndWhereTheBackupIs) {
     EsitoInvio e = inviaConAnteprima(*i.documento, scelta("central,volan"), kCodice, canale,
                                      c.imp(), c.opzioni, o);
     EXPECT_FALSE(e.procedura.completata);
-    ASSERT_EQ(e.procedura.eseguiti.size(), 1u);
+    ASSERT_EQ(e.procedura.eseguiti.size(), 1u) << elenco(canale);
     EXPECT_EQ(e.procedura.eseguiti[0].tipo, Passo::Tipo::Korval);
     ASSERT_TRUE(e.procedura.interrotto);
     EXPECT_EQ(e.procedura.interrotto->tipo, Passo::Tipo::Volan);

@@ -36,6 +36,8 @@ Impianto impiantoCambiato(bool vestra) {
     i.documento = std::make_unique<DocumentoTalven>();
     i.documento->ripristina();
     i.documento->tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+    // The installer gave user 7 a code; the customer changed it at the keypad.
+    applicaCambio(*i.documento, {"codes", "7", "codice", "123456"});
     i.pannello = std::make_unique<DocumentoTalven>(*i.documento);
     for (const Cambio& c : kCambiTastiera) applicaCambio(*i.pannello, c);
     i.stato = cartellaTemporanea() + "/pannello.kv";
