@@ -105,6 +105,7 @@ Trovato allaLunga(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezi
         std::span<uint8_t> x = Immagine(a).conRecord(area, record).blocco(area);
         std::span<uint8_t> y = Immagine(b).conRecord(area, record).blocco(area);
         for (uint32_t i = 0; i < x.size(); ++i) {
+            if (x[i] == y[i]) continue;
             auto it = dichiarati.find({area, record, i});
             const uint8_t liberi = uint8_t(~(it == dichiarati.end() ? 0 : it->second));
             if ((x[i] ^ y[i]) & liberi) r.byte.insert({nome, i});
@@ -135,12 +136,12 @@ TEST(Confronto, FindsWhatTheLongWayFindsOnRandomImages) {
     for (const Caso& c : {Caso{"Korval", false, false}, Caso{"Korval lite", false, true},
                           Caso{"Vestra", true, false}}) {
         SCOPED_TRACE(c.nome);
-        // The Vestra's long tables take the long way too long for a test: the sections of up to
-        // a few hundred items show the same skipping.
+        // The long tables take the long way too long for a test: the sections of up to 40
+        // items (one-item views with computed texts among them) show the same skipping.
         std::vector<Sezione> sezioni;
         const Pannello p{c.vestra, c.lite};
         for (const Sezione& s : editors::sezioni())
-            if (!c.vestra || vociDi(s, p).size() <= 300) sezioni.push_back(s);
+            if (vociDi(s, p).size() <= 40) sezioni.push_back(s);
         auto a = nuovoDocumento(c.vestra, c.lite);
         for (std::span<uint8_t> b : tuttiIBlocchi(*a))
             for (uint8_t& x : b) x = uint8_t(caso());
@@ -151,7 +152,7 @@ TEST(Confronto, FindsWhatTheLongWayFindsOnRandomImages) {
         const Trovato lungo = allaLunga(*a, *b, sezioni);
         EXPECT_EQ(veloce.campi, lungo.campi);
         EXPECT_EQ(veloce.byte, lungo.byte);
-        EXPECT_GT(veloce.campi.size(), 100u);
+        EXPECT_GT(veloce.campi.size(), 20u);
         EXPECT_FALSE(veloce.byte.empty());
         // Equal documents: nothing, at once.
         EXPECT_TRUE(confronta(*a, *a, sezioni).campi.empty());

@@ -52,6 +52,9 @@ bool scritturaChiesta(const Collegamento& c) {
 
 class Anteprima : public ::testing::TestWithParam<std::tuple<Vettore, bool>> {
   protected:
+    void TearDown() override {
+        if (vettore() == Vettore::Gprs) fermaGprs();
+    }
     Vettore vettore() const { return std::get<0>(GetParam()); }
     bool vestra() const { return std::get<1>(GetParam()); }
     SceltaProgrammazioni sezioni() const { return sezioniCambiate(vestra()); }
@@ -149,6 +152,8 @@ TEST_P(Anteprima, AnnullaLeavesThePanelByteForByteAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Vettori, Anteprima,
                          ::testing::Values(std::tuple{Vettore::Seriale, false},
                                            std::tuple{Vettore::Rete, false},
+                                           std::tuple{Vettore::ModemGsm, false},
+                                           std::tuple{Vettore::Gprs, false},
                                            std::tuple{Vettore::Seriale, true}),
                          [](const auto& i) {
                              return std::string(nomeVettore(std::get<0>(i.param))) +

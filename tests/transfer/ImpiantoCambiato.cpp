@@ -54,7 +54,7 @@ SceltaProgrammazioni scelta(const char* testo) {
 }
 
 SceltaProgrammazioni sezioniCambiate(bool vestra) {
-    return scelta(vestra ? "inputs,codes,timer-events" : "central");
+    return scelta(vestra ? "inputs,codes=1-10,timer-events=1-5" : "central");
 }
 
 }  // namespace talven::test

@@ -3,7 +3,10 @@
 // "Salva lettura..." saves what was read, "Invia" writes and keeps the backup beside the
 // document; nothing different is said; with the preview off the backup is still kept.
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
