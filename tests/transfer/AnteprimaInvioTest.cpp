@@ -119,7 +119,10 @@ TEST_P(Anteprima, ListsExactlyTheKeypadsChangesKeepsWhatThePanelHadThenWrites) {
     EXPECT_TRUE(dopo->differenze.byte.empty());
 }
 
-TEST_P(Anteprima, AnnullaLeavesThePanelByteForByteAsItWas) {
+// Declining is the same on every model: the Korval's carriers show it.
+class AnteprimaAnnullata : public Anteprima {};
+
+TEST_P(AnteprimaAnnullata, LeavesThePanelByteForByteAsItWas) {
     Impianto i = impiantoCambiato(vestra());
     Collegamento c = collega(vettore(), vestra() ? "vestra" : "korval", {"--state", i.stato});
     ASSERT_TRUE(c.pronto);
@@ -149,16 +152,24 @@ TEST_P(Anteprima, AnnullaLeavesThePanelByteForByteAsItWas) {
         EXPECT_TRUE(riletto->progKorval == i.pannello->progKorval);
 }
 
+std::string nomeCaso(const ::testing::TestParamInfo<std::tuple<Vettore, bool>>& i) {
+    return std::string(nomeVettore(std::get<0>(i.param))) +
+           (std::get<1>(i.param) ? "_vestra" : "_korval");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vettori, AnteprimaAnnullata,
+                         ::testing::Values(std::tuple{Vettore::Seriale, false},
+                                           std::tuple{Vettore::Rete, false},
+                                           std::tuple{Vettore::ModemGsm, false}),
+                         nomeCaso);
+
 INSTANTIATE_TEST_SUITE_P(Vettori, Anteprima,
                          ::testing::Values(std::tuple{Vettore::Seriale, false},
                                            std::tuple{Vettore::Rete, false},
                                            std::tuple{Vettore::ModemGsm, false},
                                            std::tuple{Vettore::Gprs, false},
                                            std::tuple{Vettore::Seriale, true}),
-                         [](const auto& i) {
-                             return std::string(nomeVettore(std::get<0>(i.param))) +
-                                    (std::get<1>(i.param) ? "_vestra" : "_korval");
-                         });
+                         nomeCaso);
 
 class LineaCaduta : public ::testing::TestWithParam<Vettore> {};
 

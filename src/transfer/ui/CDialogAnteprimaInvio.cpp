@@ -88,7 +88,13 @@ CDialogAnteprimaInvio::CDialogAnteprimaInvio(QWidget* genitore, const AnteprimaI
     l->addWidget(nota_);
     l->addLayout(pulsanti);
     riempi();
-    resize(860, 520);
+    // A list wants room; a sentence alone does not.
+    if (elenco_->isHidden()) {
+        intestazione_->setMinimumWidth(480);
+        adjustSize();
+    } else {
+        resize(860, 520);
+    }
 }
 
 void CDialogAnteprimaInvio::riempi() {

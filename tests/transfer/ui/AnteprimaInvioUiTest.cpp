@@ -6,8 +6,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -197,18 +197,20 @@ class AnteprimaInvioUiTest : public QObject {
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         test::Impianto i = test::impiantoCambiato(false);
-        for (const test::Cambio& c : std::vector<test::Cambio>{
-                 {"codes", "12", "nome", "Giulia Bianchi"},
-                 {"codes", "12", "codice", "55117"},
-                 {"timer-events", "3", "orario", "venerdì 22:15"},
-                 {"timer-events", "4", "orario", "sabato 08:00"},
-                 {"output-timer-events", "1", "orario", "lunedì 06:45"},
-                 {"inputs", "9", "ritardoUscita", "30"}})
+        for (const test::Cambio& c :
+             std::vector<test::Cambio>{{"codes", "12", "nome", "Giulia Bianchi"},
+                                       {"codes", "12", "codice", "55117"},
+                                       {"timer-events", "3", "orario", "venerdì 22:15"},
+                                       {"timer-events", "4", "orario", "sabato 08:00"},
+                                       {"output-timer-events", "1", "orario", "lunedì 06:45"},
+                                       {"inputs", "9", "ritardoUscita", "30"}})
             test::applicaCambio(*i.pannello, c);
         AnteprimaInvio a;
         a.tipoCentrale = kCentraleKorval;
         a.letto = std::make_unique<DocumentoTalven>(*i.pannello);
-        a.letto->progKorval.scrivi8(15600, 0x5A);  // a byte of the panel area no editor declares
+        // Two bytes of the area the panel keeps for itself, which no editor declares.
+        a.letto->progKorval.scrivi8(16100, 0x5A);
+        a.letto->progKorval.scrivi8(16101, 0x01);
         a.differenze = editors::confronta(*a.letto, *i.documento, editors::sezioni());
         a.nonLetti = {Passo{Passo::Tipo::Periferica, {}, Periferica::Comunicatore, 1, 1}};
         QWidget finestra;
