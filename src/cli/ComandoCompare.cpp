@@ -5,15 +5,9 @@
 // version, a board not fitted) is named on standard error and not compared.
 
 #include <cstdio>
-#include <memory>
 
 #include "cli/AnteprimaCli.h"
-#include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
-#include "cli/OpzioniCollegamento.h"
-#include "cli/SezioniCli.h"
-#include "model/FileKv.h"
-#include "transfer/AnteprimaInvio.h"
 
 namespace talven::cli {
 namespace {
@@ -33,35 +27,15 @@ int confronta(const std::vector<std::string>& argomenti) {
                 kUsoCollegamento, kSintassiSezioni);
             return kOk;
         }
-    if (argomenti.empty() || argomenti[0].rfind("--", 0) == 0)
-        return erroreUso(kNome, "missing FILE.kv");
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
-    if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
-        return erroreUso(kNome, errore);
-    std::string sezioni;
-    bool json = false, progresso = false;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        if (resto[i] == "--sections" && i + 1 < resto.size())
-            sezioni = resto[++i];
-        else if (resto[i] == "--json")
-            json = true;
-        else if (resto[i] == "--progress")
-            progresso = true;
-        else
-            return erroreUso(kNome, "unknown argument " + resto[i]);
-    }
-    if (o.codice.empty()) return erroreUso(kNome, "missing --code");
-    std::string erroreSezioni;
-    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
-    if (!scelta) return erroreUso(kNome, erroreSezioni);
-
-    CanaleTrasferimento canale(progresso);
-    auto doc = std::make_unique<DocumentoTalven>();
-    doc->ripristina();
-    if (!apriDocumento(argomenti[0], *doc, canale)) return kProblema;
-
+    RichiestaInvio r;
+    bool json = false;
+    auto propria = [&](const std::vector<std::string>& a, size_t& k) {
+        if (a[k] != "--json") return false;
+        json = true;
+        return true;
+    };
+    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria)) return *uso;
+    CanaleTrasferimento canale(r.progresso);
     OpzioniInvio invio;
     invio.backup = false;
     // Shown, then never written: the conversation ends as after "Annulla".
@@ -69,12 +43,9 @@ int confronta(const std::vector<std::string>& argomenti) {
         stampaAnteprima(a, json);
         return DecisioneAnteprima::Annulla;
     };
-    preparaCollegamento(o, canale);
-    const EsitoInvio e =
-        inviaConAnteprima(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione, invio);
-    chiudiCollegamento(o);
-    if (!e.anteprimaMostrata) return kProblema;
-    return e.differenze > 0 ? kDiversi : kOk;
+    const auto e = eseguiRichiestaInvio(r, invio, canale);
+    if (!e || !e->anteprimaMostrata) return kProblema;
+    return e->differenze > 0 ? kDiversi : kOk;
 }
 
 TALVEN_CLI_COMMAND({kNome,

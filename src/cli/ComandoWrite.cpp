@@ -5,17 +5,12 @@
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 
 #include "cli/AnteprimaCli.h"
-#include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
-#include "cli/OpzioniCollegamento.h"
 #include "cli/SezioniCli.h"
 #include "editors/ConfrontoDocumenti.h"
-#include "model/FileKv.h"
-#include "transfer/AnteprimaInvio.h"
 
 namespace talven::cli {
 namespace {
@@ -54,48 +49,32 @@ int scrivi(const std::vector<std::string>& argomenti) {
                 kUsoCollegamento, kOpzioni, kSintassiSezioni);
             return kOk;
         }
-    if (argomenti.empty() || argomenti[0].rfind("--", 0) == 0)
-        return erroreUso(kNome, "missing FILE.kv");
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
-    if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
-        return erroreUso(kNome, errore);
-    std::string sezioni, cartellaBackup;
-    bool progresso = false, anteprima = false, si = false, senzaBackup = false;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        if (resto[i] == "--sections" && i + 1 < resto.size())
-            sezioni = resto[++i];
-        else if (resto[i] == "--backup" && i + 1 < resto.size())
-            cartellaBackup = resto[++i];
-        else if (resto[i] == "--no-backup")
+    RichiestaInvio r;
+    std::string cartellaBackup;
+    bool anteprima = false, si = false, senzaBackup = false;
+    auto propria = [&](const std::vector<std::string>& a, size_t& i) {
+        if (a[i] == "--backup" && i + 1 < a.size())
+            cartellaBackup = a[++i];
+        else if (a[i] == "--no-backup")
             senzaBackup = true;
-        else if (resto[i] == "--preview")
+        else if (a[i] == "--preview")
             anteprima = true;
-        else if (resto[i] == "--yes")
+        else if (a[i] == "--yes")
             si = true;
-        else if (resto[i] == "--progress")
-            progresso = true;
         else
-            return erroreUso(kNome, "unknown argument " + resto[i]);
-    }
-    if (o.codice.empty()) return erroreUso(kNome, "missing --code");
+            return false;
+        return true;
+    };
+    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria)) return *uso;
     if (senzaBackup && !cartellaBackup.empty())
         return erroreUso(kNome, "--backup and --no-backup exclude each other");
     if (si && !anteprima) return erroreUso(kNome, "--yes answers --preview");
-    std::string erroreSezioni;
-    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
-    if (!scelta) return erroreUso(kNome, erroreSezioni);
 
-    CanaleTrasferimento canale(progresso);
-    auto doc = std::make_unique<DocumentoTalven>();
-    doc->ripristina();
-    if (!apriDocumento(argomenti[0], *doc, canale)) return kFallito;
-
+    CanaleTrasferimento canale(r.progresso);
     OpzioniInvio invio;
     invio.anteprima = anteprima;
     invio.backup = !senzaBackup;
-    invio.destinazione = destinazioneBackup(argomenti[0]);
+    invio.destinazione = destinazioneBackup(r.file);
     if (!cartellaBackup.empty()) invio.destinazione.cartella = cartellaBackup;
     invio.decidi = [&](const AnteprimaInvio& a) {
         stampaAnteprima(a, false);
@@ -105,18 +84,16 @@ int scrivi(const std::vector<std::string>& argomenti) {
         if (si || confermaDalTerminale(nessuna)) return DecisioneAnteprima::Invia;
         return DecisioneAnteprima::Annulla;
     };
-    preparaCollegamento(o, canale);
-    const EsitoInvio e =
-        inviaConAnteprima(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione, invio);
-    chiudiCollegamento(o);
-    if (!e.backup.empty())
-        std::fprintf(stderr, "talven-cli: what the panel had is kept in %s\n", e.backup.c_str());
-    if (e.annullata) {
+    const auto e = eseguiRichiestaInvio(r, invio, canale);
+    if (!e) return kFallito;
+    if (!e->backup.empty())
+        std::fprintf(stderr, "talven-cli: what the panel had is kept in %s\n", e->backup.c_str());
+    if (e->annullata) {
         std::fprintf(stderr, "talven-cli: nothing written\n");
         return kFallito;
     }
-    if (!e.procedura.completata) return kFallito;
-    return statoUscita(e.procedura);
+    if (!e->procedura.completata) return kFallito;
+    return statoUscita(e->procedura);
 }
 
 TALVEN_CLI_COMMAND({kNome, std::string("write FILE.kv ") + kUsoCollegamento + kOpzioni, scrivi});

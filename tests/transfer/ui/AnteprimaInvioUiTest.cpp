@@ -76,15 +76,35 @@ std::function<bool(QWidget*)> risposte(Visto& visto,
     };
 }
 
-struct Aperto {
+// The panel changed at its keypad on COM1, the document (or the panel's own programming) open
+// over it at `percorso`, and the preview answered by `azione`.
+struct Banco {
+    test::Impianto impianto = test::impiantoCambiato(false);
+    PanelProcesso pannello{{"--serial-pty", "--state", impianto.stato}};
     DocumentoKv kv;
     QWidget vista;
-    explicit Aperto(const DocumentoTalven& doc, const QString& percorso) {
+    Automa automa;
+    Visto visto;
+    Banco(bool documentoComeIlPannello, const QString& percorso,
+          std::function<void(CDialogAnteprimaInvio&)> azione) {
+        ::setenv("TALVEN_COM1", pannello.indirizzo().c_str(), 1);
+        impostazioni() = Impostazioni{};
+        impostazioni().portaSeriale = 1;
+        impostazioni().modoCollegamento = Seriale;
         kv.nuovo();
-        kv.modello() = doc;
+        kv.modello() = documentoComeIlPannello ? *impianto.pannello : *impianto.documento;
         if (!percorso.isEmpty()) kv.impostaPercorso(percorso);
+        automa.gestore = risposte(visto, std::move(azione));
     }
+    bool invia() { return comandoInviaAllaCentrale(&vista, kv); }
 };
+
+void annulla(CDialogAnteprimaInvio& d) {
+    d.pulsanteAnnulla()->click();
+}
+void invia(CDialogAnteprimaInvio& d) {
+    d.pulsanteInvia()->click();
+}
 
 bool scritturaChiesta(const PanelProcesso& p) {
     return p.diagnostica().find("richiesta di scrittura") != std::string::npos;
@@ -102,15 +122,9 @@ class AnteprimaInvioUiTest : public QObject {
     }
 
     void elencaIValoriCambiatiEAnnullaNonScrive() {
-        test::Impianto i = test::impiantoCambiato(false);
-        PanelProcesso p({"--serial-pty", "--state", i.stato});
-        serialeSu(p);
-        Aperto d(*i.documento, dir_ + "/villa.kv");
-        Automa a;
-        Visto visto;
-        a.gestore =
-            risposte(visto, [](CDialogAnteprimaInvio& dlg) { dlg.pulsanteAnnulla()->click(); });
-        QVERIFY(!comandoInviaAllaCentrale(&d.vista, d.kv));
+        Banco b(false, dir_ + "/villa.kv", annulla);
+        const Visto& visto = b.visto;
+        QVERIFY(!b.invia());
         QCOMPARE(visto.intestazione,
                  QString::fromUtf8("L'invio cambierebbe nella centrale 4 valori in 3 sezioni "
                                    "(valore della centrale, poi valore del documento):"));
@@ -125,28 +139,22 @@ class AnteprimaInvioUiTest : public QObject {
         QCOMPARE(visto.righe[3].mid(0, 3),
                  QStringList({"2", "Giorno", QString::fromUtf8("lunedì 07:30")}));
         // Nothing was written, nothing reported, no backup.
-        QVERIFY2(a.messaggi.empty(), qPrintable(a.elenco()));
-        QVERIFY(!scritturaChiesta(p));
+        QVERIFY2(b.automa.messaggi.empty(), qPrintable(b.automa.elenco()));
+        QVERIFY(!scritturaChiesta(b.pannello));
         QVERIFY(backupEsistenti(dir_.toStdString(), "villa").empty());
     }
 
     void salvaLetturaPoiInviaEConservaLaCopia() {
-        test::Impianto i = test::impiantoCambiato(false);
-        PanelProcesso p({"--serial-pty", "--state", i.stato});
-        serialeSu(p);
-        Aperto d(*i.documento, dir_ + "/villa.kv");
-        Automa a;
-        Visto visto;
         const QString letta = dir_ + "/letta.kv";
         bool salvata = false;
-        a.gestore = risposte(visto, [&](CDialogAnteprimaInvio& dlg) {
+        Banco b(false, dir_ + "/villa.kv", [&](CDialogAnteprimaInvio& dlg) {
             salvata = dlg.salvaLettura(letta);
-            dlg.pulsanteInvia()->click();
+            invia(dlg);
         });
-        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QVERIFY2(b.invia(), qPrintable(b.automa.elenco()));
         QVERIFY(salvata);
-        QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
-        QVERIFY(scritturaChiesta(p));
+        QVERIFY(b.automa.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
+        QVERIFY(scritturaChiesta(b.pannello));
         // What was read and the backup both hold what the panel had.
         const auto copie = backupEsistenti(dir_.toStdString(), "villa");
         QCOMPARE(int(copie.size()), 1);
@@ -154,23 +162,16 @@ class AnteprimaInvioUiTest : public QObject {
             auto doc = std::make_unique<DocumentoTalven>();
             test::RecordingChannel c;
             QVERIFY(apriDocumento(f, *doc, c));
-            QVERIFY(doc->progKorval == i.pannello->progKorval);
+            QVERIFY(doc->progKorval == b.impianto.pannello->progKorval);
         }
     }
 
     void nessunaDifferenzaLoDiceEInviaComunque() {
-        test::Impianto i = test::impiantoCambiato(false);
-        PanelProcesso p({"--serial-pty", "--state", i.stato});
-        serialeSu(p);
-        Aperto d(*i.pannello, dir_ + "/uguale.kv");
-        Automa a;
-        Visto visto;
-        a.gestore =
-            risposte(visto, [](CDialogAnteprimaInvio& dlg) { dlg.pulsanteInvia()->click(); });
-        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
-        QCOMPARE(visto.intestazione, QString::fromUtf8(testi::kNessunaDifferenza));
-        QVERIFY(!visto.elencoVisibile);
-        QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
+        Banco b(true, dir_ + "/uguale.kv", invia);
+        QVERIFY2(b.invia(), qPrintable(b.automa.elenco()));
+        QCOMPARE(b.visto.intestazione, QString::fromUtf8(testi::kNessunaDifferenza));
+        QVERIFY(!b.visto.elencoVisibile);
+        QVERIFY(b.automa.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
     }
 
     // With the preview off in "Setup Talven" no window comes between; the backup is kept all the
@@ -178,17 +179,10 @@ class AnteprimaInvioUiTest : public QObject {
     void senzaAnteprimaLaCopiaResta() {
         test::EnvGuard dati("XDG_DATA_HOME", (dir_ + "/dati").toUtf8().constData());
         preferenze().anteprimaInvio = false;
-        test::Impianto i = test::impiantoCambiato(false);
-        PanelProcesso p({"--serial-pty", "--state", i.stato});
-        serialeSu(p);
-        Aperto d(*i.documento, QString());
-        d.kv.impostaTitolo("Villa");
-        Automa a;
-        Visto visto;
-        a.gestore =
-            risposte(visto, [](CDialogAnteprimaInvio& dlg) { dlg.pulsanteAnnulla()->click(); });
-        QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
-        QVERIFY(visto.intestazione.isEmpty());
+        Banco b(false, QString(), annulla);
+        b.kv.impostaTitolo("Villa");
+        QVERIFY2(b.invia(), qPrintable(b.automa.elenco()));
+        QVERIFY(b.visto.intestazione.isEmpty());
         QCOMPARE(int(backupEsistenti(cartellaBackupPredefinita(), "Villa").size()), 1);
     }
 
@@ -225,12 +219,6 @@ class AnteprimaInvioUiTest : public QObject {
     }
 
   private:
-    static void serialeSu(const PanelProcesso& p) {
-        ::setenv("TALVEN_COM1", p.indirizzo().c_str(), 1);
-        impostazioni() = Impostazioni{};
-        impostazioni().portaSeriale = 1;
-        impostazioni().modoCollegamento = Seriale;
-    }
     QString dir_;
 };
 
