@@ -21,6 +21,7 @@
 #include "Schermate.h"
 #include "app/Impostazioni.h"
 #include "app/Preferenze.h"
+#include "app/ui/CDialogSetupTalven.h"
 #include "app/ui/DocumentoKv.h"
 #include "editors/Sezioni.h"
 #include "model/FileKv.h"
@@ -187,7 +188,8 @@ class AnteprimaInvioUiTest : public QObject {
     }
 
     // With TALVEN_SCREENSHOTS set, the preview of a write over what a customer changed at the
-    // keypad: codes renamed and changed, timers moved, an input delay, an output timer.
+    // keypad (codes renamed and changed, timers moved, an input delay, an output timer), the
+    // preview with nothing different, and "Setup Talven" with its switches.
     void schermate() {
         if (test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         test::Impianto i = test::impiantoCambiato(false);
@@ -216,6 +218,9 @@ class AnteprimaInvioUiTest : public QObject {
         uguale.letto = std::make_unique<DocumentoTalven>(*i.documento);
         CDialogAnteprimaInvio vuoto(&finestra, uguale, dir_, "villa.centrale.kv");
         QVERIFY(test::schermata(&vuoto, "anteprima-invio-nessuna-differenza"));
+        // Where the preview and the backup are switched.
+        CDialogSetupTalven setup(&finestra);
+        QVERIFY(test::schermata(&setup, "setup-talven"));
     }
 
   private:
