@@ -44,6 +44,12 @@ inline constexpr const char* kSetupTitolo = "Setup Talven";  // 505
 inline constexpr const char* kSetupLingua = "Lingua";        // 508
 inline constexpr const char* kItaliano = "Italiano";
 inline constexpr const char* kEnglish = "English";
+// What a write to the panel does first (the program's own captions: no catalogue text).
+inline constexpr const char* kSetupInvio = "Invio alla centrale";
+inline constexpr const char* kSetupAnteprima =
+    "Prima di scrivere, mostrare che cosa cambierebbe nella centrale";
+inline constexpr const char* kSetupBackup =
+    "Prima di scrivere, salvare una copia di quanto la centrale ha";
 inline constexpr const char* kOk = "OK";          // 91
 inline constexpr const char* kCancel = "Cancel";  // 92
 inline constexpr const char* kAnnulla = "Annulla";

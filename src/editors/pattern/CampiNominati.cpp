@@ -1,9 +1,11 @@
 #include "editors/pattern/CampiNominati.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <tuple>
+#include <span>
 
+#include "editors/pattern/Immagine.h"
 #include "editors/pattern/Numeri.h"
 #include "model/DocumentoTalven.h"
 #include "text/Lingua.h"
@@ -155,13 +157,33 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
 
 namespace {
 
-// The bits every section declares, by block: (area, record, offset) -> bits.
-using Dichiarati = std::map<std::tuple<Area, int, uint32_t>, uint8_t>;
-
 struct Blocco {
     Area area;
     int record;
     std::string nome;
+};
+
+// The bits every section declares: one mask byte for each byte of a block, by (area, record).
+class Dichiarati {
+  public:
+    explicit Dichiarati(DocumentoTalven& d) : doc_(d) {}
+    // The masks of one block, made (all clear) the first time it is asked for.
+    std::vector<uint8_t>* maschere(Area area, int record) {
+        auto [it, nuovo] = maschere_.try_emplace({area, record});
+        if (nuovo) it->second.assign(bytesDi(doc_, area, record).size(), 0);
+        return &it->second;
+    }
+    const std::vector<uint8_t>* trova(Area area, int record) const {
+        auto it = maschere_.find({area, record});
+        return it == maschere_.end() ? nullptr : &it->second;
+    }
+    static std::span<uint8_t> bytesDi(DocumentoTalven& d, Area area, int record) {
+        return Immagine(d).conRecord(area, record).blocco(area);
+    }
+
+  private:
+    DocumentoTalven& doc_;
+    std::map<std::pair<Area, int>, std::vector<uint8_t>> maschere_;
 };
 
 std::vector<std::string> righeDi(const std::string& testo) {
@@ -198,14 +220,15 @@ std::vector<Blocco> blocchiDi(const DocumentoTalven& d) {
     return r;
 }
 
-std::span<uint8_t> bytesDi(DocumentoTalven& d, const Blocco& b) {
-    return Immagine(d).conRecord(b.area, b.record).blocco(b.area);
-}
-
 void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dichiarati,
                    std::vector<DifferenzaByte>& r) {
     for (const Blocco& blocco : blocchiDi(a)) {
-        std::span<uint8_t> x = bytesDi(a, blocco), y = bytesDi(b, blocco);
+        std::span<uint8_t> x = Dichiarati::bytesDi(a, blocco.area, blocco.record),
+                           y = Dichiarati::bytesDi(b, blocco.area, blocco.record);
+        const size_t n = std::min(x.size(), y.size());
+        // Most blocks of two readings of one installation are equal through and through.
+        if (std::equal(x.begin(), x.begin() + n, y.begin())) continue;
+        const std::vector<uint8_t>* maschere = dichiarati.trova(blocco.area, blocco.record);
         DifferenzaByte corrente;
         bool aperta = false;
         auto chiudi = [&] {
@@ -213,9 +236,8 @@ void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dic
             corrente = {};
             aperta = false;
         };
-        for (uint32_t i = 0; i < x.size() && i < y.size(); ++i) {
-            auto it = dichiarati.find({blocco.area, blocco.record, i});
-            uint8_t liberi = uint8_t(~(it == dichiarati.end() ? 0 : it->second));
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint8_t liberi = uint8_t(~(maschere ? (*maschere)[i] : 0));
             if ((x[i] & liberi) == (y[i] & liberi)) {
                 chiudi();
                 continue;
@@ -232,22 +254,147 @@ void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dic
     }
 }
 
+// Notes the item's declared bits and tells whether any of them differs between the documents.
+bool segnaEConfronta(const ModelloEditore& m, DocumentoTalven& a, DocumentoTalven& b,
+                     Dichiarati& dichiarati) {
+    bool diverso = false;
+    // The footprint runs area by area: look each block up once.
+    Area corrente{};
+    std::vector<uint8_t>* maschere = nullptr;
+    std::span<uint8_t> x, y;
+    for (const auto& [dove, bits] : m.impronta()) {
+        if (!maschere || dove.first != corrente) {
+            corrente = dove.first;
+            const int record = m.immagine().record(corrente);
+            maschere = dichiarati.maschere(corrente, record);
+            x = Dichiarati::bytesDi(a, corrente, record);
+            y = Dichiarati::bytesDi(b, corrente, record);
+        }
+        if (dove.second >= maschere->size()) continue;
+        (*maschere)[dove.second] |= bits;
+        if (dove.second < y.size() && ((x[dove.second] ^ y[dove.second]) & bits)) diverso = true;
+    }
+    return diverso;
+}
+
+// Whether the item shows a value that no declared bit holds (a computed text): such a value may
+// follow bytes of other items, so its item is compared however its own bits stand.
+bool haCampiCalcolati(const ModelloEditore& m) {
+    for (const DefCampo& c : m.definizione().campi)
+        if (c.tipo->haValore() && !c.tipo->memorizzato() && m.delPannello(c)) return true;
+    return false;
+}
+
+// The bytes one field of an item is declared in: [inizio, fine) of its block.
+struct Tratto {
+    Area area;
+    int record;
+    uint32_t inizio, fine;
+};
+
+std::vector<Tratto> trattiDeiCampi(const ModelloEditore& m) {
+    std::vector<Tratto> r;
+    auto aggiungi = [&](const Posizione& p) {
+        const Area a = areaEffettiva(p.area, m.pannello().vestra);
+        const int record = m.immagine().record(a);
+        const int i = m.indice();
+        switch (p.forma) {
+            case Forma::Nibble:
+                r.push_back({a, record, p.offset + p.elementoDi(i) / 2, 0});
+                break;
+            case Forma::BitTabella:
+                r.push_back({a, record, p.offset + p.elementoDi(i) / 8, 0});
+                break;
+            case Forma::Byte:
+            case Forma::Parola:
+                r.push_back({a, record, p.indirizzo(i), p.indirizzo(i) + p.larghezza});
+                return;
+        }
+        r.back().fine = r.back().inizio + 1;
+    };
+    for (const DefCampo& c : m.definizione().campi)
+        if (m.delPannello(c)) aggiungi(c.pos);
+    for (const Posizione& p : m.definizione().ricostruiti) aggiungi(p);
+    return r;
+}
+
+// Whether every bit the item declares lies in the bytes of its fields' own positions: then an
+// item whose positions hold the same bytes in both documents shows the same values and declares
+// nothing else. A kind that declares more (a row list, a text with its level bits) makes its
+// section go the long way for every item.
+bool improntaNeiTratti(const ModelloEditore& m) {
+    const std::vector<Tratto> tratti = trattiDeiCampi(m);
+    for (const auto& [dove, bits] : m.impronta()) {
+        const int record = m.immagine().record(dove.first);
+        if (std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) {
+                return t.area == dove.first && t.record == record && dove.second >= t.inizio &&
+                       dove.second < t.fine;
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool trattiUguali(const std::vector<Tratto>& tratti, DocumentoTalven& a, DocumentoTalven& b) {
+    // Consecutive positions of an item lie in one block: look it up once per change of block.
+    std::span<uint8_t> x, y;
+    const Tratto* precedente = nullptr;
+    for (const Tratto& t : tratti) {
+        if (!precedente || t.area != precedente->area || t.record != precedente->record) {
+            x = Dichiarati::bytesDi(a, t.area, t.record);
+            y = Dichiarati::bytesDi(b, t.area, t.record);
+        }
+        precedente = &t;
+        if (t.fine > x.size() || t.fine > y.size()) return false;
+        if (!std::equal(x.begin() + t.inizio, x.begin() + t.fine, y.begin() + t.inizio))
+            return false;
+    }
+    return true;
+}
+
+bool blocchiUguali(DocumentoTalven& a, DocumentoTalven& b) {
+    for (const Blocco& blocco : blocchiDi(a)) {
+        std::span<uint8_t> x = Dichiarati::bytesDi(a, blocco.area, blocco.record),
+                           y = Dichiarati::bytesDi(b, blocco.area, blocco.record);
+        if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezione>& sezioni) {
     Confronto r;
     Pannello pa = pannelloDi(a);
-    Dichiarati dichiarati;
+    // Every value shown is read from the image: equal images show equal values.
+    if (blocchiUguali(a, b)) return r;
+    Dichiarati dichiarati(a);
     for (const Sezione& s : sezioni) {
         if (!s.delPannello(pa)) continue;
+        std::optional<bool> contenuta;
         for (const Voce& v : vociDi(s, pa)) {
             auto ma = s.apri(a, v, {});
+            if (!contenuta) contenuta = improntaNeiTratti(*ma);
+            const bool calcolati = haCampiCalcolati(*ma);
+            // What an item shows is read from its declared bits: where those are equal in both
+            // documents, so is every value shown, and the second editor need not open. The
+            // bytes of its fields' positions tell at once for most items; the declared bits
+            // themselves for the rest, noted for the byte comparison on the way.
+            if (!calcolati && *contenuta && trattiUguali(trattiDeiCampi(*ma), a, b)) continue;
+            if (!segnaEConfronta(*ma, a, b, dichiarati) && !calcolati) continue;
             auto mb = s.apri(b, v, {});
-            for (const auto& [dove, bits] : ma->impronta())
-                dichiarati[{dove.first, ma->immagine().record(dove.first), dove.second}] |= bits;
             std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
             for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
-                if (ca[k].valore == cb[k].valore) continue;
+                if (ca[k].valore == cb[k].valore) {
+                    // A value shown alike may be stored otherwise (a user code shows only that
+                    // it is there): listed all the same, so that no change goes unseen.
+                    const DefCampo& c = ma->campo(ca[k].nome);
+                    if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
+                        r.campi.push_back({s.nome, testoVoce(v), ca[k].nome,
+                                           ca[k].didascalia + " " + kValoreMemorizzatoDiverso,
+                                           ca[k].valore, cb[k].valore});
+                    continue;
+                }
                 // A value of several lines (a computed list) differs line by line.
                 std::vector<std::string> la = righeDi(ca[k].valore), lb = righeDi(cb[k].valore);
                 for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {

@@ -47,6 +47,9 @@ struct Assegnazione {
 std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Assegnazione>& a,
                                         bool grezzo, UserChannel* canale);
 
+// A field whose value differs between two documents. A field whose stored value differs while
+// it shows alike (a user code shows only that it is there) carries this after its caption.
+inline constexpr const char* kValoreMemorizzatoDiverso = "(valore memorizzato diverso)";
 // A field whose value differs between two documents.
 struct Differenza {
     std::string sezione;

@@ -29,6 +29,7 @@
 #include "Copione.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
+#include "app/Preferenze.h"
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDialogNote.h"
@@ -688,6 +689,33 @@ class WorkstationTest : public QObject {
         v->premi(1728);
         QCOMPARE(testo, QString("Nessun numero telefonico è stato selezionato"));
         QVERIFY(!v->documento().modificato());
+    }
+
+    // What a write does first is chosen in "Setup Talven" and kept with the preferences.
+    void setupTalvenAnteprimaEBackup() {
+        preferenze() = Preferenze{};
+        bool spuntate = false;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            auto* a = w->findChild<QCheckBox*>("anteprimaInvio");
+            auto* b = w->findChild<QCheckBox*>("backupInvio");
+            spuntate = a && b && a->isChecked() && b->isChecked();
+            a->setChecked(false);
+            Copione::ok(w);
+        });
+        frame_->azione(32784)->trigger();
+        QVERIFY(spuntate);
+        QVERIFY(!preferenze().anteprimaInvio);
+        QVERIFY(preferenze().backupInvio);
+        QVERIFY(preferenzeDaTesto(testoPreferenze(preferenze())).anteprimaInvio == false);
+        // Cancel changes nothing.
+        c.poi([](QWidget* w) {
+            w->findChild<QCheckBox*>("backupInvio")->setChecked(false);
+            Copione::annulla(w);
+        });
+        frame_->azione(32784)->trigger();
+        QVERIFY(preferenze().backupInvio);
+        preferenze() = Preferenze{};
     }
 
     void ingleseDopoSetupTalven() {
