@@ -158,6 +158,9 @@ class Scelta : public TipoNumerico {
     // expansion number stops at the expansions the panel has).
     std::optional<std::string> fuoriScelta(const Valore& nuovo, const Valore&,
                                            const RichiestaScelta& r) const override {
+        // A reference picked in one of the reference choosers.
+        if (r.tipo == "input" || r.tipo == "output" || r.tipo == "outputPanel")
+            return fuoriDallaScelta(r, uint16_t(nuovo.numero));
         if (!s_.modi.empty()) {
             const int64_t n = nuovo.numero & s_.bitValore;
             if (r.massimo > r.minimo && (n < r.minimo || n > r.massimo))
