@@ -11,6 +11,7 @@
 #include "DocumentiMassimi.h"
 #include "EditorTestSupport.h"
 #include "RecordingChannel.h"
+#include "SezioniTestSupport.h"
 #include "editors/Sezioni.h"
 #include "editors/pattern/CampiNominati.h"
 #include "editors/pattern/Righe.h"
@@ -22,12 +23,8 @@ namespace {
 
 using test::nuovoDocumento;
 
-struct PannelloProva {
-    const char* nome;
-    bool vestra, lite;
-};
-constexpr PannelloProva kPannelli[] = {
-    {"Korval", false, false}, {"Korval lite", false, true}, {"Vestra", true, false}};
+using test::kPannelliProva;
+using test::PannelloProva;
 
 // References of every kind, well and badly formed, and numbers just past common ranges.
 constexpr uint16_t kRiferimenti[] = {0,      0x0003, 0x0011, 0x8203, 0x80FF, 0x2001,
@@ -68,7 +65,7 @@ std::vector<const DefCampo*> modificabili(const ModelloEditore& m) {
 TEST(RegoleSet, RandomValuesAreRefusedUntouchedOrStoredAsTheDialogStoresThem) {
     std::mt19937 caso(26);
     int accettati = 0;
-    for (const PannelloProva& pp : kPannelli) {
+    for (const PannelloProva& pp : kPannelliProva) {
         // Two images of random bytes: the one set changes, and one whose texts are given.
         auto base = nuovoDocumento(pp.vestra, pp.lite);
         test::riempiACaso(*base, caso());
