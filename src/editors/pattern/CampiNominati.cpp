@@ -162,6 +162,13 @@ class Istantanea {
     std::vector<Byte> byte_;
 };
 
+// The characters of a UTF-8 text.
+int caratteri(std::string_view testo) {
+    return int(std::count_if(testo.begin(), testo.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
 bool stessoValore(const ModelloEditore& m, const std::string& chiave, const Valore& v) {
     const Valore& w = m.valore(chiave);
     return w.valido == v.valido && w.numero == v.numero && w.testo == v.testo;
@@ -215,6 +222,11 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
             return rifiuta("field \"" + x.campo +
                            "\" cannot be changed with the values the item has now");
+        // A text longer than the field's edit takes, which no one could type, is not cut.
+        if (const int massimo = c.tipo->lunghezzaMassima();
+            massimo > 0 && caratteri(x.valore) > massimo)
+            return rifiuta(x.campo + ": il campo contiene al massimo " + std::to_string(massimo) +
+                           " caratteri");
         m.impostaTesto(x.campo, x.valore);
         if (auto e = m.erroreValore(x.campo)) return rifiuta(x.campo + ": " + *e);
         m.cambiato(x.campo);
