@@ -169,19 +169,30 @@ int caratteri(std::string_view testo) {
     }));
 }
 
-bool stessoValore(const ModelloEditore& m, const std::string& chiave, const Valore& v) {
-    const Valore& w = m.valore(chiave);
-    return w.valido == v.valido && w.numero == v.numero && w.testo == v.testo;
+// A value as given on the line: the number and the text its field shows for it.
+struct Dato {
+    std::string chiave;
+    int64_t numero;
+    bool valido;
+    std::string mostrato;
+};
+Dato datoDi(const ModelloEditore& m, const std::string& chiave) {
+    const Valore& v = m.valore(chiave);
+    return {chiave, v.numero, v.valido, m.testoCampo(chiave)};
+}
+bool invariato(const ModelloEditore& m, const Dato& d) {
+    const Valore& v = m.valore(d.chiave);
+    return v.numero == d.numero && v.valido == d.valido && m.testoCampo(d.chiave) == d.mostrato;
 }
 
 // A field given on the line that a rule has changed since it was given: the message that
 // refuses the change, naming both fields. `regola` is the field whose value ran the rule, as it
 // was changed (`allaModifica`) or as OK found it.
-std::optional<std::string> conflitto(const ModelloEditore& m,
-                                     const std::vector<std::pair<std::string, Valore>>& dati,
+std::optional<std::string> conflitto(const ModelloEditore& m, const std::vector<Dato>& dati,
                                      const std::string& regola, bool allaModifica = true) {
-    for (const auto& [chiave, valore] : dati) {
-        if (chiave == regola || stessoValore(m, chiave, valore)) continue;
+    for (const Dato& d : dati) {
+        const std::string& chiave = d.chiave;
+        if (chiave == regola || invariato(m, d)) continue;
         if (m.siEscludono(chiave, regola))
             return chiave + " e " + regola + " si escludono a vicenda";
         if (!allaModifica) return regola + " cambia anche " + chiave;
@@ -216,7 +227,7 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
         prima.ripristina();
         return messaggio;
     };
-    std::vector<std::pair<std::string, Valore>> dati;
+    std::vector<Dato> dati;
     for (const Assegnazione& x : a) {
         const DefCampo& c = m.campo(x.campo);
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
@@ -231,8 +242,8 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
         if (auto e = m.erroreValore(x.campo)) return rifiuta(x.campo + ": " + *e);
         m.cambiato(x.campo);
         if (auto e = conflitto(m, dati, x.campo)) return rifiuta(*e);
-        std::erase_if(dati, [&](const auto& d) { return d.first == x.campo; });
-        dati.push_back({x.campo, m.valore(x.campo)});
+        std::erase_if(dati, [&](const Dato& d) { return d.chiave == x.campo; });
+        dati.push_back(datoDi(m, x.campo));
     }
     // The rules OK runs again before it stores.
     for (const Regola& r : m.definizione().regole)
@@ -244,10 +255,11 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
     if (auto e = m.conferma(canale, true)) return rifiuta(e->chiave + ": " + e->messaggio);
     // A sub-dialog's values must survive its parent's OK (which may drop them by its own rule).
     if (const ModelloEditore* genitore = m.genitore())
-        for (const auto& [chiave, valore] : dati)
-            if (m.campo(chiave).tipo->numeroDelCampo() &&
-                m.memorizzato(chiave).numero != valore.numero)
-                return rifiuta(chiave + ": OK di \"" + genitore->titolo() + "\" non lo memorizza");
+        for (const Dato& d : dati)
+            if (m.campo(d.chiave).tipo->numeroDelCampo() &&
+                m.memorizzato(d.chiave).numero != d.numero)
+                return rifiuta(d.chiave + ": OK di \"" + genitore->titolo() +
+                               "\" non lo memorizza");
     return std::nullopt;
 }
 
