@@ -44,9 +44,9 @@ std::vector<Voce> vociDi(const Sezione& s, const Pannello& p) {
     std::vector<Voce> r{Voce{}};
     for (const DimensioneVoci& d : s.voci) {
         std::vector<Voce> nuove;
-        int n = d.numero(p);
+        const int primo = d.primoDi(p), n = d.numero(p);
         for (const Voce& v : r)
-            for (int k = 1; k <= n; ++k) {
+            for (int k = primo; k < primo + n; ++k) {
                 Voce w = v;
                 w.push_back(k);
                 nuove.push_back(std::move(w));
@@ -64,8 +64,11 @@ std::string testoVoce(const Voce& v) {
 
 std::string intervalloVoci(const Sezione& s, const Pannello& p) {
     std::string r;
-    for (const DimensioneVoci& d : s.voci)
-        r += (r.empty() ? "" : "/") + std::string("1-") + std::to_string(d.numero(p));
+    for (const DimensioneVoci& d : s.voci) {
+        const int primo = d.primoDi(p);
+        r += (r.empty() ? "" : "/") + std::to_string(primo) + "-" +
+             std::to_string(primo + d.numero(p) - 1);
+    }
     return r;
 }
 
@@ -81,7 +84,7 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
         size_t fine = testo.find('/', inizio);
         if (fine == std::string_view::npos) fine = testo.size();
         auto n = interoDigitato(testo.substr(inizio, fine - inizio));
-        if (!n || *n < 1 || *n > 100000) {
+        if (!n || *n < 0 || *n > 100000) {
             errore = "\"" + std::string(testo) + "\" is not an item number (1, 2, ... or 3/5)";
             return std::nullopt;
         }
@@ -94,7 +97,8 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
         return std::nullopt;
     }
     for (size_t k = 0; k < cercata.size(); ++k)
-        if (cercata[k] > s.voci[k].numero(p)) {
+        if (cercata[k] < s.voci[k].primoDi(p) ||
+            cercata[k] >= s.voci[k].primoDi(p) + s.voci[k].numero(p)) {
             errore = "item " + std::string(testo) + " is outside " + intervalloVoci(s, p) +
                      " on this panel";
             return std::nullopt;
@@ -118,11 +122,88 @@ std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo) {
     return r;
 }
 
+std::vector<CampoMostrato> intestazioniMostrate(const ModelloEditore& m) {
+    std::vector<CampoMostrato> r;
+    for (const Intestazione& i : m.definizione().intestazioni)
+        r.push_back({{},
+                     i.idCatalogo > 0 ? testoLingua(i.didascalia, i.idCatalogo) : i.didascalia,
+                     {},
+                     i.valore});
+    return r;
+}
+
 std::string didascaliaConRiquadro(const CampoMostrato& c) {
     if (c.riquadro.empty()) return c.didascalia;
     if (c.didascalia.empty() || c.didascalia == c.riquadro) return c.riquadro;
     return c.riquadro + " / " + c.didascalia;
 }
+
+namespace {
+
+// The bytes of the document an item covers, put back when a change is refused after something
+// was stored (an editor that stores each change at once, a parent's OK).
+class Istantanea {
+  public:
+    explicit Istantanea(const ModelloEditore& m) : immagine_(m.radice().immagine()) {
+        for (const auto& [dove, bits] : m.impronta()) {
+            std::span<uint8_t> b = immagine_.blocco(dove.first);
+            if (dove.second < b.size()) byte_.push_back({dove.first, dove.second, b[dove.second]});
+        }
+    }
+    void ripristina() const {
+        for (const Byte& x : byte_) immagine_.blocco(x.area)[x.offset] = x.valore;
+    }
+
+  private:
+    struct Byte {
+        Area area;
+        uint32_t offset;
+        uint8_t valore;
+    };
+    const Immagine& immagine_;
+    std::vector<Byte> byte_;
+};
+
+// The characters of a UTF-8 text.
+int caratteri(std::string_view testo) {
+    return int(std::count_if(testo.begin(), testo.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+// A value as given on the line: the number and the text its field shows for it.
+struct Dato {
+    std::string chiave;
+    int64_t numero;
+    bool valido;
+    std::string mostrato;
+};
+Dato datoDi(const ModelloEditore& m, const std::string& chiave) {
+    const Valore& v = m.valore(chiave);
+    return {chiave, v.numero, v.valido, m.testoCampo(chiave)};
+}
+bool invariato(const ModelloEditore& m, const Dato& d) {
+    const Valore& v = m.valore(d.chiave);
+    return v.numero == d.numero && v.valido == d.valido && m.testoCampo(d.chiave) == d.mostrato;
+}
+
+// A field given on the line that a rule has changed since it was given: the message that
+// refuses the change, naming both fields. `regola` is the field whose value ran the rule, as it
+// was changed (`allaModifica`) or as OK found it.
+std::optional<std::string> conflitto(const ModelloEditore& m, const std::vector<Dato>& dati,
+                                     const std::string& regola, bool allaModifica = true) {
+    for (const Dato& d : dati) {
+        const std::string& chiave = d.chiave;
+        if (chiave == regola || invariato(m, d)) continue;
+        if (m.siEscludono(chiave, regola))
+            return chiave + " e " + regola + " si escludono a vicenda";
+        if (!allaModifica) return regola + " cambia anche " + chiave;
+        return regola + " cambia anche " + chiave + ": indicare " + chiave + " dopo " + regola;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Assegnazione>& a,
                                         bool grezzo, UserChannel* canale) {
@@ -140,18 +221,47 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
             if (auto e = m.impostaGrezzo(x.campo, x.valore)) return x.campo + ": " + *e;
         return std::nullopt;
     }
+    // As the dialog: each value in the order given, the rules after each. A rule that changes a
+    // value the line gives refuses the whole change; so does any refusal, and what was stored on
+    // the way is put back.
+    const Istantanea prima(m);
+    auto rifiuta = [&](std::string messaggio) -> std::optional<std::string> {
+        prima.ripristina();
+        return messaggio;
+    };
+    std::vector<Dato> dati;
     for (const Assegnazione& x : a) {
         const DefCampo& c = m.campo(x.campo);
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
-            return "field \"" + x.campo + "\" cannot be changed with the values the item has now";
+            return rifiuta("field \"" + x.campo +
+                           "\" cannot be changed with the values the item has now");
+        // A text longer than the field's edit takes, which no one could type, is not cut.
+        if (const int massimo = c.tipo->lunghezzaMassima();
+            massimo > 0 && caratteri(x.valore) > massimo)
+            return rifiuta(x.campo + ": il campo contiene al massimo " + std::to_string(massimo) +
+                           " caratteri");
         m.impostaTesto(x.campo, x.valore);
-        if (auto e = c.tipo->errore(m.valore(x.campo), m.contesto())) return x.campo + ": " + *e;
+        if (auto e = m.erroreValore(x.campo)) return rifiuta(x.campo + ": " + *e);
         m.cambiato(x.campo);
+        if (auto e = conflitto(m, dati, x.campo)) return rifiuta(*e);
+        std::erase_if(dati, [&](const Dato& d) { return d.chiave == x.campo; });
+        dati.push_back(datoDi(m, x.campo));
     }
-    // The rules may have changed a value given on the line: what was given wins.
-    for (const Assegnazione& x : a) m.impostaTesto(x.campo, x.valore);
+    // The rules OK runs again before it stores.
+    for (const Regola& r : m.definizione().regole)
+        if (r.tipo == Regola::QuandoCambia && r.suOk) {
+            r.azione(m);
+            if (auto e = conflitto(m, dati, r.sorgente, false)) return rifiuta(*e);
+        }
     // What was given is stored whole or not at all: a refusal of one field refuses the change.
-    if (auto e = m.conferma(canale, true)) return e->chiave + ": " + e->messaggio;
+    if (auto e = m.conferma(canale, true)) return rifiuta(e->chiave + ": " + e->messaggio);
+    // A sub-dialog's values must survive its parent's OK (which may drop them by its own rule).
+    if (const ModelloEditore* genitore = m.genitore())
+        for (const Dato& d : dati)
+            if (m.campo(d.chiave).tipo->numeroDelCampo() &&
+                m.memorizzato(d.chiave).numero != d.numero)
+                return rifiuta(d.chiave + ": OK di \"" + genitore->titolo() +
+                               "\" non lo memorizza");
     return std::nullopt;
 }
 

@@ -32,6 +32,9 @@ struct CampoMostrato {
     std::string valore;
 };
 std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo = false);
+// The read-only lines at the top of the item's editor ("Numero" 0, "Anticipo gruppo" 5), with
+// their captions in the current language and no name.
+std::vector<CampoMostrato> intestazioniMostrate(const ModelloEditore& m);
 // The caption with its box's: "Outputs / Allarme"; the box's alone when the field is the box's
 // whole content (no caption of its own, or the same).
 std::string didascaliaConRiquadro(const CampoMostrato& c);
