@@ -22,6 +22,7 @@
 #include "app/ui/DialoghiVista.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/PerifericaOltreNumero.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
@@ -605,6 +606,15 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
         return false;
     }
     n = int(v);
+    // Past the count in use the editor's work would not be saved: raise the count or open nothing.
+    static constexpr std::pair<Periferica, Conteggio> kContate[] = {
+        {Periferica::EspInput, Conteggio::EspansioniInput},
+        {Periferica::EspOutput, Conteggio::EspansioniOutput},
+        {Periferica::Terminale, Conteggio::Terminali},
+        {Periferica::Sirena, Conteggio::Sirene},
+        {Periferica::Arc, Conteggio::ModuliArc}};
+    for (auto [periferica, conteggio] : kContate)
+        if (periferica == p && !perifericaInUso(this, documento_, conteggio, n)) return false;
     const size_t r = size_t(n - 1);
     switch (p) {
         case Periferica::EspInput:

@@ -39,6 +39,9 @@ struct Sezione {
 
     // False where the main view's button is disabled on Korval lite ("Check Batterie").
     bool suLite = true;
+    // False for what the complete report's heading already says (the panel model, the
+    // peripherals in use).
+    bool nelRapporto = true;
 
     bool delPannello(const Pannello& p) const {
         return (pannelli & p.modello()) != 0 && (suLite || !p.lite);
