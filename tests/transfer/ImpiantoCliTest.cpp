@@ -28,7 +28,7 @@ TEST(ImpiantoCli, AVestraScriptedWithNewAndSetGoesWholeToThePanel) {
         "set " + f + "expansion-inputs 20/16 'nome=Finestra bagno'",
         "set " + f + "expansion-battery-check 20 oreTraChecks=48",
         "set " + f + "terminal-display 10 tempoLuceDisplay=45",
-        "set " + f + "telmod tentativi=5",
+        "set " + f + "telmod ringRisposta=5",
     };
     for (const std::string& p : passi) {
         EsitoCli r = eseguiCli(p);

@@ -11,6 +11,7 @@
 #include "Paths.h"
 #include "Schermate.h"
 #include "app/Impostazioni.h"
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
@@ -113,7 +114,11 @@ class PerifericaOltreNumeroTest : public QObject {
         Copione c;
         c.poi(rispondi(QMessageBox::Yes, &titolo, &testo)).poi([](QWidget* w) {
             QCOMPARE(w->windowTitle(), QString("Check batterie Ibo / Ibra"));
-            Copione::scrivi(w, "oreTraChecks", "77");
+            // Typed as a person types it.
+            auto* ore = w->findChild<QLineEdit*>("oreTraChecks");
+            ore->setFocus();
+            ore->selectAll();
+            QTest::keyClicks(ore, "77");
             Copione::ok(w);
         });
         vista(*frame_)->premi(IdPulsante::CheckBatterieIbra);
