@@ -17,6 +17,7 @@
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TipiDocumento.h"
+#include "app/ui/TraduzioniQt.h"
 #include "editors/Sezioni.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 
@@ -150,6 +151,7 @@ class PerifericaOltreNumeroTest : public QObject {
 
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        applicaTraduzioniQt();  // "Sì" and "No", as the Italian program shows them
         frame_->resize(1500, 980);
         vestraConTreEspansioni(*frame_);
         Copione c;
