@@ -122,19 +122,10 @@ class TipoPannello : public Delegato {
 constexpr const char* kImpostato = "impostato";
 constexpr const char* kNessuno = "nessuno";
 
-class CodiceFile : public TipoCampo {
+class CodiceFile : public TipoNumerico {
   public:
     std::string_view controllo() const override { return "edit"; }
     void impronta(Impronta&, const Posizione&, int, const Contesto&) const override {}
-    Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
-        Valore v;
-        v.numero = img.leggi(p, i);
-        return v;
-    }
-    void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
-                   const Contesto&) const override {
-        img.scrivi(p, i, uint32_t(v.numero));
-    }
     // "impostato" keeps the stored code as it is.
     bool daScrivere(const Valore& v) const override { return v.valido && v.testo != kImpostato; }
     std::optional<std::string> errore(const Valore& v, const Contesto&) const override {
