@@ -51,7 +51,7 @@ DefEditore definizioneCodiceFile() {
 }
 
 void aggiungiSezioniSistema(std::vector<Sezione>& sezioni) {
-    auto sezione = [&](const char* nome, DefEditore (*definizione)(), bool nelRapporto) {
+    auto sezione = [&](const char* nome, DefEditore (*definizione)()) {
         const DefEditore d = definizione();
         Sezione s = sezioneSingola(
             nome, d.titolo, Entrambi,
@@ -59,14 +59,15 @@ void aggiungiSezioniSistema(std::vector<Sezione>& sezioni) {
                 return apriModello(definizione(), Immagine(doc), 0, std::move(segna));
             });
         s.idTitolo = d.idTitolo;
-        s.nelRapporto = nelRapporto;
+        s.nelRapporto = false;
         sezioni.push_back(std::move(s));
     };
-    // The panel type and the peripherals head the complete report already.
-    sezione("panel-type", definizioneTipoCentrale, false);
-    sezione("system-name", definizioneNomeSistema, true);
-    sezione("peripherals", definizionePeriferiche, false);
-    sezione("file-code", definizioneCodiceFile, true);
+    // The complete report shows the panel type and the peripherals in its heading and the name
+    // on every page; the protection code belongs to the file, not to the installation.
+    sezione("panel-type", definizioneTipoCentrale);
+    sezione("system-name", definizioneNomeSistema);
+    sezione("peripherals", definizionePeriferiche);
+    sezione("file-code", definizioneCodiceFile);
 }
 
 }  // namespace talven::editors
