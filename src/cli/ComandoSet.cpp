@@ -1,17 +1,21 @@
 // talven-cli set: changes fields of one item of a section as its editor would (each value read
 // and checked by the field's kind, the editor's rules and store), then saves the document. A
 // refused value prints the editor's message and leaves the file as it was; so does a peripheral
-// the document does not count in use, which the file would not keep.
+// the document does not count in use, which the file would not keep. A change that takes
+// records out of the file (a lowered count, a board taken off, another panel type) says how many
+// and needs --drop.
 
 #include <cstdio>
 
 #include "cli/CampiCli.h"
 #include "cli/Command.h"
+#include "cli/RecordPersi.h"
 #include "editors/Sezioni.h"
 #include "editors/pattern/Numeri.h"
 #include "model/CodiceFile.h"
 #include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
+#include "model/NumeroPeriferiche.h"
 
 namespace talven::cli {
 namespace {
@@ -19,7 +23,7 @@ namespace {
 using namespace talven::editors;
 
 constexpr const char* kUso =
-    "set FILE.kv SECTION [ITEM] FIELD=VALUE... [--raw] [--lang it|en] [--file-code N] "
+    "set FILE.kv SECTION [ITEM] FIELD=VALUE... [--raw] [--drop] [--lang it|en] [--file-code N] "
     "[-o OUT.kv]";
 
 // A peripheral record beyond the count the document has in use, or the communicator or Telmod
@@ -27,41 +31,46 @@ constexpr const char* kUso =
 // so for a record the editor covers, or nothing.
 std::optional<std::string> recordNonSalvato(const DocumentoTalven& d, const ModelloEditore& m) {
     for (const auto& [dove, bits] : m.impronta()) {
-        const char* assente = nullptr;
+        auto manca = [](const char* scheda, const char* campo) {
+            return std::string("the document has no ") + scheda +
+                   ", whose block a .kv file does not keep: nothing changed (set FILE "
+                   "peripherals " +
+                   campo + "=1 first)";
+        };
         if (dove.first == Area::Comunicatore && d.presenzaComunicatore == 0)
-            assente = "communicator";
-        if (dove.first == Area::ProgTelmod && d.presenzaTelmod == 0) assente = "Telmod board";
-        if (assente)
-            return std::string("the document has no ") + assente +
-                   ", whose block a .kv file does not keep: nothing changed";
+            return manca("communicator", "presenzaComunicatore");
+        if (dove.first == Area::ProgTelmod && d.presenzaTelmod == 0)
+            return manca("Telmod board", "presenzaTelmod");
     }
     struct Tabella {
         Area area;
-        const char* nome;
-        uint16_t inUso;
+        Conteggio conteggio;
     } tabelle[] = {
-        {Area::EspansioneInput, "input expansion", d.numEspansioniInput},
-        {Area::EspansioneOutput, "output expansion", d.numEspansioniOutput},
-        {Area::Terminale, "terminal", d.numTerminali},
-        {Area::Sirena, "siren", d.numSirene},
-        {Area::ModuloArc, "Arc module", d.numModuliArc},
+        {Area::EspansioneInput, Conteggio::EspansioniInput},
+        {Area::EspansioneOutput, Conteggio::EspansioniOutput},
+        {Area::Terminale, Conteggio::Terminali},
+        {Area::Sirena, Conteggio::Sirene},
+        {Area::ModuloArc, Conteggio::ModuliArc},
     };
     for (const Tabella& t : tabelle) {
+        const DefConteggio& c = defConteggio(t.conteggio);
+        const uint16_t inUso = d.*c.membro;
         int record = m.immagine().record(t.area);
         bool toccata = false;
         for (const auto& [dove, bits] : m.impronta()) toccata = toccata || dove.first == t.area;
-        if (toccata && record >= t.inUso)
-            return std::string(t.nome) + " " + std::to_string(record + 1) +
-                   " is not in use in this document (" + std::to_string(t.inUso) +
-                   " in use): the file keeps only those in use; raise the count in the "
-                   "\"Periferiche\" dialog first";
+        if (toccata && record >= inUso)
+            return std::string(c.nomeRecord) + " " + std::to_string(record + 1) +
+                   " is not in use in this document (" + std::to_string(inUso) +
+                   " in use): the file keeps only those in use; raise the count first (set FILE "
+                   "peripherals " +
+                   c.chiave + "=" + std::to_string(record + 1) + ")";
     }
     return std::nullopt;
 }
 
 int imposta(const std::vector<std::string>& args) {
     std::vector<std::string> posizionali;
-    bool grezzo = false;
+    bool grezzo = false, scarta = false;
     std::string uscita, codiceFile;
     for (size_t i = 0; i < args.size(); ++i) {
         auto valoreDi = [&](const char* opzione, std::string& dove) {
@@ -72,6 +81,8 @@ int imposta(const std::vector<std::string>& args) {
         };
         if (args[i] == "--raw") {
             grezzo = true;
+        } else if (args[i] == "--drop") {
+            scarta = true;
         } else if (args[i] == "--lang") {
             std::string lingua;
             if (!valoreDi("--lang", lingua) || !impostaLingua(lingua))
@@ -131,6 +142,7 @@ int imposta(const std::vector<std::string>& args) {
     if (assegnazioni.empty()) return erroreUso("set", "nothing to set");
 
     StderrChannel canale;
+    const std::vector<BloccoSalvato> salvati = blocchiSalvati(*doc);
     auto m = s->apri(*doc, voce, {});
     if (auto errore = recordNonSalvato(*doc, *m)) {
         std::fprintf(stderr, "talven-cli set: %s\n", errore->c_str());
@@ -139,6 +151,16 @@ int imposta(const std::vector<std::string>& args) {
     if (auto errore = impostaCampi(*m, assegnazioni, grezzo, &canale)) {
         std::fprintf(stderr, "%s\n", errore->c_str());
         return kFallito;
+    }
+    if (auto persi = recordPersi(salvati, *doc)) {
+        if (!scarta) {
+            std::fprintf(stderr,
+                         "talven-cli set: this change drops %s from the file; give --drop to go "
+                         "ahead: nothing changed\n",
+                         persi->c_str());
+            return kFallito;
+        }
+        std::fprintf(stderr, "talven-cli set: dropped %s\n", persi->c_str());
     }
     return salvaDocumento(uscita.empty() ? percorso : uscita, *doc, canale) ? kOk : kFallito;
 }

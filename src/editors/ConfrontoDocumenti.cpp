@@ -12,21 +12,28 @@ std::string nomeModello(const Pannello& p) {
     return p.vestra ? "VESTRA" : p.lite ? "KORVAL lite" : "KORVAL";
 }
 
+// The members of the documents that no section shows: the notes, and for documents of two
+// panel models (which have no section in common) the panel and the peripherals. A protection
+// code shows only whether it is set, in `file-code`; two different codes are named here.
 void confrontaMembri(const DocumentoTalven& a, const DocumentoTalven& b,
                      std::vector<Differenza>& r) {
     auto membro = [&](const char* nome, const std::string& x, const std::string& y) {
         if (x != y) r.push_back({"document", "", nome, nome, x, y});
     };
     auto numero = [](auto n) { return std::to_string(n); };
-    membro("model", nomeModello(pannelloDi(a)), nomeModello(pannelloDi(b)));
-    membro("numEspansioniInput", numero(a.numEspansioniInput), numero(b.numEspansioniInput));
-    membro("numEspansioniOutput", numero(a.numEspansioniOutput), numero(b.numEspansioniOutput));
-    membro("numTerminali", numero(a.numTerminali), numero(b.numTerminali));
-    membro("numSirene", numero(a.numSirene), numero(b.numSirene));
-    membro("numModuliArc", numero(a.numModuliArc), numero(b.numModuliArc));
-    membro("presenzaTelmod", numero(a.presenzaTelmod), numero(b.presenzaTelmod));
-    membro("presenzaComunicatore", numero(a.presenzaComunicatore), numero(b.presenzaComunicatore));
-    if (a.codiceFile != b.codiceFile)
+    const bool stessoModello = pannelloDi(a).vestra == pannelloDi(b).vestra;
+    if (!stessoModello) {
+        membro("model", nomeModello(pannelloDi(a)), nomeModello(pannelloDi(b)));
+        membro("numEspansioniInput", numero(a.numEspansioniInput), numero(b.numEspansioniInput));
+        membro("numEspansioniOutput", numero(a.numEspansioniOutput), numero(b.numEspansioniOutput));
+        membro("numTerminali", numero(a.numTerminali), numero(b.numTerminali));
+        membro("numSirene", numero(a.numSirene), numero(b.numSirene));
+        membro("numModuliArc", numero(a.numModuliArc), numero(b.numModuliArc));
+        membro("presenzaTelmod", numero(a.presenzaTelmod), numero(b.presenzaTelmod));
+        membro("presenzaComunicatore", numero(a.presenzaComunicatore),
+               numero(b.presenzaComunicatore));
+    }
+    if (a.codiceFile != b.codiceFile && (!stessoModello || (a.codiceFile && b.codiceFile)))
         r.push_back({"document", "", "codiceFile", "codiceFile", "(protection code)",
                      "(another protection code)"});
     auto note = [&](const char* nome, const auto& x, const auto& y) {

@@ -35,12 +35,14 @@
 #include "editors/security/Terminali.h"
 #include "editors/security/Timer.h"
 #include "editors/security/Varie.h"
+#include "editors/sistema/Sistema.h"
 
 namespace talven::editors {
 
 const std::vector<Sezione>& sezioni() {
     static const std::vector<Sezione> tutte = [] {
         std::vector<Sezione> s;
+        aggiungiSezioniSistema(s);
         aggiungiSezioniLinee(s);
         aggiungiSezioniCodici(s);
         aggiungiSezioniGruppi(s);

@@ -10,6 +10,9 @@ namespace talven {
 
 inline constexpr uint32_t kCodiceFileMassimo = 999999999;
 
+// "Codice file" of the main view: the dialog that sets the code, and talven-cli's `file-code`.
+inline constexpr const char* kTitoloCodiceFile = "Codice protezione file su disco";  // 414
+
 // Shown when a protected document is opened without its code or with a wrong one.
 inline constexpr const char* kCodiceFileErrato = "Codice file mancante o errato";
 

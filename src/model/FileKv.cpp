@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "common/AtomicFile.h"
@@ -413,8 +414,10 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
     return true;
 }
 
-std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
-    // The file never announces more records than the tables hold.
+namespace {
+
+// The header a file of `doc` gets: the newest version of its model, no count beyond its table.
+Intestazione intestazioneDi(const DocumentoTalven& doc) {
     auto entro = [](uint16_t n, size_t limite) { return uint16_t(std::min<size_t>(n, limite)); };
     Intestazione h;
     h.codiceFile = doc.codiceFile;
@@ -437,6 +440,64 @@ std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
         h.presenzaTelmod = doc.presenzaTelmod;
         h.tipoCentrale = kCentraleVestra;
     }
+    return h;
+}
+
+// Lists the blocks a walk writes, each once (a Korval terminal's record comes twice: its
+// record, then its extension).
+class Elenco {
+  public:
+    std::vector<const uint8_t*> blocchi;
+    void byte(const uint8_t*, size_t) {}
+    void salta(size_t) {}
+    void blocco(const uint8_t* base, const Disposizione&) {
+        if (std::find(blocchi.begin(), blocchi.end(), base) == blocchi.end())
+            blocchi.push_back(base);
+    }
+    void u16(uint16_t) {}
+    void u32(uint32_t) {}
+    void testo(const std::string*) {}
+};
+
+// The block or record of `doc` that begins at `base`.
+BloccoSalvato bloccoDi(const DocumentoTalven& doc, const uint8_t* base) {
+    const auto indirizzo = reinterpret_cast<uintptr_t>(base);
+    std::optional<BloccoSalvato> r;
+    auto tabella = [&](const auto& t, const char* nome) {
+        const auto inizio = reinterpret_cast<uintptr_t>(t[0].dati());
+        const size_t passo = std::decay_t<decltype(t)>::kDimensioneRecord;
+        if (!r && indirizzo >= inizio && indirizzo < inizio + passo * t.capacita())
+            r = BloccoSalvato{base, nome, (indirizzo - inizio) / passo, true};
+    };
+    tabella(doc.espansioniInputKorval, "EspansioneInput");
+    tabella(doc.espansioniInputVestra, "EspansioneInput");
+    tabella(doc.espansioniOutputKorval, "EspansioneOutput");
+    tabella(doc.espansioniOutputVestra, "EspansioneOutput");
+    tabella(doc.terminali, "Terminale");
+    tabella(doc.sirene, "Sirena");
+    tabella(doc.moduliArc, "ModuloArc");
+    tabella(doc.terminaliOrizzonte, "TerminaleOrizzonte");
+    if (r) return *r;
+    for (auto [blocco, nome] : {std::pair{doc.progKorval.dati(), "ProgKorval"},
+                                {doc.progVestra.dati(), "ProgVestra"},
+                                {doc.radioVolan.dati(), "RadioVolan"},
+                                {doc.progTelmod.dati(), "ProgTelmod"}})
+        if (base == blocco) return {base, nome, 0, false};
+    return {base, "Comunicatore", 0, false};
+}
+
+}  // namespace
+
+std::vector<BloccoSalvato> blocchiSalvati(const DocumentoTalven& doc) {
+    Elenco e;
+    corpo(e, &doc, intestazioneDi(doc));
+    std::vector<BloccoSalvato> r;
+    for (const uint8_t* base : e.blocchi) r.push_back(bloccoDi(doc, base));
+    return r;
+}
+
+std::vector<uint8_t> scriviKv(const DocumentoTalven& doc) {
+    const Intestazione h = intestazioneDi(doc);
 
     // The header and the body, written by the same walk after it was measured.
     auto scrivi = [&](auto& f) {

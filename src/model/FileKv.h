@@ -38,6 +38,17 @@ bool leggiKv(std::span<const uint8_t> dati, DocumentoTalven& doc, std::string& e
 // The file image of `doc` in the newest version of its model.
 std::vector<uint8_t> scriviKv(const DocumentoTalven& doc);
 
+// A block, or one record of a table, that a file of the document holds.
+struct BloccoSalvato {
+    const uint8_t* dati;  // where it lies in the document: what tells two apart
+    const char* blocco;   // "ProgKorval", "EspansioneInput", "Terminale", ...
+    size_t record;        // 0-based; 0 for a block of its own
+    bool inTabella;       // one record of a table (a block of its own otherwise)
+};
+// The blocks and records scriviKv writes for `doc`, in file order, each once: what a change of
+// the panel type, a count or a board takes out of the file, or adds to it.
+std::vector<BloccoSalvato> blocchiSalvati(const DocumentoTalven& doc);
+
 // How many bytes of a file image the reader needs, judged from the bytes in `dati`: the length
 // of the whole document once it is all there, the length the walk would need next when it is cut
 // short, 0 when the bytes already show the file is damaged.

@@ -168,7 +168,7 @@ std::vector<std::vector<std::string>> vociProgrammazioneCompleta(const Documento
     Voci voci{righeComposizione(d)};
     const Pannello p = pannelloDi(*doc);
     for (const Sezione& s : sezioni())
-        if (s.delPannello(p)) aggiungiSezione(voci, s, *doc, *fabbrica);
+        if (s.delPannello(p) && s.nelRapporto) aggiungiSezione(voci, s, *doc, *fabbrica);
     return voci;
 }
 

@@ -50,6 +50,7 @@ class ImpostazioniUiTest : public QObject {
             {IdPulsante::VarieIbra, "Settaggi vari Ibo / Ibra", true},
         };
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("3");
         static_cast<QLineEdit*>(vista.controllo(1075))->setText("3");
@@ -70,6 +71,7 @@ class ImpostazioniUiTest : public QObject {
 
     void assenzaCentraleIbraConSceltaOutput() {
         auto doc = documentoKv(true);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("7");
         QString messaggio;

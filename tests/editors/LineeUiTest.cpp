@@ -195,6 +195,7 @@ class LineeUiTest : public QObject {
 
     void espansioneConSceltaOutput() {
         auto doc = documento(false);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("2");
         QString intestazione;

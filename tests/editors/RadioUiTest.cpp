@@ -82,6 +82,7 @@ class RadioUiTest : public QObject {
 
     void radioDellEspansioneScelta() {
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("2");
         quandoAperto<CDialogRadioIbo>([&](CDialogRadioIbo* e) {
@@ -106,6 +107,7 @@ class RadioUiTest : public QObject {
 
     void arcDelNumeroScritto() {
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1465))->setText("5");
         quandoAperto<CDialogArc>([&](CDialogArc* e) {

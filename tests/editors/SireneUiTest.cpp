@@ -33,6 +33,7 @@ class SireneUiTest : public QObject {
 
     void sirenaScelta() {
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1461))->setText("2");
         bool modificatoAllApertura = false;

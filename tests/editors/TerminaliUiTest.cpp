@@ -37,6 +37,7 @@ class TerminaliUiTest : public QObject {
 
     void editoreDelTerminaleScelto() {
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1084))->setText("3");
         QString intestazione;
@@ -205,6 +206,7 @@ class TerminaliUiTest : public QObject {
 
     void attivazioniDiretteDellEspansioneInSolaLettura() {
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         doc->modello().espansioniInputKorval[1].scrivi16(1434, 12);
         CMainView vista(*doc);
         static_cast<QLineEdit*>(vista.controllo(1122))->setText("2");

@@ -17,6 +17,7 @@
 
 #include "app/ui/DocumentoKv.h"
 #include "common/TipoCentrale.h"
+#include "model/NumeroPeriferiche.h"
 
 namespace talven::test {
 
@@ -97,6 +98,14 @@ inline std::unique_ptr<DocumentoKv> documentoKv(bool vestra, bool lite = false) 
     d->modello().versioneLite = lite ? 1 : 0;
     d->segnaModificato(false);
     return d;
+}
+
+// Every peripheral the panel model takes in use, so the main view opens their editors without
+// first asking to raise a count.
+inline void perifericheInUso(DocumentoKv& d) {
+    DocumentoTalven& m = d.modello();
+    for (const DefConteggio& c : kConteggi)
+        m.*c.membro = uint16_t(massimoConteggio(c.conteggio, m.eVestra(), m.eKorvalLite()));
 }
 
 }  // namespace talven::test

@@ -100,6 +100,7 @@ class UsciteUiTest : public QObject {
 
     void outputEspansioneConFunzioneIgnotaEInputs() {
         auto doc = documentoKv(false);
+        perifericheInUso(*doc);
         auto& e = doc->modello().espansioniOutputKorval[1];
         e.scrivi16(2 * 2, 0x8000);  // output 3: blink, function code 0 (no entry)
         CMainView vista(*doc);

@@ -32,7 +32,7 @@ std::vector<std::string> titoliSezioni(DocumentoTalven& d) {
     std::vector<std::string> t;
     const Pannello p = pannelloDi(d);
     for (const Sezione& s : sezioni()) {
-        if (!s.delPannello(p)) continue;
+        if (!s.delPannello(p) || !s.nelRapporto) continue;
         const auto voci = vociDi(s, p);
         if (voci.empty()) continue;
         t.push_back(s.apri(d, voci.front(), {})->titolo());
@@ -138,7 +138,8 @@ TEST(ProgrammazioneCompleta, EveryPeripheralAtItsMaximumWithEveryByteSet) {
         // Every item of every section spelled out, each with its fields.
         size_t voci = 1;
         for (const Sezione& s : sezioni())
-            if (s.delPannello(pannelloDi(*d))) voci += vociDi(s, pannelloDi(*d)).size();
+            if (s.delPannello(pannelloDi(*d)) && s.nelRapporto)
+                voci += vociDi(s, pannelloDi(*d)).size();
         EXPECT_EQ(v.size(), voci);
         EXPECT_GT(campi, 10 * voci);
     }

@@ -114,21 +114,24 @@ void confrontaKorval(const DocumentoTalven& a, const DocumentoTalven& b, bool co
               filo(tracciatoComunicatore(), b.comunicatore.dati()));
 }
 
-void confrontaVestra(const DocumentoTalven& a, const DocumentoTalven& b) {
+void confrontaVestra(const DocumentoTalven& a, const DocumentoTalven& b, size_t espansioniInput,
+                     size_t espansioniOutput, size_t terminali) {
     for (const auto& s : sezioniVestra())
         EXPECT_EQ(s.flussoScrittura.versoFilo(a.progVestra.byte),
                   s.flussoScrittura.versoFilo(b.progVestra.byte))
             << s.nome;
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(
-            filo(tracciatoEspansioneInputVestra2Lettura(), a.espansioniInputVestra[i].dati()),
-            filo(tracciatoEspansioneInputVestra2Lettura(), b.espansioniInputVestra[i].dati()));
+    for (size_t i = 0; i < espansioniInput; ++i) {
+        EXPECT_EQ(filo(tracciatoEspansioneInputVestra2Lettura(), a.espansioniInputVestra[i].dati()),
+                  filo(tracciatoEspansioneInputVestra2Lettura(), b.espansioniInputVestra[i].dati()))
+            << i;
         EXPECT_EQ(filo(tracciatoEspansioneInputVestra1(), a.espansioniInputVestra[i].dati()),
-                  filo(tracciatoEspansioneInputVestra1(), b.espansioniInputVestra[i].dati()));
+                  filo(tracciatoEspansioneInputVestra1(), b.espansioniInputVestra[i].dati()))
+            << i;
+    }
+    for (size_t i = 0; i < espansioniOutput; ++i)
         EXPECT_EQ(filo(tracciatoEspansioneOutputVestra(), a.espansioniOutputVestra[i].dati()),
                   filo(tracciatoEspansioneOutputVestra(), b.espansioniOutputVestra[i].dati()));
-    }
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < terminali; ++i)
         EXPECT_EQ(filo(tracciatoTerminale(), a.terminali[i].dati()),
                   filo(tracciatoTerminale(), b.terminali[i].dati()));
     EXPECT_EQ(filo(tracciatoTelmod(), a.progTelmod.dati()),

@@ -19,7 +19,10 @@ std::unique_ptr<DocumentoTalven> documentoNuovo(bool vestra);
 // 1..n of each kind to be equal (n as the counts of `atteso`).
 void confrontaKorval(const DocumentoTalven& atteso, const DocumentoTalven& letto,
                      bool conVolan = true);
-void confrontaVestra(const DocumentoTalven& atteso, const DocumentoTalven& letto);
+// The Vestra sections, input and output expansions 1..n and terminals 1..n (by default as many
+// as documentoCasuale has), the Telmod board and the communicator.
+void confrontaVestra(const DocumentoTalven& atteso, const DocumentoTalven& letto,
+                     size_t espansioniInput = 2, size_t espansioniOutput = 2, size_t terminali = 3);
 
 // talven-panel options that give the panel the peripherals of documentoCasuale.
 std::vector<std::string> perifericheKorval();

@@ -29,6 +29,7 @@
 #include "app/ui/Registro.h"
 #include "app/ui/TipiDocumento.h"
 #include "events/ui/CEventsView.h"
+#include "model/NumeroPeriferiche.h"
 #include "text/CatalogoInglese.h"
 #include "text/Lingua.h"
 #include "workstation/Registrazioni.h"
@@ -181,6 +182,8 @@ std::vector<Didascalie> percorri(CMainFrame& frame, uint8_t lingua) {
     for (uint8_t modello : {kCentraleKorval, kCentraleVestra}) {
         auto* kv = static_cast<DocumentoKv*>(frame.nuovoDocumento(0));
         kv->modello().tipoCentrale = modello;
+        // The first peripheral of each kind in use, so its editors open without a question.
+        for (const DefConteggio& c : kConteggi) kv->modello().*c.membro = 1;
         kv->aggiornaViste();
         CMainView* v = frame.finestraAttiva()->findChild<CMainView*>();
         for (auto* b : v->findChildren<QPushButton*>())

@@ -24,6 +24,7 @@
 #include "app/ui/Messaggi.h"
 #include "app/ui/NomeModifica.h"
 #include "app/ui/PulsantiSezioni.h"
+#include "app/ui/PerifericaOltreNumero.h"
 #include "app/ui/Registro.h"
 #include "app/ui/RicercaVista.h"
 #include "app/ui/SuggerimentiVista.h"
@@ -689,6 +690,15 @@ bool CMainView::verificaNumero(Periferica p, int& n) {
         return false;
     }
     n = int(v);
+    // Past the count in use the editor's work would not be saved: raise the count or open nothing.
+    static constexpr std::pair<Periferica, Conteggio> kContate[] = {
+        {Periferica::EspInput, Conteggio::EspansioniInput},
+        {Periferica::EspOutput, Conteggio::EspansioniOutput},
+        {Periferica::Terminale, Conteggio::Terminali},
+        {Periferica::Sirena, Conteggio::Sirene},
+        {Periferica::Arc, Conteggio::ModuliArc}};
+    for (auto [periferica, conteggio] : kContate)
+        if (periferica == p && !perifericaInUso(this, documento_, conteggio, n)) return false;
     const size_t r = size_t(n - 1);
     switch (p) {
         case Periferica::EspInput:

@@ -16,7 +16,7 @@ namespace talven {
 
 CDialogCodiceFile::CDialogCodiceFile(uint32_t codice, QWidget* genitore)
     : QDialog(genitore), codice_(codice) {
-    setWindowTitle(testoUi(testi::kCodiceFileTitolo, 414));
+    setWindowTitle(testoUi(kTitoloCodiceFile, 414));
     campo_ = new CampoIntero(0, kCodiceFileMassimo, this);
     campo_->setObjectName("codice");
     campo_->impostaValore(codice);

@@ -14,19 +14,21 @@
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
 #include "model/DocumentoTalven.h"
+#include "model/NomeSistema.h"
+#include "model/NumeroPeriferiche.h"
 #include "text/CampiTesto.h"
 
 namespace talven {
 
 CDialogNomeSistema::CDialogNomeSistema(const QString& nome, QWidget* genitore) : QDialog(genitore) {
-    setWindowTitle(testoUi(testi::kNomeSistemaTitolo, 640));
+    setWindowTitle(testoUi(kTitoloNomeSistema, 640));
     campo_ = new QLineEdit(nome, this);
     campo_->setObjectName("nome");
     campo_->setMaxLength(int(kLunghezzaNomeSistema));
     campo_->setMinimumWidth(campo_->fontMetrics().averageCharWidth() * 82);
     campo_->setToolTip(QString::fromUtf8(kNotaCaratteriNome));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(new QLabel(testoUi(testi::kNomeSistemaEtichetta, 641), this));
+    l->addWidget(new QLabel(testoUi(kEtichettaNomeSistema, 641), this));
     l->addWidget(campo_);
     l->addWidget(pulsantiOkCancel(this));
 }
@@ -36,50 +38,43 @@ QString CDialogNomeSistema::nome() const {
 }
 
 namespace {
-enum { kIbra, kUtra, kTerminali, kSirene, kArc, kKw };
-}
+// The counts of the model's table, then the power controllers.
+constexpr size_t kKw = kConteggi.size();
+constexpr const char* kNomiCampi[] = {"ibra", "utra", "terminali", "sirene", "arc", "kw"};
+}  // namespace
 
 CDialogNumeroPeriferiche::CDialogNumeroPeriferiche(const DocumentoTalven& d, QWidget* genitore)
     : QDialog(genitore), vestra_(d.eVestra()) {
-    setWindowTitle(testoUi(testi::kPerifericheTitolo, 643));
-    struct Riga {
-        QString etichetta;
-        int massimo;
-        uint16_t valore;
-        const char* nome;
-    };
-    const Riga righe[] = {
-        {testoUi(testi::kIboIbra, 644), 256, d.numEspansioniInput, "ibra"},
-        {testoUi(testi::kUtoUtra, 645), 256, d.numEspansioniOutput, "utra"},
-        {testoUi(testi::kPerifericheTerminali, 646), 256, d.numTerminali, "terminali"},
-        {testi::kSirene, 8, d.numSirene, "sirene"},
-        {testi::kArc, 128, d.numModuliArc, "arc"},
-        {testi::kPerifericheKw, 16, d.numControlliPotenza, "kw"},
-    };
+    setWindowTitle(testoUi(kTitoloPeriferiche, 643));
     auto* g = new QGridLayout;
-    for (int i = 0; i < 6; ++i) {
-        auto* e = new QLabel(righe[i].etichetta, this);
-        campi_[i] = new CampoIntero(0, righe[i].massimo, this);
-        campi_[i]->setObjectName(righe[i].nome);
-        campi_[i]->impostaValore(righe[i].valore);
+    auto riga = [&](int i, const QString& etichetta, int massimo, uint16_t valore, bool attivo) {
+        auto* e = new QLabel(etichetta, this);
+        campi_[size_t(i)] = new CampoIntero(0, massimo, this);
+        campi_[size_t(i)]->setObjectName(kNomiCampi[i]);
+        campi_[size_t(i)]->impostaValore(valore);
         g->addWidget(e, i, 0);
-        g->addWidget(campi_[i], i, 1);
-        // Sirens, Arc modules and power controllers exist on Korval only.
-        const bool attivo = !(vestra_ && i >= kSirene);
+        g->addWidget(campi_[size_t(i)], i, 1);
         e->setEnabled(attivo);
-        campi_[i]->setEnabled(attivo);
+        campi_[size_t(i)]->setEnabled(attivo);
+    };
+    // Each count up to what the panel model takes; sirens, Arc modules and power controllers
+    // exist on Korval only.
+    for (const DefConteggio& c : kConteggi) {
+        const QString etichetta =
+            c.idCatalogo ? testoUi(c.didascalia, c.idCatalogo) : QString::fromUtf8(c.didascalia);
+        riga(int(c.conteggio), etichetta, massimoConteggio(c.conteggio, vestra_, d.eKorvalLite()),
+             d.*c.membro, !(vestra_ && c.soloKorval));
     }
-    telmod_ = new QCheckBox(testoUi(testi::kPerifericheTelmod, 647), this);
+    riga(int(kKw), testi::kPerifericheKw, 16, d.numControlliPotenza, !vestra_);
+    telmod_ = new QCheckBox(testoUi(kTelmodConnesso, 647), this);
     telmod_->setObjectName("telmod");
     telmod_->setChecked(d.presenzaTelmod != 0);
     telmod_->setEnabled(vestra_);
-    comunicatore_ = new QCheckBox(testi::kPerifericheComunicatore, this);
+    comunicatore_ = new QCheckBox(kComunicatoreConnesso, this);
     comunicatore_->setObjectName("comunicatore");
     comunicatore_->setChecked(d.presenzaComunicatore != 0);
-    // Which communicator a Korval has (Vocalis or Pluralis) is kept when the box stays ticked.
-    comunicatorePrima_ = d.presenzaComunicatore;
-    g->addWidget(telmod_, 6, 0, 1, 2);
-    g->addWidget(comunicatore_, 7, 0, 1, 2);
+    g->addWidget(telmod_, int(kKw) + 1, 0, 1, 2);
+    g->addWidget(comunicatore_, int(kKw) + 2, 0, 1, 2);
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addWidget(pulsantiOkCancel(this));
@@ -87,28 +82,21 @@ CDialogNumeroPeriferiche::CDialogNumeroPeriferiche(const DocumentoTalven& d, QWi
 
 void CDialogNumeroPeriferiche::accept() {
     std::array<int64_t, 6> v{};
-    for (int i = 0; i < 6; ++i)
+    for (size_t i = 0; i < campi_.size(); ++i)
         if (campi_[i]->isEnabled() && !campi_[i]->verifica(v[i])) return;
     valori_ = v;
     QDialog::accept();
 }
 
 void CDialogNumeroPeriferiche::scrivi(DocumentoTalven& d) const {
-    d.numEspansioniInput = uint16_t(valori_[kIbra]);
-    d.numEspansioniOutput = uint16_t(valori_[kUtra]);
-    d.numTerminali = uint16_t(valori_[kTerminali]);
-    if (!vestra_) {
-        d.numSirene = uint16_t(valori_[kSirene]);
-        d.numModuliArc = uint16_t(valori_[kArc]);
-        d.numControlliPotenza = uint16_t(valori_[kKw]);
-    }
-    if (vestra_) d.presenzaTelmod = telmod_->isChecked() ? 1 : 0;
-    if (!comunicatore_->isChecked())
-        d.presenzaComunicatore = 0;
-    else if (comunicatorePrima_ == 0 || vestra_)
-        d.presenzaComunicatore = 1;
-    else
-        d.presenzaComunicatore = uint8_t(comunicatorePrima_);
+    // A raised count gives the records it adds their new-document values.
+    for (const DefConteggio& c : kConteggi)
+        if (campi_[size_t(c.conteggio)]->isEnabled())
+            cambiaConteggio(d, c.conteggio, int(valori_[size_t(c.conteggio)]));
+    if (!vestra_) d.numControlliPotenza = uint16_t(valori_[kKw]);
+    if (vestra_) d.presenzaTelmod = presenzaScheda(d.presenzaTelmod, telmod_->isChecked(), true);
+    d.presenzaComunicatore =
+        presenzaScheda(d.presenzaComunicatore, comunicatore_->isChecked(), vestra_);
 }
 
 }  // namespace talven

@@ -30,7 +30,8 @@ class CDialogNumeroPeriferiche : public QDialog {
   public:
     CDialogNumeroPeriferiche(const DocumentoTalven& documento, QWidget* genitore = nullptr);
     void accept() override;
-    // Writes the accepted values into the document's members.
+    // Writes the accepted values into the document's members; a raised count gives the records
+    // it adds their new-document values.
     void scrivi(DocumentoTalven& documento) const;
 
   private:
@@ -39,7 +40,6 @@ class CDialogNumeroPeriferiche : public QDialog {
     std::array<int64_t, 6> valori_{};
     QCheckBox* telmod_;
     QCheckBox* comunicatore_;
-    uint8_t comunicatorePrima_ = 0;
 };
 
 }  // namespace talven

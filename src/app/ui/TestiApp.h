@@ -68,8 +68,7 @@ inline constexpr const char* kNonDisponibile = "Non disponibile";   // string 11
 inline constexpr const char* kTimerNonDisponibile = "Errore di sistema. Timer non disponibile.";
 
 // File protection code.
-inline constexpr const char* kCodiceFileTitolo = "Codice protezione file su disco";  // 414
-inline constexpr const char* kCodice = "Codice";                                     // 30
+inline constexpr const char* kCodice = "Codice";  // 30
 inline constexpr const char* kRichiestaCodiceTitolo = "Richiesta codice protezione file";
 inline constexpr const char* kRichiestaCodiceTesto = "Prego inserire il codice file";
 

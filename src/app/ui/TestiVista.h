@@ -32,16 +32,9 @@ inline constexpr const char* kPrimaLetturaCompleta =
 inline constexpr const char* kSezioneNonDisponibile =
     "La programmazione di \"%1\" non è ancora disponibile in questa versione di Talven.";
 
-// "Nome sistema".
-inline constexpr const char* kNomeSistemaTitolo = "Nome sistema";                   // 640
-inline constexpr const char* kNomeSistemaEtichetta = "Identificativo del sistema";  // 641
-
-// "Numero periferiche connesse".
-inline constexpr const char* kPerifericheTitolo = "Numero periferiche connesse";  // 643
-inline constexpr const char* kPerifericheTerminali = "Terminali ";                // 646
+// "Numero periferiche connesse" (the other texts of the two dialogs: model/NomeSistema.h and
+// model/NumeroPeriferiche.h).
 inline constexpr const char* kPerifericheKw = "PowerController";
-inline constexpr const char* kPerifericheTelmod = "Telmod connesso";  // 647
-inline constexpr const char* kPerifericheComunicatore = "Comunicatore connesso";
 
 // Context menu.
 inline constexpr const char* kTaglia = "Cu&t";

@@ -5,6 +5,7 @@
 
 #include "common/Bytes.h"
 #include "model/DocumentoTalven.h"
+#include "model/MembriDocumento.h"
 #include "text/ArrayBit.h"
 
 namespace talven::editors {
@@ -69,6 +70,8 @@ std::span<uint8_t> Immagine::blocco(Area a) const {
             return recordDi(d.moduliArc, r);
         case Area::TerminaleOrizzonte:
             return recordDi(d.terminaliOrizzonte, r);
+        case Area::Documento:
+            return {};
     }
     return {};
 }
@@ -97,7 +100,19 @@ void Immagine::copiaDa(const Immagine& da, const Posizione& p, int indice) const
     scrivi(p, indice, da.leggi(p, indice));
 }
 
+namespace {
+// A field of the document's members, which are no bytes of a block: each access lays them into
+// bytes (model/MembriDocumento.h), works there and, for a write, takes them back.
+bool suiMembri(const Immagine& img, const Posizione& p) {
+    return p.area == Area::Documento && img.documento() && img.blocco(Area::Documento).empty();
+}
+}  // namespace
+
 bool Immagine::contiene(const Posizione& p, int indice) const {
+    if (suiMembri(*this, p)) {
+        std::array<uint8_t, kDimMembri> b{};
+        return Immagine(pannello_).conBlocco(Area::Documento, b).contiene(p, indice);
+    }
     std::span<uint8_t> b = blocco(p.area);
     uint64_t fine;
     switch (p.forma) {
@@ -123,6 +138,11 @@ void verifica(const Immagine& img, const Posizione& p, int indice) {
 }  // namespace
 
 uint32_t Immagine::leggi(const Posizione& p, int indice) const {
+    if (suiMembri(*this, p)) {
+        std::array<uint8_t, kDimMembri> b{};
+        membriInByte(*doc_, b);
+        return Immagine(pannello_).conBlocco(Area::Documento, b).leggi(p, indice);
+    }
     verifica(*this, p, indice);
     uint8_t* b = blocco(p.area).data();
     switch (p.forma) {
@@ -143,6 +163,13 @@ uint32_t Immagine::leggi(const Posizione& p, int indice) const {
 }
 
 void Immagine::scrivi(const Posizione& p, int indice, uint32_t valore) const {
+    if (suiMembri(*this, p)) {
+        std::array<uint8_t, kDimMembri> b{};
+        membriInByte(*doc_, b);
+        Immagine(pannello_).conBlocco(Area::Documento, b).scrivi(p, indice, valore);
+        membriDaByte(b, *doc_);
+        return;
+    }
     verifica(*this, p, indice);
     uint8_t* b = blocco(p.area).data();
     switch (p.forma) {
@@ -174,6 +201,7 @@ void Immagine::scrivi(const Posizione& p, int indice, uint32_t valore) const {
 }
 
 std::span<uint8_t> Immagine::byte(const Posizione& p, int indice) const {
+    if (suiMembri(*this, p)) throw std::logic_error("the document's members are numbers");
     verifica(*this, p, indice);
     return blocco(p.area).subspan(p.indirizzo(indice), p.larghezza);
 }

@@ -33,7 +33,7 @@ struct Pannello {
 // The main image of a panel: ProgVestra on Vestra, ProgKorval otherwise.
 Area areaEffettiva(Area a, bool vestra);
 
-inline constexpr size_t kNumeroAree = size_t(Area::TerminaleOrizzonte) + 1;
+inline constexpr size_t kNumeroAree = size_t(Area::Documento) + 1;
 
 class Immagine {
   public:
@@ -52,7 +52,8 @@ class Immagine {
     DocumentoTalven* documento() const { return doc_; }
     int record(Area a) const { return record_[size_t(a)]; }
 
-    // The bytes of an area; empty when the image has none (no document, area not given).
+    // The bytes of an area; empty when the image has none (no document, area not given, the
+    // document's members: they are reached field by field through leggi and scrivi).
     std::span<uint8_t> blocco(Area a) const;
 
     // A copy of every block this image reaches, to work on until it is copied back.

@@ -6,9 +6,9 @@ namespace talven::editors {
 
 const char* nomeArea(Area a) {
     static constexpr const char* kNomi[] = {
-        "Principale", "ProgKorval", "ProgVestra",      "Comunicatore",
-        "RadioVolan", "ProgTelmod", "EspansioneInput", "EspansioneOutput",
-        "Terminale",  "Sirena",     "ModuloArc",       "TerminaleOrizzonte",
+        "Principale", "ProgKorval",         "ProgVestra",       "Comunicatore", "RadioVolan",
+        "ProgTelmod", "EspansioneInput",    "EspansioneOutput", "Terminale",    "Sirena",
+        "ModuloArc",  "TerminaleOrizzonte", "Documento",
     };
     return kNomi[size_t(a)];
 }

@@ -27,6 +27,10 @@ enum class Area : uint8_t {
     Sirena,
     ModuloArc,
     TerminaleOrizzonte,
+    // The document's members (panel type, file code, counts, boards fitted), at their places in
+    // the header of a .kv file (model/MembriDocumento.h): no bytes of a block, each read and
+    // written as a number straight from and to the member.
+    Documento,
 };
 
 // The name of an area as `diff` lists it ("ProgKorval", "Comunicatore", ...).

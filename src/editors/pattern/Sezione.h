@@ -44,6 +44,9 @@ struct Sezione {
 
     // False where the main view's button is disabled on Korval lite ("Check Batterie").
     bool suLite = true;
+    // False for what the complete report shows elsewhere or leaves out (the main view's own
+    // dialogs: the model and peripherals head it, the system name heads every page).
+    bool nelRapporto = true;
 
     bool delPannello(const Pannello& p) const {
         return (pannelli & p.modello()) != 0 && (suLite || !p.lite);

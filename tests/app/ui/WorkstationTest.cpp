@@ -455,7 +455,12 @@ class WorkstationTest : public QObject {
         frame_->nuovoDocumento(0);
         CMainView* v = vista(*frame_);
         auto& m = v->documento().modello();
-        m.numTerminali = 2;  // the count in use is not consulted
+        // Every number is in use: a number past the count asks first (PerifericaOltreNumeroTest).
+        for (uint16_t DocumentoTalven::*n :
+             {&DocumentoTalven::numEspansioniInput, &DocumentoTalven::numEspansioniOutput,
+              &DocumentoTalven::numTerminali, &DocumentoTalven::numSirene,
+              &DocumentoTalven::numModuliArc})
+            m.*n = 256;
         static_cast<QAbstractButton*>(v->controllo(tipo == 0   ? 1661
                                                    : tipo == 1 ? 1663
                                                                : 1662))
@@ -480,6 +485,7 @@ class WorkstationTest : public QObject {
                          "espansioni UTO/UTRA"));
         QVERIFY(premiLeggendo(v, 1344).startsWith("Prima di entrare nelle procedure di test"));
         // A section without its editor says which one is missing, box included.
+        v->documento().modello().numEspansioniInput = 1;
         QCOMPARE(premiLeggendo(v, 1062),
                  QString("La programmazione di \"Inputs (Espansioni Ibo / Ibra)\" non è ancora "
                          "disponibile in questa versione di Talven."));
