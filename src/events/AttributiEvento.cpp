@@ -176,13 +176,18 @@ bool eventoAllarme(uint8_t codice) {
 std::optional<IngressoEvento> ingressoEvento(const CampiEvento& e) {
     switch (classeCodice(e.codice)) {
         case ClasseCodice::LineaCentrale:
-            return IngressoEvento{uint16_t(e.parametro1 + 1), e.parametro1};
+            return ingressoDellaLinea(uint16_t(e.parametro1 + 1));
         case ClasseCodice::LineaEspansione:
-            return IngressoEvento{uint16_t(0x8000 + e.parametroBreve * 256 + e.parametro1),
-                                  16 * (e.parametro1 + 1) + e.parametroBreve};
+            return ingressoDellaLinea(uint16_t(0x8000 + e.parametroBreve * 256 + e.parametro1));
         default:
             return std::nullopt;
     }
+}
+
+// A panel line n has the name of slot n - 1; line l of expansion e that of slot 16 e + l - 1.
+IngressoEvento ingressoDellaLinea(uint16_t linea) {
+    if (!(linea & 0x8000)) return {linea, int(linea) - 1};
+    return {linea, 16 * ((linea & 0xFF) + 1) + ((linea >> 8) & 0x7F)};
 }
 
 std::optional<uint32_t> utenteEvento(const CampiEvento& e) {

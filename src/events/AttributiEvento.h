@@ -71,6 +71,8 @@ struct IngressoEvento {
     bool operator==(const IngressoEvento&) const = default;
 };
 std::optional<IngressoEvento> ingressoEvento(const CampiEvento& e);
+// The input of a line so coded.
+IngressoEvento ingressoDellaLinea(uint16_t linea);
 
 // The user an event names, as its details show it (1-based); nothing for a code without one or a
 // user of 0.

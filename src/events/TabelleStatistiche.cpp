@@ -226,7 +226,10 @@ std::string testoTabella(const TabellaStatistiche& t) {
             const std::string& testo = cella(k);
             const std::string spazi(larghe[k] - larghezza(testo), ' ');
             if (n > 0) linea += "  ";
-            linea += t.colonne[k].numero ? spazi + testo : testo + spazi;
+            const bool destra =
+                t.colonne[k].numero && (&testo == &t.colonne[k].titolo ||
+                                        testo.find_first_not_of("0123456789") == std::string::npos);
+            linea += destra ? spazi + testo : testo + spazi;
         }
         linea.erase(linea.find_last_not_of(' ') + 1);
         out += linea;

@@ -72,8 +72,22 @@ inline constexpr TestoDoppio kGraficoIngressi = {"I dieci ingressi con più alla
                                                  "The ten inputs with most alarms"};
 inline constexpr TestoDoppio kGraficoUtenti = {"I dieci utenti con più operazioni, codici falsi",
                                                "The ten users with most operations, false codes"};
+inline constexpr TestoDoppio kLinea = {"Linea", "Line"};
 inline constexpr TestoDoppio kNumeroEventi = {"Numero di eventi", "Number of events"};
 inline constexpr TestoDoppio kNessunEvento = {"Nessun evento", "No events"};
+
+// The statistics view, the selection dialog and the events window.
+inline constexpr TestoDoppio kStatistiche = {"Statistiche", "Statistics"};
+inline constexpr TestoDoppio kStampaStatistiche = {"Stampa statistiche", "Print statistics"};
+inline constexpr TestoDoppio kStatisticheSu = {"Statistiche su:", "Statistics of:"};
+inline constexpr TestoDoppio kEventiElencati = {"eventi elencati", "listed events"};
+inline constexpr TestoDoppio kTuttoIlDocumento = {"tutto il documento", "the whole document"};
+inline constexpr TestoDoppio kDaiGrafici = {"Dai grafici", "From the charts"};
+inline constexpr TestoDoppio kTogli = {"Togli", "Remove"};
+inline constexpr TestoDoppio kSoloAllarmi = {"solo allarmi", "alarms only"};
+inline constexpr TestoDoppio kSoloAltriEventi = {"senza allarmi", "no alarms"};
+inline constexpr TestoDoppio kPrecedente = {"&Precedente", "&Previous"};
+inline constexpr TestoDoppio kSuccessivo = {"&Successivo", "&Next"};
 
 // The printed pages and the summary line.
 inline constexpr const char* kTitoloStampaStatistiche = "STATISTICHE EVENTI KORVAL / VESTRA ";

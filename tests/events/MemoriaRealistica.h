@@ -86,7 +86,7 @@ inline std::unique_ptr<DocumentoEventi> memoriaRealistica(int quanti = kMassimoE
             }
             // Motion detectors pulse while people are in.
             for (int h = 8; h < 19; ++h)
-                for (int k = 0; k < 24 + int(caso(10)); ++k)
+                for (int k = 0; k < 30 + int(caso(12)); ++k)
                     aggiungi(h, int(caso(60)), 24, uint8_t(1 + caso(9)), 120, 1);
             if (caso(4) == 0) aggiungi(10 + int(caso(6)), int(caso(60)), 10, 2, 0, 0x1243FFFF);
             if (caso(9) == 0) aggiungi(14, int(caso(60)), 3, 0, 118, 1, uint8_t(caso(6)));
