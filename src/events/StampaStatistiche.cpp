@@ -16,12 +16,16 @@ struct Impaginazione {
 
     int righeGrafico() const { return std::max(10, imp.righePerPagina() * 2 / 5); }
 
-    void grafico(GraficoStatistiche g) {
+    // A chart (with its own title) over two fifths of a page; one of horizontal bars over two
+    // lines a bar, so that two inputs do not make two slabs.
+    void grafico(GraficoStatistiche g, int barre = 0) {
         FiguraStatistiche f;
         f.grafico = true;
         f.quale = g;
         out.figure.push_back(f);
-        imp.riquadro(righeGrafico(), int(out.figure.size()) - 1);
+        const int righe =
+            barre > 0 ? std::clamp(6 + 2 * barre, 10, righeGrafico()) : righeGrafico();
+        imp.riquadro(righe, int(out.figure.size()) - 1);
         imp.avanza();
     }
 
@@ -72,26 +76,29 @@ PagineStatistiche impaginaStatistiche(const StatisticheEventi& s, const std::str
 
     p.tabella(tabellaStatistiche(s, Raggruppamento::Tipo, lingua));
 
+    // The tables of the periods and the hours go under their charts, whose titles they share.
     const PeriodiEventi periodi = periodiEventi(s, kMassimoBarrePeriodi);
     TabellaStatistiche tabellaPeriodo = tabellaPeriodi(periodi, lingua);
-    p.imp.riga(tabellaPeriodo.titolo);
-    if (!periodi.barre.empty()) p.grafico(GraficoStatistiche::Periodi);
-    p.tabella(std::move(tabellaPeriodo), false);
+    const bool conPeriodi = !periodi.barre.empty();
+    if (conPeriodi) p.grafico(GraficoStatistiche::Periodi);
+    p.tabella(std::move(tabellaPeriodo), !conPeriodi);
 
-    TabellaStatistiche ore = tabellaStatistiche(s, Raggruppamento::Ora, lingua);
-    p.imp.riga(ore.titolo);
-    if (s.totale.eventi > 0) p.grafico(GraficoStatistiche::Ore);
-    p.tabella(std::move(ore), false);
+    const bool conOre = s.totale.eventi > 0;
+    if (conOre) p.grafico(GraficoStatistiche::Ore);
+    p.tabella(tabellaStatistiche(s, Raggruppamento::Ora, lingua), !conOre);
 
     p.tabella(tabellaStatistiche(s, Raggruppamento::GiornoSettimana, lingua));
 
-    p.imp.riga(testoStatistiche(stat::kGraficoIngressi, lingua));
-    if (!s.perIngresso.empty()) p.grafico(GraficoStatistiche::Ingressi);
+    const auto allarmati = std::count_if(s.perIngresso.begin(), s.perIngresso.end(),
+                                         [](const auto& i) { return i.conteggio.allarmi > 0; });
+    if (allarmati > 0)
+        p.grafico(GraficoStatistiche::Ingressi,
+                  int(std::min<size_t>(size_t(allarmati), kPrimiDieci)));
     p.tabella(tabellaStatistiche(s, Raggruppamento::Ingresso, lingua));
 
-    p.imp.riga(testoStatistiche(stat::kGraficoUtenti, lingua));
-    if (!s.perUtente.empty() || s.perTipo[size_t(TipoEvento::CodiciFalsi)].eventi > 0)
-        p.grafico(GraficoStatistiche::Utenti);
+    const int utenti = int(std::min(s.perUtente.size(), kPrimiDieci)) +
+                       (s.perTipo[size_t(TipoEvento::CodiciFalsi)].eventi > 0 ? 1 : 0);
+    if (utenti > 0) p.grafico(GraficoStatistiche::Utenti, utenti);
     p.tabella(tabellaStatistiche(s, Raggruppamento::Utente, lingua));
 
     if (!s.perEspansione.empty())

@@ -88,8 +88,8 @@ struct PeriodiEventi {
     std::vector<BarraPeriodo> barre;
 };
 PeriodiEventi periodiEventi(const StatisticheEventi& s, int massimoBarre);
-// The bars the chart of the periods has room for: a quarter of a year, day by day.
-inline constexpr int kMassimoBarrePeriodi = 92;
+// The bars the chart of the periods has room for: four months, day by day.
+inline constexpr int kMassimoBarrePeriodi = 124;
 // The inputs and users the charts show.
 inline constexpr size_t kPrimiDieci = 10;
 

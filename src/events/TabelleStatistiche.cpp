@@ -110,6 +110,7 @@ TabellaStatistiche tabellaPeriodi(const PeriodiEventi& p, unsigned lingua) {
     c.colonna("alarms", stat::kAllarmi, true);
     for (const DefTipoEvento& d : kTipiEvento) c.colonna(d.chiave, d.nome, true, true);
     for (const BarraPeriodo& b : p.barre) {
+        if (b.conteggio.eventi == 0) continue;
         c.t.righe.push_back({testoPeriodo(b, p.periodo)});
         c.conteggi(b.conteggio);
         for (int n : b.perTipo) c.t.righe.back().push_back(numero(n));

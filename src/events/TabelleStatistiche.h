@@ -53,8 +53,8 @@ struct TabellaStatistiche {
 TabellaStatistiche tabellaStatistiche(const StatisticheEventi& s, Raggruppamento r,
                                       unsigned lingua);
 
-// The bars of the events per period (day, week, month or year) as a table: the period, events,
-// alarms, and the events of each kind.
+// The bars with events of the events per period (day, week, month or year) as a table: the
+// period, events, alarms, and the events of each kind.
 TabellaStatistiche tabellaPeriodi(const PeriodiEventi& p, unsigned lingua);
 // How a bar's period is written: dd/mm/yy for a day or the Monday of a week, mm/yy for a month,
 // the four digits of a year.

@@ -1,10 +1,12 @@
 #pragma once
 // A full event memory as an installation leaves it, for the statistics view's pictures and speed
-// figures: about three months of a shop with a dozen users opening in the morning and closing in
-// the evening, timers, motion detectors pulsing while people are in, the garage input alarming
-// most nights between two and three, a door contact now and then, wrong codes from one keypad,
-// a mains failure, faults and radio channels. Deterministic.
+// figures: about three months of an office with a dozen users opening in the morning and closing
+// in the evening, doors opened by code all day, lights driven by code, timers and automatic
+// groups, motion detectors pulsing while people are in, the garage input alarming most nights
+// between two and three, the back door now and then, wrong codes from one keypad, a mains
+// failure, faults, radio channels and remote connections. Deterministic.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -84,11 +86,21 @@ inline std::unique_ptr<DocumentoEventi> memoriaRealistica(int quanti = kMassimoE
                 aggiungi(7 + k / 3, m, 17, uint8_t(caso(3)), 0, u);
                 aggiungi(7 + k / 3, m, 1, uint8_t(u >> 8), uint8_t(u), 0x0, uint8_t(caso(3)));
             }
-            // Motion detectors pulse while people are in.
-            for (int h = 8; h < 19; ++h)
-                for (int k = 0; k < 30 + int(caso(12)); ++k)
+            for (int h = 8; h < 19; ++h) {
+                // The staff open the doors with their codes, some far more than others...
+                for (int k = 0; k < 18 + int(caso(6)); ++k)
+                    aggiungi(h, int(caso(60)), 131, uint8_t(caso(2)), 0,
+                             std::min(caso(12), caso(12)));
+                // ... the motion detectors pulse while people are in...
+                for (int k = 0; k < 12 + int(caso(5)); ++k)
                     aggiungi(h, int(caso(60)), 24, uint8_t(1 + caso(9)), 120, 1);
-            if (caso(4) == 0) aggiungi(10 + int(caso(6)), int(caso(60)), 10, 2, 0, 0x1243FFFF);
+                // ... and the lights and shutters are driven by code.
+                if (caso(2) == 0)
+                    aggiungi(h, int(caso(60)), 37, uint8_t(caso(3)), uint8_t(caso(2)),
+                             caso(12) | (uint32_t(1u << caso(6)) << 16));
+                if (caso(4) == 0) aggiungi(h, int(caso(60)), 88, uint8_t(caso(3)), 0, caso(12));
+            }
+            if (caso(3) == 0) aggiungi(10 + int(caso(6)), int(caso(60)), 10, 2, 0, 0x1243FFFF);
             if (caso(9) == 0) aggiungi(14, int(caso(60)), 3, 0, 118, 1, uint8_t(caso(6)));
             // The cleaners, later.
             aggiungi(19, int(caso(30)), 17, 0, 0, 12);
@@ -100,6 +112,7 @@ inline std::unique_ptr<DocumentoEventi> memoriaRealistica(int quanti = kMassimoE
                 aggiungi(18, m, 17, uint8_t(caso(3)), 0, u);
                 aggiungi(18, m, 1, uint8_t(u >> 8), uint8_t(u), 0xFFFFFFFF, 0);
             }
+            aggiungi(20, 0, 25, 0, 0, 0xFFFFFFFF);  // the automatic groups close the rest
         } else if (caso(3) == 0) {
             aggiungi(10, int(caso(60)), 17, 0, 0, 13);  // the guard's round
             aggiungi(10, int(caso(60)), 1, 0, 13, 0xFFFFFFFF, 1);
@@ -111,8 +124,11 @@ inline std::unique_ptr<DocumentoEventi> memoriaRealistica(int quanti = kMassimoE
             aggiungi(2, m, 2, 4, 131, 1);
             aggiungi(2, m, 97, 4, 118, 1);
         }
+        // The back door now and then at night, and other lines once in a while.
+        if (caso(6) == 0) aggiungi(20 + int(caso(4)), int(caso(60)), 2, 5, 131, 1);
         if (caso(12) == 0) aggiungi(int(caso(24)), int(caso(60)), 2, uint8_t(caso(12)), 90, 1);
         if (caso(20) == 0) aggiungi(int(caso(24)), int(caso(60)), 141, uint8_t(caso(4)), 0, 1);
+        if (caso(15) == 0) aggiungi(int(caso(24)), int(caso(60)), 20, 0, 13, 0x3);
         if (caso(30) == 0) {
             const int h = int(caso(24));
             aggiungi(h, 5, 11, 198);

@@ -1,10 +1,10 @@
 #include "events/ui/CDialogDettagliEvento.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/ui/Messaggi.h"
@@ -37,13 +37,6 @@ CDialogDettagliEvento::CDialogDettagliEvento(const DocumentoEventi& documento,
     for (QPushButton* b : {precedente_, successivo_}) b->setAutoDefault(false);
     connect(precedente_, &QPushButton::clicked, this, &CDialogDettagliEvento::precedente);
     connect(successivo_, &QPushButton::clicked, this, &CDialogDettagliEvento::successivo);
-    // Window-wide keys, so that they work whichever button has the focus.
-    for (auto tasto : {Qt::Key_Left, Qt::Key_Up})
-        connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, this,
-                &CDialogDettagliEvento::precedente);
-    for (auto tasto : {Qt::Key_Right, Qt::Key_Down})
-        connect(new QShortcut(QKeySequence(tasto), this), &QShortcut::activated, this,
-                &CDialogDettagliEvento::successivo);
     auto* b = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     b->addButton(precedente_, QDialogButtonBox::ActionRole);
     b->addButton(successivo_, QDialogButtonBox::ActionRole);
@@ -52,7 +45,32 @@ CDialogDettagliEvento::CDialogDettagliEvento(const DocumentoEventi& documento,
     l->addWidget(area);
     l->addWidget(b);
     resize(520, 440);
+    // The arrow keys are the window's whichever button has the focus (a button would move the
+    // focus with them).
+    installEventFilter(this);
+    for (QPushButton* p : findChildren<QPushButton*>()) p->installEventFilter(this);
     mostra(posizione);
+}
+
+bool CDialogDettagliEvento::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->modifiers() == Qt::NoModifier || tasto->modifiers() == Qt::KeypadModifier) {
+            switch (tasto->key()) {
+                case Qt::Key_Left:
+                case Qt::Key_Up:
+                    precedente();
+                    return true;
+                case Qt::Key_Right:
+                case Qt::Key_Down:
+                    successivo();
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void CDialogDettagliEvento::mostra(int posizione) {

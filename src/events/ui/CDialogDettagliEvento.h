@@ -25,6 +25,9 @@ class CDialogDettagliEvento : public QDialog {
     void precedente();
     void successivo();
 
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
   signals:
     // The list position now shown.
     void posizioneCambiata(int posizione);

@@ -226,6 +226,8 @@ void CEventsView::mostraStatistiche(bool mostra) {
         return;
     }
     statistiche_->setVisible(mostra);
+    // The list gives up some of its width to the charts.
+    vistaLista_->setMinimumWidth(mostra ? 420 : 620);
     aggiornaStatistiche();
     // The window takes the room the view now needs, or gives it back.
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())

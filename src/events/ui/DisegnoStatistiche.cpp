@@ -22,7 +22,7 @@ constexpr qreal kLarghezzaGrafico = 820;
 
 void disegnaGrafico(QPainter& p, const QRect& area, GraficoStatistiche quale,
                     const StatisticheEventi& s, bool vestra) {
-    Grafico g = creaGrafico(quale, s, vestra, int(kLarghezzaGrafico));
+    Grafico g = creaGrafico(quale, s, vestra);
     QGraphicsScene scena;
     scena.addItem(g.chart);  // the scene deletes it
     const QSizeF dimensione(kLarghezzaGrafico,
@@ -37,13 +37,15 @@ void disegnaGrafico(QPainter& p, const QRect& area, GraficoStatistiche quale,
 // left out; numbers to the right of their column.
 void disegnaTabella(QPainter& p, const QRect& area, int h, const TabellaStatistiche& t, int da,
                     int a) {
-    const QFontMetrics fm = p.fontMetrics();
+    QFont normale = p.font(), grassetto = p.font();
+    grassetto.setBold(true);
+    const QFontMetrics fm(normale, p.device()), fmGrassetto(grassetto, p.device());
     const int spazio = 3 * fm.averageCharWidth();
     std::vector<size_t> colonne;
     std::vector<int> larghe;
     for (size_t k = 0; k < t.colonne.size(); ++k) {
         if (t.colonne[k].soloDati) continue;
-        int l = fm.horizontalAdvance(qs(t.colonne[k].titolo));
+        int l = fmGrassetto.horizontalAdvance(qs(t.colonne[k].titolo));
         for (const auto& riga : t.righe) l = std::max(l, fm.horizontalAdvance(qs(riga[k])));
         colonne.push_back(k);
         larghe.push_back(l);
@@ -62,13 +64,10 @@ void disegnaTabella(QPainter& p, const QRect& area, int h, const TabellaStatisti
             x += larghe[c] + spazio;
         }
     };
-    QFont grassetto = p.font();
-    grassetto.setBold(true);
     p.setFont(grassetto);
     scriviRiga(
         0, [&](size_t k) { return t.colonne[k].titolo; }, true);
-    grassetto.setBold(false);
-    p.setFont(grassetto);
+    p.setFont(normale);
     int totale = -spazio;
     for (int l : larghe) totale += l + spazio;
     p.drawLine(area.left(), area.top() + h - 1, area.left() + totale, area.top() + h - 1);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBarCategoryAxis>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
@@ -80,15 +81,23 @@ void titoloAsse(QAbstractAxis* a, const QString& titolo) {
     a->setTitleText(titolo);
     a->setTitleFont(carattere(-1));
     a->setLabelsFont(carattere(-1));
+    // Qt cuts a label taller than its category's share of the axis down to "...", even when it
+    // fits: a name in full that touches the next is better than none.
+    a->setTruncateLabels(false);
 }
 
-Grafico graficoPeriodi(const StatisticheEventi& s, int larghezza) {
+Grafico graficoPeriodi(const StatisticheEventi& s) {
     const PeriodiEventi p = periodiEventi(s, kMassimoBarrePeriodi);
     const TabellaStatistiche tabella = tabellaPeriodi(p, impostazioni().lingua);
     Grafico g;
     g.chart = nuovoChart(qs(tabella.titolo));
+    // Up to thirteen kinds by name: beside the chart, where every name has its room, a size
+    // smaller so that they all fit its height.
+    g.chart->legend()->setAlignment(Qt::AlignRight);
+    g.chart->legend()->setFont(carattere(-2));
     auto* serie = new QStackedBarSeries;
     serie->setBarWidth(0.85);
+    g.serie.push_back({serie, {}});
     int massimo = 0;
     for (const BarraPeriodo& b : p.barre) massimo = std::max(massimo, b.conteggio.eventi);
     // One set per kind that has events, so the legend lists only what is drawn.
@@ -107,18 +116,18 @@ Grafico graficoPeriodi(const StatisticheEventi& s, int larghezza) {
             scelte.push_back(sc);
         }
         serie->append(insieme);
-        g.scelte.push_back(std::move(scelte));
+        g.serie.back().scelte.push_back(std::move(scelte));
     }
     g.chart->addSeries(serie);
-    g.serie = serie;
 
-    // Bars at 0 .. n-1 under an axis that labels only as many of them as the width holds.
+    // Bars at 0 .. n-1 under an axis that labels ten of them at most: that many dates fit the
+    // narrowest chart.
     auto* x = new QCategoryAxis;
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const int n = int(p.barre.size());
     x->setRange(-0.5, std::max(n, 1) - 0.5);
-    const int etichette = std::max(2, larghezza / 75);
-    const int passo = std::max(1, (n + etichette - 1) / etichette);
+    constexpr int kEtichette = 10;
+    const int passo = std::max(1, (n + kEtichette - 1) / kEtichette);
     for (int i = 0; i < n; i += passo) {
         QString testo = qs(testoPeriodo(p.barre[size_t(i)], p.periodo));
         // Days and weeks without the year, which the summary gives.
@@ -135,146 +144,155 @@ Grafico graficoPeriodi(const StatisticheEventi& s, int larghezza) {
     return g;
 }
 
+// The alarms and the other events side by side (Qt puts the bars of two series in a chart next
+// to each other), each against an axis of its own: a few alarms among thousands of events still
+// show.
 Grafico graficoOre(const StatisticheEventi& s) {
     Grafico g;
     g.chart = nuovoChart(t(stat::kGraficoOre));
-    auto* serie = new QStackedBarSeries;
-    QBarSet* allarmi = nuovoInsieme(t(stat::kAllarmi), kColoreAllarmi);
-    QBarSet* altri = nuovoInsieme(t(stat::kAltriEventi), kColoreAltri);
-    QStringList ore;
-    int massimo = 0;
-    g.scelte.resize(2);
-    for (int h = 0; h < 24; ++h) {
-        const Conteggio& c = s.perOra[size_t(h)];
-        *allarmi << c.allarmi;
-        *altri << c.altri();
-        massimo = std::max(massimo, c.eventi);
-        ore << QString::number(h);
-        for (int a : {1, 0}) {
-            Scelta sc;
-            sc.restrizione.ora = int8_t(h);
-            sc.restrizione.allarmi = int8_t(a);
-            g.scelte[a ? 0 : 1].push_back(sc);
-        }
-    }
-    serie->append(allarmi);
-    serie->append(altri);
-    g.chart->addSeries(serie);
-    g.serie = serie;
     auto* x = new QBarCategoryAxis;
+    QStringList ore;
+    for (int h = 0; h < 24; ++h) ore << QString::number(h);
     x->append(ore);
     titoloAsse(x, t(stat::kOra));
     x->setGridLineVisible(false);
     g.chart->addAxis(x, Qt::AlignBottom);
-    serie->attachAxis(x);
-    QValueAxis* y = asseConteggi(massimo, t(stat::kNumeroEventi));
-    g.chart->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(y);
+    for (int a : {1, 0}) {
+        auto* serie = new QBarSeries;
+        serie->setBarWidth(0.8);
+        const QRgb colore = a ? kColoreAllarmi : kColoreAltri;
+        QBarSet* insieme = nuovoInsieme(t(a ? stat::kAllarmi : stat::kAltriEventi), colore);
+        int massimo = 0;
+        std::vector<Scelta> scelte;
+        for (int h = 0; h < 24; ++h) {
+            const Conteggio& c = s.perOra[size_t(h)];
+            const int v = a ? c.allarmi : c.altri();
+            *insieme << v;
+            massimo = std::max(massimo, v);
+            Scelta sc;
+            sc.restrizione.ora = int8_t(h);
+            sc.restrizione.allarmi = int8_t(a);
+            scelte.push_back(sc);
+        }
+        serie->append(insieme);
+        g.serie.push_back({serie, {scelte}});
+        g.chart->addSeries(serie);
+        serie->attachAxis(x);
+        QValueAxis* y = asseConteggi(massimo, t(a ? stat::kAllarmi : stat::kAltriEventi));
+        y->setLabelsColor(QColor(colore));
+        y->setTitleBrush(QColor(colore));
+        g.chart->addAxis(y, a ? Qt::AlignRight : Qt::AlignLeft);
+        serie->attachAxis(y);
+    }
     return g;
 }
 
-// A horizontal chart of stacked bars, the first category at the top.
+// A horizontal chart of stacked bars, the first category at the top (Qt draws the first one at
+// the bottom: everything goes in reversed).
 Grafico graficoOrizzontale(const QString& titolo, const QStringList& categorie,
-                           std::vector<QBarSet*> insiemi, std::vector<std::vector<Scelta>> scelte,
-                           int massimo) {
+                           const std::vector<std::pair<QString, QRgb>>& insiemi,
+                           const std::vector<std::vector<int>>& valori,
+                           std::vector<Scelta> scelte) {
     Grafico g;
     g.chart = nuovoChart(titolo);
     auto* serie = new QHorizontalStackedBarSeries;
     serie->setBarWidth(0.7);
-    // Qt draws the first category at the bottom: everything goes in reversed.
-    QStringList rovesciate(categorie.rbegin(), categorie.rend());
+    int massimo = 0;
+    std::vector<int> totali(size_t(categorie.size()), 0);
+    std::reverse(scelte.begin(), scelte.end());
+    g.serie.push_back({serie, {}});
     for (size_t k = 0; k < insiemi.size(); ++k) {
-        QBarSet* nuovo = nuovoInsieme(insiemi[k]->label(), insiemi[k]->color().rgb());
-        for (int i = insiemi[k]->count() - 1; i >= 0; --i) *nuovo << insiemi[k]->at(i);
-        delete insiemi[k];
-        serie->append(nuovo);
-        std::reverse(scelte[k].begin(), scelte[k].end());
+        QBarSet* insieme = nuovoInsieme(insiemi[k].first, insiemi[k].second);
+        for (size_t i = valori[k].size(); i-- > 0;) {
+            *insieme << valori[k][i];
+            totali[i] += valori[k][i];
+        }
+        serie->append(insieme);
+        g.serie.back().scelte.push_back(scelte);
     }
-    g.scelte = std::move(scelte);
+    for (int v : totali) massimo = std::max(massimo, v);
     g.chart->addSeries(serie);
-    g.serie = serie;
     auto* y = new QBarCategoryAxis;
-    y->append(rovesciate);
-    y->setLabelsFont(carattere(-1));
+    titoloAsse(y, QString());
+    y->append(QStringList(categorie.rbegin(), categorie.rend()));
     y->setGridLineVisible(false);
     g.chart->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
     QValueAxis* x = asseConteggi(massimo, t(stat::kNumeroEventi));
     g.chart->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
+    if (insiemi.size() < 2) g.chart->legend()->hide();
     return g;
 }
 
+// The alarms of each input alone: its other events (restores, pulses) would hide them.
 Grafico graficoIngressi(const StatisticheEventi& s, bool vestra) {
     QStringList categorie;
-    QBarSet* allarmi = nuovoInsieme(t(stat::kAllarmi), kColoreAllarmi);
-    QBarSet* altri = nuovoInsieme(t(stat::kAltriEventi), kColoreAltri);
-    std::vector<std::vector<Scelta>> scelte(2);
-    int massimo = 0;
+    std::vector<std::vector<int>> valori(1);
+    std::vector<Scelta> scelte;
     for (const IngressoStatistiche& i : s.perIngresso) {
         if (size_t(categorie.size()) == kPrimiDieci || i.conteggio.allarmi == 0) break;
         categorie << etichettaIngresso(i.ingresso, i.nome, vestra);
-        *allarmi << i.conteggio.allarmi;
-        *altri << i.conteggio.altri();
-        massimo = std::max(massimo, i.conteggio.eventi);
-        for (int a : {1, 0}) {
-            Scelta sc;
-            sc.restrizione.ingresso = i.ingresso.linea;
-            sc.restrizione.allarmi = int8_t(a);
-            scelte[a ? 0 : 1].push_back(sc);
-        }
+        valori[0].push_back(i.conteggio.allarmi);
+        Scelta sc;
+        sc.restrizione.ingresso = i.ingresso.linea;
+        sc.restrizione.allarmi = 1;
+        scelte.push_back(sc);
     }
-    return graficoOrizzontale(t(stat::kGraficoIngressi), categorie, {allarmi, altri},
-                              std::move(scelte), massimo);
+    Grafico g = graficoOrizzontale(t(stat::kGraficoIngressi), categorie,
+                                   {{t(stat::kAllarmi), kColoreAllarmi}}, valori, scelte);
+    g.chart->axes(Qt::Horizontal).front()->setTitleText(t(stat::kAllarmi));
+    return g;
 }
 
 Grafico graficoUtenti(const StatisticheEventi& s) {
     QStringList categorie;
-    QBarSet* operazioni = nuovoInsieme(t(stat::kOperazioni), kColoreAltri);
-    QBarSet* falsi = nuovoInsieme(t(stat::kCodiciFalsi), kColoreCodiciFalsi);
-    std::vector<std::vector<Scelta>> scelte(2);
-    int massimo = 0;
+    std::vector<std::vector<int>> valori(2);
+    std::vector<Scelta> scelte;
     for (const UtenteStatistiche& u : s.perUtente) {
         if (size_t(categorie.size()) == kPrimiDieci) break;
         categorie << etichettaUtente(u.utente, u.nome);
-        *operazioni << u.operazioni;
-        *falsi << 0;
-        massimo = std::max(massimo, u.operazioni);
+        valori[0].push_back(u.operazioni);
+        valori[1].push_back(0);
         Scelta sc;
         sc.restrizione.utente = u.utente;
-        scelte[0].push_back(sc);
-        scelte[1].push_back(sc);
+        scelte.push_back(sc);
     }
     // The false codes name no user: one bar of their own, under the users.
     const int nFalsi = s.perTipo[size_t(TipoEvento::CodiciFalsi)].eventi;
     if (nFalsi > 0) {
         categorie << t(stat::kCodiciFalsi);
-        *operazioni << 0;
-        *falsi << nFalsi;
-        massimo = std::max(massimo, nFalsi);
+        valori[0].push_back(0);
+        valori[1].push_back(nFalsi);
         Scelta sc;
         sc.restrizione.tipo = int8_t(TipoEvento::CodiciFalsi);
-        scelte[0].push_back(sc);
-        scelte[1].push_back(sc);
+        scelte.push_back(sc);
     }
-    return graficoOrizzontale(t(stat::kGraficoUtenti), categorie, {operazioni, falsi},
-                              std::move(scelte), massimo);
+    return graficoOrizzontale(
+        t(stat::kGraficoUtenti), categorie,
+        {{t(stat::kOperazioni), kColoreAltri}, {t(stat::kCodiciFalsi), kColoreCodiciFalsi}}, valori,
+        scelte);
 }
 
 }  // namespace
 
-std::optional<Scelta> Grafico::scelta(int insieme, int indice) const {
-    if (insieme < 0 || size_t(insieme) >= scelte.size()) return std::nullopt;
-    const auto& s = scelte[size_t(insieme)];
-    if (indice < 0 || size_t(indice) >= s.size()) return std::nullopt;
-    return s[size_t(indice)];
+std::optional<Scelta> Grafico::scelta(const QAbstractBarSeries* quale, const QBarSet* insieme,
+                                      int indice) const {
+    for (const Serie& s : serie) {
+        if (s.serie != quale) continue;
+        const qsizetype k = s.serie->barSets().indexOf(const_cast<QBarSet*>(insieme));
+        if (k < 0 || size_t(k) >= s.scelte.size()) return std::nullopt;
+        const auto& scelte = s.scelte[size_t(k)];
+        if (indice < 0 || size_t(indice) >= scelte.size()) return std::nullopt;
+        return scelte[size_t(indice)];
+    }
+    return std::nullopt;
 }
 
-Grafico creaGrafico(GraficoStatistiche quale, const StatisticheEventi& s, bool vestra,
-                    int larghezza) {
+Grafico creaGrafico(GraficoStatistiche quale, const StatisticheEventi& s, bool vestra) {
     switch (quale) {
         case GraficoStatistiche::Periodi:
-            return graficoPeriodi(s, larghezza);
+            return graficoPeriodi(s);
         case GraficoStatistiche::Ore:
             return graficoOre(s);
         case GraficoStatistiche::Ingressi:
@@ -283,10 +301,6 @@ Grafico creaGrafico(GraficoStatistiche quale, const StatisticheEventi& s, bool v
             return graficoUtenti(s);
     }
     return {};
-}
-
-int indiceInsieme(const QAbstractBarSeries* serie, const QBarSet* insieme) {
-    return int(serie->barSets().indexOf(const_cast<QBarSet*>(insieme)));
 }
 
 QString etichettaIngresso(const IngressoEvento& i, const std::string& nome, bool vestra) {
@@ -304,8 +318,6 @@ QString testoRestrizione(const Restrizione& r, const DocumentoEventi& doc) {
     QStringList parti;
     if (r.tipo >= 0 && r.tipo < kNumeroTipiEvento)
         parti << t(stat::kTipo) + ": " + t(kTipiEvento[size_t(r.tipo)].nome);
-    if (r.ora >= 0) parti << t(stat::kOra) + ": " + QString::number(r.ora);
-    if (r.allarmi >= 0) parti << t(r.allarmi ? stat::kSoloAllarmi : stat::kSoloAltriEventi);
     if (r.ingresso != 0) {
         const IngressoEvento i = ingressoDellaLinea(r.ingresso);
         parti << t(stat::kIngresso) + ": " +
@@ -314,6 +326,8 @@ QString testoRestrizione(const Restrizione& r, const DocumentoEventi& doc) {
     if (r.utente != 0)
         parti << t(stat::kUtente) + ": " +
                      etichettaUtente(r.utente, nomeUtenteStatistiche(doc, r.utente));
+    if (r.ora >= 0) parti << t(stat::kOra) + ": " + QString::number(r.ora);
+    if (r.allarmi >= 0) parti << t(r.allarmi ? stat::kSoloAllarmi : stat::kSoloAltriEventi);
     return parti.join("; ");
 }
 

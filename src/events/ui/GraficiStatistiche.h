@@ -28,20 +28,19 @@ struct Scelta {
 
 struct Grafico {
     QChart* chart = nullptr;  // owned by whoever shows or renders it
-    QAbstractBarSeries* serie = nullptr;
-    // The bar (category) `indice` of set `insieme` (its position in the series).
-    std::vector<std::vector<Scelta>> scelte;  // [insieme][indice]
+    struct Serie {
+        QAbstractBarSeries* serie = nullptr;
+        std::vector<std::vector<Scelta>> scelte;  // [set][bar]
+    };
+    std::vector<Serie> serie;
 
-    std::optional<Scelta> scelta(int insieme, int indice) const;
+    // What bar `indice` of `insieme` in `serie` stands for.
+    std::optional<Scelta> scelta(const QAbstractBarSeries* serie, const QBarSet* insieme,
+                                 int indice) const;
 };
 
-// The chart of `quale`, for a document of the Vestra model or not. `larghezza` is the width it is
-// drawn at, in pixels of its own fonts (the labels of the periods are thinned to fit it).
-Grafico creaGrafico(GraficoStatistiche quale, const StatisticheEventi& s, bool vestra,
-                    int larghezza);
-
-// The set of `serie` a click reported, as an index.
-int indiceInsieme(const QAbstractBarSeries* serie, const QBarSet* insieme);
+// The chart of `quale`, for a document of the Vestra model or not.
+Grafico creaGrafico(GraficoStatistiche quale, const StatisticheEventi& s, bool vestra);
 
 // What an input or a user is called on a chart and in the selection dialog: "Linea 5 - Garage",
 // "Ibo 2/3" (Ibra on a Vestra) without a name; "12 - Rossi Mario", "12".

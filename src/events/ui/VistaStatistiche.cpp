@@ -50,14 +50,23 @@ VistaStatistiche::VistaStatistiche(QWidget* genitore) : QWidget(genitore) {
 
     auto* griglia = new QGridLayout;
     griglia->setSpacing(4);
+    // The periods and the hours across the whole width, the inputs and users side by side.
     for (size_t g = 0; g < viste_.size(); ++g) {
         auto* v = new QChartView(this);
         v->setObjectName(kNomiViste[g]);
         v->setRenderHint(QPainter::Antialiasing);
-        v->setMinimumSize(400, 270);
         viste_[g] = v;
-        griglia->addWidget(v, int(g / 2), int(g % 2));
+        if (g < 2) {
+            v->setMinimumSize(600, 210);
+            griglia->addWidget(v, int(g), 0, 1, 2);
+        } else {
+            v->setMinimumSize(300, 260);
+            griglia->addWidget(v, 2, int(g - 2));
+        }
     }
+    griglia->setRowStretch(0, 5);
+    griglia->setRowStretch(1, 4);
+    griglia->setRowStretch(2, 5);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addLayout(ambito);
@@ -81,21 +90,21 @@ void VistaStatistiche::mostra(const DocumentoEventi& doc, const ListaEventi& lis
     for (size_t g = 0; g < viste_.size(); ++g) {
         QChartView* v = viste_[g];
         const auto quale = GraficoStatistiche(g);
-        grafici_[g] = creaGrafico(quale, statistiche_, doc.vestra(), std::max(v->width(), 400));
+        grafici_[g] = creaGrafico(quale, statistiche_, doc.vestra());
         QChart* vecchio = v->chart();
         v->setChart(grafici_[g].chart);
         delete vecchio;
-        connect(grafici_[g].serie, &QAbstractBarSeries::clicked, this,
-                [this, quale](int indice, QBarSet* insieme) {
-                    const Grafico& gr = grafici_[size_t(quale)];
-                    const auto s = gr.scelta(indiceInsieme(gr.serie, insieme), indice);
-                    if (!s || !alScegliere) return;
-                    // Narrowing the list draws the charts again: not while this one's series
-                    // is still delivering its click.
-                    QMetaObject::invokeMethod(
-                        this, [this, s] { alScegliere(*s, tuttoIlDocumento()); },
-                        Qt::QueuedConnection);
-                });
+        for (const Grafico::Serie& serie : grafici_[g].serie)
+            connect(serie.serie, &QAbstractBarSeries::clicked, this,
+                    [this, quale, q = serie.serie](int indice, QBarSet* insieme) {
+                        const auto s = grafici_[size_t(quale)].scelta(q, insieme, indice);
+                        if (!s || !alScegliere) return;
+                        // Narrowing the list draws the charts again: not while this one's series
+                        // is still delivering its click.
+                        QMetaObject::invokeMethod(
+                            this, [this, s] { alScegliere(*s, tuttoIlDocumento()); },
+                            Qt::QueuedConnection);
+                    });
     }
 }
 
