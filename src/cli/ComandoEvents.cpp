@@ -375,14 +375,12 @@ int stampa(std::vector<std::string> argomenti) {
     return kOk;
 }
 
-// A cell as JSON: a number where the column holds numbers and the cell is one, null for an empty
-// count, otherwise a string.
+// A cell as JSON: in a column of numbers a number, or null where the row has none (the hour of
+// the events without one); otherwise a string.
 std::string cellaJson(const ColonnaTabella& colonna, const std::string& cella) {
-    if (colonna.numero) {
-        if (cella.empty()) return "null";
-        if (cella.find_first_not_of("0123456789") == std::string::npos) return cella;
-    }
-    return stringaJson(cella);
+    if (!colonna.numero) return stringaJson(cella);
+    if (cella.empty() || cella.find_first_not_of("0123456789") != std::string::npos) return "null";
+    return cella;
 }
 
 std::string jsonStatistiche(const StatisticheEventi& s, Raggruppamento r,
