@@ -590,9 +590,7 @@ class EventsWindowTest : public QObject {
 
     void stampaStatisticheSuPdf() {
         CEventsView* v = finestraCon(*talven::test::memoriaDiProva());
-        const QByteArray cartellaSchermate = qgetenv("TALVEN_SCREENSHOTS");
-        const QString pdf = (cartellaSchermate.isEmpty() ? cartella_ : QString(cartellaSchermate)) +
-                            "/stampa-statistiche.pdf";
+        const QString pdf = cartella_ + "/statistiche.pdf";
         QPrinter p(QPrinter::HighResolution);
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(pdf);
@@ -604,6 +602,12 @@ class EventsWindowTest : public QObject {
         const qsizetype pagine = dati.count("/Type /Page\n") + dati.count("/Type /Page\r");
         // Four charts and seven tables take a few pages.
         QVERIFY2(pagine >= 3 && pagine <= 8, qPrintable(QString::number(pagine)));
+        // The picture: the statistics of a full memory.
+        const QByteArray cartellaSchermate = qgetenv("TALVEN_SCREENSHOTS");
+        if (cartellaSchermate.isEmpty()) return;
+        v = finestraCon(*talven::test::memoriaRealistica());
+        p.setOutputFileName(QString(cartellaSchermate) + "/stampa-statistiche.pdf");
+        v->stampaStatisticheSu(p);
     }
 
     void schermataFinestraEventi() {
