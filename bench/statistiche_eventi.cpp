@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "MemoriaPiena.h"
 #include "MemoriaRealistica.h"
 #include "events/StatisticheEventi.h"
 #include "events/TabelleStatistiche.h"
@@ -17,33 +18,8 @@ using namespace talven;
 
 namespace {
 
-// Every record different: codes 1..165 in turn, dates over a century, parameters from a seed.
-std::unique_ptr<DocumentoEventi> memoriaVaria() {
-    auto d = std::make_unique<DocumentoEventi>();
-    d->numeroEventi = kMassimoEventi;
-    d->numeroNomiIngressi = kMassimoNomiIngressi;
-    d->numeroNomiUtenti = kMassimoNomiUtenti;
-    uint32_t x = 12345;
-    for (int i = 0; i < kMassimoEventi; ++i) {
-        x = x * 1103515245 + 12345;
-        CampiEvento c;
-        c.giornoSettimana = uint8_t(i % 7);
-        c.giorno = uint8_t(1 + i % 28);
-        c.mese = uint8_t(1 + i % 12);
-        c.anno = uint8_t(i % 100);
-        c.ora = uint8_t(i % 24);
-        c.codice = uint8_t(1 + i % 165);
-        c.parametro1 = uint8_t(x >> 8);
-        c.parametro2 = uint8_t(x >> 16);
-        c.parametroBreve = uint8_t(x >> 24);
-        c.parametroLungo = x;
-        d->eventi[size_t(i)] = componiEvento(c);
-    }
-    return d;
-}
-
 std::unique_ptr<DocumentoEventi> memoria(int64_t quale) {
-    return quale ? memoriaVaria() : talven::test::memoriaRealistica();
+    return quale ? memoriaPiena(kCentraleKorval) : talven::test::memoriaRealistica();
 }
 
 void Statistiche(benchmark::State& stato) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include "MemoriaRealistica.h"
+#include "PrincipaleQt.h"
 #include "events/ui/CEventsView.h"
 #include "events/ui/DocumentoEvn.h"
 #include "events/ui/GraficiStatistiche.h"
@@ -69,11 +70,5 @@ BENCHMARK(ClicRestringeLElenco)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return talven::principaleQt(argc, argv);
 }

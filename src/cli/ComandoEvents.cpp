@@ -254,6 +254,18 @@ void preparaLista(const OpzioniFile& o, const DocumentoEventi& doc, ListaEventi&
     if (o.daSelezionare) lista.seleziona(doc, o.selezione);
 }
 
+// Reads the options and the selection, opens the file and selects its events: kOk, or the exit
+// status of what went wrong (its message already written).
+int apriSelezionati(const std::vector<std::string>& argomenti, OpzioniFile& o, DocumentoEventi& doc,
+                    ListaEventi& lista) {
+    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
+        return erroreUso(kNome, errore);
+    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
+    if (!apri(o, doc)) return kFallito;
+    preparaLista(o, doc, lista);
+    return kOk;
+}
+
 int leggi(const std::vector<std::string>& argomenti) {
     OpzioniCollegamento c;
     std::vector<std::string> resto;
@@ -312,13 +324,9 @@ int leggi(const std::vector<std::string>& argomenti) {
 int elenca(std::vector<std::string> argomenti) {
     OpzioniFile o;
     const bool csv = togliInterruttore(argomenti, "--csv");
-    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     auto doc = std::make_unique<DocumentoEventi>();
-    if (!apri(o, *doc)) return kFallito;
     ListaEventi lista;
-    preparaLista(o, *doc, lista);
+    if (const int esito = apriSelezionati(argomenti, o, *doc, lista); esito != kOk) return esito;
     if (csv) {
         impostazioni().lingua = o.lingua;
         const std::string t = csvEventi(*doc, lista);
@@ -412,13 +420,9 @@ int statistiche(std::vector<std::string> argomenti) {
     Raggruppamento r = Raggruppamento::Tipo;
     if (per && !trovaRaggruppamento(*per, r)) return erroreUso(kNome, "unknown --by " + *per);
     if (csv && json) return erroreUso(kNome, "--csv and --json exclude each other");
-    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     auto doc = std::make_unique<DocumentoEventi>();
-    if (!apri(o, *doc)) return kFallito;
     ListaEventi lista;
-    preparaLista(o, *doc, lista);
+    if (const int esito = apriSelezionati(argomenti, o, *doc, lista); esito != kOk) return esito;
     const StatisticheEventi s = calcolaStatistiche(*doc, &lista);
     const TabellaStatistiche t = tabellaStatistiche(s, r, o.lingua);
     std::string testo;

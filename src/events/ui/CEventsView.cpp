@@ -319,15 +319,21 @@ void CEventsView::codiceFile() {
     documento_.modello().codiceFile = int32_t(dlg.codice());
 }
 
-void CEventsView::stampa() {
+// The print dialog without pages or selection to choose, then `disegna` on the printer chosen
+// (or the PDF file), with the wait cursor.
+void CEventsView::stampaCon(void (CEventsView::*disegna)(QPrinter&) const) {
     QPrinter stampante(QPrinter::HighResolution);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogo.exec() != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    stampaSu(stampante);
+    (this->*disegna)(stampante);
     QApplication::restoreOverrideCursor();
+}
+
+void CEventsView::stampa() {
+    stampaCon(&CEventsView::stampaSu);
 }
 
 void CEventsView::esportaCsv() {
@@ -353,14 +359,7 @@ bool CEventsView::esportaCsvSu(const QString& percorso) {
 }
 
 void CEventsView::stampaStatistiche() {
-    QPrinter stampante(QPrinter::HighResolution);
-    QPrintDialog dialogo(&stampante, this);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialogo.exec() != QDialog::Accepted) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    stampaStatisticheSu(stampante);
-    QApplication::restoreOverrideCursor();
+    stampaCon(&CEventsView::stampaStatisticheSu);
 }
 
 void CEventsView::stampaStatisticheSu(QPrinter& stampante) const {

@@ -87,6 +87,7 @@ class CEventsView : public QWidget {
     void ricostruisci();
     void aggiornaDaDocumento();
     void aggiornaStatistiche();
+    void stampaCon(void (CEventsView::*disegna)(QPrinter&) const);
 
     DocumentoEvn& documento_;
     ListaEventi lista_;

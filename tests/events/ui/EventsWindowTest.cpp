@@ -79,6 +79,21 @@ int barraDi(QChartView* v, const QString& inizio) {
     return -1;
 }
 
+// Prints through `stampa` (a window's printing on a printer set up) to a PDF file, and counts
+// its pages; -1 when no PDF file came of it.
+template <typename Stampa>
+qsizetype stampaInPdf(const QString& percorso, Stampa stampa) {
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(percorso);
+    stampa(p);
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray dati = f.readAll();
+    if (!dati.startsWith("%PDF")) return -1;
+    return dati.count("/Type /Page\n") + dati.count("/Type /Page\r");
+}
+
 Evento evento(uint8_t codice, uint8_t giorno, uint8_t p1 = 0) {
     CampiEvento c;
     c.codice = codice;
@@ -362,15 +377,7 @@ class EventsWindowTest : public QObject {
         const QByteArray cartellaSchermate = qgetenv("TALVEN_SCREENSHOTS");
         const QString pdf = (cartellaSchermate.isEmpty() ? cartella_ : QString(cartellaSchermate)) +
                             "/stampa-eventi.pdf";
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        v->stampaSu(p);
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray dati = f.readAll();
-        QVERIFY(dati.startsWith("%PDF"));
-        QCOMPARE(dati.count("/Type /Page\n") + dati.count("/Type /Page\r"), qsizetype(1));
+        QCOMPARE(stampaInPdf(pdf, [v](QPrinter& p) { v->stampaSu(p); }), qsizetype(1));
     }
 
     void esportaCsvDegliEventiElencati() {
@@ -415,15 +422,8 @@ class EventsWindowTest : public QObject {
         Copione c;
         soloVariazioniDaTimer(v, c);
         QCOMPARE(v->eventiVisualizzati(), QString("200"));
-        const QString pdf = cartella_ + "/pagine.pdf";
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        v->stampaSu(p);
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray dati = f.readAll();
-        const qsizetype pagine = dati.count("/Type /Page\n") + dati.count("/Type /Page\r");
+        const qsizetype pagine =
+            stampaInPdf(cartella_ + "/pagine.pdf", [v](QPrinter& p) { v->stampaSu(p); });
         // One header line, then two lines per event: 402 lines on pages of a few dozen.
         QVERIFY2(pagine >= 3 && pagine <= 12, qPrintable(QString::number(pagine)));
     }
@@ -590,24 +590,16 @@ class EventsWindowTest : public QObject {
 
     void stampaStatisticheSuPdf() {
         CEventsView* v = finestraCon(*talven::test::memoriaDiProva());
-        const QString pdf = cartella_ + "/statistiche.pdf";
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        v->stampaStatisticheSu(p);
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray dati = f.readAll();
-        QVERIFY(dati.startsWith("%PDF"));
-        const qsizetype pagine = dati.count("/Type /Page\n") + dati.count("/Type /Page\r");
+        auto statistiche = [&v](QPrinter& p) { v->stampaStatisticheSu(p); };
+        const qsizetype pagine = stampaInPdf(cartella_ + "/statistiche.pdf", statistiche);
         // Four charts and seven tables take a few pages.
         QVERIFY2(pagine >= 3 && pagine <= 8, qPrintable(QString::number(pagine)));
         // The picture: the statistics of a full memory.
         const QByteArray cartellaSchermate = qgetenv("TALVEN_SCREENSHOTS");
         if (cartellaSchermate.isEmpty()) return;
         v = finestraCon(*talven::test::memoriaRealistica());
-        p.setOutputFileName(QString(cartellaSchermate) + "/stampa-statistiche.pdf");
-        v->stampaStatisticheSu(p);
+        QVERIFY(stampaInPdf(QString(cartellaSchermate) + "/stampa-statistiche.pdf", statistiche) >
+                0);
     }
 
     void schermataFinestraEventi() {
