@@ -183,6 +183,12 @@ class EventsWindowTest : public QObject {
         QCOMPARE(m->index(254, 3).data().toString(),
                  QString("Nessun evento valido in questa area di memoria"));
         QVERIFY(v->findChild<QRadioButton*>("korval")->isChecked());
+        // Statistics of nothing: every area empty, every chart without a bar.
+        clicca(v, "statistiche");
+        QCOMPARE(v->vistaStatistiche()->riepilogo(),
+                 QString("Eventi: 0   Allarmi: 0   Aree senza evento: 255"));
+        clicca(v, "statistiche");
+        QVERIFY(v->vistaStatistiche()->isHidden());
         // The counters are read-only, out of the Tab chain, and look it.
         for (const char* nome : {"nelBuffer", "visualizzati"}) {
             auto* c = v->findChild<QLineEdit*>(nome);
