@@ -93,7 +93,9 @@ void VistaStatistiche::mostra(const DocumentoEventi& doc, const ListaEventi& lis
         grafici_[g] = creaGrafico(quale, statistiche_, doc.vestra());
         QChart* vecchio = v->chart();
         v->setChart(grafici_[g].chart);
-        delete vecchio;
+        // Freed once the new charts are on screen: a chart of a thousand bars takes a while to
+        // take apart, and the person waits for the list, not for that.
+        if (vecchio) vecchio->deleteLater();
         for (const Grafico::Serie& serie : grafici_[g].serie)
             connect(serie.serie, &QAbstractBarSeries::clicked, this,
                     [this, quale, q = serie.serie](int indice, QBarSet* insieme) {

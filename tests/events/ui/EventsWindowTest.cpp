@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTreeView>
 #include <QtTest>
@@ -623,6 +624,19 @@ class EventsWindowTest : public QObject {
             Copione::annulla(w);
         });
         clicca(frame_->finestraAttiva()->findChild<CEventsView*>(), "seleziona");
+        // The details of the second event, with the way to the first and the third; taken
+        // from the screen, so that the window manager's frame and title are in it.
+        CEventsView* v = frame_->finestraAttiva()->findChild<CEventsView*>();
+        v->vistaLista()->setCurrentIndex(v->vistaLista()->model()->index(1, 0));
+        c.poi([&](QWidget* w) {
+            QTest::qWait(200);
+            const QRect r = w->frameGeometry();
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                .save(QString(cartella) + "/dettagli-evento.png");
+            Copione::ok(w);
+        });
+        clicca(v, "dettagli");
     }
 
     // The statistics of a full memory, in both languages, and the selection dialog after a
