@@ -94,8 +94,12 @@ void VistaStatistiche::mostra(const DocumentoEventi& doc, const ListaEventi& lis
         QChart* vecchio = v->chart();
         v->setChart(grafici_[g].chart);
         // Freed once the new charts are on screen: a chart of a thousand bars takes a while to
-        // take apart, and the person waits for the list, not for that.
-        if (vecchio) vecchio->deleteLater();
+        // take apart, and the person waits for the list, not for that. The view keeps it until
+        // then, so that it goes with the view if that goes first.
+        if (vecchio) {
+            vecchio->setParent(this);
+            vecchio->deleteLater();
+        }
         for (const Grafico::Serie& serie : grafici_[g].serie)
             connect(serie.serie, &QAbstractBarSeries::clicked, this,
                     [this, quale, q = serie.serie](int indice, QBarSet* insieme) {
