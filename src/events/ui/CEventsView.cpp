@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CProgressDlg.h"
@@ -229,12 +231,28 @@ void CEventsView::mostraStatistiche(bool mostra) {
     // The list gives up some of its width to the charts.
     vistaLista_->setMinimumWidth(mostra ? 420 : 620);
     aggiornaStatistiche();
-    // The window takes the room the view now needs, or gives it back.
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* finestra = qobject_cast<CChildFrame*>(w)) {
-            finestra->mostraNellArea(finestra->isMaximized());
-            break;
+    // Once the layout has taken the view in or out.
+    QTimer::singleShot(0, this, &CEventsView::adattaFinestra);
+}
+
+// The window takes the room the view now needs, as much as its area has, or gives it back. It is
+// resized, never maximised: maximising is the person's choice, which the frame keeps for the next
+// windows.
+void CEventsView::adattaFinestra() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* finestra = qobject_cast<CChildFrame*>(w);
+        if (!finestra) continue;
+        if (finestra->isMaximized() || finestra->isMinimized()) return;
+        QSize voluta = finestra->dimensioneForma();
+        if (QMdiArea* area = finestra->mdiArea()) {
+            const QSize spazio = area->viewport()->size();
+            voluta = voluta.boundedTo(spazio);
+            finestra->move(std::clamp(finestra->x(), 0, spazio.width() - voluta.width()),
+                           std::clamp(finestra->y(), 0, spazio.height() - voluta.height()));
         }
+        finestra->resize(voluta);
+        return;
+    }
 }
 
 void CEventsView::applica(const CriteriSelezione& criteri) {

@@ -88,6 +88,7 @@ class CEventsView : public QWidget {
     void aggiornaDaDocumento();
     void aggiornaStatistiche();
     void stampaCon(void (CEventsView::*disegna)(QPrinter&) const);
+    void adattaFinestra();
 
     DocumentoEvn& documento_;
     ListaEventi lista_;

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -557,6 +558,24 @@ class EventsWindowTest : public QObject {
         QCOMPARE(v->criteri().restrizione.ora, int8_t(-1));
         QCOMPARE(v->criteri().restrizione.ingresso, uint16_t(5));
         QCOMPARE(v->vistaLista()->model()->index(0, 0).data().toString(), QString("1"));
+    }
+
+    // The statistics widen the window as far as its area allows, without maximising it: that is
+    // the person's choice, which the next windows follow.
+    void statisticheNonIngrandisconoLaFinestra() {
+        frame_->resize(1200, 800);
+        CEventsView* v = nuovaFinestra();
+        QMdiSubWindow* f = frame_->finestraAttiva();
+        QVERIFY(!f->isMaximized());
+        const int larga = f->width();
+        clicca(v, "statistiche");
+        QCoreApplication::processEvents();
+        QVERIFY(!f->isMaximized());
+        QVERIFY(f->width() > larga);
+        QVERIFY(f->width() <= f->mdiArea()->viewport()->width());
+        nuovaFinestra();
+        QCoreApplication::processEvents();
+        QVERIFY(!frame_->finestraAttiva()->isMaximized());
     }
 
     // "Precedente", "Successivo" and the arrow keys walk the listed events in the open
