@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "MemoriaPiena.h"
 #include "events/DettagliEvento.h"
 #include "events/DocumentoEventi.h"
 #include "events/SelezioneEventi.h"
@@ -13,35 +14,6 @@
 using namespace talven;
 
 namespace {
-
-std::unique_ptr<DocumentoEventi> memoriaPiena(uint8_t tipo) {
-    auto d = std::make_unique<DocumentoEventi>();
-    d->tipoCentrale = tipo;
-    d->versione = 4;
-    d->sottoversione = 1;
-    d->numeroEventi = kMassimoEventi;
-    d->numeroNomiIngressi = kMassimoNomiIngressi;
-    d->numeroNomiUtenti = kMassimoNomiUtenti;
-    uint32_t x = 12345;
-    for (int i = 0; i < kMassimoEventi; ++i) {
-        x = x * 1103515245 + 12345;
-        CampiEvento c;
-        c.giornoSettimana = uint8_t(i % 7);
-        c.giorno = uint8_t(1 + i % 28);
-        c.mese = uint8_t(1 + i % 12);
-        c.anno = uint8_t(i % 100);
-        c.ora = uint8_t(i % 24);
-        c.minuti = uint8_t(i % 60);
-        c.secondi = uint8_t((i * 7) % 60);
-        c.codice = uint8_t(1 + i % 165);
-        c.parametro1 = uint8_t(x >> 8);
-        c.parametro2 = uint8_t(x >> 16);
-        c.parametroBreve = uint8_t(x >> 24);
-        c.parametroLungo = x;
-        d->eventi[size_t(i)] = componiEvento(c);
-    }
-    return d;
-}
 
 void ListaCompleta(benchmark::State& stato) {
     auto d = memoriaPiena(uint8_t(stato.range(0)));

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "PrincipaleQt.h"
 #include "app/ui/DocumentoKv.h"
 #include "editors/security/ui/DialoghiCodici.h"
 
@@ -56,11 +57,5 @@ BENCHMARK(AperturaRiassuntoCodici)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return talven::principaleQt(argc, argv);
 }

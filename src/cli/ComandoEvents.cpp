@@ -6,18 +6,24 @@
 //   events list FILE.evn [SELECTION] [--csv [--lang it|en]]
 //   events show FILE.evn N [--lang it|en]
 //   events print FILE.evn [SELECTION] [--lines-per-page L] [--text | --pdf OUT.pdf]
+//   events stats FILE.evn [SELECTION] [--by day|hour|weekday|kind|input|user|expansion]
+//                [--csv | --json] [--lang it|en]
 //
 // SELECTION mirrors the selection dialog: --from/--to dates, --type KIND[,KIND...], --line N or
 // --line E/L (line L of expansion E), --channel N, --expansion N, --user N. A chosen line,
 // channel, expansion or user ticks its kind, as the dialog's choosers do. A protected file needs
 // --file-code N; --model korval|vestra sets the panel model as the view's "Sistema" choice.
 // list --csv writes the listed events as CSV (events/CsvEventi.h) instead of the list's lines.
+// stats counts the selected events (all of them without a selection) one way (events per kind
+// unless --by says otherwise): a text table under a line of totals, CSV, or JSON with the totals
+// and one object per row, counts as numbers (events/TabelleStatistiche.h).
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
 #include "cli/PdfEventi.h"
@@ -29,6 +35,9 @@
 #include "events/MessaggiEventi.h"
 #include "events/SelezioneEventi.h"
 #include "events/StampaEventi.h"
+#include "events/StatisticheEventi.h"
+#include "events/TabelleStatistiche.h"
+#include "events/TestiStatistiche.h"
 #include "model/CodiceFile.h"
 #include "text/Orari.h"
 
@@ -45,6 +54,9 @@ constexpr const char* kUsoEvents =
     "[--file-code N]\n"
     "       talven-cli events print FILE.evn [SELECTION] [--lines-per-page L] "
     "[--text | --pdf OUT.pdf] [--model korval|vestra] [--file-code N]\n"
+    "       talven-cli events stats FILE.evn [SELECTION] "
+    "[--by day|hour|weekday|kind|input|user|expansion] [--csv | --json] [--lang it|en] "
+    "[--model korval|vestra] [--file-code N]\n"
     "       SELECTION: [--from DD/MM/YY --to DD/MM/YY] [--type KIND[,KIND...]] [--line N|E/L] "
     "[--channel N] [--expansion N] [--user N]\n"
     "       KIND: lines, volan, panel-supplies, expansion-supplies, user-codes, false-codes, "
@@ -74,6 +86,27 @@ bool togliInterruttore(std::vector<std::string>& argomenti, const std::string& n
     return presente;
 }
 
+// Takes the option `nome` and its value out of the arguments: the value, or nothing when the
+// option is not there; `manca` is set when it is there without a value.
+std::optional<std::string> togliOpzione(std::vector<std::string>& argomenti,
+                                        const std::string& nome, bool& manca) {
+    std::optional<std::string> valore;
+    for (size_t i = 0; i < argomenti.size();) {
+        if (argomenti[i] != nome) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= argomenti.size()) {
+            manca = true;
+            argomenti.erase(argomenti.begin() + long(i));
+            continue;
+        }
+        valore = argomenti[i + 1];
+        argomenti.erase(argomenti.begin() + long(i), argomenti.begin() + long(i) + 2);
+    }
+    return valore;
+}
+
 // Options every file command shares, and the selection of list and print.
 struct OpzioniFile {
     std::string file;
@@ -90,26 +123,27 @@ struct OpzioniFile {
     uint8_t lingua = 0;
 };
 
+// The kinds of the selection dialog's type boxes, by the names the statistics give them.
 bool impostaTipo(CriteriSelezione& s, const std::string& tipo) {
     struct Voce {
-        const char* nome;
+        TipoEvento tipo;
         bool CriteriSelezione::*campo;
     };
     static const Voce kTipi[] = {
-        {"lines", &CriteriSelezione::lineaIngresso},
-        {"volan", &CriteriSelezione::canaleVolan},
-        {"panel-supplies", &CriteriSelezione::alimentazioniCentrale},
-        {"expansion-supplies", &CriteriSelezione::alimentazioniEspansioni},
-        {"user-codes", &CriteriSelezione::digitazioniCodice},
-        {"false-codes", &CriteriSelezione::codiciFalsi},
-        {"code-changes", &CriteriSelezione::variazioniDaCodici},
-        {"timer-changes", &CriteriSelezione::variazioniDaTimer},
-        {"input-changes", &CriteriSelezione::variazioniDaInput},
-        {"telmod-changes", &CriteriSelezione::variazioniDaTelmod},
-        {"faults", &CriteriSelezione::guastiVarie},
+        {TipoEvento::Linee, &CriteriSelezione::lineaIngresso},
+        {TipoEvento::Volan, &CriteriSelezione::canaleVolan},
+        {TipoEvento::AlimentazioniCentrale, &CriteriSelezione::alimentazioniCentrale},
+        {TipoEvento::AlimentazioniEspansioni, &CriteriSelezione::alimentazioniEspansioni},
+        {TipoEvento::DigitazioniCodice, &CriteriSelezione::digitazioniCodice},
+        {TipoEvento::CodiciFalsi, &CriteriSelezione::codiciFalsi},
+        {TipoEvento::VariazioniDaCodici, &CriteriSelezione::variazioniDaCodici},
+        {TipoEvento::VariazioniDaTimer, &CriteriSelezione::variazioniDaTimer},
+        {TipoEvento::VariazioniDaInput, &CriteriSelezione::variazioniDaInput},
+        {TipoEvento::VariazioniDaTelmod, &CriteriSelezione::variazioniDaTelmod},
+        {TipoEvento::Guasti, &CriteriSelezione::guastiVarie},
     };
     for (const auto& v : kTipi)
-        if (tipo == v.nome) {
+        if (tipo == definizioneTipo(v.tipo).chiave) {
             s.*v.campo = true;
             return true;
         }
@@ -220,6 +254,18 @@ void preparaLista(const OpzioniFile& o, const DocumentoEventi& doc, ListaEventi&
     if (o.daSelezionare) lista.seleziona(doc, o.selezione);
 }
 
+// Reads the options and the selection, opens the file and selects its events: kOk, or the exit
+// status of what went wrong (its message already written).
+int apriSelezionati(const std::vector<std::string>& argomenti, OpzioniFile& o, DocumentoEventi& doc,
+                    ListaEventi& lista) {
+    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
+        return erroreUso(kNome, errore);
+    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
+    if (!apri(o, doc)) return kFallito;
+    preparaLista(o, doc, lista);
+    return kOk;
+}
+
 int leggi(const std::vector<std::string>& argomenti) {
     OpzioniCollegamento c;
     std::vector<std::string> resto;
@@ -278,13 +324,9 @@ int leggi(const std::vector<std::string>& argomenti) {
 int elenca(std::vector<std::string> argomenti) {
     OpzioniFile o;
     const bool csv = togliInterruttore(argomenti, "--csv");
-    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     auto doc = std::make_unique<DocumentoEventi>();
-    if (!apri(o, *doc)) return kFallito;
     ListaEventi lista;
-    preparaLista(o, *doc, lista);
+    if (const int esito = apriSelezionati(argomenti, o, *doc, lista); esito != kOk) return esito;
     if (csv) {
         impostazioni().lingua = o.lingua;
         const std::string t = csvEventi(*doc, lista);
@@ -341,6 +383,59 @@ int stampa(std::vector<std::string> argomenti) {
     return kOk;
 }
 
+// A cell as JSON: in a column of numbers a number, or null where the row has none (the hour of
+// the events without one); otherwise a string.
+std::string cellaJson(const ColonnaTabella& colonna, const std::string& cella) {
+    if (!colonna.numero) return stringaJson(cella);
+    if (cella.empty() || cella.find_first_not_of("0123456789") != std::string::npos) return "null";
+    return cella;
+}
+
+std::string jsonStatistiche(const StatisticheEventi& s, Raggruppamento r,
+                            const TabellaStatistiche& t) {
+    std::string out = "{\"events\": " + std::to_string(s.totale.eventi) +
+                      ", \"alarms\": " + std::to_string(s.totale.allarmi) +
+                      ", \"no_date\": " + std::to_string(s.senzaData.conteggio.eventi) +
+                      ", \"empty_areas\": " + std::to_string(s.areeVuote) +
+                      ", \"by\": " + stringaJson(nomeRaggruppamento(r)) + ", \"rows\": [";
+    for (size_t k = 0; k < t.righe.size(); ++k) {
+        out += k ? ",\n  {" : "\n  {";
+        for (size_t c = 0; c < t.colonne.size(); ++c) {
+            if (c) out += ", ";
+            out += stringaJson(t.colonne[c].chiave) + ": " + cellaJson(t.colonne[c], t.righe[k][c]);
+        }
+        out += '}';
+    }
+    out += t.righe.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+int statistiche(std::vector<std::string> argomenti) {
+    OpzioniFile o;
+    const bool csv = togliInterruttore(argomenti, "--csv");
+    const bool json = togliInterruttore(argomenti, "--json");
+    bool manca = false;
+    const auto per = togliOpzione(argomenti, "--by", manca);
+    if (manca) return erroreUso(kNome, "missing value after --by");
+    Raggruppamento r = Raggruppamento::Tipo;
+    if (per && !trovaRaggruppamento(*per, r)) return erroreUso(kNome, "unknown --by " + *per);
+    if (csv && json) return erroreUso(kNome, "--csv and --json exclude each other");
+    auto doc = std::make_unique<DocumentoEventi>();
+    ListaEventi lista;
+    if (const int esito = apriSelezionati(argomenti, o, *doc, lista); esito != kOk) return esito;
+    const StatisticheEventi s = calcolaStatistiche(*doc, &lista);
+    const TabellaStatistiche t = tabellaStatistiche(s, r, o.lingua);
+    std::string testo;
+    if (json)
+        testo = jsonStatistiche(s, r, t);
+    else if (csv)
+        testo = csvTabella(t);
+    else
+        testo = testoRiepilogo(s, o.lingua) + "\n\n" + testoTabella(t);
+    std::fwrite(testo.data(), 1, testo.size(), stdout);
+    return kOk;
+}
+
 int events(const std::vector<std::string>& argomenti) {
     if (argomenti.empty()) return erroreUso(kNome);
     const std::vector<std::string> resto(argomenti.begin() + 1, argomenti.end());
@@ -349,6 +444,7 @@ int events(const std::vector<std::string>& argomenti) {
     if (sotto == "list") return elenca(resto);
     if (sotto == "show") return mostra(resto);
     if (sotto == "print") return stampa(resto);
+    if (sotto == "stats") return statistiche(resto);
     return erroreUso(kNome, "unknown subcommand " + sotto);
 }
 

@@ -2,80 +2,13 @@
 
 #include <algorithm>
 
+#include "events/AttributiEvento.h"
 #include "events/MessaggiEventi.h"
 #include "events/SommarioEvento.h"
 
 namespace talven {
 
 namespace {
-
-enum class Classe : uint8_t {
-    Mai,
-    VariazioniDaCodici,
-    LineaCentrale,
-    LineaEspansione,
-    CodiciFalsi,
-    AlimentazioniCentrale,
-    DigitazioniCodice,
-    Timer,
-    InputEsterno,
-    QualsiasiVariazione,
-    Telmod,
-    AlimentazioniEspansioni,
-    GruppoInAllarme,
-    CanaleVolan,
-    CanaleVolanSupervisione,
-    UtenteRemoto,
-    GuastiVarie,
-};
-
-struct ClasseCodici {
-    Classe classe;
-    std::vector<int> codici;  // single codes, or ranges written as -first, last
-};
-
-// Event codes by the kind of event the selection dialog offers. Ranges are given as (-a, b).
-const ClasseCodici kClassi[] = {
-    {Classe::Mai, {0, 69, 85, 86, 90, 102, 104, 115, 116, 127, -166, 255}},
-    {Classe::VariazioniDaCodici, {1, 41, 43, 74, 75, 77, 79, 108, 109}},
-    {Classe::LineaCentrale, {2, -21, 24, 64, 65, 97, -145, 154}},
-    {Classe::LineaEspansione, {3, -47, 49, 62, 66, 67, 98, -155, 164}},
-    {Classe::CodiciFalsi, {9, 10, 63, 81, 93, 94, 103}},
-    {Classe::AlimentazioniCentrale, {-11, 16, 26, 27, 60}},
-    {Classe::DigitazioniCodice,
-     {17, 36, 37, 68, -71, 73, 80, -82, 84, -87, 89, 91, 92, 95, -99, 101, 114, 131}},
-    {Classe::Timer, {18}},
-    {Classe::InputEsterno, {19, 42, 44, 76, 78}},
-    {Classe::QualsiasiVariazione, {25, 96, 122, 123, 128}},
-    {Classe::Telmod, {20}},
-    {Classe::AlimentazioniEspansioni, {38, 39, -50, 55, 61, 124, 125}},
-    {Classe::GruppoInAllarme, {45}},
-    {Classe::CanaleVolan, {-133, 137, 141, 142}},
-    {Classe::CanaleVolanSupervisione, {143, 144}},
-    {Classe::UtenteRemoto, {165}},
-};
-
-struct TabellaClassi {
-    Classe perCodice[256];
-    TabellaClassi() {
-        std::fill(std::begin(perCodice), std::end(perCodice), Classe::GuastiVarie);
-        for (const auto& c : kClassi) {
-            for (auto it = c.codici.begin(); it != c.codici.end(); ++it) {
-                if (*it < 0) {
-                    int da = -*it, a = *++it;
-                    for (int k = da; k <= a; ++k) perCodice[k] = c.classe;
-                } else {
-                    perCodice[*it] = c.classe;
-                }
-            }
-        }
-    }
-};
-
-Classe classeDi(uint8_t codice) {
-    static const TabellaClassi t;
-    return t.perCodice[codice];
-}
 
 bool nellaFinestraDate(const CampiEvento& e, const CriteriSelezione& s) {
     if (s.meseDa == 0 || s.meseA == 0 || s.giornoDa == 0 || s.giornoA == 0) return true;
@@ -91,51 +24,74 @@ bool scelto(uint16_t scelta, uint32_t valore) {
     return scelta == 0 || scelta == valore;
 }
 
+// The user compared with the chosen one is the one the details name, taken to 16 bits as the
+// chooser's numbers are.
+bool utenteScelto(uint16_t scelta, const CampiEvento& e) {
+    const auto u = utenteEvento(e);
+    return scelta == 0 || (u && scelta == uint16_t(*u));
+}
+
+bool lineaScelta(uint16_t scelta, const CampiEvento& e) {
+    const auto i = ingressoEvento(e);
+    return scelta == 0 || (i && scelta == i->linea);
+}
+
+bool nellaRestrizione(const CampiEvento& e, const Restrizione& r) {
+    if (!r.attiva()) return true;
+    if (!eventoPresente(e)) return false;
+    if (r.tipo >= 0 && tipoEvento(e.codice) != TipoEvento(r.tipo)) return false;
+    if (r.ora >= 0 && e.ora != r.ora) return false;
+    if (r.allarmi >= 0 && eventoAllarme(e.codice) != (r.allarmi == 1)) return false;
+    if (r.ingresso != 0) {
+        const auto i = ingressoEvento(e);
+        if (!i || i->linea != r.ingresso) return false;
+    }
+    if (r.utente != 0 && utenteEvento(e) != r.utente) return false;
+    return true;
+}
+
 }  // namespace
 
 bool eventoSelezionato(const CampiEvento& e, const CriteriSelezione& s) {
     if (!nellaFinestraDate(e, s)) return false;
+    if (!nellaRestrizione(e, s.restrizione)) return false;
     if (s.tuttiGliEventi) return true;
-    const uint32_t u = uint32_t(e.parametro1) * 256 + e.parametro2;
-    switch (classeDi(e.codice)) {
-        case Classe::Mai:
+    switch (classeCodice(e.codice)) {
+        case ClasseCodice::Mai:
             return false;
-        case Classe::VariazioniDaCodici:
-            return s.variazioniDaCodici && scelto(s.utenteScelto, u + 1);
-        case Classe::LineaCentrale:
-            return s.lineaIngresso && scelto(s.lineaScelta, e.parametro1 + 1u);
-        case Classe::LineaEspansione:
-            return s.lineaIngresso &&
-                   scelto(s.lineaScelta, 0x8000u + e.parametroBreve * 256u + e.parametro1);
-        case Classe::CodiciFalsi:
+        case ClasseCodice::VariazioniDaCodici:
+            return s.variazioniDaCodici && utenteScelto(s.utenteScelto, e);
+        case ClasseCodice::LineaCentrale:
+        case ClasseCodice::LineaEspansione:
+            return s.lineaIngresso && lineaScelta(s.lineaScelta, e);
+        case ClasseCodice::CodiciFalsi:
             return s.codiciFalsi;
-        case Classe::AlimentazioniCentrale:
+        case ClasseCodice::AlimentazioniCentrale:
             return s.alimentazioniCentrale;
-        case Classe::DigitazioniCodice:
-            return s.digitazioniCodice && scelto(s.utenteScelto, uint16_t(e.parametroLungo + 1));
-        case Classe::Timer:
+        case ClasseCodice::DigitazioniCodice:
+        case ClasseCodice::UtenteRemoto:
+            return s.digitazioniCodice && utenteScelto(s.utenteScelto, e);
+        case ClasseCodice::Timer:
             return s.variazioniDaTimer;
-        case Classe::InputEsterno:
+        case ClasseCodice::InputEsterno:
             return s.variazioniDaInput;
-        case Classe::QualsiasiVariazione:
+        case ClasseCodice::QualsiasiVariazione:
             return s.variazioniDaCodici || s.variazioniDaInput || s.variazioniDaTimer ||
                    s.variazioniDaTelmod;
-        case Classe::Telmod:
+        case ClasseCodice::Telmod:
             return s.variazioniDaTelmod;
-        case Classe::AlimentazioniEspansioni:
+        case ClasseCodice::AlimentazioniEspansioni:
             return s.alimentazioniEspansioni && scelto(s.espansioneScelta, e.parametro1 + 1u);
-        case Classe::GruppoInAllarme:
+        case ClasseCodice::GruppoInAllarme:
             return s.lineaIngresso;
-        case Classe::CanaleVolan:
+        case ClasseCodice::CanaleVolan:
             return s.canaleVolan && scelto(s.canaleScelto, e.parametro1 + 1u);
-        case Classe::CanaleVolanSupervisione: {
+        case ClasseCodice::CanaleVolanSupervisione: {
             const uint32_t c =
                 (e.parametro1 == 0 && e.parametroBreve != 0) ? e.parametroBreve : e.parametro1;
             return s.canaleVolan && scelto(s.canaleScelto, c + 1);
         }
-        case Classe::UtenteRemoto:
-            return s.digitazioniCodice && scelto(s.utenteScelto, e.parametro1 + 1u);
-        case Classe::GuastiVarie:
+        case ClasseCodice::GuastiVarie:
             return s.guastiVarie;
     }
     return false;

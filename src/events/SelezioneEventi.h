@@ -12,6 +12,23 @@
 
 namespace talven {
 
+// What a click on the statistics view adds to the dialog's choices: only the events of one kind,
+// of one hour of the day, alarms or the other events, of one input line, of one user. A value of
+// -1 (or 0 for the line and the user) leaves that side open. An area without an event is never
+// within an active restriction.
+struct Restrizione {
+    int8_t tipo = -1;       // a TipoEvento (events/AttributiEvento.h)
+    int8_t ora = -1;        // 0..23
+    int8_t allarmi = -1;    // 1 alarms only, 0 the other events only
+    uint16_t ingresso = 0;  // a line as CriteriSelezione::lineaScelta codes it
+    uint32_t utente = 0;    // 1-based, as the details name it
+
+    bool attiva() const {
+        return tipo >= 0 || ora >= 0 || allarmi >= 0 || ingresso != 0 || utente != 0;
+    }
+    bool operator==(const Restrizione&) const = default;
+};
+
 // Values of the selection dialog. A month of 0 means none chosen; a chosen value of 0 means
 // nothing chosen.
 struct CriteriSelezione {
@@ -34,6 +51,9 @@ struct CriteriSelezione {
     uint16_t canaleScelto = 0;      // 1..160
     uint16_t espansioneScelta = 0;  // 1..256
     uint16_t utenteScelto = 0;      // 1..2000
+    Restrizione restrizione;
+
+    bool operator==(const CriteriSelezione&) const = default;
 };
 
 // The test of one record against the criteria.

@@ -78,6 +78,24 @@ void Impaginatore::avanza() {
     }
 }
 
+void Impaginatore::riquadro(int righe, int figura) {
+    righe = std::clamp(righe, 1, formato_.righe);
+    if (righe > righeRestanti()) {
+        paginaDaAprire_ = true;
+        prossima_ = 1;
+    }
+    if (paginaDaAprire_) {
+        pagine.emplace_back();
+        paginaDaAprire_ = false;
+    }
+    pagine.back().riquadri.push_back({prossima_, righe, figura});
+    for (int k = 0; k < righe; ++k) avanza();
+}
+
+int Impaginatore::righeRestanti() const {
+    return paginaDaAprire_ ? formato_.righe : formato_.righe - prossima_ + 1;
+}
+
 std::string testoPagine(const std::vector<Pagina>& pagine) {
     std::string out;
     for (size_t k = 0; k < pagine.size(); ++k) {

@@ -17,8 +17,17 @@ struct RigaStampata {
     std::string testo;
 };
 
+// Room a page leaves for something drawn rather than written (a chart, a table): `righe` lines
+// from line `riga`; `figura` tells the drawer which.
+struct Riquadro {
+    int riga;
+    int righe;
+    int figura;
+};
+
 struct Pagina {
     std::vector<RigaStampata> righe;
+    std::vector<Riquadro> riquadri;
 };
 
 // The smallest page that holds a header and the first line after it.
@@ -50,6 +59,12 @@ class Impaginatore {
     void riga(const std::string& testo);
     // Leaves the next free line empty.
     void avanza();
+    // Keeps `righe` lines (at most a page) for figure `figura`, on the next page when they do not
+    // fit under the lines already on this one.
+    void riquadro(int righe, int figura);
+    // The lines left on the current page from the next free one; a whole page once it is full.
+    int righeRestanti() const;
+    int righePerPagina() const { return formato_.righe; }
 
     std::vector<Pagina> pagine;
 

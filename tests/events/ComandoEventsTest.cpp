@@ -8,6 +8,7 @@
 #include "Cli.h"
 #include "Comando.h"
 #include "FixtureEventi.h"
+#include "MemoriaDiProva.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
 #include "events/DettagliEvento.h"
@@ -160,6 +161,54 @@ TEST(ComandoEvents, CsvReadsBackInPythonAsTheList) {
     EXPECT_NE(cli("events list '" + f + "' --csv --lang en")
                   .uscita.find("Number,Date,Time,Code,Event,Details\r\n"),
               std::string::npos);
+}
+
+// events stats on the hand-made memory whose counts are known (events/StatisticheEventiTest.cpp).
+TEST(ComandoEvents, StatsInTextCsvAndJson) {
+    const std::string f = salvato(*memoriaDiProva(), "statistiche.evn");
+    EsitoCli tipi = cli("events stats '" + f + "'");
+    ASSERT_EQ(tipi.stato, 0) << tipi.errori;
+    EXPECT_EQ(tipi.uscita.substr(0, tipi.uscita.find("lines")),
+              "Eventi: 19   Allarmi: 6   Periodo: 31/12/23 - 03/03/24   senza data: 2   "
+              "Aree senza evento: 3\n\n"
+              "Tipo                Nome                         Eventi  Allarmi\n");
+    EXPECT_NE(
+        tipi.uscita.find("\nlines               Linee di ingresso                 3        2\n"),
+        std::string::npos);
+    EXPECT_NE(
+        tipi.uscita.find("\nother               Altri eventi                      2        0\n"),
+        std::string::npos);
+
+    const std::string ingressi = cli("events stats '" + f + "' --by input").uscita;
+    EXPECT_EQ(ingressi.substr(ingressi.find("\n\n") + 2),
+              "Ingresso  Nome    Allarmi  Eventi\n"
+              "5         Garage        1       2\n"
+              "2/3                     1       1\n");
+    EXPECT_EQ(cli("events stats '" + f + "' --by user --csv --lang en").uscita,
+              "User,Name,Operations\r\n5,Rossi Mario,3\r\n2,,2\r\n7,,1\r\n");
+    // A selection counts only what it lists.
+    EXPECT_EQ(cli("events stats '" + f + "' --type lines --by weekday --csv").uscita,
+              "Giorno,Eventi,Allarmi\r\nlunedì,2,1\r\nmartedì,0,0\r\nmercoledì,0,0\r\n"
+              "giovedì,0,0\r\nvenerdì,0,0\r\nsabato,0,0\r\ndomenica,1,1\r\n");
+
+    // JSON as Python reads it: counts are numbers, the hour of the events without one is null.
+    const std::string json = cartellaTemporanea() + "/statistiche.json";
+    ASSERT_EQ(cli("events stats '" + f + "' --by hour --json > '" + json + "'").stato, 0);
+    const EsitoComando letto = eseguiComando(
+        "python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); "
+        "print(d[\"events\"], d[\"alarms\"], d[\"no_date\"], d[\"empty_areas\"], d[\"by\"]); "
+        "print(d[\"rows\"][0]); print(d[\"rows\"][23]); print(d[\"rows\"][24])' '" +
+        json + "'");
+    ASSERT_EQ(letto.stato, 0) << letto.uscita;
+    EXPECT_EQ(letto.uscita,
+              "19 6 2 3 hour\n"
+              "{'hour': 0, 'events': 2, 'alarms': 1, 'other': 1}\n"
+              "{'hour': 23, 'events': 3, 'alarms': 2, 'other': 1}\n"
+              "{'hour': None, 'events': 1, 'alarms': 1, 'other': 0}\n");
+
+    for (const char* sbagliato : {" --by month", " --by", " --csv --json", " --type nothing"})
+        EXPECT_EQ(cli("events stats '" + f + "'" + sbagliato).stato, 2) << sbagliato;
+    EXPECT_EQ(cli("events stats '" + cartellaTemporanea() + "/manca.evn'").stato, 1);
 }
 
 TEST(ComandoEvents, ProtectedFilesNeedTheirCode) {

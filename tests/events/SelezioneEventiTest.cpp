@@ -68,6 +68,16 @@ TEST(SelezioneEventi, CodeClassesAndChosenValues) {
          [](CriteriSelezione& c) { c.digitazioniCodice = true, c.utenteScelto = 5; }, true},
         {campi(165, 4), [](CriteriSelezione& c) { c.digitazioniCodice = true, c.utenteScelto = 5; },
          true},
+        // The robbery of code 43 names user U, the panic of code 114 user U + 1, as their details
+        // show them.
+        {campi(43, 0, 5),
+         [](CriteriSelezione& c) { c.variazioniDaCodici = true, c.utenteScelto = 5; }, true},
+        {campi(43, 0, 4),
+         [](CriteriSelezione& c) { c.variazioniDaCodici = true, c.utenteScelto = 5; }, false},
+        {campi(114, 0, 4, 9),
+         [](CriteriSelezione& c) { c.digitazioniCodice = true, c.utenteScelto = 5; }, true},
+        {campi(114, 0, 9, 4),
+         [](CriteriSelezione& c) { c.digitazioniCodice = true, c.utenteScelto = 5; }, false},
         {campi(2, 6), [](CriteriSelezione& c) { c.lineaIngresso = true, c.lineaScelta = 7; }, true},
         {campi(2, 6), [](CriteriSelezione& c) { c.lineaIngresso = true, c.lineaScelta = 6; },
          false},

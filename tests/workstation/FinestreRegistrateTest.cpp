@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -121,7 +122,9 @@ class Esploratore : public QObject {
   private:
     void passo() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
+        // A progress window shows itself only when building a window outlasts its delay (a
+        // busy machine): it is not one of the windows walked, and it closes by itself.
+        if (!w || qobject_cast<QProgressDialog*>(w)) return;
         if (auto* m = qobject_cast<QMessageBox*>(w)) {
             if (!chiusi_.count(m)) {
                 chiusi_.insert(m);

@@ -11,14 +11,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CProgressDlg.h"
 #include "app/ui/CampoSolaLettura.h"
 #include "app/ui/DialoghiCodiceFile.h"
@@ -29,10 +33,13 @@
 #include "events/MessaggiEventi.h"
 #include "events/SommarioEvento.h"
 #include "events/StampaEventi.h"
+#include "events/TestiStatistiche.h"
 #include "events/ui/CDialogDettagliEvento.h"
+#include "events/ui/DisegnoStatistiche.h"
 #include "events/ui/DocumentoEvn.h"
 #include "events/ui/SceltaEventi.h"
 #include "events/ui/TestiEventiUi.h"
+#include "events/ui/VistaStatistiche.h"
 #include "text/ui/DisegnoPagine.h"
 
 namespace talven {
@@ -102,9 +109,22 @@ CEventsView::CEventsView(DocumentoEvn& documento, QWidget* genitore)
     vistaLista_->installEventFilter(this);
     connect(vistaLista_, &QTreeView::doubleClicked, this, &CEventsView::dettagli);
 
-    auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(new QLabel(testoUi(testi::kElencoEventi, 379), this));
+    auto* elenco = new QWidget(this);
+    auto* sinistra = new QVBoxLayout(elenco);
+    sinistra->setContentsMargins(0, 0, 0, 0);
+    sinistra->addWidget(new QLabel(testoUi(testi::kElencoEventi, 379), elenco));
     sinistra->addWidget(vistaLista_, 1);
+    statistiche_ = new VistaStatistiche(this);
+    statistiche_->hide();
+    statistiche_->alScegliere = [this](const Scelta& s, bool tutto) { restringi(s, tutto); };
+    statistiche_->alCambioAmbito = [this] { aggiornaStatistiche(); };
+    // The statistics beside the list, the border between them movable.
+    auto* divisore = new QSplitter(Qt::Horizontal, this);
+    divisore->setChildrenCollapsible(false);
+    divisore->addWidget(elenco);
+    divisore->addWidget(statistiche_);
+    divisore->setStretchFactor(0, 2);
+    divisore->setStretchFactor(1, 3);
 
     nelBuffer_ = new CampoSolaLettura(this);
     visualizzati_ = new CampoSolaLettura(this);
@@ -130,14 +150,27 @@ CEventsView::CEventsView(DocumentoEvn& documento, QWidget* genitore)
         {testi::kSelezionaEventi, 383, "seleziona", &CEventsView::selezionaEventi},
         {testi::kMostraTutto, 384, "mostraTutto", &CEventsView::mostraTutto},
         {testi::kStampaEventi, 0, "stampa", &CEventsView::stampa},
+        {nullptr, 0, "stampaStatistiche", &CEventsView::stampaStatistiche},
         {testi::kEsportaCsv, 0, "esportaCsv", &CEventsView::esportaCsv},
         {testi::kCodiceFilePulsante, 0, "codiceFile", &CEventsView::codiceFile},
     };
     for (const Def& d : pulsanti) {
-        auto* b = new QPushButton(d.id ? testoUi(d.testo, d.id) : QString(d.testo), this);
+        const QString testo = !d.testo ? qs(testoStatistiche(stat::kStampaStatistiche))
+                              : d.id   ? testoUi(d.testo, d.id)
+                                       : QString(d.testo);
+        auto* b = new QPushButton(testo, this);
         b->setObjectName(d.nome);
         connect(b, &QPushButton::clicked, this, d.azione);
         destra->addWidget(b);
+        if (d.azione == &CEventsView::mostraTutto) {
+            // The statistics view, shown or hidden, after the commands that choose the events.
+            pulsanteStatistiche_ = new QPushButton(qs(testoStatistiche(stat::kStatistiche)), this);
+            pulsanteStatistiche_->setObjectName("statistiche");
+            pulsanteStatistiche_->setCheckable(true);
+            connect(pulsanteStatistiche_, &QPushButton::toggled, this,
+                    &CEventsView::mostraStatistiche);
+            destra->addWidget(pulsanteStatistiche_);
+        }
     }
     auto* sistema = new QGroupBox(testi::kSistema, this);
     korval_ = new QRadioButton("KORVAL", sistema);
@@ -156,7 +189,7 @@ CEventsView::CEventsView(DocumentoEvn& documento, QWidget* genitore)
     destra->addStretch();
 
     auto* l = new QHBoxLayout(this);
-    l->addLayout(sinistra, 1);
+    l->addWidget(divisore, 1);
     l->addLayout(destra);
 
     connect(&documento_, &Documento::datiCambiati, this, &CEventsView::aggiornaDaDocumento);
@@ -169,6 +202,7 @@ CEventsView::CEventsView(DocumentoEvn& documento, QWidget* genitore)
 void CEventsView::aggiornaDaDocumento() {
     const DocumentoEventi& d = documento_.modello();
     (d.vestra() ? vestra_ : korval_)->setChecked(true);
+    criteri_ = {};
     lista_.selezionaTutto();
     ricostruisci();
 }
@@ -181,6 +215,64 @@ void CEventsView::ricostruisci() {
     modello_->ricarica();
     nelBuffer_->mostra(QString::number(documento_.modello().numeroEventi));
     visualizzati_->mostra(QString::number(lista_.eventiVisualizzati()));
+    aggiornaStatistiche();
+}
+
+void CEventsView::aggiornaStatistiche() {
+    if (!statistiche_->isHidden()) statistiche_->mostra(documento_.modello(), lista_);
+}
+
+void CEventsView::mostraStatistiche(bool mostra) {
+    if (pulsanteStatistiche_->isChecked() != mostra) {
+        pulsanteStatistiche_->setChecked(mostra);  // comes back here through toggled
+        return;
+    }
+    statistiche_->setVisible(mostra);
+    // The list gives up some of its width to the charts.
+    vistaLista_->setMinimumWidth(mostra ? 420 : 620);
+    aggiornaStatistiche();
+    // Once the layout has taken the view in or out.
+    QTimer::singleShot(0, this, &CEventsView::adattaFinestra);
+}
+
+// The window takes the room the view now needs, as much as its area has, or gives it back. It is
+// resized, never maximised: maximising is the person's choice, which the frame keeps for the next
+// windows.
+void CEventsView::adattaFinestra() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        auto* finestra = qobject_cast<CChildFrame*>(w);
+        if (!finestra) continue;
+        if (finestra->isMaximized() || finestra->isMinimized()) return;
+        QSize voluta = finestra->dimensioneForma();
+        if (QMdiArea* area = finestra->mdiArea()) {
+            const QSize spazio = area->viewport()->size();
+            voluta = voluta.boundedTo(spazio);
+            finestra->move(std::clamp(finestra->x(), 0, spazio.width() - voluta.width()),
+                           std::clamp(finestra->y(), 0, spazio.height() - voluta.height()));
+        }
+        finestra->resize(voluta);
+        return;
+    }
+}
+
+void CEventsView::applica(const CriteriSelezione& criteri) {
+    criteri_ = criteri;
+    lista_.seleziona(documento_.modello(), criteri_);
+    ricostruisci();
+}
+
+void CEventsView::restringi(const Scelta& scelta, bool tuttoIlDocumento) {
+    // Over the whole document a bar stands alone; over the listed events it narrows them.
+    CriteriSelezione c = tuttoIlDocumento ? CriteriSelezione{} : criteri_;
+    if (scelta.periodo) c = criteriPeriodo(c, *scelta.periodo);
+    Restrizione& r = c.restrizione;
+    const Restrizione& n = scelta.restrizione;
+    if (n.tipo >= 0) r.tipo = n.tipo;
+    if (n.ora >= 0) r.ora = n.ora;
+    if (n.allarmi >= 0) r.allarmi = n.allarmi;
+    if (n.ingresso != 0) r.ingresso = n.ingresso;
+    if (n.utente != 0) r.utente = n.utente;
+    applica(c);
 }
 
 QString CEventsView::eventiNelBuffer() const {
@@ -211,7 +303,13 @@ void CEventsView::dettagli() {
                         testoUi(msg::kSelezionareEvento, 376), Icona::Errore);
         return;
     }
-    CDialogDettagliEvento dlg(documento_.modello(), record, this);
+    CDialogDettagliEvento dlg(documento_.modello(), lista_, i.row(), this);
+    // The list follows the details from one event to the next.
+    connect(&dlg, &CDialogDettagliEvento::posizioneCambiata, this, [this](int p) {
+        const QModelIndex riga = modello_->index(p, 0);
+        vistaLista_->setCurrentIndex(riga);
+        vistaLista_->scrollTo(riga);
+    });
     dlg.exec();
 }
 
@@ -221,13 +319,13 @@ void CEventsView::selezionaEventi() {
                         testoUi(msg::kNessunEventoInMemoria, 377), Icona::Errore);
         return;
     }
-    CDialogRicercaEventiPerData dlg(this);
+    CDialogRicercaEventiPerData dlg(criteri_, &documento_.modello(), this);
     if (dlg.exec() != QDialog::Accepted) return;
-    lista_.seleziona(documento_.modello(), dlg.criteri());
-    ricostruisci();
+    applica(dlg.criteri());
 }
 
 void CEventsView::mostraTutto() {
+    criteri_ = {};
     lista_.selezionaTutto();
     ricostruisci();
 }
@@ -239,15 +337,21 @@ void CEventsView::codiceFile() {
     documento_.modello().codiceFile = int32_t(dlg.codice());
 }
 
-void CEventsView::stampa() {
+// The print dialog without pages or selection to choose, then `disegna` on the printer chosen
+// (or the PDF file), with the wait cursor.
+void CEventsView::stampaCon(void (CEventsView::*disegna)(QPrinter&) const) {
     QPrinter stampante(QPrinter::HighResolution);
     QPrintDialog dialogo(&stampante, this);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogo.exec() != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    stampaSu(stampante);
+    (this->*disegna)(stampante);
     QApplication::restoreOverrideCursor();
+}
+
+void CEventsView::stampa() {
+    stampaCon(&CEventsView::stampaSu);
 }
 
 void CEventsView::esportaCsv() {
@@ -270,6 +374,23 @@ bool CEventsView::esportaCsvSu(const QString& percorso) {
         return true;
     mostraMessaggio(this, testi::kEsportaCsv, qs(errore) + "\n" + percorso, Icona::Errore);
     return false;
+}
+
+void CEventsView::stampaStatistiche() {
+    stampaCon(&CEventsView::stampaStatisticheSu);
+}
+
+void CEventsView::stampaStatisticheSu(QPrinter& stampante) const {
+    stampante.setDocName(stat::kNomeLavoroStampaStatistiche);
+    // The statistics the view shows (the listed events unless it covers the whole document).
+    const bool tutto = !statistiche_->isHidden() && statistiche_->tuttoIlDocumento();
+    const DocumentoEventi& d = documento_.modello();
+    // The installation is named by its event file, as the window's title names it.
+    const QString nome = documento_.percorso().isEmpty()
+                             ? documento_.titolo()
+                             : QFileInfo(documento_.percorso()).completeBaseName();
+    disegnaStatistiche(stampante, calcolaStatistiche(d, tutto ? nullptr : &lista_), d.vestra(),
+                       nome.toStdString(), tutto, orologio()());
 }
 
 void CEventsView::stampaSu(QPrinter& stampante) const {

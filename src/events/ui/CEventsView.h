@@ -2,13 +2,16 @@
 // The events window: the list of the selected events (one summary line each, shown in columns
 // of number, date, time and text; a model/view list so tens of thousands of lines scroll
 // smoothly), the two counters, selection, details, printing, the CSV export, the file code and
-// the panel model.
+// the panel model; beside the list, on request, the statistics view, whose bars narrow the list
+// when clicked. The criteria of the list are the window's: the selection dialog opens on them,
+// a click on a chart adds to them, "Mostra tutto" clears them.
 
 #include <QAbstractTableModel>
 #include <QWidget>
 
 #include "events/SelezioneEventi.h"
 
+class QSplitter;
 class QTreeView;
 class QPrinter;
 class QPushButton;
@@ -18,6 +21,8 @@ namespace talven {
 
 class CampoSolaLettura;
 class DocumentoEvn;
+class VistaStatistiche;
+struct Scelta;
 
 // The lines of a ListaEventi as a table of four columns (number, date, time, text); texts are
 // converted only when shown. Qt::UserRole gives the whole line as it was built.
@@ -47,6 +52,8 @@ class CEventsView : public QWidget {
 
     DocumentoEvn& documento() const { return documento_; }
     const ListaEventi& lista() const { return lista_; }
+    const CriteriSelezione& criteri() const { return criteri_; }
+    VistaStatistiche* vistaStatistiche() const { return statistiche_; }
     QTreeView* vistaLista() const { return vistaLista_; }
     QString eventiNelBuffer() const;
     QString eventiVisualizzati() const;
@@ -58,8 +65,17 @@ class CEventsView : public QWidget {
     void stampa();
     void esportaCsv();
     void codiceFile();
+    // Shows or hides the statistics view beside the list.
+    void mostraStatistiche(bool mostra);
+    void stampaStatistiche();
+    // Narrows the list to the events of a bar of the statistics.
+    void restringi(const Scelta& scelta, bool tuttoIlDocumento);
+    // Lists the events the criteria select.
+    void applica(const CriteriSelezione& criteri);
     // Prints the listed events on a printer already set up (the print dialog's or a PDF file).
     void stampaSu(QPrinter& stampante) const;
+    // Prints the statistics pages the same way.
+    void stampaStatisticheSu(QPrinter& stampante) const;
     // Writes the listed events as CSV to `percorso`; false, after saying why, when it could not.
     bool esportaCsvSu(const QString& percorso);
 
@@ -70,15 +86,21 @@ class CEventsView : public QWidget {
   private:
     void ricostruisci();
     void aggiornaDaDocumento();
+    void aggiornaStatistiche();
+    void stampaCon(void (CEventsView::*disegna)(QPrinter&) const);
+    void adattaFinestra();
 
     DocumentoEvn& documento_;
     ListaEventi lista_;
+    CriteriSelezione criteri_;
     ModelloListaEventi* modello_;
     QTreeView* vistaLista_;
     CampoSolaLettura* nelBuffer_;
     CampoSolaLettura* visualizzati_;
     QRadioButton* korval_;
     QRadioButton* vestra_;
+    QPushButton* pulsanteStatistiche_;
+    VistaStatistiche* statistiche_;
 };
 
 }  // namespace talven

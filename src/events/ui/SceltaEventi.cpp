@@ -18,6 +18,8 @@
 #include "app/ui/PulsantiDialogo.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
+#include "events/TestiStatistiche.h"
+#include "events/ui/GraficiStatistiche.h"
 #include "events/ui/TestiEventiUi.h"
 
 namespace talven {
@@ -55,7 +57,10 @@ QString traduci(const char* testo, int id) {
 
 }  // namespace
 
-CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QDialog(genitore) {
+CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(const CriteriSelezione& iniziali,
+                                                         const DocumentoEventi* documento,
+                                                         QWidget* genitore)
+    : QDialog(genitore), criteri_(iniziali) {
     setWindowTitle(testoUi(testi::kSelezioneTitolo, 481));
     auto* date = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -65,10 +70,11 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
         giorno_[i] = new CampoIntero(0, 31, box);
         mese_[i] = new QComboBox(box);
         anno_[i] = new CampoIntero(0, 99, box);
-        giorno_[i]->impostaValore(0);
-        anno_[i]->impostaValore(0);
+        giorno_[i]->impostaValore(i == 0 ? iniziali.giornoDa : iniziali.giornoA);
+        anno_[i]->impostaValore(i == 0 ? iniziali.annoDa : iniziali.annoA);
         for (int m = 0; m < 12; ++m) mese_[i]->addItem(testoUi(kMesi[m], 10 + m));
-        mese_[i]->setCurrentIndex(-1);  // no month chosen: no date selection
+        // No month chosen (-1): no date selection.
+        mese_[i]->setCurrentIndex(int(i == 0 ? iniziali.meseDa : iniziali.meseA) - 1);
         const QString suffisso = i == 0 ? "Da" : "A";
         giorno_[i]->setObjectName("giorno" + suffisso);
         mese_[i]->setObjectName("mese" + suffisso);
@@ -83,7 +89,7 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
     seleziona_ = new QRadioButton(testoUi(testi::kSelezionaGliEventi, 489), this);
     tutti_->setObjectName("tutti");
     seleziona_->setObjectName("seleziona");
-    tutti_->setChecked(true);
+    (iniziali.tuttiGliEventi ? tutti_ : seleziona_)->setChecked(true);
     connect(seleziona_, &QRadioButton::toggled, this, &CDialogRicercaEventiPerData::abilitaTipi);
 
     auto* boxTipi = new QGroupBox(testoUi(testi::kTipoEventi, 484), this);
@@ -127,8 +133,36 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
             g->addWidget(scelte_[t], t, 2);
         }
     }
+    const bool spuntate[kNumeroTipi] = {iniziali.lineaIngresso,
+                                        iniziali.canaleVolan,
+                                        iniziali.alimentazioniCentrale,
+                                        iniziali.alimentazioniEspansioni,
+                                        iniziali.digitazioniCodice,
+                                        iniziali.codiciFalsi,
+                                        iniziali.variazioniDaCodici,
+                                        iniziali.variazioniDaTimer,
+                                        iniziali.variazioniDaInput,
+                                        iniziali.variazioniDaTelmod,
+                                        iniziali.guastiVarie};
+    for (int t = 0; t < kNumeroTipi; ++t) caselle_[t]->setChecked(spuntate[t]);
     abilitaTipi();
     mostraScelte();
+
+    // What the charts narrowed beyond these fields, and the way to undo it.
+    restrizione_ = new QGroupBox(qs(testoStatistiche(stat::kDaiGrafici)), this);
+    restrizione_->setObjectName("restrizione");
+    testoRestrizione_ = new QLabel(restrizione_);
+    testoRestrizione_->setObjectName("testoRestrizione");
+    testoRestrizione_->setWordWrap(true);
+    if (documento && iniziali.restrizione.attiva())
+        testoRestrizione_->setText(talven::testoRestrizione(iniziali.restrizione, *documento));
+    auto* togli = new QPushButton(qs(testoStatistiche(stat::kTogli)), restrizione_);
+    togli->setObjectName("togliRestrizione");
+    connect(togli, &QPushButton::clicked, this, &CDialogRicercaEventiPerData::togliRestrizione);
+    auto* lr = new QHBoxLayout(restrizione_);
+    lr->addWidget(testoRestrizione_, 1);
+    lr->addWidget(togli);
+    restrizione_->setVisible(iniziali.restrizione.attiva());
 
     auto* radio = new QHBoxLayout;
     radio->addWidget(tutti_);
@@ -138,7 +172,18 @@ CDialogRicercaEventiPerData::CDialogRicercaEventiPerData(QWidget* genitore) : QD
     l->addLayout(date);
     l->addLayout(radio);
     l->addWidget(boxTipi);
+    l->addWidget(restrizione_);
     l->addWidget(pulsantiOkCancel(this));
+}
+
+QString CDialogRicercaEventiPerData::testoRestrizione() const {
+    return restrizione_->isHidden() ? QString() : testoRestrizione_->text();
+}
+
+void CDialogRicercaEventiPerData::togliRestrizione() {
+    criteri_.restrizione = {};
+    restrizione_->hide();
+    adjustSize();
 }
 
 QString CDialogRicercaEventiPerData::testoScelta(Tipo t) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The selection dialog of the events window ("Selezione eventi per data e per tipo") and its
 // choosers: a number (channel, expansion, user) and an input limited to panel and expansion lines.
+// It opens on the window's criteria, so what a click on the statistics narrowed shows here: the
+// days in the date fields, the rest in the group "Dai grafici", which "Togli" clears.
 
 #include <QDialog>
 #include <array>
@@ -10,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -25,7 +28,10 @@ inline constexpr uint32_t kMascheraLineeEventi = 0x801F;
 class CDialogRicercaEventiPerData : public QDialog {
     Q_OBJECT
   public:
-    explicit CDialogRicercaEventiPerData(QWidget* genitore = nullptr);
+    // `documento` names the inputs and users of a restriction.
+    explicit CDialogRicercaEventiPerData(const CriteriSelezione& iniziali = {},
+                                         const DocumentoEventi* documento = nullptr,
+                                         QWidget* genitore = nullptr);
     // The criteria; valid after OK.
     const CriteriSelezione& criteri() const { return criteri_; }
     void accept() override;
@@ -52,6 +58,9 @@ class CDialogRicercaEventiPerData : public QDialog {
     void scegli(Tipo t);
     // What the chooser of a type box holds, as shown beside its button ("" when nothing).
     QString testoScelta(Tipo t) const;
+    // The restriction from the charts as shown ("" when there is none), and its removal.
+    QString testoRestrizione() const;
+    void togliRestrizione();
 
   private:
     void abilitaTipi();
@@ -65,6 +74,8 @@ class CDialogRicercaEventiPerData : public QDialog {
     std::array<QCheckBox*, kNumeroTipi> caselle_{};
     std::array<QPushButton*, kNumeroTipi> pulsanti_{};
     std::array<QLabel*, kNumeroTipi> scelte_{};
+    QGroupBox* restrizione_;
+    QLabel* testoRestrizione_;
     CriteriSelezione criteri_;
 };
 

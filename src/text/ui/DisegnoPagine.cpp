@@ -3,12 +3,14 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 
 namespace talven {
 
-bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina) {
+bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina,
+                   const DisegnaRiquadro& riquadro) {
     QPainter p;
     if (!p.begin(&foglio)) return false;
     const QFontMetrics fm(p.font(), &foglio);
@@ -24,6 +26,12 @@ bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righ
         if (i > 0) foglio.newPage();
         for (const RigaStampata& r : pagine[i].righe)
             p.drawText(0, r.riga * h + fm.ascent(), QString::fromStdString(r.testo));
+        if (riquadro)
+            for (const Riquadro& f : pagine[i].riquadri) {
+                p.save();
+                riquadro(p, QRect(0, f.riga * h, larghezza, f.righe * h), h, f.figura);
+                p.restore();
+            }
     }
     p.end();
     return true;

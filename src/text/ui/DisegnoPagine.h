@@ -10,13 +10,20 @@
 #include "text/Impaginazione.h"
 
 class QPagedPaintDevice;
+class QPainter;
+class QRect;
 
 namespace talven {
 
 using Impagina = std::function<std::vector<Pagina>(const FormatoPagina&)>;
+// Draws figure `figura` of a page in `area` (the page's width, the lines kept for it), in the
+// painter's font; `altezzaRiga` is one line.
+using DisegnaRiquadro =
+    std::function<void(QPainter& p, const QRect& area, int altezzaRiga, int figura)>;
 
 // Lays out with `impagina` for the device's page (`righePerPagina` lines when above 0) and draws
-// every page. False when the device cannot be drawn on.
-bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina = 0);
+// every page, its figures through `riquadro`. False when the device cannot be drawn on.
+bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina = 0,
+                   const DisegnaRiquadro& riquadro = {});
 
 }  // namespace talven
