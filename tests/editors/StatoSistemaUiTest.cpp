@@ -102,6 +102,19 @@ class StatoSistemaUiTest : public QObject {
         QCOMPARE(doc->modello().progKorval.leggi32(10864), 120u);
     }
 
+    // A mode no button has opens on the last button, and OK stores what the dialog showed.
+    void magnoliaVestraModoSconosciuto() {
+        auto doc = documentoKv(true);
+        doc->modello().progVestra.scrivi32(112572, 5);
+        CMainView vista(*doc);
+        quandoAperto<CDialogMagnolia>([&](CDialogMagnolia* e) {
+            QVERIFY(e->radio("gestioneMagnolia")[4]->isChecked());
+            e->accept();
+        });
+        vista.premi(IdPulsante::Magnolia);
+        QCOMPARE(doc->modello().progVestra.leggi32(112572), 15u);
+    }
+
     void varieDomoticaSegnaModificato() {
         auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi8(10399, 0x21);

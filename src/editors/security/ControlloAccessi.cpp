@@ -58,7 +58,7 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
                 righe("registrazione", "", 0, std::move(t))});
 
     listaInsiemi(c, "gruppi", "gruppiTerminale", gruppiTerminale(p), kRiquadroGruppi,
-                 sceltaSettoriGruppi(), nessunTerminale(), true);
+                 sceltaSettoriGruppi(), nessunTerminale(), ResetTutto::ComeNuovo);
 
     // The terminals of each user: every user of the table, "TUTTI" for every terminal.
     auto utenti = campiRighe(
@@ -104,8 +104,9 @@ DefEditore definizioneLyraeParziale(const Pannello& p) {
     DefScelta s = sceltaGruppi();
     s.pulsante = "Varia";
     s.idPulsante = 0;
+    // "Reset tutto" leaves every reader without groups.
     listaInsiemi(c, "lettori", "gruppiTerminale", gruppiTerminale(p), kRiquadroLettori, s,
-                 nessunTerminale(), true);
+                 nessunTerminale(), ResetTutto::Azzera);
     inRiquadro(c, kRiquadroParzializzazione,
                {caselleNumerate("parzializzazione", at(korval::kTerminaliParzializzazione, 4), "",
                                 0, 32)});
