@@ -444,6 +444,44 @@ void riempiArea(std::vector<uint8_t>& area, size_t slot, uint32_t n, const Tracc
     t.versoFilo(record, area.data() + n * slot + offset);
 }
 
+// How many of a kind the panel serves: the last number of its range, none when it is absent.
+uint32_t quanti(const std::map<std::string, PresenzaPeriferica>& pres, const std::string& nome) {
+    auto it = pres.find(nome);
+    return it == pres.end() || !it->second.presente ? 0 : it->second.a;
+}
+
+// The panel's own image says which boards it has, as a panel does: the counts and presence bytes
+// from which a read sets the document's counts tell what the panel serves. A communicator fitted
+// to a Korval keeps the type the document gives it (Vocalis unless the document says Pluralis).
+void dichiaraPeriferiche(DocumentoTalven& doc,
+                         const std::map<std::string, PresenzaPeriferica>& pres) {
+    const bool comunicatore = quanti(pres, "communicator") > 0;
+    if (doc.eKorval()) {
+        ProgKorval& k = doc.progKorval;
+        auto u8 = [&](size_t offset, const char* nome) {
+            k.scrivi8(offset, uint8_t(std::min<uint32_t>(quanti(pres, nome), 255)));
+        };
+        u8(korval::kNumEspansioniInput, "input-expansions");
+        u8(korval::kNumEspansioniOutput, "output-expansions");
+        u8(korval::kNumTerminali, "terminals");
+        u8(korval::kNumSirene, "sirens");
+        u8(korval::kNumModuliArc, "arc");
+        const uint8_t tipo = doc.presenzaComunicatore != 0 ? doc.presenzaComunicatore
+                                                            : uint8_t(kComunicatoreVocalis);
+        k.scrivi8(korval::kTipoComunicatore, comunicatore ? tipo : 0);
+    } else {
+        ProgVestra& v = doc.progVestra;
+        auto u16 = [&](size_t offset, const char* nome) {
+            v.scrivi16(offset, uint16_t(std::min<uint32_t>(quanti(pres, nome), 65535)));
+        };
+        u16(vestra::kNumEspansioniInput, "input-expansions");
+        u16(vestra::kNumEspansioniOutput, "output-expansions");
+        u16(vestra::kNumTerminali, "terminals");
+        v.scrivi8(vestra::kPresenzaTelmod, quanti(pres, "telmod") > 0 ? 1 : 0);
+        v.scrivi8(vestra::kPresenzaComunicatore, comunicatore ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 ConfigurazioneMemoria& configurazioneMemoria() {
@@ -539,8 +577,22 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
             return false;
         }
     }
+    // The boards the panel serves: the document's, then the --peripherals overrides.
     auto& pres = presenzePeriferiche();
     auto gamma = [](uint32_t n) { return PresenzaPeriferica{true, 1, n}; };
+    pres["input-expansions"] = gamma(doc->numEspansioniInput);
+    pres["output-expansions"] = gamma(doc->numEspansioniOutput);
+    pres["terminals"] = gamma(doc->numTerminali);
+    pres["communicator"] = {doc->presenzaComunicatore != 0, 1, 1};
+    if (s.korval()) {
+        pres["sirens"] = gamma(doc->numSirene);
+        pres["arc"] = gamma(doc->numModuliArc);
+    } else {
+        pres["telmod"] = {doc->presenzaTelmod != 0, 1, 1};
+    }
+    for (const auto& [nome, p] : c.periferiche) pres[nome] = p;
+    dichiaraPeriferiche(*doc, pres);
+
     if (s.korval()) {
         s.area(kAreaKorval, 16384) = mappaKorval().versoFilo(doc->progKorval.byte);
         s.area(kAreaVolan, 16384) = mappaVolan().versoFilo(doc->radioVolan.byte);
@@ -565,8 +617,6 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
         auto& arc = s.area("arc", 128 * 64);
         for (uint32_t i = 0; i < 128; ++i)
             riempiArea(arc, 64, i, tracciatoModuloArc(), doc->moduliArc[i].dati());
-        pres["sirens"] = gamma(doc->numSirene);
-        pres["arc"] = gamma(doc->numModuliArc);
     } else {
         s.area(kAreaVestra, kDimProgVestra)
             .assign(doc->progVestra.byte.begin(), doc->progVestra.byte.end());
@@ -580,7 +630,6 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
                        doc->espansioniOutputVestra[i].dati());
         }
         riempiArea(s.area("telmod", 512), 512, 0, tracciatoTelmod(), doc->progTelmod.dati());
-        pres["telmod"] = {doc->presenzaTelmod != 0, 1, 1};
     }
     auto& terminali = s.area("terminali", 256 * 128);
     for (uint32_t i = 0; i < 256; ++i)
@@ -589,12 +638,6 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
                    doc->terminali[i].dati());
     riempiArea(s.area("comunicatore", 512), 512, 0, tracciatoComunicatore(),
                doc->comunicatore.dati());
-    pres["input-expansions"] = gamma(doc->numEspansioniInput);
-    pres["output-expansions"] = gamma(doc->numEspansioniOutput);
-    pres["terminals"] = gamma(doc->numTerminali);
-    pres["communicator"] = {doc->presenzaComunicatore != 0, 1, 1};
-
-    for (const auto& [nome, p] : c.periferiche) pres[nome] = p;
     if (!c.tipiTerminali.empty()) {
         auto& tipi = s.area(kAreaTipi, 32);
         std::copy(c.tipiTerminali.begin(), c.tipiTerminali.end(), tipi.begin());
