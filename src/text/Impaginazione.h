@@ -21,8 +21,8 @@ struct Pagina {
     std::vector<RigaStampata> righe;
 };
 
-// The smallest page that holds a header and the first line after it.
-inline constexpr int kMinimoRighePagina = 3;
+// The smallest printed page: a header, the first line after it and the page's footer.
+inline constexpr int kMinimoRighePagina = 4;
 
 // Whether a text fits the width of the page (the printer measures it in its own font).
 using EntraInRiga = std::function<bool(std::string_view)>;
@@ -39,17 +39,25 @@ struct FormatoPagina {
 // dropped. A text that fits is one piece; an empty text is one empty piece.
 std::vector<std::string> spezzaRiga(const std::string& testo, const EntraInRiga& entra);
 
-// Lays lines on pages of `formato.righe` lines (raised to kMinimoRighePagina when smaller). There
-// is always a first page; the first free line is 1.
+// The last line of every page of a printout, so that a loose page can be told apart: what the
+// printout is of (a system name, a document's name), then "Pagina n di m". The name is cut where
+// the line would not fit the page.
+std::string piedePagina(const std::string& nome, int pagina, int pagine, const EntraInRiga& entra);
+
+// Lays lines on pages of `formato.righe` lines (raised to kMinimoRighePagina when smaller, one
+// less without a footer). There is always a first page; the first free line is 1. With a footer
+// name, the last line of each page is the footer (piedePagina) and the body has one line less.
 class Impaginatore {
   public:
-    explicit Impaginatore(FormatoPagina formato);
+    explicit Impaginatore(FormatoPagina formato, std::string piede = {});
 
     // Writes `testo` at the next free line and advances, once per piece when it has to be
     // wrapped.
     void riga(const std::string& testo);
     // Leaves the next free line empty.
     void avanza();
+    // The pages, each with its footer now that their number is known.
+    std::vector<Pagina> chiudi();
 
     std::vector<Pagina> pagine;
 
@@ -57,6 +65,8 @@ class Impaginatore {
     void disegna(std::string testo);
 
     FormatoPagina formato_;
+    std::string piede_;
+    int righeCorpo_;
     int prossima_ = 1;
     bool paginaDaAprire_ = false;
 };

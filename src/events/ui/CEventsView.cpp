@@ -275,7 +275,8 @@ bool CEventsView::esportaCsvSu(const QString& percorso) {
 void CEventsView::stampaSu(QPrinter& stampante) const {
     stampante.setDocName(kNomeLavoroStampaEventi);
     disegnaPagine(stampante, [this](const FormatoPagina& f) {
-        return impaginaEventi(documento_.modello(), lista_, f, orologio()());
+        return impaginaEventi(documento_.modello(), lista_, f, orologio()(),
+                              documento_.titolo().toStdString());
     });
 }
 
