@@ -28,7 +28,7 @@ CDialogSetupTalven::CDialogSetupTalven(QWidget* genitore) : QDialog(genitore) {
     italiano_->setChecked(impostazioni().lingua == 0);
     inglese_->setChecked(impostazioni().lingua == 1);
 
-    auto* b = pulsantiOkCancel(this);
+    auto* b = pulsantiOkCancel(this, testi::kCancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(box);
     l->addWidget(b);

@@ -34,6 +34,7 @@ constexpr std::array<VoceLista, 2> kStatiEsterno{{
 DefEditore definizioneControlloAccessi(const Pannello& p) {
     DefEditore e;
     e.titolo = kTitoloControlloAccessi;
+    e.annulla = "Cancel";
     e.idTitolo = 755;
     auto& c = e.campi;
     c.push_back(bit("controlloAccessi", opzioniCentrale(p), kControlloAccessi,
