@@ -20,7 +20,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "Paths.h"
@@ -131,21 +130,22 @@ Didascalie didascalie(QWidget* w) {
     return d;
 }
 
-// The way into a dialog the walk does not take by itself: in the dialog it opens first, choose
-// row 0 of list `lista` and press button `pulsante` (both object names), or double-click the row
-// when `pulsante` is empty.
-struct Percorso {
+// A step into a dialog the walk does not take by itself: in the dialog that is open, choose row 0
+// of list `lista` and press button `pulsante` (both object names), double-click the row when
+// `pulsante` is empty, or press the button alone when `lista` is empty.
+struct Passo {
     QString lista;
     QString pulsante;
 };
+using Percorso = std::vector<Passo>;
 
 // Answers the modal windows that an action brings up: message boxes are closed, every other
 // dialog has its captions noted and is cancelled, after the item editor behind its "Programma"
-// (with the first row chosen) has been walked the same way.
+// (with the first row chosen) has been walked the same way. A path given first takes its steps
+// one dialog after the other; the dialog it ends in may then open its item editor.
 class Esploratore : public QObject {
   public:
-    explicit Esploratore(std::optional<Percorso> percorso = std::nullopt)
-        : percorso_(std::move(percorso)) {
+    explicit Esploratore(Percorso percorso = {}) : percorso_(std::move(percorso)) {
         connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
         timer_.start(5);
     }
@@ -163,29 +163,43 @@ class Esploratore : public QObject {
             return;
         }
         if (visti_.count(w)) {
-            // Back from its item editor: close it too.
-            if (inAttesa_ == w) chiudi(w);
+            // Back from the dialog it opened: close it too.
+            if (!inAttesa_.empty() && inAttesa_.back() == w) chiudi(w);
             return;
         }
         visti_.insert(w);
+        connect(w, &QObject::destroyed, this, [this, w] { visti_.erase(w); });
         dialoghi.push_back(didascalie(w));
-        if (!inAttesa_ && (percorso_ ? segui(w) : apriEditore(w))) {
-            inAttesa_ = w;
-            percorso_.reset();
+        bool aperto = false;
+        if (!percorso_.empty()) {
+            aperto = segui(w, percorso_.front());
+            percorso_.erase(percorso_.begin());
+        } else if (aperture_ > 0 && apriEditore(w)) {
+            aperto = true;
+            --aperture_;
+        }
+        if (aperto) {
+            inAttesa_.push_back(w);
             return;
         }
         chiudi(w);
     }
-    bool segui(QWidget* w) const {
-        auto* lista = w->findChild<QTreeWidget*>(percorso_->lista);
+    static bool segui(QWidget* w, const Passo& p) {
+        if (p.lista.isEmpty()) {
+            auto* b = w->findChild<QPushButton*>(p.pulsante);
+            if (!b) return false;
+            QTimer::singleShot(0, b, [b] { b->click(); });
+            return true;
+        }
+        auto* lista = w->findChild<QTreeWidget*>(p.lista);
         if (!lista || lista->topLevelItemCount() == 0) return false;
         lista->setCurrentItem(lista->topLevelItem(0));
-        if (percorso_->pulsante.isEmpty()) {
+        if (p.pulsante.isEmpty()) {
             QTimer::singleShot(0, lista,
                                [lista] { emit lista->itemActivated(lista->topLevelItem(0), 0); });
             return true;
         }
-        auto* b = w->findChild<QPushButton*>(percorso_->pulsante);
+        auto* b = w->findChild<QPushButton*>(p.pulsante);
         if (!b) return false;
         QTimer::singleShot(0, b, [b] { b->click(); });
         return true;
@@ -205,18 +219,19 @@ class Esploratore : public QObject {
         return true;
     }
     void chiudi(QWidget* w) {
-        if (inAttesa_ == w) inAttesa_ = nullptr;
+        if (!inAttesa_.empty() && inAttesa_.back() == w) inAttesa_.pop_back();
         QPointer<QWidget> p(w);
         QTimer::singleShot(0, w, [p] {
             if (auto* d = qobject_cast<QDialog*>(p.data())) d->reject();
         });
     }
 
-    std::optional<Percorso> percorso_;
+    Percorso percorso_;
+    int aperture_ = 1;  // item editors still to open
     QTimer timer_;
     std::set<QWidget*> visti_;
     std::set<QWidget*> chiusi_;
-    QWidget* inAttesa_ = nullptr;
+    std::vector<QWidget*> inAttesa_;
 };
 
 // The dialogs that the form's buttons and the menus open, in the language `lingua`.
@@ -264,14 +279,21 @@ struct Annidato {
     Percorso percorso;
 };
 const Annidato kAnnidati[] = {
-    {kCentraleKorval, IdPulsante::Irrigazione, {"attivazioni", "attivazioni_Programma"}},
-    {kCentraleKorval, IdPulsante::Irrigazione, {"elettrovalvole", "elettrovalvole_Programma"}},
-    {kCentraleKorval, IdPulsante::Automatismi, {"disceseTimer1", ""}},
-    {kCentraleKorval, IdPulsante::RondaRapina, {"lista", "Programma da codice"}},
-    {kCentraleKorval, IdPulsante::RondaRapina, {"lista1", "Programma da input"}},
+    {kCentraleKorval, IdPulsante::Irrigazione, {{"attivazioni", "attivazioni_Programma"}}},
+    {kCentraleKorval, IdPulsante::Irrigazione, {{"elettrovalvole", "elettrovalvole_Programma"}}},
+    {kCentraleKorval, IdPulsante::Automatismi, {{"disceseTimer1", ""}}},
+    {kCentraleKorval, IdPulsante::RondaRapina, {{"lista", "Programma da codice"}}},
+    {kCentraleKorval, IdPulsante::RondaRapina, {{"lista1", "Programma da input"}}},
+    {kCentraleKorval, IdPulsante::FunzioniRadio, {{"", "canaliVolan"}}},
+    {kCentraleKorval, IdPulsante::TimerSistema, {{"lista", "Programma Evento timer"}}},
+    {kCentraleKorval, IdPulsante::TimerSistema, {{"lista1", "Programma variaz. timer"}}},
+    {kCentraleKorval, IdPulsante::TimerUscite, {{"lista", "Programma Evento timer"}}},
+    {kCentraleKorval, IdPulsante::TimerUscite, {{"lista1", "Programma variaz. timer"}}},
+    {kCentraleVestra, IdPulsante::TimerUscite, {{"lista", "Programma Evento timer"}}},
 };
 
-std::vector<Didascalie> annidati(CMainFrame& frame) {
+std::vector<Didascalie> annidati(CMainFrame& frame, uint8_t lingua) {
+    impostazioni().lingua = lingua;
     std::vector<Didascalie> tutti;
     for (const Annidato& a : kAnnidati) {
         auto* kv = static_cast<DocumentoKv*>(frame.nuovoDocumento(0));
@@ -284,6 +306,14 @@ std::vector<Didascalie> annidati(CMainFrame& frame) {
         kv->segnaModificato(false);
         frame.chiudiDocumento(kv);
     }
+    impostazioni().lingua = Italiano;
+    return tutti;
+}
+
+// The walk and the dialogs inside others, in the language `lingua`.
+std::vector<Didascalie> percorriTutto(CMainFrame& frame, uint8_t lingua) {
+    auto tutti = percorri(frame, lingua);
+    for (auto& d : annidati(frame, lingua)) tutti.push_back(d);
     return tutti;
 }
 
@@ -351,6 +381,17 @@ const Chiusura kChiusurePerDialogo[] = {
 
 class FinestreRegistrateTest : public QObject {
     Q_OBJECT
+    // Every dialog the walk meets in Italian, walked once for the checks that read it.
+    std::vector<Didascalie> italiano_;
+    const std::vector<Didascalie>& camminataItaliana() {
+        if (italiano_.empty()) {
+            CMainFrame frame(tipiDocumento());
+            frame.show();
+            italiano_ = percorriTutto(frame, Italiano);
+        }
+        return italiano_;
+    }
+
   private slots:
     void initTestCase() {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
@@ -363,11 +404,7 @@ class FinestreRegistrateTest : public QObject {
     // Each dialog closes with the buttons its description gives it: a table of title and
     // captions, every entry met by the walk.
     void pulsantiDiChiusuraComeDescritti() {
-        CMainFrame frame(tipiDocumento());
-        frame.show();
-        impostazioni().lingua = Italiano;
-        auto visti = percorri(frame, Italiano);
-        for (auto& d : annidati(frame)) visti.push_back(d);
+        const auto& visti = camminataItaliana();
         QStringList errati, mancanti;
         for (const Chiusura& c : kChiusurePerDialogo) {
             bool trovato = false;
@@ -389,10 +426,7 @@ class FinestreRegistrateTest : public QObject {
     // A window manager cuts a title wider than its window: every dialog the walk meets is at
     // least as wide as its title.
     void ogniDialogoLargoQuantoIlTitolo() {
-        CMainFrame frame(tipiDocumento());
-        frame.show();
-        auto visti = percorri(frame, Italiano);
-        for (auto& d : annidati(frame)) visti.push_back(d);
+        const auto& visti = camminataItaliana();
         QStringList stretti;
         for (const Didascalie& d : visti)
             if (d.larghezza < d.perTitolo)
@@ -425,10 +459,10 @@ class FinestreRegistrateTest : public QObject {
     // the English walk find the same are looked up in what the walk saw translated elsewhere and
     // in the glossary; those with a catalogue text are listed.
     void didascalieConTestoNelCatalogoTradotte() {
+        const auto& italiano = camminataItaliana();
         CMainFrame frame(tipiDocumento());
         frame.show();
-        const auto italiano = percorri(frame, Italiano);
-        const auto inglese = percorri(frame, Inglese);
+        const auto inglese = percorriTutto(frame, Inglese);
         QCOMPARE(inglese.size(), italiano.size());
         std::map<QString, QString> tradotte;  // Italian caption -> its English text
         for (size_t i = 0; i < italiano.size(); ++i)

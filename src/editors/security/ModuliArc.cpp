@@ -42,11 +42,11 @@ constexpr const char* kRiquadroIngressi = "Abbinato agli ingressi";
 DefEditore definizioneArc(int modulo) {
     DefEditore e;
     e.titolo = kTitoloArc;
-    e.annulla = "Annulla";  // Italian in either language, as every text of the dialog
+    e.italiano = true;  // only the message of the inputs' list is translated
     e.intestazioni = {{"Numero modulo", 0, std::to_string(modulo)}};
     auto& c = e.campi;
     c.push_back(lista("funzioneArc", campo(kFunzione, 1), "Funzione", 0, kFunzioni));
-    c.push_back(gruppi("gruppi", campo(kGruppi, 4), "Abbinato ai gruppi", 0));
+    c.push_back(gruppi("gruppi", campo(kGruppi, 4), "Abbinato ai gruppi", 157));
     c.push_back(
         numero("tempoAttivazione", campo(kTempoAttivazione, 2), "Tempo attivazione", 0, 0, 65535)
             .conUnita("secondi"));
@@ -86,7 +86,7 @@ DefEditore definizioneArc(int modulo) {
     }
     AzioneRighe cambia;
     cambia.didascalia = "Cambia";
-    cambia.idCatalogo = 0;  // the dialog keeps its Italian texts; only the message is translated
+    cambia.idCatalogo = 396;
     cambia.sceglie = true;
     ingressi.azioni = {cambia};
     ingressi.doppioClic = 0;

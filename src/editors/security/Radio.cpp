@@ -76,7 +76,7 @@ uint32_t mascheraPosizioneRadio(int k) {
 DefEditore definizioneRadio() {
     DefEditore e;
     e.titolo = kTitoloRadio;
-    e.annulla = "Annulla";  // Italian in either language, as every text of the dialog
+    e.italiano = true;
     auto& c = e.campi;
     inRiquadro(c, "Volan Adapter",
                {bit("volanAttivo", at(kOpzioni, 1), kVolan, "Attivo", 0),
@@ -114,7 +114,7 @@ DefEditore definizioneRadio() {
 DefEditore definizioneRadioIbo(int numeroEspansione) {
     DefEditore e;
     e.titolo = kTitoloRadioIbo;
-    e.annulla = "Annulla";  // Italian in either language, as every text of the dialog
+    e.italiano = true;
     e.intestazioni = {{"Ibo", 0, std::to_string(numeroEspansione)}};
     auto& c = e.campi;
     Posizione opzioni = at(kOpzioniIbo, 1).in(Area::EspansioneInput);

@@ -29,6 +29,7 @@ DefEditore definizioneRonda(const char* titolo, int k) {
     e.titolo = titolo;
     e.intestazioni = {{"Abbinamento nr.", 0, std::to_string(k)}};
     e.annulla = "Cancel";
+    e.italiano = true;
     return e;
 }
 

@@ -19,7 +19,8 @@ namespace {
 // panel model shows and what a row beyond the count reads.
 struct Presenza {
     const char* chiave;
-    const char* etichetta;  // Italian in either language, as every text of the view
+    const char* etichetta;
+    int idEtichetta;  // catalogue number of the English caption, 0 = none
     uint32_t korval;
     uint32_t vestra;
     int righeKorval, righeLite;
@@ -29,17 +30,17 @@ struct Presenza {
 // expansions it takes, as many as its input expansions.
 constexpr int kRigheVestra = 255;
 constexpr Presenza kPresenze[] = {
-    {"espansioniInput", "Espansioni Ibo / Ibra", korval::kNumEspansioniInput,
+    {"espansioniInput", "Espansioni Ibo / Ibra", 644, korval::kNumEspansioniInput,
      vestra::kNumEspansioniInput, espansioniDelModello(false, false),
      espansioniDelModello(false, true), "espansione assente"},
-    {"espansioniOutput", "Espansioni Uto / Utra", korval::kNumEspansioniOutput,
+    {"espansioniOutput", "Espansioni Uto / Utra", 645, korval::kNumEspansioniOutput,
      vestra::kNumEspansioniOutput, espansioniDelModello(false, false),
      espansioniDelModello(false, true), "espansione assente"},
-    {"terminali", "Terminali", korval::kNumTerminali, vestra::kNumTerminali,
+    {"terminali", "Terminali", 646, korval::kNumTerminali, vestra::kNumTerminali,
      terminaliDelModello(false, false), terminaliDelModello(false, true), "terminale assente"},
-    {"sondeCalidra", "Calidra", korval::kSondeCalidra, 0, 32, 0, "termostato assente"},
-    {"moduliArc", "Arc", korval::kNumModuliArc, 0, kModuliArcKorval, 0, "modulo assente"},
-    {"sirene", "Sirene", korval::kNumSirene, 0, sireneDelModello(false), sireneDelModello(true),
+    {"sondeCalidra", "Calidra", 0, korval::kSondeCalidra, 0, 32, 0, "termostato assente"},
+    {"moduliArc", "Arc", 0, korval::kNumModuliArc, 0, kModuliArcKorval, 0, "modulo assente"},
+    {"sirene", "Sirene", 0, korval::kNumSirene, 0, sireneDelModello(false), sireneDelModello(true),
      "sirena assente"},
 };
 
@@ -127,18 +128,19 @@ DefEditore definizioneStatoSistema() {
     e.titolo = kTitoloStatoSistema;
     e.soloLettura = true;
     e.annulla = "Cancel";  // the view's one button
+    e.italiano = true;
     e.campi.push_back(
         testoCalcolato("comunicatore", "Comunicatore installato", 0, [](const Immagine& img, int) {
             return testoComunicatore(img);
         }).solo(Korval));
     int k = 0;
     for (const Presenza& d : kPresenze) {
-        DefCampo f = elencoCalcolato(d.chiave, d.etichetta, 0, [&d](const Immagine& img, int) {
-            return righePresenza(d, img);
-        });
+        DefCampo f =
+            elencoCalcolato(d.chiave, d.etichetta, d.idEtichetta,
+                            [&d](const Immagine& img, int) { return righePresenza(d, img); });
         if (!d.vestra) f.pannelli = Korval;
         inRiquadro(e.campi, d.etichetta, {std::move(f)});
-        e.riquadri.push_back({d.etichetta, 0, "", k % 3});
+        e.riquadri.push_back({d.etichetta, d.idEtichetta, "", k % 3});
         ++k;
     }
     return e;
@@ -148,6 +150,7 @@ DefEditore definizioneRs232() {
     DefEditore e;
     e.titolo = kTitoloRs232;
     e.annulla = "Cancel";
+    e.italiano = true;
     for (uint32_t k = 0; k < 4; ++k)
         e.campi.push_back(lista("baudRate" + std::to_string(k + 1),
                                 at(kPrimaPorta + k * kPassoPorta, 2),
@@ -161,6 +164,7 @@ DefEditore definizioneMagnolia(const Pannello& p) {
     DefEditore e;
     e.titolo = kTitoloMagnolia;
     e.annulla = "Cancel";
+    e.italiano = true;
     auto& c = e.campi;
     c.push_back(radio("gestioneMagnolia", at(base, 4), kGestione,
                       p.vestra ? kSconosciutoVestra : kSconosciutoKorval,

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "app/Impostazioni.h"
 #include "app/ui/CampoSolaLettura.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiDialogo.h"
@@ -46,6 +47,22 @@ struct Pagina {
     }
 };
 
+// While it lives, the texts of a dialog that keeps its Italian texts are made in Italian whatever
+// the interface's language: the dialog is built and relabelled under it, while its messages and
+// the dialogs it opens keep the language.
+class TestiItaliani {
+  public:
+    explicit TestiItaliani(bool italiano) : prima_(impostazioni().lingua) {
+        if (italiano) impostazioni().lingua = Italiano;
+    }
+    ~TestiItaliani() { impostazioni().lingua = prima_; }
+    TestiItaliani(const TestiItaliani&) = delete;
+    TestiItaliani& operator=(const TestiItaliani&) = delete;
+
+  private:
+    uint8_t prima_;
+};
+
 Pagina nuovaPagina(QWidget* genitore) {
     Pagina p;
     p.widget = new QWidget(genitore);
@@ -60,6 +77,7 @@ Pagina nuovaPagina(QWidget* genitore) {
 
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : QDialog(genitore), posseduto_(std::move(modello)), modello_(*posseduto_) {
+    TestiItaliani italiano(modello_.definizione().italiano);
     setWindowTitle(qsv(modello_.titolo()));
     costruisci();
     for (auto& [chiave, l] : legami_) l.controllo->mostra();
@@ -231,6 +249,7 @@ void DialogoEditore::aggiornaStato() {
 }
 
 void DialogoEditore::cambiato(const std::string& chiave) {
+    TestiItaliani italiano(modello_.definizione().italiano);
     modello_.cambiato(chiave);
     // A rule may have changed other fields: show them again, then the enabling and labels.
     for (auto& [altra, l] : legami_)

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "Copione.h"
+#include "Tastiera.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CAboutDlg.h"
@@ -519,6 +520,26 @@ class WorkstationTest : public QObject {
         QCOMPARE(campo->cursorPosition(), 0);
         QVERIFY(!(campo->focusPolicy() & Qt::TabFocus));
         QVERIFY(d.modificato());
+    }
+
+    // Typed as the keyboard delivers it, a name keeps its case: an accented capital is stored as
+    // its capital, an accented small letter as its small letter, what the panel cannot show as a
+    // blank.
+    void nomeSistemaDigitatoTieneLeMaiuscole() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        Copione c;
+        c.poi([&](QWidget* w) {
+            auto* e = w->findChild<QLineEdit*>("nome");
+            e->clear();
+            e->setFocus();
+            talven::test::digita(e, QString::fromUtf8("CASA ROSSI VIA ÀLBA 3 È più ßÆ"));
+            Copione::ok(w);
+        });
+        v->premi(1341);
+        const std::string atteso = "CASA ROSSI VIA ALBA 3 E piu   ";
+        QCOMPARE(v->documento().modello().progKorval.testo(4, 80),
+                 atteso + std::string(80 - atteso.size(), ' '));
     }
 
     void insiemiDiTerminali() {
