@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
@@ -81,6 +82,8 @@ const std::set<QString> kDialoghiInItaliano = {
 const std::set<QString> kAncoraInItaliano = {
     "Note sulla composizione del sistema: Terminali",
     "Note sulla composizione del sistema: Varie",
+    "Note sulla composizione del sistema: Annulla",
+    "Scelta programmazioni: Annulla",
     "Scelta programmazioni: Eventi timer",
     "Scelta programmazioni: Ibo / Ibra",
     "Scelta programmazioni: Uto / Utra",
@@ -95,6 +98,10 @@ const std::set<QString> kAncoraInItaliano = {
     "Comunicatore vocale e digitale: Uscita",
     // The sector chooser names its boxes with the group letters: "A" is a sector, not "to".
     "Scelta settori in abbinamento: A",
+    // Units written after a field keep the form's word ("Tempo" ... "minuti", "Ritorno
+    // programma" ... "ore"); the catalogue's "Minutes" and "Hours" caption a time's parts.
+    "Irrigazione automatica: minuti",
+    "Impostazioni RISCALDAMENTO: ore",
 };
 
 // The words of the buttons that close a dialog.
@@ -115,6 +122,8 @@ QString senzaMnemonico(QString t) {
 Didascalie didascalie(QWidget* w) {
     Didascalie d{w->windowTitle(), {w->windowTitle()}, {}, w->width(), larghezzaPerTitolo(w)};
     for (QWidget* c : w->findChildren<QWidget*>()) {
+        // A window of its own over the dialog (the progress of a long list) is not the dialog.
+        if (c->window() != w) continue;
         QString t;
         if (auto* l = qobject_cast<QLabel*>(c))
             t = l->text();
@@ -154,7 +163,8 @@ class Esploratore : public QObject {
   private:
     void passo() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
+        // A progress window goes away by itself.
+        if (!w || qobject_cast<QProgressDialog*>(w)) return;
         if (auto* m = qobject_cast<QMessageBox*>(w)) {
             if (!chiusi_.count(m)) {
                 chiusi_.insert(m);
@@ -349,7 +359,7 @@ const Chiusura kChiusurePerDialogo[] = {
     {"Comunicatore vocale e digitale", "", kOkAnnulla},
     {"Messaggi vocali comunicatore", "", {"Esci"}},
     {"Attivazioni dirette ingressi", "Codici pilota", kOkAnnulla},
-    {"Attivazioni dirette ingressi", "Ibo/Ibra", {"Chiudi"}},
+    {"Attivazioni dirette ingressi", "Ibo / Ibra", {"Chiudi"}},
     {"Funzioni di controllo accessi", "", kOkCancel},
     {"Funzioni Radio Korval", "", kOkAnnulla},
     {"Funzione ronda / rapina", "", {"Cancel"}},

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <set>
 
-#include "app/Impostazioni.h"
 #include "app/ui/CampoSolaLettura.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiDialogo.h"
@@ -23,6 +22,7 @@
 #include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
+#include "editors/ui/TestiItaliani.h"
 #include "text/Lingua.h"
 
 namespace talven::editors {
@@ -45,22 +45,6 @@ struct Pagina {
         }
         return colonne[size_t(k)];
     }
-};
-
-// While it lives, the texts of a dialog that keeps its Italian texts are made in Italian whatever
-// the interface's language: the dialog is built and relabelled under it, while its messages and
-// the dialogs it opens keep the language.
-class TestiItaliani {
-  public:
-    explicit TestiItaliani(bool italiano) : prima_(impostazioni().lingua) {
-        if (italiano) impostazioni().lingua = Italiano;
-    }
-    ~TestiItaliani() { impostazioni().lingua = prima_; }
-    TestiItaliani(const TestiItaliani&) = delete;
-    TestiItaliani& operator=(const TestiItaliani&) = delete;
-
-  private:
-    uint8_t prima_;
 };
 
 Pagina nuovaPagina(QWidget* genitore) {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/TraduzioniQt.h"
 
 namespace talven::test {
@@ -23,13 +24,16 @@ inline QString cartellaSchermate() {
     return QString::fromLocal8Bit(qgetenv("TALVEN_SCREENSHOTS"));
 }
 
-// Qt's own texts (standard buttons, file and print dialogs) as the program has them: its Italian
-// translations are loaded when the application starts, before any window, as the program does
-// (loaded later, they would put Qt's words over the captions a dialog gave its buttons).
-inline void traduzioniPerSchermate() {
-    if (!cartellaSchermate().isEmpty()) applicaTraduzioniQt();
+// Pictures show the windows as the program does: Qt's own texts (standard buttons, file and
+// print dialogs) from its Italian translations, loaded when the application starts, before any
+// window (loaded later, they would put Qt's words over the captions a dialog gave its buttons),
+// and every dialog widened to its title.
+inline void comeIlProgrammaPerSchermate() {
+    if (cartellaSchermate().isEmpty()) return;
+    applicaTraduzioniQt();
+    installaLarghezzaTitoli();
 }
-Q_COREAPP_STARTUP_FUNCTION(traduzioniPerSchermate)
+Q_COREAPP_STARTUP_FUNCTION(comeIlProgrammaPerSchermate)
 
 // Whether every pixel of the picture has one colour (or there is no picture at all).
 inline bool immagineVuota(const QImage& img) {

@@ -141,7 +141,7 @@ void CDialogEventoTimerOut::disponiOrario() {
     }
     // With the sunrise or sunset there is no time of day to give.
     if (effemeridi) {
-        auto segui = [suOrario](bool sole) { suOrario->setEnabled(!sole); };
+        auto segui = [suOrario](bool alSole) { suOrario->setEnabled(!alSole); };
         connect(effemeridi, &QCheckBox::toggled, suOrario, segui);
         segui(effemeridi->isChecked());
     }
