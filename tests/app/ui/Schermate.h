@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/ui/LarghezzaTitoli.h"
 #include "app/ui/TraduzioniQt.h"
@@ -45,6 +46,15 @@ inline bool immagineVuota(const QImage& img) {
     return true;
 }
 
+// Where the window is on screen with the frame the window manager draws around it. The widget's
+// own frame geometry can stay 1x1 for a while after the window manager framed it: the native
+// window's geometry and frame margins say it as the server knows it.
+inline QRect riquadroConCornice(QWidget* w) {
+    QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+    if (QWindow* finestra = w->windowHandle()) r = r.marginsAdded(finestra->frameMargins());
+    return r;
+}
+
 inline bool schermata(QWidget* w, const QString& nome) {
     const QString cartella = cartellaSchermate();
     if (cartella.isEmpty()) return false;
@@ -63,7 +73,7 @@ inline bool schermata(QWidget* w, const QString& nome) {
     do {
         QCoreApplication::processEvents();
         if (x11) {
-            const QRect r = w->frameGeometry();
+            const QRect r = riquadroConCornice(w);
             p = w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
         } else {
             p = w->grab();
@@ -72,8 +82,9 @@ inline bool schermata(QWidget* w, const QString& nome) {
             return p.save(cartella + "/" + nome + ".png");
         QTest::qWait(100);
     } while (attesa.elapsed() < 3000);
-    qWarning("screenshot %s: blank or smaller than its window (%dx%d, window %dx%d)",
-             qPrintable(nome), p.width(), p.height(), w->width(), w->height());
+    const QRect r = riquadroConCornice(w);
+    qWarning("screenshot %s: blank or smaller than its window (%dx%d, window %dx%d at %d,%d)",
+             qPrintable(nome), p.width(), p.height(), r.width(), r.height(), r.x(), r.y());
     return false;
 }
 
