@@ -450,35 +450,41 @@ uint32_t quanti(const std::map<std::string, PresenzaPeriferica>& pres, const std
     return it == pres.end() || !it->second.presente ? 0 : it->second.a;
 }
 
+// The counts of the peripherals in each main image, from which a read sets the document's: a u8
+// on Korval, a u16 on Vestra (0: not on that panel).
+struct ConteggioPeriferiche {
+    const char* nome;
+    size_t korval;
+    size_t vestra;
+};
+constexpr ConteggioPeriferiche kConteggi[] = {
+    {"input-expansions", korval::kNumEspansioniInput, vestra::kNumEspansioniInput},
+    {"output-expansions", korval::kNumEspansioniOutput, vestra::kNumEspansioniOutput},
+    {"terminals", korval::kNumTerminali, vestra::kNumTerminali},
+    {"sirens", korval::kNumSirene, 0},
+    {"arc", korval::kNumModuliArc, 0},
+};
+
 // The panel's own image says which boards it has, as a panel does: the counts and presence bytes
-// from which a read sets the document's counts tell what the panel serves. A communicator fitted
-// to a Korval keeps the type the document gives it (Vocalis unless the document says Pluralis).
+// from which a read sets the document's tell what the panel serves. A communicator fitted to a
+// Korval keeps the type the document gives it (Vocalis unless the document says Pluralis).
 void dichiaraPeriferiche(DocumentoTalven& doc,
                          const std::map<std::string, PresenzaPeriferica>& pres) {
+    for (const ConteggioPeriferiche& c : kConteggi) {
+        const uint32_t n = quanti(pres, c.nome);
+        if (doc.eKorval())
+            doc.progKorval.scrivi8(c.korval, uint8_t(std::min<uint32_t>(n, 255)));
+        else if (c.vestra)
+            doc.progVestra.scrivi16(c.vestra, uint16_t(std::min<uint32_t>(n, 65535)));
+    }
     const bool comunicatore = quanti(pres, "communicator") > 0;
     if (doc.eKorval()) {
-        ProgKorval& k = doc.progKorval;
-        auto u8 = [&](size_t offset, const char* nome) {
-            k.scrivi8(offset, uint8_t(std::min<uint32_t>(quanti(pres, nome), 255)));
-        };
-        u8(korval::kNumEspansioniInput, "input-expansions");
-        u8(korval::kNumEspansioniOutput, "output-expansions");
-        u8(korval::kNumTerminali, "terminals");
-        u8(korval::kNumSirene, "sirens");
-        u8(korval::kNumModuliArc, "arc");
         const uint8_t tipo = doc.presenzaComunicatore != 0 ? doc.presenzaComunicatore
-                                                            : uint8_t(kComunicatoreVocalis);
-        k.scrivi8(korval::kTipoComunicatore, comunicatore ? tipo : 0);
+                                                           : uint8_t(kComunicatoreVocalis);
+        doc.progKorval.scrivi8(korval::kTipoComunicatore, comunicatore ? tipo : 0);
     } else {
-        ProgVestra& v = doc.progVestra;
-        auto u16 = [&](size_t offset, const char* nome) {
-            v.scrivi16(offset, uint16_t(std::min<uint32_t>(quanti(pres, nome), 65535)));
-        };
-        u16(vestra::kNumEspansioniInput, "input-expansions");
-        u16(vestra::kNumEspansioniOutput, "output-expansions");
-        u16(vestra::kNumTerminali, "terminals");
-        v.scrivi8(vestra::kPresenzaTelmod, quanti(pres, "telmod") > 0 ? 1 : 0);
-        v.scrivi8(vestra::kPresenzaComunicatore, comunicatore ? 1 : 0);
+        doc.progVestra.scrivi8(vestra::kPresenzaTelmod, quanti(pres, "telmod") > 0 ? 1 : 0);
+        doc.progVestra.scrivi8(vestra::kPresenzaComunicatore, comunicatore ? 1 : 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "LinguaGuard.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -142,6 +143,12 @@ class StatoSistemaUiTest : public QObject {
         k.scrivi8(12541, 1);
         CDialogStatoSistema stato(*doc);
         QVERIFY(schermata(&stato, "stato-sistema"));
+        {
+            // In English too the view keeps its Italian texts.
+            LinguaGuard inglese(1);
+            CDialogStatoSistema statoInglese(*doc);
+            QVERIFY(schermata(&statoInglese, "stato-sistema-inglese"));
+        }
         CDialogMagnolia magnolia(*doc);
         QVERIFY(schermata(&magnolia, "magnolia"));
         CDialogVarieDomotica varie(*doc);

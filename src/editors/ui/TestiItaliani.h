@@ -3,24 +3,15 @@
 // lives, every text is made in Italian whatever the interface's language. A dialog builds and
 // relabels itself under one; its messages and the dialogs it opens keep the language.
 
-#include <cstdint>
-
-#include "app/Impostazioni.h"
+#include "app/LinguaTemporanea.h"
 #include "text/Lingua.h"
 
 namespace talven::editors {
 
-class TestiItaliani {
+class TestiItaliani : public LinguaTemporanea {
   public:
-    explicit TestiItaliani(bool italiano) : prima_(impostazioni().lingua) {
-        if (italiano) impostazioni().lingua = Italiano;
-    }
-    ~TestiItaliani() { impostazioni().lingua = prima_; }
-    TestiItaliani(const TestiItaliani&) = delete;
-    TestiItaliani& operator=(const TestiItaliani&) = delete;
-
-  private:
-    uint8_t prima_;
+    explicit TestiItaliani(bool italiano)
+        : LinguaTemporanea(italiano ? uint8_t(Italiano) : impostazioni().lingua) {}
 };
 
 }  // namespace talven::editors

@@ -27,8 +27,8 @@
 #include <memory>
 
 #include "Copione.h"
-#include "Tastiera.h"
 #include "Paths.h"
+#include "Tastiera.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
@@ -905,7 +905,8 @@ class WorkstationTest : public QObject {
         QVERIFY(frame_->grab().save(QString(cartella) + "/vista-principale.png"));
         // The dialogs of the form, each as it opens.
         CMainView* v = vista(*frame_);
-        for (auto [id, nome] : {std::pair{1728, "note"}, {1342, "periferiche"}}) {
+        for (auto [id, nome] :
+             {std::pair{1728, "note"}, {1342, "periferiche"}, {1341, "nome-sistema"}}) {
             Copione c;
             c.poi([&, nome = QString(nome)](QWidget* w) {
                 QTest::qWait(50);

@@ -15,6 +15,7 @@
 
 #include "Copione.h"
 #include "Paths.h"
+#include "Schermate.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -22,6 +23,7 @@
 #include "common/Clock.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/CEventsView.h"
+#include "events/ui/DialogLetturaEventi.h"
 #include "events/ui/DocumentoEvn.h"
 #include "events/ui/SceltaEventi.h"
 
@@ -426,6 +428,9 @@ class EventsWindowTest : public QObject {
             Copione::annulla(w);
         });
         clicca(frame_->finestraAttiva()->findChild<CEventsView*>(), "seleziona");
+        // The reading dialog with its own OK and Cancel.
+        CDialogLetturaMemoriaStorica lettura;
+        QVERIFY(talven::test::schermata(&lettura, "dialogo-lettura-eventi"));
     }
 };
 
