@@ -42,7 +42,7 @@ void StampaTutti(benchmark::State& stato) {
     auto d = memoriaPiena(kCentraleKorval);
     ListaEventi lista;
     DataOra quando;
-    for (auto _ : stato) benchmark::DoNotOptimize(impaginaEventi(*d, lista, 60, quando));
+    for (auto _ : stato) benchmark::DoNotOptimize(impaginaEventi(*d, lista, 60, quando, "eventi.evn"));
     stato.counters["ns/evento"] =
         benchmark::Counter(double(kMassimoEventi), benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -172,7 +173,7 @@ std::string leggiOpzioniFile(const std::vector<std::string>& a, bool conSelezion
             o.lingua = *v == "en";
         } else if (x == "--lines-per-page") {
             auto l = numero(*v, kMinimoRighePagina, 100000);
-            if (!l) return "--lines-per-page takes a number of at least 3";
+            if (!l) return "--lines-per-page takes a number of at least 4";
             o.righePerPagina = int(*l);
             o.righePerPaginaData = true;
         } else if (x == "--pdf") {
@@ -368,16 +369,18 @@ int stampa(std::vector<std::string> argomenti) {
     if (!apri(o, *doc)) return kFallito;
     ListaEventi lista;
     preparaLista(o, *doc, lista);
+    // Every page names the file it was printed from.
+    const std::string nome = std::filesystem::path(o.file).filename().string();
     if (!o.pdf.empty()) {
         std::string errore;
         if (!scriviPdfEventi(*doc, lista, o.righePerPaginaData ? o.righePerPagina : 0, orologio()(),
-                             o.pdf, errore)) {
+                             nome, o.pdf, errore)) {
             std::fprintf(stderr, "talven-cli: %s\n", errore.c_str());
             return kFallito;
         }
         return kOk;
     }
-    const auto pagine = impaginaEventi(*doc, lista, o.righePerPagina, orologio()());
+    const auto pagine = impaginaEventi(*doc, lista, o.righePerPagina, orologio()(), nome);
     const std::string t = testoPagine(pagine);
     std::fwrite(t.data(), 1, t.size(), stdout);
     return kOk;

@@ -32,8 +32,9 @@ std::string intestazioneStampa(const std::string& titolo, const DataOra& quando)
 }
 
 std::vector<Pagina> impaginaEventi(const DocumentoEventi& doc, const ListaEventi& lista,
-                                   const FormatoPagina& formato, const DataOra& quando) {
-    Impaginatore p(formato);
+                                   const FormatoPagina& formato, const DataOra& quando,
+                                   const std::string& nomeDocumento) {
+    Impaginatore p(formato, nomeDocumento.empty() ? kTitoloStampaEventi : nomeDocumento);
     // The header at line 1, an empty line, the events from line 3.
     p.riga(intestazioneStampa(kTitoloStampaEventi, quando));
     p.avanza();
@@ -45,7 +46,7 @@ std::vector<Pagina> impaginaEventi(const DocumentoEventi& doc, const ListaEventi
         if (!d.secondaRiga.empty()) p.riga(d.secondaRiga);
         p.avanza();
     }
-    return std::move(p.pagine);
+    return p.chiudi();
 }
 
 }  // namespace talven

@@ -21,8 +21,11 @@ inline constexpr const char* kNomeLavoroStampaEventi = "TALVEN - Stampa eventi";
 std::string intestazioneStampa(const std::string& titolo, const DataOra& quando);
 
 // The pages of the events listed by `lista`, for pages of `formato` (a line wider than the page
-// goes on over the next lines). There is always a first page with the header line.
+// goes on over the next lines). There is always a first page with the header line; the last line
+// of every page names the document (`nomeDocumento`, its file's name; the printout's title when
+// empty) with "Pagina n di m".
 std::vector<Pagina> impaginaEventi(const DocumentoEventi& doc, const ListaEventi& lista,
-                                   const FormatoPagina& formato, const DataOra& quando);
+                                   const FormatoPagina& formato, const DataOra& quando,
+                                   const std::string& nomeDocumento);
 
 }  // namespace talven

@@ -64,7 +64,7 @@ PagineStatistiche impaginaStatistiche(const StatisticheEventi& s, const std::str
                                       bool tuttoIlDocumento, const FormatoPagina& formato,
                                       const DataOra& quando, unsigned lingua) {
     PagineStatistiche out;
-    Impaginazione p{Impaginatore(formato), out, lingua};
+    Impaginazione p{Impaginatore(formato, nomeSistema), out, lingua};
     p.imp.riga("=> " + nomeSistema + " <=");
     p.imp.avanza();
     p.imp.riga(intestazioneStampa(stat::kTitoloStampaStatistiche, quando));
@@ -103,7 +103,7 @@ PagineStatistiche impaginaStatistiche(const StatisticheEventi& s, const std::str
 
     if (!s.perEspansione.empty())
         p.tabella(tabellaStatistiche(s, Raggruppamento::Espansione, lingua));
-    out.pagine = std::move(p.imp.pagine);
+    out.pagine = p.imp.chiudi();
     return out;
 }
 

@@ -262,6 +262,7 @@ namespace vestra {
 inline constexpr size_t kNumEspansioniInput = 111980;   // u16, then 32 bytes of bus bits
 inline constexpr size_t kNumEspansioniOutput = 112014;  // u16, then 32 bytes of bus bits
 inline constexpr size_t kNumTerminali = 112048;         // u16, then 32 bytes of bus bits
+inline constexpr size_t kPresenzaTelmod = 112082;       // u8: a read sets presenzaTelmod from it
 inline constexpr size_t kAttivazioniManuali = 112083;   // 8 bytes
 inline constexpr size_t kOpzioni = 112091;
 inline constexpr size_t kGuasti = 112096;
@@ -292,6 +293,7 @@ inline constexpr size_t kTerminaliSottoCodice = 121852;       // 4 × u8
 inline constexpr size_t kGruppiAttivabiliTerminale = 121856;  // 64 × u32
 inline constexpr size_t kStringaDisplay = 122112;             // 20 characters
 inline constexpr size_t kCartellaMappe = 122132;              // 24 characters
+inline constexpr size_t kPresenzaComunicatore = 122156;       // u8: presenzaComunicatore
 inline constexpr size_t kByteTerminale = 122158;              // 256 × u8
 inline constexpr size_t kUomoPresente = 122416;               // 256 × u32
 inline constexpr size_t kSettoriUomoPresente = 123440;        // u32

@@ -67,11 +67,13 @@ std::string titoloListato(Listato l, const DocumentoTalven& doc) {
 
 std::vector<Pagina> impaginaListato(Listato l, const DocumentoTalven& doc,
                                     const FormatoPagina& formato, const DataOra& quando) {
-    Impaginatore p(formato);
     const uint8_t* principale = doc.eVestra() ? doc.progVestra.dati() : doc.progKorval.dati();
-    const size_t nome = doc.eVestra() ? kMappaVestra.nomeSistema : kMappaKorval.nomeSistema;
+    const size_t offsetNome = doc.eVestra() ? kMappaVestra.nomeSistema : kMappaKorval.nomeSistema;
+    const std::string nome = testoVisibileDaCampo(principale + offsetNome, kLunghezzaNomeSistema);
+    // Every page ends with the system name and its number.
+    Impaginatore p(formato, nome);
     // Line 1, the system name; line 3, the header; the body from line 6.
-    p.riga("=> " + testoVisibileDaCampo(principale + nome, kLunghezzaNomeSistema) + " <=");
+    p.riga("=> " + nome + " <=");
     p.avanza();
     p.riga(intestazioneStampa(titoloListato(l, doc), quando));
     p.avanza();
@@ -82,7 +84,7 @@ std::vector<Pagina> impaginaListato(Listato l, const DocumentoTalven& doc,
         for (const std::string& riga : voce) p.riga(riga);
         p.avanza();
     }
-    return std::move(p.pagine);
+    return p.chiudi();
 }
 
 }  // namespace talven

@@ -54,8 +54,8 @@ int espansioniInputListate(const DocumentoTalven& doc);
 int espansioniOutputListate(const DocumentoTalven& doc);
 
 // The pages of a listing: "=> " and the system name at line 1, the header line (title, time and
-// date of `quando`) at line 3, the items from line 6 with a blank line after each. There is
-// always a first page.
+// date of `quando`) at line 3, the items from line 6 with a blank line after each, and on the last
+// line of every page the system name with "Pagina n di m". There is always a first page.
 std::vector<Pagina> impaginaListato(Listato l, const DocumentoTalven& doc,
                                     const FormatoPagina& formato, const DataOra& quando);
 

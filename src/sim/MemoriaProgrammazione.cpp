@@ -453,6 +453,50 @@ void riempiArea(std::vector<uint8_t>& area, size_t slot, uint32_t n, const Tracc
     t.versoFilo(record, area.data() + n * slot + offset);
 }
 
+// How many of a kind the panel serves: the last number of its range, none when it is absent.
+uint32_t quanti(const std::map<std::string, PresenzaPeriferica>& pres, const std::string& nome) {
+    auto it = pres.find(nome);
+    return it == pres.end() || !it->second.presente ? 0 : it->second.a;
+}
+
+// The counts of the peripherals in each main image, from which a read sets the document's: a u8
+// on Korval, a u16 on Vestra (0: not on that panel).
+struct ConteggioPeriferiche {
+    const char* nome;
+    size_t korval;
+    size_t vestra;
+};
+constexpr ConteggioPeriferiche kConteggi[] = {
+    {"input-expansions", korval::kNumEspansioniInput, vestra::kNumEspansioniInput},
+    {"output-expansions", korval::kNumEspansioniOutput, vestra::kNumEspansioniOutput},
+    {"terminals", korval::kNumTerminali, vestra::kNumTerminali},
+    {"sirens", korval::kNumSirene, 0},
+    {"arc", korval::kNumModuliArc, 0},
+};
+
+// The panel's own image says which boards it has, as a panel does: the counts and presence bytes
+// from which a read sets the document's tell what the panel serves. A communicator fitted to a
+// Korval keeps the type the document gives it (Vocalis unless the document says Pluralis).
+void dichiaraPeriferiche(DocumentoTalven& doc,
+                         const std::map<std::string, PresenzaPeriferica>& pres) {
+    for (const ConteggioPeriferiche& c : kConteggi) {
+        const uint32_t n = quanti(pres, c.nome);
+        if (doc.eKorval())
+            doc.progKorval.scrivi8(c.korval, uint8_t(std::min<uint32_t>(n, 255)));
+        else if (c.vestra)
+            doc.progVestra.scrivi16(c.vestra, uint16_t(std::min<uint32_t>(n, 65535)));
+    }
+    const bool comunicatore = quanti(pres, "communicator") > 0;
+    if (doc.eKorval()) {
+        const uint8_t tipo = doc.presenzaComunicatore != 0 ? doc.presenzaComunicatore
+                                                           : uint8_t(kComunicatoreVocalis);
+        doc.progKorval.scrivi8(korval::kTipoComunicatore, comunicatore ? tipo : 0);
+    } else {
+        doc.progVestra.scrivi8(vestra::kPresenzaTelmod, quanti(pres, "telmod") > 0 ? 1 : 0);
+        doc.progVestra.scrivi8(vestra::kPresenzaComunicatore, comunicatore ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 ConfigurazioneMemoria& configurazioneMemoria() {
@@ -548,8 +592,22 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
             return false;
         }
     }
+    // The boards the panel serves: the document's, then the --peripherals overrides.
     auto& pres = presenzePeriferiche();
     auto gamma = [](uint32_t n) { return PresenzaPeriferica{true, 1, n}; };
+    pres["input-expansions"] = gamma(doc->numEspansioniInput);
+    pres["output-expansions"] = gamma(doc->numEspansioniOutput);
+    pres["terminals"] = gamma(doc->numTerminali);
+    pres["communicator"] = {doc->presenzaComunicatore != 0, 1, 1};
+    if (s.korval()) {
+        pres["sirens"] = gamma(doc->numSirene);
+        pres["arc"] = gamma(doc->numModuliArc);
+    } else {
+        pres["telmod"] = {doc->presenzaTelmod != 0, 1, 1};
+    }
+    for (const auto& [nome, p] : c.periferiche) pres[nome] = p;
+    dichiaraPeriferiche(*doc, pres);
+
     if (s.korval()) {
         s.area(kAreaKorval, 16384) = mappaKorval().versoFilo(doc->progKorval.byte);
         s.area(kAreaVolan, 16384) = mappaVolan().versoFilo(doc->radioVolan.byte);
@@ -574,8 +632,6 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
         auto& arc = s.area("arc", 128 * 64);
         for (uint32_t i = 0; i < 128; ++i)
             riempiArea(arc, 64, i, tracciatoModuloArc(), doc->moduliArc[i].dati());
-        pres["sirens"] = gamma(doc->numSirene);
-        pres["arc"] = gamma(doc->numModuliArc);
     } else {
         s.area(kAreaVestra, kDimProgVestra)
             .assign(doc->progVestra.byte.begin(), doc->progVestra.byte.end());
@@ -589,7 +645,6 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
                        doc->espansioniOutputVestra[i].dati());
         }
         riempiArea(s.area("telmod", 512), 512, 0, tracciatoTelmod(), doc->progTelmod.dati());
-        pres["telmod"] = {doc->presenzaTelmod != 0, 1, 1};
     }
     auto& terminali = s.area("terminali", 256 * 128);
     for (uint32_t i = 0; i < 256; ++i)
@@ -598,12 +653,6 @@ bool preparaMemoria(StatoCentrale& s, std::string& errore) {
                    doc->terminali[i].dati());
     riempiArea(s.area("comunicatore", 512), 512, 0, tracciatoComunicatore(),
                doc->comunicatore.dati());
-    pres["input-expansions"] = gamma(doc->numEspansioniInput);
-    pres["output-expansions"] = gamma(doc->numEspansioniOutput);
-    pres["terminals"] = gamma(doc->numTerminali);
-    pres["communicator"] = {doc->presenzaComunicatore != 0, 1, 1};
-
-    for (const auto& [nome, p] : c.periferiche) pres[nome] = p;
     if (!c.tipiTerminali.empty()) {
         auto& tipi = s.area(kAreaTipi, 32);
         std::copy(c.tipiTerminali.begin(), c.tipiTerminali.end(), tipi.begin());

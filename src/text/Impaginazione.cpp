@@ -49,9 +49,35 @@ std::vector<std::string> spezzaRiga(const std::string& testo, const EntraInRiga&
     return pezzi;
 }
 
-Impaginatore::Impaginatore(FormatoPagina formato) : formato_(std::move(formato)) {
-    formato_.righe = std::max(formato_.righe, kMinimoRighePagina);
+std::string piedePagina(const std::string& nome, int pagina, int pagine, const EntraInRiga& entra) {
+    const std::string numeri = "Pagina " + std::to_string(pagina) + " di " + std::to_string(pagine);
+    std::string testo = nome.substr(0, nome.find_last_not_of(' ') + 1);
+    for (;;) {
+        std::string piede = testo.empty() ? numeri : testo + "   " + numeri;
+        if (testo.empty() || !entra || entra(piede)) return piede;
+        // One character less of the name, a whole UTF-8 character at a time.
+        while (!testo.empty() && !inizioCarattere(testo.back())) testo.pop_back();
+        if (!testo.empty()) testo.pop_back();
+        testo.erase(testo.find_last_not_of(' ') + 1);
+    }
+}
+
+Impaginatore::Impaginatore(FormatoPagina formato, std::string piede)
+    : formato_(std::move(formato)), piede_(std::move(piede)) {
+    const int minimo = kMinimoRighePagina - (piede_.empty() ? 1 : 0);
+    formato_.righe = std::max(formato_.righe, minimo);
+    righeCorpo_ = formato_.righe - (piede_.empty() ? 0 : 1);
     pagine.emplace_back();
+}
+
+std::vector<Pagina> Impaginatore::chiudi() {
+    if (!piede_.empty()) {
+        const int m = int(pagine.size());
+        for (int n = 0; n < m; ++n)
+            pagine[size_t(n)].righe.push_back(
+                {formato_.righe, piedePagina(piede_, n + 1, m, formato_.entra)});
+    }
+    return std::move(pagine);
 }
 
 void Impaginatore::disegna(std::string testo) {
@@ -72,14 +98,14 @@ void Impaginatore::riga(const std::string& testo) {
 // An advance beyond the last line ends the page. The next page is opened only when a line is
 // drawn on it, so that a listing that exactly fills its last page adds no blank sheet.
 void Impaginatore::avanza() {
-    if (++prossima_ > formato_.righe) {
+    if (++prossima_ > righeCorpo_) {
         paginaDaAprire_ = true;
         prossima_ = 1;
     }
 }
 
 void Impaginatore::riquadro(int righe, int figura) {
-    righe = std::clamp(righe, 1, formato_.righe);
+    righe = std::clamp(righe, 1, righeCorpo_);
     if (righe > righeRestanti()) {
         paginaDaAprire_ = true;
         prossima_ = 1;
@@ -93,7 +119,7 @@ void Impaginatore::riquadro(int righe, int figura) {
 }
 
 int Impaginatore::righeRestanti() const {
-    return paginaDaAprire_ ? formato_.righe : formato_.righe - prossima_ + 1;
+    return paginaDaAprire_ ? righeCorpo_ : righeCorpo_ - prossima_ + 1;
 }
 
 std::string testoPagine(const std::vector<Pagina>& pagine) {

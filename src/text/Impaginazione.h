@@ -30,8 +30,8 @@ struct Pagina {
     std::vector<Riquadro> riquadri;
 };
 
-// The smallest page that holds a header and the first line after it.
-inline constexpr int kMinimoRighePagina = 3;
+// The smallest printed page: a header, the first line after it and the page's footer.
+inline constexpr int kMinimoRighePagina = 4;
 
 // Whether a text fits the width of the page (the printer measures it in its own font).
 using EntraInRiga = std::function<bool(std::string_view)>;
@@ -48,11 +48,17 @@ struct FormatoPagina {
 // dropped. A text that fits is one piece; an empty text is one empty piece.
 std::vector<std::string> spezzaRiga(const std::string& testo, const EntraInRiga& entra);
 
-// Lays lines on pages of `formato.righe` lines (raised to kMinimoRighePagina when smaller). There
-// is always a first page; the first free line is 1.
+// The last line of every page of a printout, so that a loose page can be told apart: what the
+// printout is of (a system name, a document's name), then "Pagina n di m". The name is cut where
+// the line would not fit the page.
+std::string piedePagina(const std::string& nome, int pagina, int pagine, const EntraInRiga& entra);
+
+// Lays lines on pages of `formato.righe` lines (raised to kMinimoRighePagina when smaller, one
+// less without a footer). There is always a first page; the first free line is 1. With a footer
+// name, the last line of each page is the footer (piedePagina) and the body has one line less.
 class Impaginatore {
   public:
-    explicit Impaginatore(FormatoPagina formato);
+    explicit Impaginatore(FormatoPagina formato, std::string piede = {});
 
     // Writes `testo` at the next free line and advances, once per piece when it has to be
     // wrapped.
@@ -64,7 +70,10 @@ class Impaginatore {
     void riquadro(int righe, int figura);
     // The lines left on the current page from the next free one; a whole page once it is full.
     int righeRestanti() const;
-    int righePerPagina() const { return formato_.righe; }
+    // The lines of a page that take text and figures (the footer apart).
+    int righePerPagina() const { return righeCorpo_; }
+    // The pages, each with its footer now that their number is known.
+    std::vector<Pagina> chiudi();
 
     std::vector<Pagina> pagine;
 
@@ -72,6 +81,8 @@ class Impaginatore {
     void disegna(std::string testo);
 
     FormatoPagina formato_;
+    std::string piede_;
+    int righeCorpo_;
     int prossima_ = 1;
     bool paginaDaAprire_ = false;
 };

@@ -14,10 +14,6 @@ namespace talven {
 
 namespace {
 
-// Bytes of ProgVestra from which a read sets document members.
-constexpr size_t kByteTelmod = 112082;          // the Telmod board's presence
-constexpr size_t kOpzioniVersione500 = 122156;  // first option byte: the communicator's presence
-
 std::string erroreSezione(const DescrizioneSezioneVestra& d) {
     switch (d.errore) {
         case ErroreSezione::ProblemiCon:
@@ -184,9 +180,9 @@ bool leggiSezioneVestra(Sessione& s, DocumentoTalven& doc, SezioneVestra sezione
         doc.numEspansioniInput = doc.progVestra.leggi16(vestra::kNumEspansioniInput);
         doc.numEspansioniOutput = doc.progVestra.leggi16(vestra::kNumEspansioniOutput);
         doc.numTerminali = doc.progVestra.leggi16(vestra::kNumTerminali);
-        doc.presenzaTelmod = doc.progVestra.leggi8(kByteTelmod);
+        doc.presenzaTelmod = doc.progVestra.leggi8(vestra::kPresenzaTelmod);
     } else if (sezione == SezioneVestra::Funzioni500) {
-        doc.presenzaComunicatore = doc.progVestra.leggi8(kOpzioniVersione500);
+        doc.presenzaComunicatore = doc.progVestra.leggi8(vestra::kPresenzaComunicatore);
     }
     return true;
 }

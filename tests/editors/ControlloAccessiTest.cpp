@@ -1,5 +1,5 @@
 // Access control and the reader properties: the users' list as long as the table that holds it,
-// "Reset tutto" with the values a new document has, and the groups of each terminal as one table
+// "Reset tutto" with the values a new document has (the readers' with no groups), and the groups of each terminal as one table
 // that the terminal, access-control, reader and man-present editors all edit.
 
 #include <gtest/gtest.h>
@@ -95,7 +95,8 @@ TEST(ControlloAccessi, TheGroupsOfATerminalAreOneTableForEveryEditor) {
     EXPECT_EQ(lettori->numero("gruppiTerminale5"), 1);
     ASSERT_TRUE(premiRiga(*lettori, "lettori", "Reset tutto", -1));
     ASSERT_FALSE(lettori->conferma());
-    EXPECT_EQ(apriSezione(*korval, "access-control")->numero("gruppiTerminale5"), 0xFFFFFFFF);
+    EXPECT_EQ(apriSezione(*korval, "access-control")->numero("gruppiTerminale5"), 0)
+        << "the readers' \"Reset tutto\" clears every set";
 
     auto vestra = nuovoDocumento(true);
     m = apriSezione(*vestra, "access-control");

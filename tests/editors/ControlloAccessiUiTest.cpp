@@ -120,8 +120,10 @@ class ControlloAccessiUiTest : public QObject {
 
         CDialogLyraeParziale reset(*doc);
         premiPulsanteRighe(&reset, "lettori", "Reset tutto");
+        QCOMPARE(testoRiga(&reset, "lettori", 31), "Terminale nr.32\t" + QString(32, '-'));
         reset.accept();
-        QCOMPARE(doc->modello().progKorval.leggi32(11260), 0xFFFFFFFFu);
+        for (uint32_t t = 0; t < 32; ++t)
+            QCOMPARE(doc->modello().progKorval.leggi32(11260 + 4 * t), 0u);
     }
 
     // With TALVEN_SCREENSHOTS set, the dialogs are saved as pictures for review.

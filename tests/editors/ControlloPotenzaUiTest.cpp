@@ -1,6 +1,8 @@
 // The power control dialog from the main view's "Gestione KW": a maximum power out of range keeps
 // it open with the range message, Annulla writes nothing, OK writes the loads.
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "app/ui/Registro.h"
 #include "editors/automation/ui/DialoghiRiscaldamento.h"
 #include "editors/automation/ui/RegistraEditoriDomotica.h"
+#include "editors/security/ui/DialoghiScelteValori.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 
 using namespace talven;
@@ -60,6 +63,30 @@ class ControlloPotenzaUiTest : public QObject {
         QCOMPARE(k.testo(15566, 16), std::string("Forno           "));
         QCOMPARE(k.leggi8(15899), uint8_t(0));
         QVERIFY(doc->modificato());
+    }
+
+    // The two-line button "Segnalazioni" / "su Prisma" names the terminals it picks (no caption
+    // beside it) and opens the terminal chooser; OK of the dialog stores the set.
+    void segnalazioniSuPrisma() {
+        auto doc = documentoKv(false);
+        CMainView vista(*doc);
+        quandoAperto<CDialogControlloPotenza>([&](CDialogControlloPotenza* d) {
+            auto* b = figlio<QPushButton>(d, "cambia_terminaliSegnalazione");
+            QCOMPARE(b->text(), QString("Segnalazioni\nsu Prisma"));
+            QVERIFY(!d->etichetta("terminaliSegnalazione"));
+            quandoAperto<CDialogSceltaTerminali>([](CDialogSceltaTerminali* s) {
+                s->reset()->click();  // a new document has every terminal
+                s->casella(0)->setChecked(true);
+                s->casella(31)->setChecked(true);
+                s->accept();
+            });
+            b->click();
+            QCOMPARE(figlio<QLineEdit>(d, "terminaliSegnalazione")->text(), QString(".1.32"));
+            d->accept();
+        });
+        vista.premi(IdPulsante::GestioneKw);
+        const auto& k = doc->modello().progKorval;
+        QCOMPARE(k.leggi32(15694), 0x80000001u);
     }
 
     // With TALVEN_SCREENSHOTS set, the dialog.

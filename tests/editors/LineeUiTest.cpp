@@ -18,6 +18,7 @@
 
 #include "EditorTestSupport.h"
 #include "Schermate.h"
+#include "Tastiera.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
@@ -160,6 +161,18 @@ class LineeUiTest : public QObject {
         e.reject();
         QVERIFY(!doc->modificato());
         QVERIFY(doc->modello().progKorval == prima);
+    }
+
+    // A name typed as the keyboard delivers it keeps its case in the generic editor too.
+    void nomeDigitatoTieneLeMaiuscole() {
+        auto doc = documento(false);
+        CDialogLineaKV e(*doc, 2);
+        QLineEdit* nome = figlio<QLineEdit>(&e, "nome");
+        nome->clear();
+        digita(nome, QString::fromUtf8("PORTA ÈST àtrio Ø"));
+        e.accept();
+        QCOMPARE(doc->modello().progKorval.testo(4084 + 84 + 8, 32),
+                 "PORTA EST atrio O" + std::string(15, ' '));
     }
 
     void erroreDiIntervalloTieneApertoEditore() {

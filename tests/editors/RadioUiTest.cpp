@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "LinguaGuard.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -167,6 +168,10 @@ class RadioUiTest : public QObject {
         doc->modello().moduliArc[0].scrivi8(16, kFunzioneComandoMotore);
         CDialogArc arc(*doc, 1);
         QVERIFY(schermata(&arc, "modulo-arc"));
+        // In English too the dialog keeps its Italian texts.
+        LinguaGuard inglese(1);
+        CDialogArc arcInglese(*doc, 1);
+        QVERIFY(schermata(&arcInglese, "modulo-arc-inglese"));
     }
 };
 

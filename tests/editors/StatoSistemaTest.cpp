@@ -127,7 +127,7 @@ TEST(PorteSeriali, AnUntouchedPortStaysAsItWas) {
     EXPECT_EQ(v.leggi16(kPorta[0]), 9);
 }
 
-TEST(Magnolia, VestraModesAndAnUnknownModeKept) {
+TEST(Magnolia, VestraModesAndAnUnknownModeStoredAsShown) {
     auto doc = nuovoDocumento(true);
     auto& v = doc->progVestra;
     v.scrivi32(112572, 5);
@@ -137,7 +137,7 @@ TEST(Magnolia, VestraModesAndAnUnknownModeKept) {
     m->rispostaScelta("outLatenza2", 0x8203);
     m->impostaTesto("cartellaMappe", "mappe");
     ASSERT_FALSE(m->conferma());
-    EXPECT_EQ(v.leggi32(112572), 5u) << "a mode nobody chose stays";
+    EXPECT_EQ(v.leggi32(112572), 15u) << "the file holds the mode the dialog showed";
     EXPECT_EQ(v.leggi32(112576), 65535u);
     EXPECT_EQ(v.leggi32(112584), 0x8203u);
     EXPECT_EQ(v.testo(122132, 24), "mappe" + std::string(19, ' '));
@@ -160,7 +160,7 @@ TEST(Magnolia, KorvalIsOffOrOn) {
     EXPECT_TRUE(m->voceAbilitata(g, 1));
     EXPECT_FALSE(m->voceAbilitata(g, 3));
     ASSERT_FALSE(m->conferma());
-    EXPECT_EQ(k.leggi32(10860), 3u);
+    EXPECT_EQ(k.leggi32(10860), 1u) << "shown as enabled, stored as enabled";
     m->impostaTesto("gestioneMagnolia", "Abilitata su RS232-4 e -3");
     ASSERT_TRUE(m->conferma()) << "a Vestra port mode is no choice on Korval";
     m->impostaTesto("gestioneMagnolia", "Gestione da Magnolia disabilitata");

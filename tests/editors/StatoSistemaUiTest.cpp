@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "LinguaGuard.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -102,6 +103,19 @@ class StatoSistemaUiTest : public QObject {
         QCOMPARE(doc->modello().progKorval.leggi32(10864), 120u);
     }
 
+    // A mode no button has opens on the last button, and OK stores what the dialog showed.
+    void magnoliaVestraModoSconosciuto() {
+        auto doc = documentoKv(true);
+        doc->modello().progVestra.scrivi32(112572, 5);
+        CMainView vista(*doc);
+        quandoAperto<CDialogMagnolia>([&](CDialogMagnolia* e) {
+            QVERIFY(e->radio("gestioneMagnolia")[4]->isChecked());
+            e->accept();
+        });
+        vista.premi(IdPulsante::Magnolia);
+        QCOMPARE(doc->modello().progVestra.leggi32(112572), 15u);
+    }
+
     void varieDomoticaSegnaModificato() {
         auto doc = documentoKv(false);
         doc->modello().progKorval.scrivi8(10399, 0x21);
@@ -129,6 +143,12 @@ class StatoSistemaUiTest : public QObject {
         k.scrivi8(12541, 1);
         CDialogStatoSistema stato(*doc);
         QVERIFY(schermata(&stato, "stato-sistema"));
+        {
+            // In English too the view keeps its Italian texts.
+            LinguaGuard inglese(1);
+            CDialogStatoSistema statoInglese(*doc);
+            QVERIFY(schermata(&statoInglese, "stato-sistema-inglese"));
+        }
         CDialogMagnolia magnolia(*doc);
         QVERIFY(schermata(&magnolia, "magnolia"));
         CDialogVarieDomotica varie(*doc);

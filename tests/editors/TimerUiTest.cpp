@@ -173,6 +173,41 @@ class TimerUiTest : public QObject {
         QCOMPARE(doc->modello().progKorval.leggi16(8966), uint16_t(0x7001));
     }
 
+    // The time in its own box "Su orario", the day heading "Azione"; with the sunrise or sunset
+    // there is no time to give. The system timer's event names hours and minutes too.
+    void eventoUsciteComeDescritto() {
+        auto doc = documentoKv(false);
+        CDialogEventoTimerOut e(*doc, 1);
+        QGroupBox* suOrario = e.findChild<QGroupBox*>("Su orario");
+        QVERIFY(suOrario);
+        QCOMPARE(suOrario->title(), QString("Su orario"));
+        QCOMPARE(figlio<QLineEdit>(&e, "orario_ore")->parentWidget(), suOrario);
+        QCOMPARE(figlio<QLineEdit>(&e, "orario_minuti")->parentWidget(), suOrario);
+        QCOMPARE(figlio<QLabel>(&e, "orario_etichettaOre")->text(), QString("Ore"));
+        QCOMPARE(figlio<QLabel>(&e, "orario_etichettaMinuti")->text(), QString("Minuti"));
+        QGroupBox* azione = e.riquadro("Azione");
+        QCOMPARE(figlio<QComboBox>(&e, "orario_giorno")->parentWidget(), azione);
+        QCOMPARE(e.etichetta("orario")->parentWidget(), azione);
+        QCOMPARE(e.etichetta("orario")->text(), QString("Giorno"));
+        scegliCodice(figlio<QComboBox>(&e, "orario_giorno"), 2);
+        QCheckBox* sole = figlio<QCheckBox>(&e, "orario_effemeridi");
+        QVERIFY(suOrario->isEnabled());
+        sole->setChecked(true);
+        QVERIFY(!suOrario->isEnabled());
+        QVERIFY(e.riquadro("All' Alba / Al Tramonto")->isEnabled());
+        sole->setChecked(false);
+        QVERIFY(suOrario->isEnabled());
+        // The values still reach the image from their new places.
+        scrivi(figlio<QLineEdit>(&e, "orario_ore"), "7");
+        scrivi(figlio<QLineEdit>(&e, "orario_minuti"), "5");
+        e.accept();
+        QCOMPARE(doc->modello().progKorval.leggi16(8964), uint16_t(2 * 1440 + 7 * 60 + 5));
+
+        CDialogEventoTimer sistema(*doc, 1);
+        QCOMPARE(figlio<QLabel>(&sistema, "orario_etichettaOre")->text(), QString("Ore"));
+        QCOMPARE(figlio<QLabel>(&sistema, "orario_etichettaMinuti")->text(), QString("Minuti"));
+    }
+
     void eventoUsciteVestra() {
         auto doc = documentoKv(true);
         doc->modello().progVestra.scrivi16(87764, 0x81B3);
@@ -182,6 +217,8 @@ class TimerUiTest : public QObject {
         QCOMPARE(giorno->currentIndex(), -1);  // bit 15 has no entry on Vestra
         QVERIFY(!e.findChild<QCheckBox*>("orario_effemeridi"));
         QVERIFY(!e.riquadro("All' Alba / Al Tramonto")->isEnabled());
+        QCOMPARE(figlio<QLineEdit>(&e, "orario_ore")->parentWidget(),
+                 e.findChild<QGroupBox*>("Su orario"));
         e.accept();
         QCOMPARE(doc->modello().progVestra.leggi16(87764), uint16_t(0x81B3));
     }

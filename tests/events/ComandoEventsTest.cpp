@@ -84,16 +84,19 @@ TEST(ComandoEvents, ShowPrintsTheDetailsText) {
 
 TEST(ComandoEvents, PrintWritesPagesWithFormFeeds) {
     const std::string f = fileDiProva("stampa.evn");
-    EsitoCli e = cli("events print '" + f + "' --lines-per-page 6 --text");
+    EsitoCli e = cli("events print '" + f + "' --lines-per-page 7 --text");
     EXPECT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita.substr(0, 32), "\nSTAMPA EVENTI KORVAL / VESTRA  ");
-    // Page 1: header, event 1 at line 3 (gap 4), event 2 at lines 5-6; its gap line starts
-    // page 2, where events 3 and 4 follow from line 2.
+    // Six lines of each page of seven for the events, the seventh names the file. Page 1:
+    // header, event 1 at line 3 (gap 4), event 2 at lines 5-6; its gap line starts page 2,
+    // where events 3 and 4 follow from line 2.
     EXPECT_EQ(std::count(e.uscita.begin(), e.uscita.end(), '\f'), 1);
-    EXPECT_NE(e.uscita.find("\f\n\nN.3  "), std::string::npos);
+    EXPECT_NE(e.uscita.find("\nstampa.evn   Pagina 1 di 2\n\f\n\nN.3  "), std::string::npos)
+        << e.uscita;
+    EXPECT_EQ(e.uscita.substr(e.uscita.size() - 28), "\nstampa.evn   Pagina 2 di 2\n");
     EXPECT_NE(e.uscita.find("\n\nN.1  07/03/09  08:05:00  Variazione da timer  0-2"),
               std::string::npos);
-    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 2 --text").stato, 2);
+    EXPECT_EQ(cli("events print '" + f + "' --lines-per-page 3 --text").stato, 2);
 #ifdef TALVEN_CLI_PDF
     const std::string pdf = cartellaTemporanea() + "/eventi.pdf";
     ASSERT_EQ(cli("events print '" + f + "' --pdf '" + pdf + "'").stato, 0);

@@ -1,5 +1,5 @@
 // The printed statistics pages as laid out, before any printer draws them: the frame of the
-// listings, and charts and tables that fit their pages, every row of every table once.
+// listings with their footer, and charts and tables that fit their pages, every row of every table once.
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,20 @@ TEST(StampaStatistiche, FrameFiguresAndEveryRow) {
             // Every figure on its page, apart from the lines and the other figures.
             std::vector<std::pair<int, int>> righeTabelle(p.tabelle.size(), {0, 0});
             int grafici = 0;
-            for (const Pagina& pagina : p.pagine) {
+            const int pagine = int(p.pagine.size());
+            for (int n = 0; n < pagine; ++n) {
+                const Pagina& pagina = p.pagine[size_t(n)];
+                // The footer on the page's last line, with the system name and its place.
+                ASSERT_FALSE(pagina.righe.empty());
+                EXPECT_EQ(pagina.righe.back().riga, righe);
+                EXPECT_EQ(pagina.righe.back().testo, "Villa Rossi   Pagina " +
+                                                         std::to_string(n + 1) + " di " +
+                                                         std::to_string(pagine));
                 std::set<int> occupate;
                 for (const RigaStampata& r : pagina.righe) occupate.insert(r.riga);
                 for (const Riquadro& q : pagina.riquadri) {
                     EXPECT_GE(q.riga, 1);
-                    EXPECT_LE(q.riga + q.righe - 1, righe);
+                    EXPECT_LE(q.riga + q.righe - 1, righe - 1);
                     for (int k = q.riga; k < q.riga + q.righe; ++k)
                         EXPECT_TRUE(occupate.insert(k).second) << "line " << k;
                     const FiguraStatistiche& f = p.figure[size_t(q.figura)];

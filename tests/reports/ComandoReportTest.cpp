@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +45,11 @@ TEST(ComandoReport, ListingsAsTextAndTheirUsageErrors) {
     EXPECT_NE(r.uscita.find("\n\n\nCodice 1   appartenente a: "), std::string::npos);
     EXPECT_NE(r.uscita.find("Codice 100   appartenente a: "), std::string::npos);
     EXPECT_NE(r.uscita.find('\f'), std::string::npos) << "pages of 40 lines";
+    // The 40th line of every page: the system name and the page's number.
+    const size_t fine = r.uscita.find('\f');
+    const size_t inizio = r.uscita.rfind('\n', fine - 2) + 1;
+    EXPECT_NE(r.uscita.substr(inizio, fine - inizio).find("   Pagina 1 di "), std::string::npos);
+    EXPECT_EQ(std::count(r.uscita.begin(), r.uscita.begin() + long(fine), '\n'), 41) << "line 0 and lines 1 to 40";
     // The dialog's entry names the listing as well.
     EXPECT_EQ(eseguiCli("report '" + korval + "' 'numeri telefonici' --text").stato, 0);
 
@@ -85,6 +91,7 @@ TEST(ComandoReport, CompleteReportsRenderAsPdf) {
         EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
         const std::string testo = esegui("pdftotext -layout '" + pdf + "' - 2>&1");
         EXPECT_NE(testo.find(c.atteso), std::string::npos) << c.atteso;
+        EXPECT_NE(testo.find("Pagina 1 di "), std::string::npos) << "the page's footer";
     }
     EXPECT_EQ(eseguiCli("report '" + d.korval + "' full --pdf /nonexistent/dir/x.pdf").stato, 1);
 }

@@ -251,8 +251,8 @@ TEST(Listati, TelephoneNumbersWithProtocolEventClassAndGroups) {
 TEST(Listati, PagesCarryTheSystemNameTheHeaderAndNoLineBelowThePage) {
     auto d = nuovoKorval();
     d->progKorval.scriviTesto(kMappaKorval.nomeSistema, 80, "Villa Rossi");
-    // Items of three lines on pages of 8: the blank line after an item can be the page's last
-    // line; the next item then starts at line 1 of the next page, never at line 9.
+    // Items of three lines on pages of 8: the blank line after an item can be the body's last
+    // line; the next item then starts at line 1 of the next page, never on the footer's line.
     for (int righe : {8, 9, 10, 11}) {
         const auto pagine = impaginaListato(Listato::LineeCanali, *d, righe, quando());
         ASSERT_GT(pagine.size(), 1u);
@@ -263,13 +263,18 @@ TEST(Listati, PagesCarryTheSystemNameTheHeaderAndNoLineBelowThePage) {
                   "STAMPA LINEE-CANALI KORVAL      Ore  09:30  del  04 maggio 26   lunedí");
         EXPECT_EQ(pagine[0].righe[2].riga, 6);
         size_t stampate = 0;
-        for (const Pagina& p : pagine)
-            for (const RigaStampata& r : p.righe) {
+        for (size_t k = 0; k < pagine.size(); ++k) {
+            const auto& ultima = pagine[k].righe.back();
+            EXPECT_EQ(ultima.riga, righe);
+            EXPECT_EQ(ultima.testo, "Villa Rossi   Pagina " + std::to_string(k + 1) + " di " +
+                                        std::to_string(pagine.size()));
+            for (const RigaStampata& r : pagine[k].righe) {
                 EXPECT_GE(r.riga, 1) << righe;
-                EXPECT_LE(r.riga, righe) << righe;
+                EXPECT_LE(r.riga, &r == &ultima ? righe : righe - 1) << righe;
                 ++stampate;
             }
-        EXPECT_EQ(stampate, 2u + 16u * 3u) << righe;
+        }
+        EXPECT_EQ(stampate, 2u + 16u * 3u + pagine.size()) << righe;
     }
 }
 

@@ -150,7 +150,8 @@ TEST(Periferiche, AnAllZeroTerminalLeavesTheDocumentsTerminal) {
 }
 
 // A panel as it leaves the factory has its boards: a plain full read of every model completes
-// with nothing refused; --absent still takes the communicator away.
+// with nothing refused and brings the communicator (and a Vestra's Telmod) in as present; --absent
+// still takes the communicator's section away.
 TEST(Periferiche, AFactoryPanelOfEveryModelGivesAFullRead) {
     const struct {
         const char* modello;
@@ -174,6 +175,41 @@ TEST(Periferiche, AFactoryPanelOfEveryModelGivesAFullRead) {
             ASSERT_EQ(canale.messaggi.size(), 1u) << canale.messaggi[0].testo;
             EXPECT_EQ(canale.messaggi[0].titolo, "Fine procedura");
         }
+        EXPECT_EQ(doc->presenzaComunicatore, kComunicatoreVocalis) << k.modello;
+        EXPECT_EQ(doc->presenzaTelmod, doc->eVestra() ? 1 : 0) << k.modello;
+    }
+}
+
+// The panel's own image tells the boards it serves, so a full read brings the counts of
+// --peripherals and the boards' presence into the document, and reads what they name.
+TEST(Periferiche, ThePanelsImageDeclaresTheBoardsItServes) {
+    const struct {
+        const char* modello;
+        const char* periferiche;
+        int ibra, utra, terminali, sirene, arc;
+        uint8_t comunicatore, telmod;
+    } casi[] = {
+        {"korval", "input-expansions=1-2,output-expansions=1,terminals=1-4,sirens=1-2,arc=1-3", 2,
+         1, 4, 2, 3, kComunicatoreVocalis, 0},
+        {"korval", "terminals=1-2,communicator=none", 0, 0, 2, 0, 0, 0, 0},
+        {"vestra", "input-expansions=1-3,terminals=1-5,telmod=none", 3, 0, 5, 0, 0, 1, 0},
+        {"vestra", "output-expansions=1-2,communicator=none", 0, 2, 0, 0, 0, 0, 1},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(k.modello) + " " + k.periferiche);
+        Collegamento c = collega(Vettore::Seriale, k.modello, {"--peripherals", k.periferiche});
+        ASSERT_TRUE(c.pronto);
+        auto doc = documentoNuovo(std::string(k.modello) == "vestra");
+        RecordingChannel canale;
+        EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+        ASSERT_TRUE(e.completata);
+        EXPECT_EQ(doc->numEspansioniInput, k.ibra);
+        EXPECT_EQ(doc->numEspansioniOutput, k.utra);
+        EXPECT_EQ(doc->numTerminali, k.terminali);
+        EXPECT_EQ(doc->numSirene, k.sirene);
+        EXPECT_EQ(doc->numModuliArc, k.arc);
+        EXPECT_EQ(doc->presenzaComunicatore, k.comunicatore);
+        EXPECT_EQ(doc->presenzaTelmod, k.telmod);
     }
 }
 

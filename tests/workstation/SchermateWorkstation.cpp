@@ -167,6 +167,9 @@ int main(int argc, char** argv) {
     }
     automa.stop();
     tuttoBene = tuttoBene && rapporto;
+    // The form after the read: the communicator the panel serves is there.
+    QTest::qWait(300);
+    schermo("dopo-lettura.png");
     // The keyboard is back on the frame: Alt+C opens "Comunicazione" without a click.
     QTest::qWait(300);
     if (QApplication::activeWindow() != &frame) {

@@ -41,7 +41,7 @@ CDialogSetupTalven::CDialogSetupTalven(QWidget* genitore) : QDialog(genitore) {
     li->addWidget(anteprima_);
     li->addWidget(backup_);
 
-    auto* b = pulsantiOkCancel(this);
+    auto* b = pulsantiOkCancel(this, testi::kCancel);
     auto* l = new QVBoxLayout(this);
     l->addWidget(box);
     l->addWidget(invio);

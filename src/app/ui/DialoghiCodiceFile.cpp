@@ -24,7 +24,7 @@ CDialogCodiceFile::CDialogCodiceFile(uint32_t codice, QWidget* genitore)
     form->addRow(testoUi(testi::kCodice, 30), campo_);
     auto* l = new QVBoxLayout(this);
     l->addLayout(form);
-    l->addWidget(pulsantiOkCancel(this));
+    l->addWidget(pulsantiOkCancel(this, testi::kCancel));
 }
 
 void CDialogCodiceFile::accept() {

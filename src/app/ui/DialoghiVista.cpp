@@ -30,7 +30,7 @@ CDialogNomeSistema::CDialogNomeSistema(const QString& nome, QWidget* genitore) :
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(testoUi(kEtichettaNomeSistema, 641), this));
     l->addWidget(campo_);
-    l->addWidget(pulsantiOkCancel(this));
+    l->addWidget(pulsantiOkCancel(this, testi::kCancel));
 }
 
 QString CDialogNomeSistema::nome() const {

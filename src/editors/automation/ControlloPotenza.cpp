@@ -48,8 +48,8 @@ DefEditore definizioneControlloPotenza() {
                     .conUnita("secondi"));
     // "Segnalazioni su Prisma": the terminals that show the event, picked in the terminal chooser.
     DefScelta terminali = sceltaTerminali();
-    terminali.pulsante = kVaria.italiano;
-    terminali.idPulsante = kVaria.id;
+    terminali.pulsante = "Segnalazioni\nsu Prisma";
+    terminali.idPulsante = 0;
     c.push_back(scelta("terminaliSegnalazione", at(kTerminaliSegnalazione, 4),
                        "Segnalazioni su Prisma", 0, terminali));
     e.ricostruiti = {at(kOpzioni, 1)};

@@ -100,7 +100,10 @@ struct DefEditore {
     bool soloOk = false;           // an OK button only (the close box answers as OK)
     bool soloLettura = false;      // a view: nothing is stored
     bool okSenzaModifica = false;  // OK stores without marking the document (views, choosers)
-    std::string annulla;           // the Cancel button's own caption ("" = "Annulla")
+    bool italiano = false;         // the dialog keeps its Italian texts with the English interface
+    // The Cancel button's own caption, or a view's closing button's, shown as it is in either
+    // language ("" = "Annulla", a view's "Chiudi", both translated).
+    std::string annulla;
 };
 
 // The first field that fails validation.

@@ -60,6 +60,7 @@ constexpr CasellaOpzione kCaselleOpzioni[] = {
 DefEditore definizioneCanaleVolan(int canale) {
     DefEditore e;
     e.titolo = kTitoloCanaleVolan;
+    e.italiano = true;
     e.intestazioni = {{"Numero canale", 0, std::to_string(canale)}};
     auto& c = e.campi;
     c.push_back(nome("nome", byteA(kNome, 32, kDim).in(Area::RadioVolan), "Nome", 0));

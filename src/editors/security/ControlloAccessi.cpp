@@ -34,6 +34,7 @@ constexpr std::array<VoceLista, 2> kStatiEsterno{{
 DefEditore definizioneControlloAccessi(const Pannello& p) {
     DefEditore e;
     e.titolo = kTitoloControlloAccessi;
+    e.annulla = "Cancel";
     e.idTitolo = 755;
     auto& c = e.campi;
     c.push_back(bit("controlloAccessi", opzioniCentrale(p), kControlloAccessi,
@@ -58,7 +59,7 @@ DefEditore definizioneControlloAccessi(const Pannello& p) {
                 righe("registrazione", "", 0, std::move(t))});
 
     listaInsiemi(c, "gruppi", "gruppiTerminale", gruppiTerminale(p), kRiquadroGruppi,
-                 sceltaSettoriGruppi(), nessunTerminale(), true);
+                 sceltaSettoriGruppi(), nessunTerminale(), ResetTutto::ComeNuovo);
 
     // The terminals of each user: every user of the table, "TUTTI" for every terminal.
     auto utenti = campiRighe(
@@ -104,8 +105,9 @@ DefEditore definizioneLyraeParziale(const Pannello& p) {
     DefScelta s = sceltaGruppi();
     s.pulsante = "Varia";
     s.idPulsante = 0;
+    // "Reset tutto" leaves every reader without groups.
     listaInsiemi(c, "lettori", "gruppiTerminale", gruppiTerminale(p), kRiquadroLettori, s,
-                 nessunTerminale(), true);
+                 nessunTerminale(), ResetTutto::Azzera);
     inRiquadro(c, kRiquadroParzializzazione,
                {caselleNumerate("parzializzazione", at(korval::kTerminaliParzializzazione, 4), "",
                                 0, 32)});

@@ -42,6 +42,7 @@ constexpr const char* kRiquadroIngressi = "Abbinato agli ingressi";
 DefEditore definizioneArc(int modulo) {
     DefEditore e;
     e.titolo = kTitoloArc;
+    e.italiano = true;  // only the message of the inputs' list is translated
     e.intestazioni = {{"Numero modulo", 0, std::to_string(modulo)}};
     auto& c = e.campi;
     c.push_back(lista("funzioneArc", campo(kFunzione, 1), "Funzione", 0, kFunzioni));

@@ -97,8 +97,8 @@ DefEditore definizioneNoctavia(const Pannello& p) {
     c.push_back(bit("soloSistemaAttivo", finestra(p, 3), kSoloSistemaAttivo,
                     "In funzione solo a sistema attivo", 0));
     c.push_back(gruppi("gruppi", at(korval::kGruppiNoctavia, 4), "Gruppi", 387).solo(Korval));
-    c.push_back(oraDieciMinuti("inizio", finestra(p, 0), "Inizio ore / minuti", 0));
-    c.push_back(oraDieciMinuti("fine", finestra(p, 1), "Fine ore / minuti", 0));
+    c.push_back(oraDieciMinuti("inizio", finestra(p, 0), "Inizio ore", 0));
+    c.push_back(oraDieciMinuti("fine", finestra(p, 1), "Fine ore", 0));
     return e;
 }
 

@@ -18,7 +18,7 @@ constexpr VoceLista kPosizioni[] = {
 // The fields of one end of summer time: times at +0/+2, weekdays at +4/+5, positions at +6/+7,
 // months at +8/+9 (`fine` is the second of each pair).
 std::vector<DefCampo> estremo(uint32_t base, const std::string& prefisso, uint32_t fine) {
-    return {minutiGiorno(prefisso + "Orario", at(base + 2 * fine, 2), "Ora", 31),
+    return {minutiGiorno(prefisso + "Orario", at(base + 2 * fine, 2), "ore", 31),
             lista(prefisso + "Giorno", at(base + 4 + fine, 1), "Giorno", 34, kGiorniSettimana),
             lista(prefisso + "Posizione", at(base + 6 + fine, 1), "Posizione", 674, kPosizioni),
             mese(prefisso + "Mese", at(base + 8 + fine, 1), "Mese", 36, false)};

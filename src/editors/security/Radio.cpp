@@ -76,6 +76,7 @@ uint32_t mascheraPosizioneRadio(int k) {
 DefEditore definizioneRadio() {
     DefEditore e;
     e.titolo = kTitoloRadio;
+    e.italiano = true;
     auto& c = e.campi;
     inRiquadro(c, "Volan Adapter",
                {bit("volanAttivo", at(kOpzioni, 1), kVolan, "Attivo", 0),
@@ -113,6 +114,7 @@ DefEditore definizioneRadio() {
 DefEditore definizioneRadioIbo(int numeroEspansione) {
     DefEditore e;
     e.titolo = kTitoloRadioIbo;
+    e.italiano = true;
     e.intestazioni = {{"Ibo", 0, std::to_string(numeroEspansione)}};
     auto& c = e.campi;
     Posizione opzioni = at(kOpzioniIbo, 1).in(Area::EspansioneInput);

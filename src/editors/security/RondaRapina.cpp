@@ -23,10 +23,13 @@ Posizione elemento(const Pannello& p, uint32_t offset) {
     return at(baseRonda(p) + offset, 2, 2);
 }
 
+// Both editors keep their Italian texts in English, "Cancel" included.
 DefEditore definizioneRonda(const char* titolo, int k) {
     DefEditore e;
     e.titolo = titolo;
     e.intestazioni = {{"Abbinamento nr.", 0, std::to_string(k)}};
+    e.annulla = "Cancel";
+    e.italiano = true;
     return e;
 }
 
@@ -37,7 +40,8 @@ DefEditore definizioneRondaDaCodice(const Pannello& p, int k) {
     e.campi = {numero("codiciRonda", elemento(p, kCodiciRonda), "Abbinato codice nr.", 0, 0,
                       numeroCodici(p)),
                numero("riattivazioneCodici", elemento(p, kRiattivazioneCodici),
-                      "Riattivazione dopo (secondi)", 0, 0, 65535),
+                      "Riattivazione dopo", 0, 0, 65535)
+                   .conUnita("secondi"),
                output("outCodici", elemento(p, kOutCodici), "Output", 0, 0xF03F,
                       FormatoRiferimento::OutputPanel)};
     return e;
@@ -47,7 +51,8 @@ DefEditore definizioneRondaDaInput(const Pannello& p, int k) {
     DefEditore e = definizioneRonda(kTitoloRondaDaInput, k);
     e.campi = {input("inputsRonda", elemento(p, kInputsRonda), "Input abbinato", 0, 0x801F),
                numero("riattivazioneInputs", elemento(p, kRiattivazioneInputs),
-                      "Riattivazione dopo (secondi)", 0, 0, 65535),
+                      "Riattivazione dopo", 0, 0, 65535)
+                   .conUnita("secondi"),
                output("outInputs", elemento(p, kOutInputs), "Output", 0, 0xF03F,
                       FormatoRiferimento::OutputPanel)};
     return e;

@@ -55,6 +55,7 @@ constexpr const char* kAnnulla = "Annulla";
 DefEditore definizioneSirena(int n) {
     DefEditore e;
     e.titolo = kTitoloSirena;
+    e.italiano = true;
     e.annulla = kAnnulla;
     e.intestazioni = {{"Sirena nr.", 0, std::to_string(n)}};
     auto& c = e.campi;
@@ -102,6 +103,7 @@ DefEditore definizioneSirena(int n) {
 DefEditore definizioneGestioneSirene() {
     DefEditore e;
     e.titolo = kTitoloGestioneSirene;
+    e.italiano = true;
     e.annulla = kAnnulla;
     auto out = [](const char* chiave, size_t offset, const char* didascalia) {
         return output(chiave, at(uint32_t(offset), 2), didascalia, 0, kMascheraOutput,

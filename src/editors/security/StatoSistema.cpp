@@ -117,7 +117,8 @@ constexpr std::array<VoceLista, 5> kGestione{{
     {7, "Abilitata su RS232-4, -3 e -2", kStessoTesto},
     {15, "Abilitata su RS232-4, -3, -2 e -1", kStessoTesto},
 }};
-// Where a stored code no button has is shown: Korval "abilitata", Vestra the last button.
+// Where a stored code no button has is shown, and what OK then stores: Korval "abilitata" (1),
+// Vestra the last button (15). The file holds what the dialog showed.
 constexpr int kSconosciutoKorval = 1, kSconosciutoVestra = 4;
 
 }  // namespace
@@ -126,6 +127,8 @@ DefEditore definizioneStatoSistema() {
     DefEditore e;
     e.titolo = kTitoloStatoSistema;
     e.soloLettura = true;
+    e.annulla = "Cancel";  // the view's one button
+    e.italiano = true;
     e.campi.push_back(
         testoCalcolato("comunicatore", "Comunicatore installato", 0, [](const Immagine& img, int) {
             return testoComunicatore(img);
@@ -146,6 +149,8 @@ DefEditore definizioneStatoSistema() {
 DefEditore definizioneRs232() {
     DefEditore e;
     e.titolo = kTitoloRs232;
+    e.annulla = "Cancel";
+    e.italiano = true;
     for (uint32_t k = 0; k < 4; ++k)
         e.campi.push_back(lista("baudRate" + std::to_string(k + 1),
                                 at(kPrimaPorta + k * kPassoPorta, 2),
@@ -158,9 +163,12 @@ DefEditore definizioneMagnolia(const Pannello& p) {
     uint32_t cartella = p.vestra ? vestra::kCartellaMappe : korval::kCartellaMappe;
     DefEditore e;
     e.titolo = kTitoloMagnolia;
+    e.annulla = "Cancel";
+    e.italiano = true;
     auto& c = e.campi;
     c.push_back(radio("gestioneMagnolia", at(base, 4), kGestione,
-                      p.vestra ? kSconosciutoVestra : kSconosciutoKorval));
+                      p.vestra ? kSconosciutoVestra : kSconosciutoKorval,
+                      /*conservaSconosciuto=*/false));
     c.push_back(numero("latenzaMagnolia", at(base + 4, 4), "Max latenza Magnolia", 0, 0, 65535)
                     .conUnita("secondi"));
     c.push_back(output("outLatenza1", at(base + 8, 4), "Output 1 latenza", 0, 0x803F));
@@ -170,7 +178,7 @@ DefEditore definizioneMagnolia(const Pannello& p) {
 }
 
 void ModelloMagnolia::dopoCarica() {
-    // A Korval code other than 0 and 1 shows "abilitata" and stays as it is.
+    // A Korval code other than 0 and 1 shows "abilitata", and OK stores 1.
     Valore v = valore("gestioneMagnolia");
     if (!pannello().vestra && v.valido && v.numero > 1) {
         v.valido = false;

@@ -25,8 +25,9 @@ DefEditore definizioneStatoSistema();
 DefEditore definizioneRs232();
 DefEditore definizioneMagnolia(const Pannello& p);
 
-// On Korval the Magnolia mode is off (0) or on (any other code, shown as the second button); the
-// three buttons of the Vestra's other ports cannot be chosen there.
+// On Korval the Magnolia mode is off (0) or on (any other code, shown as the second button and
+// stored back as 1); the three buttons of the Vestra's other ports cannot be chosen there. A
+// Vestra mode no button has shows the last button and is stored back as 15.
 class ModelloMagnolia : public ModelloEditore {
   public:
     using ModelloEditore::ModelloEditore;

@@ -158,7 +158,7 @@ std::string didascaliaTerminale(int numero) {
 std::vector<std::string> listaInsiemi(std::vector<DefCampo>& campi, const std::string& chiave,
                                       const std::string& prefisso, const Tabella& t,
                                       const std::string& riquadro, const DefScelta& s,
-                                      std::string nessunaSelezione, bool conResetTutto) {
+                                      std::string nessunaSelezione, ResetTutto reset) {
     auto nomi = campiRighe(
         campi, prefisso, t,
         [&s](std::string k, Posizione pos, int n) {
@@ -167,7 +167,9 @@ std::vector<std::string> listaInsiemi(std::vector<DefCampo>& campi, const std::s
         riquadro);
     DefRighe r = righeTerminali(nomi, std::move(nessunaSelezione));
     r.azioni = {variaConScelta()};
-    if (conResetTutto) r.azioni.push_back(ripristinaTutte(nomi));
+    if (reset == ResetTutto::ComeNuovo) r.azioni.push_back(ripristinaTutte(nomi));
+    if (reset == ResetTutto::Azzera)
+        r.azioni.push_back(impostaTutte(nomi, kResetTutto.italiano, kResetTutto.id, 0));
     inRiquadro(campi, riquadro, {righe(chiave, "", 0, std::move(r))});
     return nomi;
 }

@@ -82,13 +82,18 @@ DefRighe righeTerminali(std::vector<std::string> campi, std::string nessunaSelez
 // The caption of a row field: "Terminale nr." n.
 std::string didascaliaTerminale(int numero);
 
+// What "Reset tutto" of a list of sets gives every row: no such button, what a new document has
+// there, or the empty set.
+enum class ResetTutto { Nessuno, ComeNuovo, Azzera };
+
 // A list of sets in box `riquadro`, one field per row of `t` (named `prefisso` n) picked in the
-// chooser `s`: "Varia" opens the selected row's chooser; with `conResetTutto`, "Reset tutto"
-// gives every row what a new document has there. The field names, in row order.
+// chooser `s`: "Varia" opens the selected row's chooser, "Reset tutto" as `reset` says. The field
+// names, in row order.
 std::vector<std::string> listaInsiemi(std::vector<DefCampo>& campi, const std::string& chiave,
                                       const std::string& prefisso, const Tabella& t,
                                       const std::string& riquadro, const DefScelta& s,
-                                      std::string nessunaSelezione, bool conResetTutto = false);
+                                      std::string nessunaSelezione,
+                                      ResetTutto reset = ResetTutto::Nessuno);
 
 // Row actions shared by these lists, over the row fields `campi`.
 // "Varia" on a list of chooser fields: the row's chooser.

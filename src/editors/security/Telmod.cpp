@@ -133,6 +133,7 @@ DefEditore definizioneNumeroTelmod(int utenza) {
 DefEditore definizioneTelmod() {
     DefEditore e;
     e.titolo = "Programmazione TELMOD";
+    e.italiano = true;
     e.annulla = "Cancel";
     auto& c = e.campi;
 

@@ -72,8 +72,6 @@ constexpr VoceLista kAccensione[] = {{1, "Accensione", 388}, {0, "Spegnimento", 
 constexpr VoceLista kEsegui[] = {{1, "Esegui ATTIVAZIONE", 0}, {0, "Esegui DISATTIVAZIONE", 0}};
 constexpr VoceLista kAttivaDisattiva[] = {{1, "Attiva", 394}, {0, "Disattiva", 395}};
 constexpr VoceLista kAlbaTramonto[] = {{0, "Esegui all'alba", 0}, {1, "Esegui al tramonto", 0}};
-constexpr const char* kRiquadroAzione = "Azione";
-constexpr const char* kRiquadroAlbaTramonto = "All' Alba / Al Tramonto";
 const std::string kNessunGruppo(32, '-');
 
 // The value of a time of the week (its low 16 bits, the sunrise flag above them) or of a date
@@ -145,7 +143,7 @@ DefEditore eventoTimerUscite(const Pannello& p, int i) {
         c.push_back(orarioEffemeridi("orario", orarioEventoUscite(p), "Giorno", 34));
     inRiquadro(c, kRiquadroAlbaTramonto,
                {radio("tramonto", azione.bits(kTramonto), kAlbaTramonto).solo(Korval)});
-    inRiquadro(c, kRiquadroAzione,
+    inRiquadro(c, kRiquadroAzioneTimer,
                {output("uscita", azione.bits(kBitsUscita), "Uscita", 393, 0x803F),
                 radio("attivazione", azione.bits(kAttiva), kEsegui)});
     e.regole.push_back(abilitaSe({kRiquadroAlbaTramonto}, "orario", [](const Valore& v) {
@@ -156,7 +154,7 @@ DefEditore eventoTimerUscite(const Pannello& p, int i) {
                {{"uscita", "0"}, {"attivazione", "0"}, {"tramonto", "0"}});
     // Bits 12..14 are rebuilt: a Vestra never keeps 12 and 13.
     e.ricostruiti = {azione.bits(kAttiva | kEffemeridi | kTramonto)};
-    e.idRiquadri = {{kRiquadroAzione, 0}};
+    e.idRiquadri = {{kRiquadroAzioneTimer, 0}};
     return e;
 }
 

@@ -23,6 +23,10 @@ inline constexpr Didascalia kTitoloRiassuntoTimerUscite{
 inline constexpr Didascalia kTitoloVarieTimer{"Programmazioni varie timer", 0};
 // The system timer summary's button that opens the miscellaneous timer settings.
 inline constexpr Didascalia kVarieTimer{"Varie Timer", 0};
+// Boxes of the output timer event editor: the output and what it does, and on Korval whether the
+// time is the sunrise or the sunset.
+inline constexpr const char* kRiquadroAzioneTimer = "Azione";
+inline constexpr const char* kRiquadroAlbaTramonto = "All' Alba / Al Tramonto";
 
 // The tables of the timers, each a list of a summary with its own editor.
 enum class TabellaTimer {

@@ -267,13 +267,19 @@ class Riferimento : public Base {
         auto [italiano, id] = c_.tipo->pulsante();
         pulsante_ = new QPushButton(qsv(id > 0 ? testoLingua(italiano, id) : italiano), riga_);
         pulsante_->setObjectName(qsv("cambia_" + chiave_));
+        // A button that carries the field's own caption (over two lines: "Segnalazioni" / "su
+        // Prisma") names the field: it comes first, and no caption stands beside it.
+        QString suUnaRiga = qsv(std::string(italiano)).replace('\n', ' ');
+        nominaCampo_ = !italiano.empty() && suUnaRiga == qsv(c_.didascalia);
+        if (nominaCampo_) h->addWidget(pulsante_);
         h->addWidget(testo_, 1);
-        h->addWidget(pulsante_);
+        if (!nominaCampo_) h->addWidget(pulsante_);
         // A value another button of the editor picks shows no button of its own.
         pulsante_->setVisible(!italiano.empty());
         QObject::connect(pulsante_, &QPushButton::clicked, pulsante_, [this] { scegli(); });
     }
     QWidget* widget() override { return riga_; }
+    bool conEtichetta() const override { return !nominaCampo_; }
     QWidget* fuoco() override { return pulsante_; }
     void abilita(bool on) override {
         testo_->setEnabled(on);
@@ -301,6 +307,7 @@ class Riferimento : public Base {
     QWidget* riga_;
     QLineEdit* testo_;
     QPushButton* pulsante_;
+    bool nominaCampo_ = false;
 };
 
 // A value in one of several modes: a radio button per mode, then the value's text and the button
@@ -368,6 +375,13 @@ QLineEdit* campoOra(QWidget* genitore, const std::string& nome) {
     return e;
 }
 
+// The caption of one part of a time ("Ore", "minuti"), named so that a dialog can find it.
+QLabel* etichettaParte(QWidget* genitore, const std::string& nome, const Didascalia& d) {
+    auto* l = new QLabel(qsv(d.testo()), genitore);
+    l->setObjectName(qsv(nome));
+    return l;
+}
+
 // A list of the entries, each holding its code.
 QComboBox* listaVoci(QWidget* genitore, const std::string& nome,
                      const std::vector<VoceMostrata>& voci) {
@@ -377,7 +391,8 @@ QComboBox* listaVoci(QWidget* genitore, const std::string& nome,
     return l;
 }
 
-// Hours and minutes: "HH:MM", or both empty for "no time".
+// Hours, then "minuti" and the minutes (the field's caption names the hours: "Inizio ore"); both
+// empty for "no time".
 class Ora : public Base {
   public:
     explicit Ora(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
@@ -385,8 +400,9 @@ class Ora : public Base {
         h->setContentsMargins(0, 0, 0, 0);
         ore_ = campoOra(riga_, chiave_ + "_ore");
         minuti_ = campoOra(riga_, chiave_ + "_minuti");
+        etichettaMinuti_ = etichettaParte(riga_, chiave_ + "_etichettaMinuti", kMinuti);
         h->addWidget(ore_);
-        h->addWidget(new QLabel(":", riga_));
+        h->addWidget(etichettaMinuti_);
         h->addWidget(minuti_);
         h->addStretch();
         for (QLineEdit* e : {ore_, minuti_})
@@ -404,6 +420,7 @@ class Ora : public Base {
     void abilita(bool on) override {
         ore_->setEnabled(on);
         minuti_->setEnabled(on);
+        etichettaMinuti_->setEnabled(on);
     }
     void mostra() override {
         if (!m_.valore(chiave_).valido) return;
@@ -414,12 +431,15 @@ class Ora : public Base {
     }
 
   private:
+    static constexpr Didascalia kMinuti{"minuti", 32};
     QWidget* riga_;
     QLineEdit* ore_;
     QLineEdit* minuti_;
+    QLabel* etichettaMinuti_;
 };
 
-// The day list (with its "no time" and "every day" entries), hours and minutes.
+// The day list (with its "no time" and "every day" entries; the field's caption names it), then
+// "Ore" and "Minuti" with their edits.
 class OrarioSettimana : public Base {
   public:
     explicit OrarioSettimana(ContestoControllo& c) : Base(c), riga_(new QWidget(c.dialogo)) {
@@ -428,9 +448,13 @@ class OrarioSettimana : public Base {
         giorno_ = listaVoci(riga_, chiave_ + "_giorno", m_.voci(chiave_));
         ore_ = campoOra(riga_, chiave_ + "_ore");
         minuti_ = campoOra(riga_, chiave_ + "_minuti");
+        etichettaOre_ = etichettaParte(riga_, chiave_ + "_etichettaOre", kOre);
+        etichettaMinuti_ = etichettaParte(riga_, chiave_ + "_etichettaMinuti", kMinuti);
         h->addWidget(giorno_);
+        h->addSpacing(8);
+        h->addWidget(etichettaOre_);
         h->addWidget(ore_);
-        h->addWidget(new QLabel(":", riga_));
+        h->addWidget(etichettaMinuti_);
         h->addWidget(minuti_);
         h->addStretch();
         QObject::connect(giorno_, &QComboBox::currentIndexChanged, giorno_, [this](int) {
@@ -479,10 +503,15 @@ class OrarioSettimana : public Base {
                  (minuti_->text().isEmpty() ? "0" : minuti_->text());
         return t;
     }
-    // Which parts take input now.
+    // Which parts take input now; a caption follows its edit.
     virtual void aggiornaParti() {
         ore_->setEnabled(abilitato_);
         minuti_->setEnabled(abilitato_);
+        etichetteComeCampi();
+    }
+    void etichetteComeCampi() {
+        etichettaOre_->setEnabled(ore_->isEnabled());
+        etichettaMinuti_->setEnabled(minuti_->isEnabled());
     }
     void aggiorna() {
         if (giorno_->currentIndex() < 0) return;
@@ -490,10 +519,14 @@ class OrarioSettimana : public Base {
         m_.impostaTesto(chiave_, testoScelto().toStdString());
         segnala();
     }
+    static constexpr Didascalia kOre{"Ore", 31};
+    static constexpr Didascalia kMinuti{"Minuti", 32};
     QWidget* riga_;
     QComboBox* giorno_;
     QLineEdit* ore_;
     QLineEdit* minuti_;
+    QLabel* etichettaOre_;
+    QLabel* etichettaMinuti_;
     bool abilitato_ = true;
 };
 
@@ -542,6 +575,7 @@ class OrarioEffemeridi : public OrarioSettimana {
         effemeridi_->setEnabled(abilitato_ && !senzaOra());
         ore_->setEnabled(abilitato_ && !sole);
         minuti_->setEnabled(abilitato_ && !sole);
+        etichetteComeCampi();
     }
 
   private:

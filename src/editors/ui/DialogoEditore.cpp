@@ -23,6 +23,7 @@
 #include "editors/pattern/Righe.h"
 #include "editors/ui/CanaleFinestra.h"
 #include "editors/ui/Controlli.h"
+#include "editors/ui/TestiItaliani.h"
 #include "text/Lingua.h"
 
 namespace talven::editors {
@@ -61,6 +62,7 @@ Pagina nuovaPagina(QWidget* genitore) {
 
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : QDialog(genitore), posseduto_(std::move(modello)), modello_(*posseduto_) {
+    TestiItaliani italiano(modello_.definizione().italiano);
     setWindowTitle(qsv(modello_.titolo()));
     // A change made here is undone as "Annulla: <title> <item>", the item as the header shows it.
     QStringList voce;
@@ -193,21 +195,26 @@ void DialogoEditore::costruisci() {
     for (auto& [nome, pagina] : pagine)
         for (QVBoxLayout* c : pagina.colonne) c->addStretch();
 
-    // OK and Cancel as every dialog of the workstation has them; a view closes, an OK-only
-    // dialog has OK alone.
+    // OK and "Annulla" as most dialogs of the workstation have them; a view has one button that
+    // closes it ("Chiudi"), an OK-only dialog has OK alone. An editor that names its own Cancel
+    // caption ("Cancel") keeps it as it is in either language.
     QDialogButtonBox* pulsanti;
-    if (def.soloLettura || def.soloOk) {
-        pulsanti = new QDialogButtonBox(
-            def.soloLettura ? QDialogButtonBox::Close : QDialogButtonBox::Ok, this);
-        connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
-        connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
+    if (def.soloLettura) {
+        pulsanti = new QDialogButtonBox(this);
+        pulsanti->addButton(def.annulla.empty() ? qsv(kChiudi.testo()) : qsv(def.annulla),
+                            QDialogButtonBox::RejectRole);
+    } else if (def.soloOk) {
+        pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        pulsanti->button(QDialogButtonBox::Ok)->setText(testoUi(testi::kOk, 91));
     } else {
         pulsanti = pulsantiOkCancel(this);
+        if (!def.annulla.empty())
+            pulsanti->button(QDialogButtonBox::Cancel)->setText(qsv(def.annulla));
     }
-    // A Cancel of the editor's own caption.
-    if (QPushButton* annulla = pulsanti->button(QDialogButtonBox::Cancel);
-        annulla && !def.annulla.empty())
-        annulla->setText(qsv(def.annulla));
+    if (def.soloLettura || def.soloOk) {
+        connect(pulsanti, &QDialogButtonBox::accepted, this, &DialogoEditore::accept);
+        connect(pulsanti, &QDialogButtonBox::rejected, this, &DialogoEditore::reject);
+    }
     principale->addWidget(pulsanti);
 }
 
@@ -232,6 +239,7 @@ void DialogoEditore::aggiornaStato() {
 }
 
 void DialogoEditore::cambiato(const std::string& chiave) {
+    TestiItaliani italiano(modello_.definizione().italiano);
     modello_.cambiato(chiave);
     // A rule may have changed other fields: show them again, then the enabling and labels.
     for (auto& [altra, l] : legami_)

@@ -19,6 +19,7 @@
 #include "app/ui/NomeModifica.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/ui/Controlli.h"
+#include "editors/ui/TestiItaliani.h"
 
 namespace talven::editors {
 
@@ -41,7 +42,11 @@ DialogoRiassunto::DialogoRiassunto(std::vector<std::unique_ptr<ModelloRiassunto>
                                    std::unique_ptr<CanaleFinestra>&& canale,
                                    OpzioniRiassunto opzioni,
                                    std::function<void(int, int)> apriEditore, QWidget* genitore)
-    : QDialog(genitore), canale_(std::move(canale)), apriEditore_(std::move(apriEditore)) {
+    : QDialog(genitore),
+      canale_(std::move(canale)),
+      apriEditore_(std::move(apriEditore)),
+      italiano_(opzioni.italiano) {
+    TestiItaliani italiano(italiano_);
     canale_->impostaFinestra(this);
     setWindowTitle(qsv(opzioni.titolo));
     auto* principale = new QVBoxLayout(this);
@@ -193,6 +198,7 @@ QPushButton* DialogoRiassunto::pulsante(const char* italiano, int k) const {
 }
 
 void DialogoRiassunto::ricostruisci(int k) {
+    TestiItaliani italiano(italiano_);
     Elenco& e = *elenchi_[size_t(k)];
     int selezionata = rigaSelezionata(k);
     int n = e.modello->numeroVoci();

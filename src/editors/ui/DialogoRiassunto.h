@@ -36,6 +36,7 @@ struct OpzioniRiassunto {
     std::string valore;
     Didascalia chiudi = kChiudi;
     std::vector<PulsanteRiassunto> pulsanti;
+    bool italiano = false;  // the dialog keeps its Italian texts with the English interface
 };
 
 class DialogoRiassunto : public QDialog {
@@ -78,6 +79,7 @@ class DialogoRiassunto : public QDialog {
     std::unique_ptr<CanaleFinestra> canale_;
     std::vector<std::unique_ptr<Elenco>> elenchi_;
     std::function<void(int, int)> apriEditore_;
+    bool italiano_;
 };
 
 }  // namespace talven::editors

@@ -396,7 +396,8 @@ void CEventsView::stampaStatisticheSu(QPrinter& stampante) const {
 void CEventsView::stampaSu(QPrinter& stampante) const {
     stampante.setDocName(kNomeLavoroStampaEventi);
     disegnaPagine(stampante, [this](const FormatoPagina& f) {
-        return impaginaEventi(documento_.modello(), lista_, f, orologio()());
+        return impaginaEventi(documento_.modello(), lista_, f, orologio()(),
+                              documento_.titolo().toStdString());
     });
 }
 

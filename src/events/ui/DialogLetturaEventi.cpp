@@ -42,7 +42,7 @@ constexpr Testo kA{"A", 435};
 constexpr Testo kGiorno{"Giorno", 34};
 constexpr Testo kMese{"Mese", 36};
 constexpr Testo kAnno{"Anno", 37};
-constexpr Testo kOk{"Ok", 91};
+constexpr Testo kOk{"OK", 91};
 constexpr Testo kCancel{"Cancel", 92};
 constexpr int kPrimoMese = 10;  // catalogue numbers of "Gennaio" .. "Dicembre"
 

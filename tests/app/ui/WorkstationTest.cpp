@@ -28,6 +28,7 @@
 
 #include "Copione.h"
 #include "Paths.h"
+#include "Tastiera.h"
 #include "app/Impostazioni.h"
 #include "app/Preferenze.h"
 #include "app/ui/CAboutDlg.h"
@@ -529,6 +530,26 @@ class WorkstationTest : public QObject {
         QVERIFY(d.modificato());
     }
 
+    // Typed as the keyboard delivers it, a name keeps its case: an accented capital is stored as
+    // its capital, an accented small letter as its small letter, what the panel cannot show as a
+    // blank.
+    void nomeSistemaDigitatoTieneLeMaiuscole() {
+        frame_->nuovoDocumento(0);
+        CMainView* v = vista(*frame_);
+        Copione c;
+        c.poi([&](QWidget* w) {
+            auto* e = w->findChild<QLineEdit*>("nome");
+            e->clear();
+            e->setFocus();
+            talven::test::digita(e, QString::fromUtf8("CASA ROSSI VIA ÀLBA 3 È più ßÆ"));
+            Copione::ok(w);
+        });
+        v->premi(1341);
+        const std::string atteso = "CASA ROSSI VIA ALBA 3 E piu   ";
+        QCOMPARE(v->documento().modello().progKorval.testo(4, 80),
+                 atteso + std::string(80 - atteso.size(), ' '));
+    }
+
     void insiemiDiTerminali() {
         frame_->nuovoDocumento(0);
         CMainView* v = vista(*frame_);
@@ -952,7 +973,8 @@ class WorkstationTest : public QObject {
         QVERIFY(frame_->grab().save(QString(cartella) + "/vista-principale.png"));
         // The dialogs of the form, each as it opens.
         CMainView* v = vista(*frame_);
-        for (auto [id, nome] : {std::pair{1728, "note"}, {1342, "periferiche"}}) {
+        for (auto [id, nome] :
+             {std::pair{1728, "note"}, {1342, "periferiche"}, {1341, "nome-sistema"}}) {
             Copione c;
             c.poi([&, nome = QString(nome)](QWidget* w) {
                 QTest::qWait(50);

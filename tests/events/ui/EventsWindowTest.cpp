@@ -26,6 +26,7 @@
 #include "MemoriaDiProva.h"
 #include "MemoriaRealistica.h"
 #include "Paths.h"
+#include "Schermate.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -34,6 +35,7 @@
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/CDialogDettagliEvento.h"
 #include "events/ui/CEventsView.h"
+#include "events/ui/DialogLetturaEventi.h"
 #include "events/ui/DocumentoEvn.h"
 #include "events/ui/SceltaEventi.h"
 #include "events/ui/VistaStatistiche.h"
@@ -656,6 +658,9 @@ class EventsWindowTest : public QObject {
             Copione::ok(w);
         });
         clicca(v, "dettagli");
+        // The reading dialog with its own OK and Cancel.
+        CDialogLetturaMemoriaStorica lettura(nullptr);
+        QVERIFY(talven::test::schermata(&lettura, "dialogo-lettura-eventi"));
     }
 
     // The statistics of a full memory, in both languages, and the selection dialog after a

@@ -153,6 +153,20 @@ class ConversazioniUiTest : public QObject {
         QCOMPARE(nomeSistema(riletto.kv.modello()).substr(0, 11), std::string("Modificato "));
     }
 
+    // A panel as it leaves the factory serves its communicator board and says so in its own
+    // image: after a full read the main form shows the communicator, not "assente".
+    void letturaCompletaPortaIlComunicatore() {
+        PanelProcesso p({"--serial-pty"});
+        serialeSu(p);
+        Aperto d;
+        Automa a;
+        a.gestore = scegli(kCodice);
+        QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
+        QCOMPARE(d.kv.modello().presenzaComunicatore, uint8_t(kComunicatoreVocalis));
+        CMainView modulo(d.kv);
+        QCOMPARE(static_cast<QLineEdit*>(modulo.controllo(1458))->text(), QString("VOCALIS"));
+    }
+
     // A missing or malformed code is refused by the section choice itself: no progress window,
     // no link, and the dialog stays for the code to be typed.
     void codiceMancanteRifiutatoPrimaDellaConversazione() {

@@ -25,8 +25,20 @@ CDialogRiassuntoCanali::CDialogRiassuntoCanali(DocumentoTalven& d, std::function
                                                QWidget* genitore,
                                                std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
-          apriRiassuntoCanali(d, *canale, segna), std::move(canale), kTitoloRiassuntoCanali,
-          [this, &d, segna](int riga) {
+          [&] {
+              std::vector<std::unique_ptr<ModelloRiassunto>> v;
+              v.push_back(apriRiassuntoCanali(d, *canale, segna));
+              return v;
+          }(),
+          std::move(canale),
+          [] {
+              // Italian in either language, as the channel editor.
+              OpzioniRiassunto o;
+              o.titolo = kTitoloRiassuntoCanali;
+              o.italiano = true;
+              return o;
+          }(),
+          [this, &d, segna](int, int riga) {
               CDialogCanaleVolan editore(d, riga + 1, segna, this);
               editore.exec();
           },

@@ -1,7 +1,19 @@
 #include "editors/security/ui/DialoghiTimer.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
 #include "app/ui/DocumentoKv.h"
 #include "editors/ui/AperturaDialoghi.h"
+#include "editors/ui/Controlli.h"
+#include "text/Lingua.h"
 
 namespace talven::editors {
 
@@ -60,7 +72,80 @@ CDialogVariazioneTimer::CDialogVariazioneTimer(DocumentoKv& d, int n, QWidget* g
     : DialogoEditore(editore(TabellaTimer::Variazioni, d, n), g) {}
 
 CDialogEventoTimerOut::CDialogEventoTimerOut(DocumentoKv& d, int n, QWidget* g)
-    : DialogoEditore(editore(TabellaTimer::EventiUscite, d, n), g) {}
+    : DialogoEditore(editore(TabellaTimer::EventiUscite, d, n), g) {
+    disponiOrario();
+}
+
+// The generic dialog shows the time as one line of the form ("Giorno", the day, "Ore", "Minuti",
+// and under it the sunrise box): its parts move to where this dialog has them.
+void CDialogEventoTimerOut::disponiOrario() {
+    auto* giorno = findChild<QComboBox*>("orario_giorno");
+    auto* ore = findChild<QLineEdit*>("orario_ore");
+    auto* minuti = findChild<QLineEdit*>("orario_minuti");
+    auto* etichettaOre = findChild<QLabel*>("orario_etichettaOre");
+    auto* etichettaMinuti = findChild<QLabel*>("orario_etichettaMinuti");
+    auto* effemeridi = findChild<QCheckBox*>("orario_effemeridi");  // Korval only
+    QLabel* etichettaGiorno = etichetta("orario");
+    QGroupBox* azione = riquadro(kRiquadroAzioneTimer);
+    QGroupBox* sole = riquadro(kRiquadroAlbaTramonto);
+    if (!giorno || !ore || !minuti || !etichettaOre || !etichettaMinuti || !etichettaGiorno ||
+        !azione || !sole)
+        return;
+    QWidget* campo = effemeridi ? effemeridi->parentWidget() : giorno->parentWidget();
+
+    // "Su orario": hours and minutes.
+    auto* suOrario = new QGroupBox(qsv(testoLingua("Su orario", 0)), this);
+    suOrario->setObjectName("Su orario");
+    auto* forma = new QFormLayout(suOrario);
+    forma->addRow(etichettaOre, ore);
+    forma->addRow(etichettaMinuti, minuti);
+
+    // The day heads "Azione": every line of its grid one row down.
+    if (auto* g = qobject_cast<QGridLayout*>(azione->layout())) {
+        struct Posto {
+            QLayoutItem* item;
+            int riga, colonna, righe, colonne;
+        };
+        std::vector<Posto> posti;
+        while (g->count() > 0) {
+            Posto p{};
+            g->getItemPosition(0, &p.riga, &p.colonna, &p.righe, &p.colonne);
+            p.item = g->takeAt(0);
+            posti.push_back(p);
+        }
+        g->addWidget(etichettaGiorno, 0, 0);
+        g->addWidget(giorno, 0, 1);
+        for (const Posto& p : posti) g->addItem(p.item, p.riga + 1, p.colonna, p.righe, p.colonne);
+    }
+
+    // The form's line of the time is left empty: take it away.
+    for (QFormLayout* f : findChildren<QFormLayout*>()) {
+        int riga = -1;
+        QFormLayout::ItemRole ruolo;
+        f->getWidgetPosition(campo, &riga, &ruolo);
+        if (riga < 0) continue;
+        QFormLayout::TakeRowResult tolta = f->takeRow(riga);
+        delete tolta.labelItem;
+        delete tolta.fieldItem;
+        campo->hide();
+        break;
+    }
+
+    // "Su orario" and the sunrise check box above the sunrise box, in its column.
+    for (QBoxLayout* colonna : findChildren<QBoxLayout*>()) {
+        const int k = colonna->indexOf(sole);
+        if (k < 0) continue;
+        colonna->insertWidget(k, suOrario);
+        if (effemeridi) colonna->insertWidget(k + 1, effemeridi);
+        break;
+    }
+    // With the sunrise or sunset there is no time of day to give.
+    if (effemeridi) {
+        auto segui = [suOrario](bool alSole) { suOrario->setEnabled(!alSole); };
+        connect(effemeridi, &QCheckBox::toggled, suOrario, segui);
+        segui(effemeridi->isChecked());
+    }
+}
 
 CDialogVariazioneTimerOut::CDialogVariazioneTimerOut(DocumentoKv& d, int n, QWidget* g)
     : DialogoEditore(editore(TabellaTimer::VariazioniUscite, d, n), g) {}

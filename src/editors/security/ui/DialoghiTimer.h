@@ -30,10 +30,16 @@ class CDialogVariazioneTimer : public DialogoEditore {
     CDialogVariazioneTimer(DocumentoKv& documento, int numero, QWidget* genitore = nullptr);
 };
 
+// The time as its own box "Su orario" ("Ore", "Minuti"), then (Korval) "Usa Effemeridi o
+// crepuscolare" and the sunrise/sunset box it enables in place of the time; the day heads the box
+// "Azione" with the output and what is done to it.
 class CDialogEventoTimerOut : public DialogoEditore {
     Q_OBJECT
   public:
     CDialogEventoTimerOut(DocumentoKv& documento, int numero, QWidget* genitore = nullptr);
+
+  private:
+    void disponiOrario();
 };
 
 class CDialogVariazioneTimerOut : public DialogoEditore {
