@@ -65,8 +65,12 @@ void confrontaMembri(const DocumentoTalven& a, const DocumentoTalven& b,
 int differenze(const std::vector<std::string>& args) {
     std::vector<std::string> file;
     bool json = false;
+    CodiciFile codici;
+    std::string errore;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("diff", errore);
+        } else if (args[i] == "--json") {
             json = true;
         } else if (args[i] == "--lang") {
             if (i + 1 >= args.size() || !impostaLingua(args[i + 1]))
@@ -79,9 +83,9 @@ int differenze(const std::vector<std::string>& args) {
         }
     }
     if (file.size() != 2) return erroreUso("diff");
-    auto a = apriKv(file[0]);
+    auto a = apriKv(file[0], codici);
     if (!a) return kFallito;
-    auto b = apriKv(file[1]);
+    auto b = apriKv(file[1], codici);
     if (!b) return kFallito;
 
     std::vector<Differenza> campi;
@@ -124,7 +128,9 @@ int differenze(const std::vector<std::string>& args) {
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({"diff", "diff A.kv B.kv [--lang it|en] [--json]", differenze});
+TALVEN_CLI_COMMAND({"diff",
+                    "diff A.kv B.kv [--lang it|en] [--json] [--file-code N [--file-code N]]",
+                    differenze});
 
 }  // namespace
 }  // namespace talven::cli

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "model/CodiceFile.h"
 #include "model/DocumentoTalven.h"
@@ -32,11 +33,24 @@ const char* nomeComunicatore(const DocumentoTalven& doc) {
 }
 
 int info(const std::vector<std::string>& args) {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return erroreUso("info");
+    std::string percorso, errore;
+    CodiciFile codici;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("info", errore);
+        } else if (percorso.empty() && !args[i].empty() && args[i][0] != '-') {
+            percorso = args[i];
+        } else {
+            return erroreUso("info");
+        }
+    }
+    if (percorso.empty()) return erroreUso("info");
     auto doc = std::make_unique<DocumentoTalven>();
     StderrChannel canale;
     InfoFileKv file;
-    if (!apriDocumento(args[0], *doc, canale, &file)) return kFallito;
+    // What the file holds is the document's: a protected one shows it only with its code.
+    if (!apriDocumento(percorso, *doc, canale, &file) || !codiceFileDato(*doc, percorso, codici))
+        return kFallito;
 
     auto riga = [](const char* voce, const std::string& valore) {
         std::printf("%-22s %s\n", voce, valore.c_str());
@@ -61,7 +75,7 @@ int info(const std::vector<std::string>& args) {
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({"info", "info FILE.kv", info});
+TALVEN_CLI_COMMAND({"info", "info FILE.kv [--file-code N]", info});
 
 }  // namespace
 }  // namespace talven::cli

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
@@ -19,7 +20,8 @@ int scrivi(const std::vector<std::string>& argomenti) {
     for (const auto& a : argomenti)
         if (a == "--help") {
             std::printf(
-                "usage: talven-cli write FILE.kv %s [--sections LIST] [--progress]\n%s\n"
+                "usage: talven-cli write FILE.kv %s [--sections LIST] [--file-code N] "
+                "[--progress]\n%s\n"
                 "The panel model is the document's. Exit status 1 also when the panel "
                 "refused some sections.\n",
                 kUsoCollegamento, kSintassiSezioni);
@@ -32,10 +34,13 @@ int scrivi(const std::vector<std::string>& argomenti) {
     std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
     if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
         return erroreUso(kNome, errore);
-    std::string sezioni;
+    std::string sezioni, errore;
     bool progresso = false;
+    CodiciFile codici;
     for (size_t i = 0; i < resto.size(); ++i) {
-        if (resto[i] == "--sections" && i + 1 < resto.size())
+        if (opzioneCodiceFile(resto, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso(kNome, errore);
+        } else if (resto[i] == "--sections" && i + 1 < resto.size())
             sezioni = resto[++i];
         else if (resto[i] == "--progress")
             progresso = true;
@@ -50,7 +55,9 @@ int scrivi(const std::vector<std::string>& argomenti) {
     CanaleTrasferimento canale(progresso);
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
-    if (!apriDocumento(argomenti[0], *doc, canale)) return kFallito;
+    // A protected document goes to a panel only with its code, as it opens in the workstation.
+    if (!apriDocumento(argomenti[0], *doc, canale) || !codiceFileDato(*doc, argomenti[0], codici))
+        return kFallito;
     preparaCollegamento(o, canale);
     EsitoProcedura e =
         inviaAllaCentrale(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione);
@@ -61,7 +68,7 @@ int scrivi(const std::vector<std::string>& argomenti) {
 
 TALVEN_CLI_COMMAND({kNome,
                     std::string("write FILE.kv ") + kUsoCollegamento +
-                        " [--sections LIST] [--progress]",
+                        " [--sections LIST] [--file-code N] [--progress]",
                     scrivi});
 
 }  // namespace
