@@ -138,6 +138,7 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
             if (auto e = m.impostaGrezzo(x.campo, x.valore)) return x.campo + ": " + *e;
         return std::nullopt;
     }
+    m.testiDaRigaDiComando();
     for (const Assegnazione& x : a) {
         const DefCampo& c = m.campo(x.campo);
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
