@@ -19,7 +19,7 @@ namespace talven::cli {
 
 namespace {
 
-bool codiceApre(uint32_t codiceFile, const CodiciFile& codici) {
+bool codiceTraQuelli(uint32_t codiceFile, const CodiciFile& codici) {
     return codiceFile == 0 || std::find(codici.begin(), codici.end(), codiceFile) != codici.end();
 }
 
@@ -45,9 +45,13 @@ bool opzioneCodiceFile(const std::vector<std::string>& argomenti, size_t& i, Cod
     return true;
 }
 
+bool codiceApre(const DocumentoTalven& doc, const CodiciFile& codici) {
+    return codiceTraQuelli(doc.codiceFile, codici);
+}
+
 bool codiceFileDato(const DocumentoTalven& doc, const std::string& percorso,
                     const CodiciFile& codici) {
-    if (codiceApre(doc.codiceFile, codici)) return true;
+    if (codiceApre(doc, codici)) return true;
     codiceErrato(percorso);
     return false;
 }
@@ -71,7 +75,7 @@ bool sostituibile(const std::string& percorso, const CodiciFile& codici) {
                caricaFileEventi(percorso, *evn, errore)) {
         codice = uint32_t(evn->codiceFile);
     }
-    if (codiceApre(codice, codici)) return true;
+    if (codiceTraQuelli(codice, codici)) return true;
     codiceErrato(percorso);
     return false;
 }

@@ -21,6 +21,9 @@ using CodiciFile = std::vector<uint64_t>;
 bool opzioneCodiceFile(const std::vector<std::string>& argomenti, size_t& i, CodiciFile& codici,
                        std::string& errore);
 
+// Whether one of `codici` opens the document (always, when it is not protected).
+bool codiceApre(const DocumentoTalven& doc, const CodiciFile& codici);
+
 // Whether one of `codici` opens the document read from `percorso` (always, when it is not
 // protected); the message on standard error when none does.
 bool codiceFileDato(const DocumentoTalven& doc, const std::string& percorso,

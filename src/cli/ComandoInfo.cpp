@@ -1,5 +1,6 @@
 // talven-cli info: what a document file holds, in short. The protection code itself is never
-// shown, only whether one is set.
+// shown, only whether one is set; of a protected document, without its code, only the model and
+// the file version.
 
 #include <cstdio>
 #include <memory>
@@ -48,9 +49,7 @@ int info(const std::vector<std::string>& args) {
     auto doc = std::make_unique<DocumentoTalven>();
     StderrChannel canale;
     InfoFileKv file;
-    // What the file holds is the document's: a protected one shows it only with its code.
-    if (!apriDocumento(percorso, *doc, canale, &file) || !codiceFileDato(*doc, percorso, codici))
-        return kFallito;
+    if (!apriDocumento(percorso, *doc, canale, &file)) return kFallito;
 
     auto riga = [](const char* voce, const std::string& valore) {
         std::printf("%-22s %s\n", voce, valore.c_str());
@@ -58,6 +57,12 @@ int info(const std::vector<std::string>& args) {
     auto numero = [](auto n) { return std::to_string(n); };
     riga("modello:", nomeModello(*doc));
     riga("versione file:", numero(file.versioneFile));
+    // The installation a protected document describes is shown only with its code: without it,
+    // what kind of file it is and that it is protected.
+    if (!codiceApre(*doc, codici)) {
+        riga("codice protezione:", "impostato (il resto con --file-code)");
+        return kOk;
+    }
     riga("espansioni input:", numero(doc->numEspansioniInput));
     riga("espansioni output:", numero(doc->numEspansioniOutput));
     riga("terminali:", numero(doc->numTerminali));

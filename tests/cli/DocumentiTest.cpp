@@ -134,7 +134,6 @@ TEST(DocumentiCli, AProtectedDocumentNeedsItsCodeInEveryCommand) {
     const std::string comandi[] = {
         "show " + q(kv) + " codes 1",
         "report " + q(kv) + " uscite",
-        "info " + q(kv),
         "diff " + q(d.korval) + " " + q(kv),
         "convert " + q(kv) + " -o " + q(c + "/copia.kv"),
         "convert " + q(d.korval) + " -o " + q(kv),

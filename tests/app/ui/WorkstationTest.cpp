@@ -28,6 +28,7 @@
 
 #include "Copione.h"
 #include "Paths.h"
+#include "Schermate.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
@@ -351,6 +352,7 @@ class WorkstationTest : public QObject {
         no.poi([&](QWidget* w) {
             titolo = w->windowTitle();
             testo = qobject_cast<QMessageBox*>(w)->text();
+            test::schermata(w, "file-cambiato-sul-disco");
             Copione::clicca(qobject_cast<QMessageBox*>(w)->button(QMessageBox::No));
         });
         QVERIFY(!frame_->salvaDocumento(kv, false));

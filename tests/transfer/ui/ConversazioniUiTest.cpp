@@ -337,8 +337,11 @@ class ConversazioniUiTest : public QObject {
                 barraPrima = f->percento();
                 return false;
             }
+            if (!attesa.isEmpty()) return true;
             attesa = f->didascalia();
             barra = f->percento();
+            if (!qEnvironmentVariableIsEmpty("TALVEN_SCREENSHOTS"))
+                f->grab().save(qEnvironmentVariable("TALVEN_SCREENSHOTS") + "/attesa-centrale.png");
             f->pulsanteAnnulla()->click();
             return true;
         };
