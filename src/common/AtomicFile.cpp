@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace talven {
@@ -248,20 +249,34 @@ std::string conMotivo(const std::string& messaggio, const std::string& motivo) {
     return r + ": " + motivo + ".";
 }
 
+namespace {
+
+// The file a save to `percorso` replaces (its links followed) into `bersaglio`, whether it exists
+// and its state; the reason it may not be replaced, or nothing.
+std::optional<std::string> verificaBersaglio(const std::string& percorso, std::string& bersaglio,
+                                             struct stat& st, bool& esiste) {
+    esiste = false;
+    if (!seguiCollegamenti(percorso, bersaglio)) return motivoErrore(ELOOP);
+    esiste = ::stat(bersaglio.c_str(), &st) == 0;
+    if (!esiste) return errno == ENOENT ? std::nullopt : std::optional(motivoErrore(errno));
+    // A rename over a device, a pipe or a socket would put a plain file in its place.
+    if (!S_ISREG(st.st_mode)) return kMotivoNonFile;
+    if (!scrivibile(bersaglio, st)) return kMotivoSolaLettura;
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool destinazioneScrivibile(const std::string& percorso, std::string* motivo) {
     auto rifiuta = [&](std::string r) {
         if (motivo) *motivo = std::move(r);
         return false;
     };
     std::string bersaglio;
-    if (!seguiCollegamenti(percorso, bersaglio)) return rifiuta(motivoErrore(ELOOP));
     struct stat st;
-    if (::stat(bersaglio.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return rifiuta(kMotivoNonFile);
-        if (!scrivibile(bersaglio, st)) return rifiuta(kMotivoSolaLettura);
-        return true;
-    }
-    if (errno != ENOENT) return rifiuta(motivoErrore(errno));
+    bool esiste;
+    if (auto no = verificaBersaglio(percorso, bersaglio, st, esiste)) return rifiuta(*no);
+    if (esiste) return true;
     const std::string cartella = cartellaDi(bersaglio);
     if (::stat(cartella.c_str(), &st) != 0) return rifiuta(motivoErrore(errno));
     if (!S_ISDIR(st.st_mode)) return rifiuta(motivoErrore(ENOTDIR));
@@ -277,12 +292,9 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
         return false;
     };
     std::string bersaglio;
-    if (!seguiCollegamenti(percorso, bersaglio)) return fallito(motivoErrore(ELOOP));
     struct stat st;
-    const bool esiste = ::stat(bersaglio.c_str(), &st) == 0;
-    // A rename over a device, a pipe or a socket would put a plain file in its place.
-    if (esiste && !S_ISREG(st.st_mode)) return fallito(kMotivoNonFile);
-    if (esiste && !scrivibile(bersaglio, st)) return fallito(kMotivoSolaLettura);
+    bool esiste;
+    if (auto no = verificaBersaglio(percorso, bersaglio, st, esiste)) return fallito(*no);
     if (esiste && st.st_nlink > 1) {
         if (!riscriviSulPosto(bersaglio, dati, accesso, m)) return fallito(m);
         return true;
