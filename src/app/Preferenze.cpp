@@ -25,6 +25,15 @@ constexpr VoceSiNo kVoci[] = {
     {"traccia-collegamento", &Preferenze::tracciaCollegamento},
 };
 
+// The text preferences by name.
+struct VoceTesto {
+    const char* nome;
+    std::string Preferenze::*campo;
+};
+constexpr VoceTesto kVociTesto[] = {
+    {"gprs-consentiti", &Preferenze::gprsConsentiti},
+};
+
 std::optional<bool> siNo(const std::string& v) {
     if (v == "1" || v == "true" || v == "si") return true;
     if (v == "0" || v == "false" || v == "no") return false;
@@ -47,6 +56,7 @@ Preferenze& preferenze() {
 std::string testoPreferenze(const Preferenze& p) {
     std::string t;
     for (const auto& v : kVoci) t += std::string(v.nome) + "=" + (p.*v.campo ? "1" : "0") + "\n";
+    for (const auto& v : kVociTesto) t += std::string(v.nome) + "=" + p.*v.campo + "\n";
     for (const auto& [nome, valore] : p.altre) t += nome + "=" + valore + "\n";
     return t;
 }
@@ -65,6 +75,11 @@ Preferenze preferenzeDaTesto(const std::string& testo) {
             if (nome != v.nome) continue;
             nota = true;
             if (const auto b = siNo(valore)) p.*v.campo = *b;
+        }
+        for (const auto& v : kVociTesto) {
+            if (nome != v.nome) continue;
+            nota = true;
+            p.*v.campo = valore;
         }
         if (!nota) p.altre[nome] = valore;
     }

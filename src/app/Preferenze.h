@@ -15,6 +15,9 @@ struct Preferenze {
     bool anteprimaInvio = true;        // a write first shows what it would change on the panel
     bool backupInvio = true;           // a write first keeps what the panel had beside the document
     bool tracciaCollegamento = false;  // every frame of a conversation goes to the trace file
+    // The source addresses the GPRS server accepts calls from: networks "ADDR[/PREFIX]" separated
+    // by blanks (link/FiltroChiamate.h); empty: every address.
+    std::string gprsConsentiti;
 
     // Lines of names this version does not know, kept for the save.
     std::map<std::string, std::string> altre;
@@ -24,8 +27,8 @@ struct Preferenze {
 Preferenze& preferenze();
 
 // The text of the file, and the preferences read from one. A line that is not "name=value", or
-// a known name whose value is not a yes/no ("1"/"0", "true"/"false", "si"/"no"), keeps the
-// default.
+// a known yes/no name whose value is not one ("1"/"0", "true"/"false", "si"/"no"), keeps the
+// default; a text preference takes its value as it stands.
 std::string testoPreferenze(const Preferenze& p);
 Preferenze preferenzeDaTesto(const std::string& testo);
 

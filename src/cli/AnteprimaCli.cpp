@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "cli/SezioniCli.h"
 #include "cli/StampaConfronto.h"
@@ -19,9 +20,11 @@ std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::
     std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
     if (auto errore = leggiOpzioniCollegamento(opzioni, r.link, resto); !errore.empty())
         return erroreUso(nome, errore);
-    std::string sezioni;
+    std::string sezioni, errore;
     for (size_t i = 0; i < resto.size(); ++i) {
-        if (resto[i] == "--sections" && i + 1 < resto.size())
+        if (opzioneCodiceFile(resto, i, r.codici, errore)) {
+            if (!errore.empty()) return erroreUso(nome, errore);
+        } else if (resto[i] == "--sections" && i + 1 < resto.size())
             sezioni = resto[++i];
         else if (resto[i] == "--progress")
             r.progresso = true;
@@ -40,7 +43,9 @@ std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniI
                                                CanaleTrasferimento& canale) {
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
-    if (!apriDocumento(r.file, *doc, canale)) return std::nullopt;
+    // A protected document goes to a panel, or is compared with one, only with its code.
+    if (!apriDocumento(r.file, *doc, canale) || !codiceFileDato(*doc, r.file, r.codici))
+        return std::nullopt;
     preparaCollegamento(r.link, canale);
     EsitoInvio e = inviaConAnteprima(*doc, r.scelta, r.link.codice, canale, r.link.impostazioni,
                                      r.link.sessione, invio);

@@ -1,9 +1,10 @@
 #pragma once
-// What talven-cli compare and write share: FILE.kv, the LINK options, --sections LIST and
-// --progress read the same way; the document opened and the write run with its preview on the
+// What talven-cli compare and write share: FILE.kv, the LINK options, --sections LIST,
+// --file-code and --progress read the same way; the document opened and the write run with its preview on the
 // link; the preview printed as diff prints a comparison (the panel's value, then the
 // document's), with the sections the panel would not read back named on standard error.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ struct RichiestaInvio {
     OpzioniCollegamento link;
     SceltaProgrammazioni scelta;
     bool progresso = false;
+    std::vector<uint64_t> codici;  // --file-code, for a protected document
 };
 
 // An argument of the command's own at `argomenti[i]`: true when taken (moving i past a value).

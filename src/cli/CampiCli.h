@@ -6,13 +6,42 @@
 #include <string>
 #include <vector>
 
+#include "common/DocumentLock.h"
 #include "editors/pattern/CampiNominati.h"
 #include "model/DocumentoTalven.h"
 
 namespace talven::cli {
 
-// Opens a configuration document; a message on standard error and nullptr when it cannot.
-std::unique_ptr<DocumentoTalven> apriKv(const std::string& percorso);
+// The protection codes given with --file-code N. It may be given more than once (diff opens two
+// documents, convert reads one and replaces another): a protected document opens with any of them.
+using CodiciFile = std::vector<uint64_t>;
+
+// Whether argomenti[i] is --file-code; if so its value is taken into `codici` (i moves onto it),
+// and a missing or malformed value leaves a usage error in `errore`.
+bool opzioneCodiceFile(const std::vector<std::string>& argomenti, size_t& i, CodiciFile& codici,
+                       std::string& errore);
+
+// Whether one of `codici` opens the document (always, when it is not protected).
+bool codiceApre(const DocumentoTalven& doc, const CodiciFile& codici);
+
+// Whether one of `codici` opens the document read from `percorso` (always, when it is not
+// protected); the message on standard error when none does.
+bool codiceFileDato(const DocumentoTalven& doc, const std::string& percorso,
+                    const CodiciFile& codici);
+
+// Opens a configuration document as the workstation does: a protected one only with its code.
+// A message on standard error and nullptr when it cannot.
+std::unique_ptr<DocumentoTalven> apriKv(const std::string& percorso, const CodiciFile& codici = {});
+
+// Whether a command may replace the file `percorso` with a document of its own: it is no
+// protected document (configuration or events), or one of `codici` opens it. The message on
+// standard error when it may not.
+bool sostituibile(const std::string& percorso, const CodiciFile& codici);
+
+// Takes the lock of the document a command reads, changes and saves back, for the whole of it
+// (common/DocumentLock.h); false with the message on standard error ("documento in uso") when
+// another program keeps it past the wait, or when no lock can be made beside it.
+bool bloccaDocumento(const std::string& percorso, DocumentLock& blocco);
 
 // "--lang it|en": the language of captions and values from now on; false for another value.
 bool impostaLingua(const std::string& lingua);

@@ -9,7 +9,7 @@ void CanaleTrasferimento::messaggio(const std::string& titolo, const std::string
     bool rapporto = titolo == kTitoloFineProcedura || titolo == kTitoloComunicazioneOk ||
                     titolo == msg::kTitoloLettureNonEseguite ||
                     titolo == msg::kTitoloProgrammazioniNonEseguite;
-    if (!rapporto) return StderrChannel::messaggio(titolo, testo, icona);
+    if (!rapporto || interruzioneRichiesta()) return StderrChannel::messaggio(titolo, testo, icona);
     std::printf("%s: %s\n", titolo.c_str(), testo.c_str());
     std::fflush(stdout);
     ++rapporti;

@@ -20,7 +20,7 @@ int confronta(const std::vector<std::string>& argomenti) {
     for (const auto& a : argomenti)
         if (a == "--help") {
             std::printf(
-                "usage: talven-cli compare FILE.kv %s [--sections LIST] [--json] "
+                "usage: talven-cli compare FILE.kv %s [--sections LIST] [--file-code N] [--json] "
                 "[--progress]\n%s\nReads the sections from the panel and lists what differs "
                 "(panel -> document); writes nothing.\nExit status: 0 equal, 1 different, 2 "
                 "trouble.\n",
@@ -50,7 +50,7 @@ int confronta(const std::vector<std::string>& argomenti) {
 
 TALVEN_CLI_COMMAND({kNome,
                     std::string("compare FILE.kv ") + kUsoCollegamento +
-                        " [--sections LIST] [--json] [--progress]",
+                        " [--sections LIST] [--file-code N] [--json] [--progress]",
                     confronta});
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
@@ -11,8 +12,12 @@ namespace {
 
 int converti(const std::vector<std::string>& args) {
     std::string ingresso, uscita;
+    CodiciFile codici;
+    std::string errore;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o") {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("convert", errore);
+        } else if (args[i] == "-o") {
             if (i + 1 >= args.size()) return erroreUso("convert", "-o needs a value");
             uscita = args[++i];
         } else if (ingresso.empty() && (args[i].empty() || args[i][0] != '-')) {
@@ -23,13 +28,14 @@ int converti(const std::vector<std::string>& args) {
     }
     if (ingresso.empty() || uscita.empty()) return erroreUso("convert");
 
-    auto doc = std::make_unique<DocumentoTalven>();
+    auto doc = apriKv(ingresso, codici);
+    if (!doc || !sostituibile(uscita, codici)) return kFallito;
     StderrChannel canale;
-    if (!apriDocumento(ingresso, *doc, canale)) return kFallito;
     return salvaDocumento(uscita, *doc, canale) ? kOk : kFallito;
 }
 
-TALVEN_CLI_COMMAND({"convert", "convert IN.kv -o OUT.kv", converti});
+TALVEN_CLI_COMMAND({"convert", "convert IN.kv -o OUT.kv [--file-code N [--file-code N]]",
+                    converti});
 
 }  // namespace
 }  // namespace talven::cli

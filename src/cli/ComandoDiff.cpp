@@ -12,8 +12,12 @@ namespace {
 int differenze(const std::vector<std::string>& args) {
     std::vector<std::string> file;
     bool json = false;
+    CodiciFile codici;
+    std::string errore;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("diff", errore);
+        } else if (args[i] == "--json") {
             json = true;
         } else if (args[i] == "--lang") {
             if (i + 1 >= args.size() || !impostaLingua(args[i + 1]))
@@ -26,15 +30,17 @@ int differenze(const std::vector<std::string>& args) {
         }
     }
     if (file.size() != 2) return erroreUso("diff");
-    auto a = apriKv(file[0]);
+    auto a = apriKv(file[0], codici);
     if (!a) return kFallito;
-    auto b = apriKv(file[1]);
+    auto b = apriKv(file[1], codici);
     if (!b) return kFallito;
     stampaConfronto(editors::confrontaDocumenti(*a, *b), json);
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({"diff", "diff A.kv B.kv [--lang it|en] [--json]", differenze});
+TALVEN_CLI_COMMAND({"diff",
+                    "diff A.kv B.kv [--lang it|en] [--json] [--file-code N [--file-code N]]",
+                    differenze});
 
 }  // namespace
 }  // namespace talven::cli

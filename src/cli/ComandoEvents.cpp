@@ -48,7 +48,7 @@ namespace {
 constexpr const char* kNome = "events";
 constexpr const char* kUsoEvents =
     "events read LINK --code CODE [--model korval|vestra] [--from DD/MM/YY --to DD/MM/YY] "
-    "[--no-input-names] [--no-user-names] -o FILE.evn\n"
+    "[--no-input-names] [--no-user-names] -o FILE.evn [--file-code N]\n"
     "       talven-cli events list FILE.evn [SELECTION] [--csv [--lang it|en]] "
     "[--model korval|vestra] [--file-code N]\n"
     "       talven-cli events show FILE.evn N [--lang it|en] [--model korval|vestra] "
@@ -274,11 +274,14 @@ int leggi(const std::vector<std::string>& argomenti) {
         return erroreUso(kNome, errore);
     OpzioniLetturaEventi o;
     o.codiceUtente = c.codice;
-    std::string uscita;
+    std::string uscita, errore;
     std::optional<DataBreve> da, fino;
+    CodiciFile codici;
     for (size_t i = 0; i < resto.size(); ++i) {
         const std::string& x = resto[i];
-        if (x == "--no-input-names") {
+        if (opzioneCodiceFile(resto, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso(kNome, errore);
+        } else if (x == "--no-input-names") {
             o.nomiIngressiEGruppi = false;
         } else if (x == "--no-user-names") {
             o.nomiUtenti = false;
@@ -305,14 +308,15 @@ int leggi(const std::vector<std::string>& argomenti) {
         o.giornoA = fino->giorno, o.meseA = fino->mese, o.annoA = fino->anno;
     }
 
+    // A protected event document is replaced only by who knows its code.
+    if (!sostituibile(uscita, codici)) return kFallito;
     auto doc = std::make_unique<DocumentoEventi>();
     doc->tipoCentrale = c.tipoCentrale == kTipoVestra ? kCentraleVestra : kCentraleKorval;
     StderrChannel canale;
     preparaCollegamento(c, canale);
     const bool letto = leggiMemoriaStorica(*doc, o, canale, c.impostazioni, c.sessione);
     chiudiCollegamento(c);
-    if (!letto) return kFallito;
-    std::string errore;
+    if (!letto || canale.annullato()) return kFallito;
     if (!salvaFileEventi(uscita, *doc, errore)) {
         std::fprintf(stderr, "talven-cli: %s: %s\n", uscita.c_str(), errore.c_str());
         return kFallito;
@@ -345,10 +349,12 @@ int mostra(const std::vector<std::string>& argomenti) {
         return erroreUso(kNome, errore);
     if (o.posizionali.size() != 1)
         return erroreUso(kNome, "show takes FILE.evn and a record number");
+    // A record number is 1 or more: anything else is no way to call the command.
+    auto n = numero(o.posizionali[0], 1, 65535);
+    if (!n) return erroreUso(kNome, "show takes a record number from 1, not " + o.posizionali[0]);
     auto doc = std::make_unique<DocumentoEventi>();
     if (!apri(o, *doc)) return kFallito;
-    auto n = numero(o.posizionali[0], 1, 65535);
-    if (!n || *n > doc->numeroEventi) {
+    if (*n > doc->numeroEventi) {
         std::fprintf(stderr, "talven-cli: %s holds records 1..%u\n", o.file.c_str(),
                      doc->numeroEventi);
         return kFallito;

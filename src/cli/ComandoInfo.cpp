@@ -1,9 +1,11 @@
 // talven-cli info: what a document file holds, in short. The protection code itself is never
-// shown, only whether one is set.
+// shown, only whether one is set; of a protected document, without its code, only the model and
+// the file version.
 
 #include <cstdio>
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "model/CodiceFile.h"
 #include "model/DocumentoTalven.h"
@@ -32,11 +34,22 @@ const char* nomeComunicatore(const DocumentoTalven& doc) {
 }
 
 int info(const std::vector<std::string>& args) {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-') return erroreUso("info");
+    std::string percorso, errore;
+    CodiciFile codici;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("info", errore);
+        } else if (percorso.empty() && !args[i].empty() && args[i][0] != '-') {
+            percorso = args[i];
+        } else {
+            return erroreUso("info");
+        }
+    }
+    if (percorso.empty()) return erroreUso("info");
     auto doc = std::make_unique<DocumentoTalven>();
     StderrChannel canale;
     InfoFileKv file;
-    if (!apriDocumento(args[0], *doc, canale, &file)) return kFallito;
+    if (!apriDocumento(percorso, *doc, canale, &file)) return kFallito;
 
     auto riga = [](const char* voce, const std::string& valore) {
         std::printf("%-22s %s\n", voce, valore.c_str());
@@ -44,6 +57,12 @@ int info(const std::vector<std::string>& args) {
     auto numero = [](auto n) { return std::to_string(n); };
     riga("modello:", nomeModello(*doc));
     riga("versione file:", numero(file.versioneFile));
+    // The installation a protected document describes is shown only with its code: without it,
+    // what kind of file it is and that it is protected.
+    if (!codiceApre(*doc, codici)) {
+        riga("codice protezione:", "impostato (il resto con --file-code)");
+        return kOk;
+    }
     riga("espansioni input:", numero(doc->numEspansioniInput));
     riga("espansioni output:", numero(doc->numEspansioniOutput));
     riga("terminali:", numero(doc->numTerminali));
@@ -61,7 +80,7 @@ int info(const std::vector<std::string>& args) {
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({"info", "info FILE.kv", info});
+TALVEN_CLI_COMMAND({"info", "info FILE.kv [--file-code N]", info});
 
 }  // namespace
 }  // namespace talven::cli

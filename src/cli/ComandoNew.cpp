@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
@@ -10,8 +11,13 @@ namespace talven::cli {
 namespace {
 
 int nuovo(const std::vector<std::string>& args) {
-    std::string modello = "korval", uscita;
+    std::string modello = "korval", uscita, errore;
+    CodiciFile codici;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("new", errore);
+            continue;
+        }
         if ((args[i] == "--model" || args[i] == "-o") && i + 1 >= args.size())
             return erroreUso("new", args[i] + " needs a value");
         if (args[i] == "--model")
@@ -25,6 +31,8 @@ int nuovo(const std::vector<std::string>& args) {
     if (modello != "korval" && modello != "korval-lite" && modello != "vestra")
         return erroreUso("new", "unknown model " + modello);
 
+    // A protected document is replaced only by who knows its code.
+    if (!sostituibile(uscita, codici)) return kFallito;
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     if (modello == "korval-lite") doc->versioneLite = 1;
@@ -33,7 +41,8 @@ int nuovo(const std::vector<std::string>& args) {
     return salvaDocumento(uscita, *doc, canale) ? kOk : kFallito;
 }
 
-TALVEN_CLI_COMMAND({"new", "new [--model korval|korval-lite|vestra] -o FILE.kv", nuovo});
+TALVEN_CLI_COMMAND({"new", "new [--model korval|korval-lite|vestra] -o FILE.kv [--file-code N]",
+                    nuovo});
 
 }  // namespace
 }  // namespace talven::cli

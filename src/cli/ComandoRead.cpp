@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CampiCli.h"
 #include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
@@ -23,7 +24,8 @@ int leggi(const std::vector<std::string>& argomenti) {
         if (a == "--help") {
             std::printf(
                 "usage: talven-cli read %s [--sections LIST] (-o FILE.kv | --into "
-                "FILE.kv) [--progress]\n%s\nExit status 1 also when the panel refused "
+                "FILE.kv) [--file-code N] [--progress]\n%s\nExit status 1 also when the panel "
+                "refused "
                 "some sections (the document is saved all the same).\n",
                 kUsoCollegamento, kSintassiSezioni);
             return kOk;
@@ -32,9 +34,14 @@ int leggi(const std::vector<std::string>& argomenti) {
     }
     if (auto errore = leggiOpzioniCollegamento(argomenti, o, resto); !errore.empty())
         return erroreUso(kNome, errore);
-    std::string nuovo, esistente, sezioni;
+    std::string nuovo, esistente, sezioni, errore;
     bool progresso = false;
+    CodiciFile codici;
     for (size_t i = 0; i < resto.size(); ++i) {
+        if (opzioneCodiceFile(resto, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso(kNome, errore);
+            continue;
+        }
         const std::string& a = resto[i];
         if ((a == "-o" || a == "--into" || a == "--sections") && i + 1 >= resto.size())
             return erroreUso(kNome, a + " needs a value");
@@ -59,12 +66,17 @@ int leggi(const std::vector<std::string>& argomenti) {
     CanaleTrasferimento canale(progresso);
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
+    // A document read into is read, filled and saved back while no other program changes it.
+    DocumentLock blocco;
     if (!esistente.empty()) {
-        if (!apriDocumento(esistente, *doc, canale)) return kFallito;
+        if (!bloccaDocumento(esistente, blocco)) return kFallito;
+        if (!apriDocumento(esistente, *doc, canale) || !codiceFileDato(*doc, esistente, codici))
+            return kFallito;
         if (modelloDato &&
             (doc->tipoCentrale == kCentraleVestra) != (o.tipoCentrale == kTipoVestra))
             return erroreUso(kNome, "--model does not match the document's panel");
     } else {
+        if (!sostituibile(nuovo, codici)) return kFallito;
         doc->tipoCentrale = o.tipoCentrale == kTipoVestra ? kCentraleVestra : kCentraleKorval;
         doc->versioneLite = o.lite ? 1 : 0;
     }
@@ -73,15 +85,16 @@ int leggi(const std::vector<std::string>& argomenti) {
     EsitoProcedura e =
         leggiDallaCentrale(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione);
     chiudiCollegamento(o);
-    // A run that stopped part-way leaves the file as it was.
-    if (!e.completata) return kFallito;
+    // A run that stopped part-way, or that the person interrupted, leaves the file as it was.
+    if (!e.completata || canale.annullato()) return kFallito;
     if (!salvaDocumento(nuovo.empty() ? esistente : nuovo, *doc, canale)) return kFallito;
     return statoUscita(e);
 }
 
 TALVEN_CLI_COMMAND({kNome,
                     std::string("read ") + kUsoCollegamento +
-                        " [--sections LIST] (-o FILE.kv | --into FILE.kv) [--progress]",
+                        " [--sections LIST] (-o FILE.kv | --into FILE.kv) [--file-code N] "
+                        "[--progress]",
                     leggi});
 
 }  // namespace

@@ -2,6 +2,7 @@
 // listings of a Korval programming and the complete report of any document.
 //
 //   report FILE.kv LISTING [--lines-per-page L] [--text | --pdf OUT.pdf] [--lang it|en]
+//          [--file-code N]
 
 #include <cstdio>
 #include <string>
@@ -18,7 +19,8 @@ namespace {
 
 constexpr const char* kNome = "report";
 constexpr const char* kUso =
-    "report FILE.kv LISTING [--lines-per-page L] [--text | --pdf OUT.pdf] [--lang it|en]\n"
+    "report FILE.kv LISTING [--lines-per-page L] [--text | --pdf OUT.pdf] [--lang it|en] "
+    "[--file-code N]\n"
     "       LISTING: linee-canali, raggruppamenti, codici-utente, uscite, numeri-telefonici "
     "(KORVAL), full (every panel)";
 
@@ -27,7 +29,13 @@ int report(const std::vector<std::string>& args) {
     bool testo = false;
     std::string pdf;
     int righePerPagina = 0;
+    CodiciFile codici;
+    std::string errore;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso(kNome, errore);
+            continue;
+        }
         const std::string& a = args[i];
         const bool conValore = a == "--pdf" || a == "--lines-per-page" || a == "--lang";
         if (conValore && i + 1 >= args.size()) return erroreUso(kNome, a + " needs a value");
@@ -53,7 +61,7 @@ int report(const std::vector<std::string>& args) {
     if (testo && !pdf.empty()) return erroreUso(kNome, "--text and --pdf exclude each other");
     const DefListato* listato = trovaListato(posizionali[1]);
     if (!listato) return erroreUso(kNome, "no listing " + posizionali[1]);
-    auto doc = apriKv(posizionali[0]);
+    auto doc = apriKv(posizionali[0], codici);
     if (!doc) return kFallito;
     if (!listatoDisponibile(listato->listato, *doc)) {
         std::fprintf(stderr,
@@ -67,7 +75,6 @@ int report(const std::vector<std::string>& args) {
         return impaginaListato(listato->listato, *doc, f, quando);
     };
     if (!pdf.empty()) {
-        std::string errore;
         if (!scriviPdf(pdf, listato->nomeLavoro, impagina, righePerPagina, errore)) {
             std::fprintf(stderr, "talven-cli: %s\n", errore.c_str());
             return kFallito;

@@ -71,7 +71,8 @@ std::optional<std::string> recordNonSalvato(const DocumentoTalven& d, const Mode
 int imposta(const std::vector<std::string>& args) {
     std::vector<std::string> posizionali;
     bool grezzo = false, scarta = false;
-    std::string uscita, codiceFile;
+    std::string uscita, errore;
+    CodiciFile codici;
     for (size_t i = 0; i < args.size(); ++i) {
         auto valoreDi = [&](const char* opzione, std::string& dove) {
             if (i + 1 >= args.size()) return false;
@@ -89,9 +90,8 @@ int imposta(const std::vector<std::string>& args) {
                 return erroreUso("set", "--lang takes it or en");
         } else if (args[i] == "-o") {
             if (!valoreDi("-o", uscita)) return erroreUso("set", "-o needs a file");
-        } else if (args[i] == "--file-code") {
-            if (!valoreDi("--file-code", codiceFile))
-                return erroreUso("set", "--file-code needs a value");
+        } else if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("set", errore);
         } else if (!args[i].empty() && args[i][0] == '-' &&
                    args[i].find('=') == std::string::npos) {
             return erroreUso("set", "unknown option " + args[i]);
@@ -104,15 +104,11 @@ int imposta(const std::vector<std::string>& args) {
     const Sezione* s = trovaSezione(posizionali[1]);
     if (!s) return erroreUso("set", "no section " + posizionali[1] + " (see show --sections)");
 
-    auto doc = apriKv(percorso);
-    if (!doc) return kFallito;
-    if (codiceFileRichiesto(*doc)) {
-        auto codice = interoDigitato(codiceFile);
-        if (!codice || !codiceFileApre(*doc, uint64_t(*codice))) {
-            std::fprintf(stderr, "%s\n", kCodiceFileErrato);
-            return kFallito;
-        }
-    }
+    // Read, changed and saved back while no other program changes the file.
+    DocumentLock blocco;
+    if (!bloccaDocumento(uscita.empty() ? percorso : uscita, blocco)) return kFallito;
+    auto doc = apriKv(percorso, codici);
+    if (!doc || (!uscita.empty() && !sostituibile(uscita, codici))) return kFallito;
     Pannello p = pannelloDi(*doc);
     if (!s->delPannello(p)) {
         std::fprintf(stderr, "talven-cli set: section %s does not exist on a %s document\n",

@@ -13,7 +13,7 @@ namespace {
 using namespace talven::editors;
 
 constexpr const char* kUso =
-    "show FILE.kv [SECTION [ITEM]] [--lang it|en] [--json] [--raw]\n"
+    "show FILE.kv [SECTION [ITEM]] [--lang it|en] [--json] [--raw] [--file-code N]\n"
     "                 show --sections";
 
 int elencaSezioni() {
@@ -42,9 +42,13 @@ int elencaSezioni() {
 int mostra(const std::vector<std::string>& args) {
     std::vector<std::string> posizionali;
     bool json = false, grezzo = false;
+    CodiciFile codici;
+    std::string errore;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--sections") return args.size() == 1 ? elencaSezioni() : erroreUso("show");
-        if (args[i] == "--json") {
+        if (opzioneCodiceFile(args, i, codici, errore)) {
+            if (!errore.empty()) return erroreUso("show", errore);
+        } else if (args[i] == "--json") {
             json = true;
         } else if (args[i] == "--raw") {
             grezzo = true;
@@ -59,7 +63,7 @@ int mostra(const std::vector<std::string>& args) {
         }
     }
     if (posizionali.empty() || posizionali.size() > 3) return erroreUso("show");
-    auto doc = apriKv(posizionali[0]);
+    auto doc = apriKv(posizionali[0], codici);
     if (!doc) return kFallito;
     Pannello p = pannelloDi(*doc);
 

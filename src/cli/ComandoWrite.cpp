@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kNome = "write";
 constexpr const char* kOpzioni =
-    " [--sections LIST] [--preview [--yes]] [--backup DIR | --no-backup] [--progress]";
+    " [--sections LIST] [--file-code N] [--preview [--yes]] [--backup DIR | --no-backup] [--progress]";
 
 // "yes" typed on the terminal (or piped in); anything else, or nothing, is no.
 bool confermaDalTerminale(bool nessunaDifferenza) {

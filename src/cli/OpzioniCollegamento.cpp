@@ -1,11 +1,14 @@
 #include "cli/OpzioniCollegamento.h"
 
 #include <arpa/inet.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
+#include "app/Preferenze.h"
 #include "link/ServerGprs.h"
 
 namespace talven::cli {
@@ -31,6 +34,7 @@ class CanaleConScadenza : public UserChannel {
         c_.messaggio(t, x, i);
     }
     bool domanda(const std::string& t, const std::string& x) override { return c_.domanda(t, x); }
+    void attesaCentrale(int s, int l) override { c_.attesaCentrale(s, l); }
     bool annullato() override {
         return c_.annullato() || std::chrono::steady_clock::now() >= fine_;
     }
@@ -46,7 +50,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
                                      std::vector<std::string>& resto) {
     Impostazioni& imp = o.impostazioni;
     int collegamenti = 0;
-    bool modem = false, modoModem = false, attesa = false;
+    bool modem = false, modoModem = false, attesa = false, filtro = false;
     uint8_t modoDelModem = ModemGsm;
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
@@ -108,6 +112,15 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
                 return "--wait takes a number of seconds";
             attesa = true;
             o.attesaServerMs = int(std::strtol(v.c_str(), nullptr, 10)) * 1000;
+        } else if (x == "--allow") {
+            auto rete = valore(v) ? reteDaTesto(v) : std::nullopt;
+            if (!rete) return "--allow takes ADDR[/PREFIX], an address or a network";
+            o.filtro.indirizzi.push_back(*rete);
+            o.consentitiDati = filtro = true;
+        } else if (x == "--panel-name") {
+            if (!valore(v) || v.empty()) return "missing NAME after --panel-name";
+            o.filtro.identita = v;
+            filtro = true;
         } else if (x == "--password") {
             if (!valore(v) || v.size() != 6) return "the network password has six characters";
             imp.passwordLan = v;
@@ -133,6 +146,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
     if (modem && !modoModem) return "--modem needs --pstn or --gsm";
     if (!modem && modoModem) return "--pstn and --gsm go with --modem";
     if (attesa && !imp.modoServer) return "--wait goes with --gprs-server";
+    if (filtro && !imp.modoServer) return "--allow and --panel-name go with --gprs-server";
     if (modem) imp.modoCollegamento = modoDelModem;
     if (const char* s = std::getenv("TALVEN_LINK_TIME_SCALE"); s && *s) {
         double f = std::strtod(s, nullptr);
@@ -141,10 +155,43 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
     return {};
 }
 
+namespace {
+
+void interrompi(int) {
+    richiediInterruzione();
+}
+
+}  // namespace
+
+void interruzioneConCtrlC() {
+    // One press stops the conversation at its next safe point (a wait checks every 100 ms); the
+    // handler is then gone, so a second press ends the program at once.
+    struct sigaction a {};
+    a.sa_handler = interrompi;
+    a.sa_flags = SA_RESETHAND;
+    sigemptyset(&a.sa_mask);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &a, nullptr);
+}
+
 bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale) {
+    interruzioneConCtrlC();
     if (!o.impostazioni.modoServer) return true;
     auto& server = serverGprs();
     server.tempi(o.sessione.tempi);
+    FiltroChiamate filtro = o.filtro;
+    if (!o.consentitiDati) {
+        // The addresses the workstation accepts, unless the command line names its own.
+        std::string errore;
+        filtro.indirizzi = FiltroChiamate::daTesto(
+                               caricaPreferenze(percorsoFilePreferenze()).gprsConsentiti, &errore)
+                               .indirizzi;
+        if (!errore.empty()) {
+            std::fprintf(stderr, "talven-cli: gprs-consentiti in %s: %s is no address\n",
+                         percorsoFilePreferenze().c_str(), errore.c_str());
+            return false;
+        }
+    }
+    server.filtro(filtro);
     if (!server.avvia(o.impostazioni, o.impostazioni.portaIP, canale, o.indirizzoServer))
         return false;
     std::fprintf(stderr, "talven-cli: GPRS server listening on port %u\n", server.portaInAscolto());

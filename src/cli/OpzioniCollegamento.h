@@ -1,11 +1,13 @@
 #pragma once
 // The LINK options shared by every talven-cli command that talks to a panel:
 //   --serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX]
-//   | --gprs-server [ADDR:]PORT [--wait SECONDS]
-// plus --code CODE and --model korval|korval-lite|vestra. DEVICE is a device path, or a port
-// number 1..14 that the program's port map turns into one (TALVEN_COM<n>, /dev/ttyS<n-1>).
-// The environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's
-// long time-outs for tests and training.
+//   | --gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME]
+// plus --code CODE and --model korval|korval-lite|vestra. --allow narrows the callers the GPRS
+// server takes to those networks (without it, the gprs-consentiti preference decides);
+// --panel-name to the panel whose call-in frame carries that name. DEVICE is a device path, or a
+// port number 1..14 that the program's port map turns into one (TALVEN_COM<n>, /dev/ttyS<n-1>). The
+// environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's long
+// time-outs for tests and training.
 
 #include <cstdint>
 #include <string>
@@ -13,13 +15,15 @@
 
 #include "app/Impostazioni.h"
 #include "common/UserChannel.h"
+#include "link/FiltroChiamate.h"
 #include "link/Sessione.h"
 
 namespace talven::cli {
 
 inline constexpr const char* kUsoCollegamento =
     "(--serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX] | "
-    "--gprs-server [ADDR:]PORT [--wait SECONDS]) --code CODE [--model korval|korval-lite|vestra]";
+    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME]) "
+    "--code CODE [--model korval|korval-lite|vestra]";
 
 struct OpzioniCollegamento {
     Impostazioni impostazioni;  // the link settings the options describe
@@ -29,6 +33,8 @@ struct OpzioniCollegamento {
     std::string codice;
     std::string indirizzoServer;  // --gprs-server: the address to listen on (empty: all)
     int attesaServerMs = -1;      // --wait: how long to wait for the panel's call (-1: default)
+    FiltroChiamate filtro;        // --allow, --panel-name: who may call the GPRS server
+    bool consentitiDati = false;  // --allow was given: the preference does not apply
 };
 
 // Takes the link options out of `argomenti` into `o`; the other arguments are left in `resto`.
@@ -37,12 +43,17 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& argomenti,
                                      OpzioniCollegamento& o, std::vector<std::string>& resto);
 
 // With --gprs-server: listens and waits for the expected panel to call in. A caller that is
-// refused (not a Korval communicator, a frame that is no call) or stays silent is closed and the
-// wait goes on, until the panel calls or the overall wait ends: --wait SECONDS, by default the
-// network inactivity limit (60 s), which is also what the workstation gives a caller. True when
-// a panel is connected; otherwise the login will report that no GPRS call is in progress. Other
-// link modes: true at once.
+// refused (not a Korval communicator, a frame that is no call, an address or a name not allowed)
+// or stays silent is closed and logged, and the wait goes on, until the panel calls or the overall
+// wait ends: --wait SECONDS, by default the network inactivity limit (60 s), which is also what the
+// workstation gives a caller. True when a panel is connected; otherwise the login will report that
+// no GPRS call is in progress. Other link modes: true at once.
 bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale);
+// From here on Ctrl+C (or SIGTERM, SIGHUP) asks the running procedure to stop: every
+// StderrChannel reads as cancelled, the conversation ends at its next safe point and the command
+// writes nothing; main() then says "interrotto" and exits with 130. preparaCollegamento calls it.
+void interruzioneConCtrlC();
+
 // Stops the GPRS server, if one was started (the panel gets request 5).
 void chiudiCollegamento(OpzioniCollegamento& o);
 

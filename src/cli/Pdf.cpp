@@ -2,12 +2,11 @@
 
 #ifdef TALVEN_CLI_PDF
 #include <QGuiApplication>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QString>
 #include <cstdlib>
 #include <memory>
 #endif
+
+#include "common/AtomicFile.h"
 
 namespace talven::cli {
 
@@ -28,13 +27,9 @@ bool scriviPdf(const std::string& percorso, const std::string& titolo, const Imp
         static char* argv[] = {nome, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    QPdfWriter pdf(QString::fromStdString(percorso));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setTitle(QString::fromUtf8(titolo.c_str()));
-    pdf.setCreator(QStringLiteral("Talven"));
-    // Lines as on a printer, wrapped at the right edge of the page.
-    if (!disegnaPagine(pdf, impagina, righePerPagina)) {
-        errore = "cannot write " + percorso;
+    std::string motivo;
+    if (!salvaPdf(percorso, titolo, impagina, righePerPagina, motivo)) {
+        errore = conMotivo(std::string(kMsgPdfNonScrivibile) + " " + percorso + ".", motivo);
         return false;
     }
     return true;

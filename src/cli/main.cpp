@@ -1,9 +1,15 @@
 // talven-cli: the workstation's procedures without a window.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 #include "cli/Command.h"
+#include "common/AtomicFile.h"
+#include "common/UserChannel.h"
 
 namespace talven::cli {
 
@@ -27,6 +33,11 @@ namespace {
 using namespace talven::cli;
 
 constexpr size_t kLarghezza = 72;
+
+constexpr const char* kMsgInterrotto = "interrotto, nessun file scritto";
+// The exit status of a program ended by SIGINT, as shells report it.
+constexpr int kInterrotto = 128 + SIGINT;
+constexpr const char* kMsgUscitaNonScrivibile = "Impossibile scrivere sull'uscita standard.";
 
 // Prints one usage line folded at spaces to fit kLarghezza columns, each fold indented four
 // columns past the line's own indent.
@@ -86,9 +97,47 @@ void stampaUso(std::FILE* f, bool completo) {
                      "  2  a usage error\n");
 }
 
-}  // namespace
+// The first reason a write to standard output failed (0: none). The C library keeps only that
+// a write failed, not why.
+int erroreUscita = 0;
 
-int main(int argc, char** argv) {
+ssize_t scriviUscita(void*, const char* dati, size_t n) {
+    size_t fatti = 0;
+    while (fatti < n) {
+        const ssize_t k = ::write(STDOUT_FILENO, dati + fatti, n - fatti);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            if (erroreUscita == 0) erroreUscita = k < 0 ? errno : EIO;
+            return fatti > 0 ? ssize_t(fatti) : -1;
+        }
+        fatti += size_t(k);
+    }
+    return ssize_t(n);
+}
+
+// Standard output through a stream that keeps the reason of a failed write: line by line on a
+// terminal, in blocks elsewhere, as before.
+void apriUscita() {
+    std::FILE* f = ::fopencookie(nullptr, "w", {nullptr, scriviUscita, nullptr, nullptr});
+    if (!f) return;
+    ::setvbuf(f, nullptr, ::isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, BUFSIZ);
+    stdout = f;
+}
+
+// Standard output must have taken every byte (a full disk, a file-size limit or a device that
+// refuses them fail here): otherwise the command failed, whatever it did.
+int chiudiUscita(int stato) {
+    const bool scritto =
+        std::fflush(stdout) == 0 && !std::ferror(stdout) && std::fclose(stdout) == 0;
+    if (scritto && erroreUscita == 0) return stato;
+    std::fprintf(stderr, "talven-cli: %s\n",
+                 talven::conMotivo(kMsgUscitaNonScrivibile,
+                                   talven::motivoErrore(erroreUscita ? erroreUscita : EIO))
+                     .c_str());
+    return stato == kOk ? kFallito : stato;
+}
+
+int esegui(int argc, char** argv) {
     auto& tutti = comandi();
     std::sort(tutti.begin(), tutti.end(), [](auto& a, auto& b) { return a.nome < b.nome; });
     std::string nome = argc > 1 ? argv[1] : "";
@@ -104,4 +153,19 @@ int main(int argc, char** argv) {
         if (c.nome == nome) return c.esegui(std::vector<std::string>(argv + 2, argv + argc));
     stampaUso(stderr, false);
     return kUso;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with its reason, rather than end the program unseen.
+    std::signal(SIGXFSZ, SIG_IGN);
+    apriUscita();
+    int stato = esegui(argc, argv);
+    // A conversation the person stopped with Ctrl+C (OpzioniCollegamento.h): nothing was written.
+    if (talven::interruzioneRichiesta()) {
+        std::fprintf(stderr, "talven-cli: %s\n", kMsgInterrotto);
+        stato = kInterrotto;
+    }
+    return chiudiUscita(stato);
 }

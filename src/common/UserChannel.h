@@ -26,12 +26,25 @@ class UserChannel {
     virtual bool domanda(const std::string& titolo, const std::string& testo) = 0;
     // Progress of the running procedure: caption and 0..100.
     virtual void progresso(const std::string& /*didascalia*/, int /*percento*/) {}
+    // The procedure has waited `secondi` for the panel to answer, of the `limite` seconds it
+    // waits at most (a line that stopped answering): shown where the progress is, as
+    // testoAttesaCentrale, the bar staying where it was. The next progress replaces it.
+    virtual void attesaCentrale(int /*secondi*/, int /*limite*/) {}
     // True once the person asked to stop; procedures check it at their safe points.
     virtual bool annullato() { return false; }
 };
 
 // Passes everything through and notes whether a message was shown, so that a failure already
 // explained further down is not followed by a second, vaguer box.
+// "in attesa della centrale (n s di limite)".
+std::string testoAttesaCentrale(int secondi, int limite);
+
+// A request to stop from outside the procedure (talven-cli's Ctrl+C): from then on every
+// StderrChannel reads as cancelled, so the running procedure stops at its next safe point.
+// Safe to call from a signal handler.
+void richiediInterruzione();
+bool interruzioneRichiesta();
+
 class CanaleContato : public UserChannel {
   public:
     explicit CanaleContato(UserChannel& c) : c_(c) {}
@@ -41,6 +54,7 @@ class CanaleContato : public UserChannel {
     }
     bool domanda(const std::string& t, const std::string& s) override { return c_.domanda(t, s); }
     void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
+    void attesaCentrale(int s, int l) override { c_.attesaCentrale(s, l); }
     bool annullato() override { return c_.annullato(); }
     bool mostrato = false;
 
@@ -56,6 +70,8 @@ class StderrChannel : public UserChannel {
     void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override;
     bool domanda(const std::string& titolo, const std::string& testo) override;
     void progresso(const std::string& didascalia, int percento) override;
+    void attesaCentrale(int secondi, int limite) override;
+    bool annullato() override { return interruzioneRichiesta(); }
 
   private:
     bool risposta_;

@@ -81,8 +81,11 @@ std::string csvEventi(const DocumentoEventi& doc, const ListaEventi& lista) {
 bool salvaCsvEventi(const std::string& percorso, const DocumentoEventi& doc,
                     const ListaEventi& lista, std::string& errore) {
     const std::string testo = csvEventi(doc, lista);
-    if (scriviFileAtomico(percorso, std::vector<uint8_t>(testo.begin(), testo.end()))) return true;
-    errore = msg::kCsvNonScrivibile;
+    std::string motivo;
+    if (scriviFileAtomico(percorso, std::vector<uint8_t>(testo.begin(), testo.end()),
+                          Accesso::ComeEra, &motivo))
+        return true;
+    errore = conMotivo(msg::kCsvNonScrivibile, motivo);
     return false;
 }
 

@@ -187,8 +187,9 @@ bool decodificaFileEventi(std::span<const uint8_t> dati, DocumentoEventi& doc,
 }
 
 bool salvaFileEventi(const std::string& percorso, DocumentoEventi& doc, std::string& errore) {
-    if (!scriviFileAtomico(percorso, codificaFileEventi(doc))) {
-        errore = msg::kFileNonScrivibile;
+    std::string motivo;
+    if (!scriviFileAtomico(percorso, codificaFileEventi(doc), Accesso::ComeEra, &motivo)) {
+        errore = conMotivo(msg::kFileNonScrivibile, motivo);
         return false;
     }
     doc.modificato = false;

@@ -28,12 +28,6 @@ constexpr size_t kPezzoGprs = 540;
 constexpr int kFettaMs = 100;
 constexpr int kAttesaChiusuraMs = 10000;
 
-int64_t adessoMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 void nonBloccante(int fd) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
@@ -81,8 +75,18 @@ void CollegamentoRete::adotta(int fd) {
 bool CollegamentoRete::attendi(short eventi, int64_t fine) {
     for (;;) {
         if (fd_ < 0 || (canale_ && canale_->annullato())) return false;
-        int64_t resta = std::min(ultimaAttivita_ + limiteInattivita(), fine) - adessoMs();
+        const int64_t ora = adessoMs();
+        int64_t resta = std::min(ultimaAttivita_ + limiteInattivita(), fine) - ora;
         if (resta <= 0) return false;
+        // A panel that keeps the program waiting for its answer: the wait shown second by second.
+        if (canale_ && (eventi & POLLIN)) {
+            const int secondi = int((ora - ultimaAttivita_) / 1000);
+            if (secondi >= 1 &&
+                (attesaMostrata_.first != ultimaAttivita_ || attesaMostrata_.second != secondi)) {
+                attesaMostrata_ = {ultimaAttivita_, secondi};
+                canale_->attesaCentrale(secondi, limiteInattivita() / 1000);
+            }
+        }
         pollfd p[2] = {{fd_, eventi, 0}, {ascoltoDaRifiutare_, POLLIN, 0}};
         int r =
             ::poll(p, ascoltoDaRifiutare_ >= 0 ? 2 : 1, int(std::min<int64_t>(resta, kFettaMs)));
@@ -209,23 +213,7 @@ bool CollegamentoRete::riceviStream(std::vector<uint8_t>& buffer) {
     int64_t fineFrame = ricevuti_.empty() ? kNessunByte : ultimaAttivita_ + tempi_.limiteFrame();
     for (;;) {
         // Scan what was gathered so far: a frame left over from an earlier receive comes first.
-        EsitoScansione e = cercaFrameRete(ricevuti_.data(), ricevuti_.size());
-        if (e.tipo == EsitoScansione::Trovato) {
-            size_t n = leggiBE16(ricevuti_.data() + e.inizio + 2);
-            buffer.assign(ricevuti_.begin() + long(e.inizio) + 4,
-                          ricevuti_.begin() + long(e.inizio + 4 + n));
-            ricevuti_.erase(ricevuti_.begin(), ricevuti_.begin() + long(e.fine));
-            return true;
-        }
-        if (e.tipo == EsitoScansione::Niente) {
-            ricevuti_.clear();
-        } else if (e.inizio > 0) {
-            ricevuti_.erase(ricevuti_.begin(), ricevuti_.begin() + long(e.inizio));
-        } else if (ricevuti_.size() >= kBufferRicezione) {
-            // A full buffer that still holds no whole frame: this 0xA5 cannot start one.
-            ricevuti_.erase(ricevuti_.begin());
-            continue;
-        }
+        if (prendiFrameRete(ricevuti_, buffer, kBufferRicezione)) return true;
         if (!attendi(POLLIN, fineFrame)) return false;
         uint8_t blocco[kBufferRicezione];
         ssize_t k = ::recv(fd_, blocco, kBufferRicezione - ricevuti_.size(), 0);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Impostazioni.h"
@@ -76,7 +77,9 @@ class CollegamentoRete {
     UserChannel* canale_;
     int fd_ = -1;
     int ascoltoDaRifiutare_ = -1;
-    int64_t ultimaAttivita_ = 0;     // steady clock, ms
+    int64_t ultimaAttivita_ = 0;  // steady clock, ms
+    // The last wait shown: since which activity, and how many seconds.
+    std::pair<int64_t, int> attesaMostrata_{-1, 0};
     std::vector<uint8_t> ricevuti_;  // bytes gathered from the stream, at most 4096
 };
 

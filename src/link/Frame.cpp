@@ -92,6 +92,28 @@ EsitoScansione cercaFrameRete(const uint8_t* p, size_t n) {
     return {};
 }
 
+bool prendiFrameRete(std::vector<uint8_t>& r, std::vector<uint8_t>& payload, size_t capienza) {
+    for (;;) {
+        const EsitoScansione e = cercaFrameRete(r.data(), r.size());
+        if (e.tipo == EsitoScansione::Trovato) {
+            const size_t n = leggiBE16(r.data() + e.inizio + 2);
+            payload.assign(r.begin() + long(e.inizio) + 4, r.begin() + long(e.inizio + 4 + n));
+            r.erase(r.begin(), r.begin() + long(e.fine));
+            return true;
+        }
+        if (e.tipo == EsitoScansione::Niente) {
+            r.clear();
+            return false;
+        }
+        if (e.inizio > 0) {
+            r.erase(r.begin(), r.begin() + long(e.inizio));
+            return false;
+        }
+        if (r.size() < capienza) return false;
+        r.erase(r.begin());
+    }
+}
+
 std::optional<uint32_t> codificaCodiceUtente(const std::string& testo) {
     if (testo.size() > 8) return std::nullopt;
     uint32_t v = 0;

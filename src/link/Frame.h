@@ -63,6 +63,13 @@ struct EsitoScansione {
 };
 EsitoScansione cercaFrameRete(const uint8_t* p, size_t n);
 
+// Takes the first whole network frame out of the bytes gathered from a stream: true with its
+// payload, the bytes up to its end removed. Otherwise false, with what cannot start a frame
+// removed: the bytes before the first 0xA5, everything when there is none, and, while `capienza`
+// bytes are gathered without a frame, the 0xA5 they start with.
+bool prendiFrameRete(std::vector<uint8_t>& ricevuti, std::vector<uint8_t>& payload,
+                     size_t capienza);
+
 // The typed user code as it travels: one BCD nibble per digit, left to right, other characters
 // skipped but counted towards 8, 0xF nibbles filling the right. Empty when it has fewer than 4
 // digits or more than 8 characters.

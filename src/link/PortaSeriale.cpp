@@ -40,6 +40,8 @@ int64_t restanti(Orologio::time_point t) {
         0, std::chrono::duration_cast<std::chrono::milliseconds>(t - Orologio::now()).count());
 }
 
+// A read whose time-out is at least this long shows its wait (shorter ones are protocol pauses).
+constexpr std::chrono::seconds kAttesaDaMostrare{10};
 // Longest single poll(), so that a cancel request is seen quickly.
 constexpr int kFettaMs = 100;
 
@@ -106,8 +108,21 @@ int PortaSeriale::leggi(uint8_t* buf, size_t n) {
     size_t letti = 0;
     Orologio::time_point ultimo = inizio;
     const bool intervalloAttivo = profilo_.intervallo > 0;
+    // A long wait with nothing arriving is shown second by second: the panel may have stopped
+    // answering, and the person sees how long the program still waits for it.
+    const auto limite = std::chrono::duration_cast<std::chrono::seconds>(scadenza - inizio);
+    const bool mostraAttesa = canale_ && limite >= kAttesaDaMostrare;
+    std::chrono::seconds mostrata{0};
     while (letti < n) {
         if (canale_ && canale_->annullato()) return -1;
+        if (mostraAttesa && letti == 0) {
+            const auto trascorsa =
+                std::chrono::duration_cast<std::chrono::seconds>(Orologio::now() - inizio);
+            if (trascorsa > mostrata) {
+                mostrata = trascorsa;
+                canale_->attesaCentrale(int(trascorsa.count()), int(limite.count()));
+            }
+        }
         auto limite = scadenza;
         if (intervalloAttivo && (letti > 0 || profilo_.intervalloDaInizio))
             limite = std::min(limite, ultimo + intervallo);

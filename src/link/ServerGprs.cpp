@@ -1,10 +1,16 @@
 #include "link/ServerGprs.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 
 #include "common/UserChannel.h"
 #include "link/MessaggiCollegamento.h"
@@ -18,12 +24,27 @@ namespace {
 constexpr size_t kInizioNome = 2;
 constexpr size_t kLunghezzaNome = 48;
 constexpr uint8_t kComunicatoreKorval = 2;
+// The connections waiting in the system's queue: a crowd of callers must not push the panel's
+// own connection out of it before the next acceptance check takes them.
+constexpr int kCodaAscolto = 128;
+// Callers examined at once; past it the one waiting longest makes room for the newcomer.
+constexpr size_t kMaxChiamanti = 512;
+// No call-in frame needs more bytes than one network frame can hold.
+constexpr size_t kBufferChiamata = 4096;
 
 }  // namespace
 
 ServerGprs& serverGprs() {
     static ServerGprs server;
     return server;
+}
+
+ServerGprs::ServerGprs()
+    : registro_([](const std::string& riga) { std::fprintf(stderr, "%s\n", riga.c_str()); }) {}
+
+ServerGprs::~ServerGprs() {
+    chiudiChiamanti();
+    if (ascolto_ >= 0) ::close(ascolto_);
 }
 
 bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& canale,
@@ -46,7 +67,8 @@ bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& can
         canale.messaggio("", msg::kServerNonInAttesa, Icona::Nessuna);
         return false;
     }
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 5) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(fd, kCodaAscolto) != 0) {
         ::close(fd);
         canale.messaggio("", msg::kServerNonInAttesa, Icona::Nessuna);
         return false;
@@ -60,46 +82,151 @@ bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& can
 }
 
 bool ServerGprs::attendiChiamata(int ms) const {
-    if (!inAscolto()) return false;
-    pollfd p{ascolto_, POLLIN, 0};
-    return ::poll(&p, 1, ms) > 0;
+    std::vector<pollfd> p;
+    if (inAscolto() && !connesso()) p.push_back({ascolto_, POLLIN, 0});
+    for (const Chiamante& c : chiamanti_) p.push_back({c.fd, POLLIN, 0});
+    if (p.empty()) return false;
+    // A caller's bound may run out before anything arrives.
+    int64_t attesa = ms;
+    for (const Chiamante& c : chiamanti_) attesa = std::min(attesa, c.fine - adessoMs());
+    return ::poll(p.data(), p.size(), int(std::max<int64_t>(attesa, 0))) > 0 || attesa < ms;
+}
+
+void ServerGprs::annota(const Chiamante& c, const std::string& esito) {
+    if (registro_) registro_("chiamata GPRS da " + testoIndirizzo(c.da) + ": " + esito);
+}
+
+void ServerGprs::accettaInAttesa() {
+    for (;;) {
+        Chiamante c;
+        socklen_t l = sizeof c.da;
+        c.fd = ::accept4(ascolto_, reinterpret_cast<sockaddr*>(&c.da), &l,
+                         SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (c.fd < 0) return;
+        if (!filtro_.consente(c.da)) {
+            annota(c, "rifiutata, indirizzo non consentito");
+            ::close(c.fd);
+            continue;
+        }
+        if (chiamanti_.size() >= kMaxChiamanti) {
+            annota(chiamanti_.front(), "chiusa, troppe chiamate in esame");
+            ::close(chiamanti_.front().fd);
+            chiamanti_.erase(chiamanti_.begin());
+        }
+        c.fine = adessoMs() + tempi_.ms(tempi_.limiteChiamataMs);
+        chiamanti_.push_back(std::move(c));
+    }
+}
+
+void ServerGprs::chiudiChiamanti() {
+    for (Chiamante& c : chiamanti_) ::close(c.fd);
+    chiamanti_.clear();
 }
 
 ServerGprs::Chiamata ServerGprs::controllaAccettazione(const Impostazioni& imp,
                                                        UserChannel& canale) {
     if (!imp.modoServer || !inAscolto() || connesso()) return Chiamata::Nessuna;
-    if (!attendiChiamata(0)) return Chiamata::Nessuna;  // no call pending
-    int fd = ::accept4(ascolto_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) return Chiamata::Nessuna;
-    return esaminaChiamata(fd, imp, canale);
+    accettaInAttesa();
+    return esamina(imp, canale);
 }
 
 ServerGprs::Chiamata ServerGprs::esaminaChiamata(int fd, const Impostazioni& imp,
-                                                 UserChannel& canale) {
-    panel_ = std::make_unique<CollegamentoRete>(imp, tempi_, &canale);
-    panel_->adotta(fd);
-    // From now on this caller is the one served: whoever else calls is closed at once.
-    panel_->rifiutaChiamate(ascolto_);
-    auto rifiuta = [&](const char* titolo, const char* testo) {
-        canale.messaggio(titolo, testo, Icona::Nessuna);
-        panel_->chiudiSocket();
+                                                 UserChannel& canale, const sockaddr_storage* da) {
+    Chiamante c;
+    c.fd = fd;
+    if (da) c.da = *da;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    if (!filtro_.consente(c.da)) {
+        annota(c, "rifiutata, indirizzo non consentito");
+        ::close(fd);
         return Chiamata::Rifiutata;
+    }
+    c.fine = adessoMs() + tempi_.ms(tempi_.limiteChiamataMs);
+    chiamanti_.push_back(std::move(c));
+    Chiamata esito = Chiamata::Nessuna;
+    // Until this caller is judged (it leaves the list), or the person gives up.
+    auto inEsame = [&] {
+        for (const Chiamante& x : chiamanti_)
+            if (x.fd == fd) return true;
+        return false;
     };
+    while (inEsame() && !canale.annullato()) {
+        attendiChiamata(100);
+        const Chiamata e = esamina(imp, canale);
+        if (e != Chiamata::Nessuna) esito = e;
+    }
+    return connesso() ? Chiamata::Accettata : esito;
+}
+
+ServerGprs::Chiamata ServerGprs::esamina(const Impostazioni& imp, UserChannel& canale) {
+    Chiamata esito = Chiamata::Nessuna;
     std::vector<uint8_t> chiamata;
-    if (!panel_->riceviStream(chiamata))
-        return rifiuta(msg::kTitoloTimeout, msg::kKorvalNonInConnessione);
-    if (chiamata.size() < kInizioNome + kLunghezzaNome || chiamata[0] != kComunicatoreKorval)
-        return rifiuta(msg::kTitoloErrore, msg::kNonUnaKorval);
-    // The name comes from the caller: shown without its control characters.
-    canale.messaggio(msg::kTitoloSuccesso,
-                     msg::kComunicatoreInConnessione +
-                         testoVisibileDaCampo(chiamata.data() + kInizioNome, kLunghezzaNome),
-                     Icona::Nessuna);
-    panel_->canale(nullptr);
-    return Chiamata::Accettata;
+    for (size_t i = 0; i < chiamanti_.size();) {
+        Chiamante& c = chiamanti_[i];
+        // Everything the caller has sent so far, without waiting.
+        bool chiusa = false;
+        uint8_t blocco[kBufferChiamata];
+        while (c.ricevuti.size() < kBufferChiamata) {
+            const ssize_t k = ::recv(c.fd, blocco, kBufferChiamata - c.ricevuti.size(), 0);
+            if (k > 0) {
+                c.ricevuti.insert(c.ricevuti.end(), blocco, blocco + k);
+                continue;
+            }
+            chiusa = k == 0 || (errno != EAGAIN && errno != EINTR);
+            if (k < 0 && errno == EINTR) continue;
+            break;
+        }
+        const bool frame = prendiFrameRete(c.ricevuti, chiamata, kBufferChiamata);
+        const char* rifiuto = nullptr;
+        const char* titolo = nullptr;
+        std::string perche;
+        if (frame) {
+            if (chiamata.size() < kInizioNome + kLunghezzaNome ||
+                chiamata[0] != kComunicatoreKorval) {
+                titolo = msg::kTitoloErrore;
+                rifiuto = msg::kNonUnaKorval;
+            } else if (const std::string nome(
+                           reinterpret_cast<const char*>(chiamata.data() + kInizioNome),
+                           kLunghezzaNome);
+                       !filtro_.identitaAttesa(nome)) {
+                perche = "rifiutata, si presenta come \"" +
+                         testoVisibileDaCampo(chiamata.data() + kInizioNome, kLunghezzaNome) + "\"";
+            }
+        } else if (chiusa || adessoMs() >= c.fine) {
+            titolo = msg::kTitoloTimeout;
+            rifiuto = msg::kKorvalNonInConnessione;
+        } else {
+            ++i;
+            continue;
+        }
+        if (rifiuto || !perche.empty()) {
+            annota(c, perche.empty() ? std::string("rifiutata, ") + rifiuto : perche);
+            if (rifiuto) canale.messaggio(titolo, rifiuto, Icona::Nessuna);
+            ::close(c.fd);
+            chiamanti_.erase(chiamanti_.begin() + long(i));
+            esito = Chiamata::Rifiutata;
+            continue;
+        }
+        // The panel: served from now on, and every other caller is closed.
+        annota(c, "accettata");
+        const int fd = c.fd;
+        chiamanti_.erase(chiamanti_.begin() + long(i));
+        chiudiChiamanti();
+        panel_ = std::make_unique<CollegamentoRete>(imp, tempi_, nullptr);
+        panel_->adotta(fd);
+        panel_->rifiutaChiamate(ascolto_);
+        // The name comes from the caller: shown without its control characters.
+        canale.messaggio(msg::kTitoloSuccesso,
+                         msg::kComunicatoreInConnessione +
+                             testoVisibileDaCampo(chiamata.data() + kInizioNome, kLunghezzaNome),
+                         Icona::Nessuna);
+        return Chiamata::Accettata;
+    }
+    return esito;
 }
 
 void ServerGprs::ferma() {
+    chiudiChiamanti();
     if (connesso()) panel_->fineGprs();
     if (panel_) {
         panel_->rifiutaChiamate(-1);

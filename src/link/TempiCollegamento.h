@@ -3,9 +3,17 @@
 // so that a panel that stops answering is noticed in a fraction of a second.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace talven {
+
+// The steady clock in milliseconds, what the link's waits count with.
+inline int64_t adessoMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 struct TempiCollegamento {
     double scala = 1.0;
@@ -21,6 +29,10 @@ struct TempiCollegamento {
     // network. 10 s leaves room for a slow GPRS cell and a few TCP retransmissions (1 + 2 + 4 s)
     // in the middle of a frame, and still ends a trickle long before the inactivity limit would.
     int limiteFrameMs = 10000;
+    // The GPRS server's bound on a caller's call-in frame, from its connection: a panel sends it
+    // as soon as it is connected, a few dozen bytes. Callers are examined side by side, so the
+    // bound only decides how long a caller that sends nothing holds a place.
+    int limiteChiamataMs = 5000;
 
     // A time-out of `base` ms as used: scaled, but short protocol time-outs (a few hundred ms)
     // stay as they are, so that a scaled link still works on a loaded machine.

@@ -556,8 +556,10 @@ bool apriDocumento(const std::string& percorso, DocumentoTalven& doc, UserChanne
 }
 
 bool salvaDocumento(const std::string& percorso, const DocumentoTalven& doc, UserChannel& canale) {
-    if (!scriviFileAtomico(percorso, scriviKv(doc))) {
-        canale.messaggio(kTitoloImpossibileProseguire, kMsgImpossibileSalvare, Icona::Errore);
+    std::string motivo;
+    if (!scriviFileAtomico(percorso, scriviKv(doc), Accesso::ComeEra, &motivo)) {
+        canale.messaggio(kTitoloImpossibileProseguire, conMotivo(kMsgImpossibileSalvare, motivo),
+                         Icona::Errore);
         return false;
     }
     return true;

@@ -19,6 +19,9 @@ class AscoltoMessaggi::Inoltro : public UserChannel {
     void progresso(const std::string& d, int p) override {
         if (verso) verso->progresso(d, p);
     }
+    void attesaCentrale(int s, int l) override {
+        if (verso) verso->attesaCentrale(s, l);
+    }
     bool annullato() override { return verso && verso->annullato(); }
 };
 

@@ -247,8 +247,14 @@ EsitoProcedura esegui(const DocumentoTalven& doc, DocumentoTalven* daLeggere,
 EsitoProcedura leggiDallaCentrale(DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
                                   const std::string& codiceUtente, UserChannel& canale,
                                   Impostazioni& imp, const OpzioniSessione& opzioni) {
-    // A run that stops part-way may still have stored what arrived before the failure.
-    auto prima = std::make_unique<DocumentoTalven>(doc);
+    // A run that stops part-way may still have stored what arrived before the failure. The
+    // document as it was goes into a copy kept by the thread from one read to the next: a fresh
+    // megabyte each time cost more than many a short read itself.
+    thread_local std::unique_ptr<DocumentoTalven> prima;
+    if (prima)
+        *prima = doc;
+    else
+        prima = std::make_unique<DocumentoTalven>(doc);
     EsitoProcedura e = esegui(doc, &doc, scelta, codiceUtente, canale, imp, opzioni);
     if (!e.completata) e.documentoModificato = !(doc == *prima);
     return e;

@@ -28,6 +28,7 @@ bool numero(std::string_view s, uint32_t& v) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// "A-B" from the lower number to the higher, or one number.
 bool intervallo(std::string_view s, uint32_t& da, uint32_t& a) {
     size_t trattino = s.find('-');
     if (trattino == std::string_view::npos) {
@@ -35,7 +36,7 @@ bool intervallo(std::string_view s, uint32_t& da, uint32_t& a) {
         a = da;
         return true;
     }
-    return numero(s.substr(0, trattino), da) && numero(s.substr(trattino + 1), a);
+    return numero(s.substr(0, trattino), da) && numero(s.substr(trattino + 1), a) && da <= a;
 }
 
 }  // namespace

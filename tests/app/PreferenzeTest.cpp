@@ -16,13 +16,16 @@ TEST(Preferenze, RoundTripKeepsUnknownNamesAndIgnoresBadLines) {
         "backup-invio = no\n"
         "traccia-collegamento=forse\n"  // not a yes/no: keeps the default
         "senza uguale\n"
+        "gprs-consentiti = 10.0.0.0/8 192.168.1.20\n"
         "futura=42\n");
     EXPECT_FALSE(letta.anteprimaInvio);
     EXPECT_FALSE(letta.backupInvio);
     EXPECT_FALSE(letta.tracciaCollegamento);
     EXPECT_EQ(letta.altre.at("futura"), "42");
+    EXPECT_EQ(letta.gprsConsentiti, "10.0.0.0/8 192.168.1.20");
     EXPECT_EQ(testoPreferenze(letta),
-              "anteprima-invio=0\nbackup-invio=0\ntraccia-collegamento=0\nfutura=42\n");
+              "anteprima-invio=0\nbackup-invio=0\ntraccia-collegamento=0\n"
+              "gprs-consentiti=10.0.0.0/8 192.168.1.20\nfutura=42\n");
     const Preferenze riletta = preferenzeDaTesto(testoPreferenze(letta));
     EXPECT_EQ(testoPreferenze(riletta), testoPreferenze(letta));
 }

@@ -78,7 +78,8 @@ TEST(ComandoEvents, ShowPrintsTheDetailsText) {
     EsitoCli en = cli("events show '" + f + "' 2 --lang en");
     EXPECT_NE(en.uscita.find("\n Event number: 2\n"), std::string::npos);
     EXPECT_EQ(cli("events show '" + f + "' 5").stato, 1);
-    EXPECT_EQ(cli("events show '" + f + "' 0").stato, 1);
+    EXPECT_EQ(cli("events show '" + f + "' 0").stato, 2);
+    EXPECT_EQ(cli("events show '" + f + "' abc").stato, 2);
     EXPECT_EQ(cli("events show '" + f + "'").stato, 2);
 }
 

@@ -77,7 +77,13 @@ TEST(CliKv, InfoTellsWhatTheFileHoldsButNotTheCode) {
     d->numModuliArc = 5;
     d->presenzaComunicatore = 2;
     ASSERT_TRUE(scriviFileAtomico(c + "/k.kv", codificaKorval(*d, OpzioniFile{102, 0, 1})));
+    // Protected: without its code only what kind of file it is.
     auto e = cli("info " + c + "/k.kv");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita,
+              "modello:               KORVAL\nversione file:         102\n"
+              "codice protezione:     impostato (il resto con --file-code)\n");
+    e = cli("info " + c + "/k.kv --file-code 918273645");
     ASSERT_EQ(e.stato, 0) << e.errori;
     for (const char* riga :
          {"KORVAL", "102", "espansioni input:      2", "terminali:             3",
@@ -112,10 +118,12 @@ TEST(CliKv, FailuresExitWithOneAndTheProgramsMessage) {
          {Caso{"info " + c + "/manca.kv", kMsgImpossibileAprire},
           Caso{"info " + c + "/corto.kv", kMsgFormatoImprevisto},
           Caso{"convert " + c + "/corto.kv -o " + c + "/out.kv", kMsgFormatoImprevisto},
-          Caso{"new -o " + c + "/no/dir.kv", kMsgImpossibileSalvare},
+          Caso{"new -o " + c + "/no/dir.kv",
+               "Impossibile salvare il documento: la cartella non esiste."},
           // Saving over a pipe or a folder: refused, and they stay what they were.
-          Caso{"new -o " + c + "/tubo.kv", kMsgImpossibileSalvare},
-          Caso{"new -o " + c, kMsgImpossibileSalvare}}) {
+          Caso{"new -o " + c + "/tubo.kv",
+               "Impossibile salvare il documento: non è un file ordinario."},
+          Caso{"new -o " + c, "Impossibile salvare il documento: non è un file ordinario."}}) {
         auto e = cli(k.argomenti);
         EXPECT_EQ(e.stato, 1) << k.argomenti;
         EXPECT_NE(e.errori.find(k.messaggio), std::string::npos) << e.errori;

@@ -447,7 +447,8 @@ TEST(FileKv, OpenAndSaveThroughFiles) {
     RecordingChannel errori;
     EXPECT_FALSE(salvaDocumento(cartella + "/non/esiste.kv", *d, errori));
     ASSERT_EQ(errori.messaggi.size(), 1u);
-    EXPECT_EQ(errori.messaggi[0].testo, kMsgImpossibileSalvare);
+    EXPECT_EQ(errori.messaggi[0].testo,
+              "Impossibile salvare il documento: la cartella non esiste.");
 }
 
 // A save that fails half-way (here the file-size limit stops the write) leaves the previous
@@ -476,7 +477,8 @@ TEST(FileKv, AFailedSaveKeepsThePreviousFile) {
 
     EXPECT_FALSE(salvato);
     ASSERT_EQ(canale.messaggi.size(), 1u);
-    EXPECT_EQ(canale.messaggi[0].testo, kMsgImpossibileSalvare);
+    EXPECT_EQ(canale.messaggi[0].testo,
+              "Impossibile salvare il documento: il file supera la dimensione consentita.");
     std::vector<uint8_t> dopo;
     ASSERT_TRUE(leggiFile(percorso, dopo));
     EXPECT_EQ(dopo, prima);

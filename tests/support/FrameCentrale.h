@@ -4,34 +4,48 @@
 // Header only.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace talven::test {
 
 // Serial answer frame: 0xA5, the Korval's header byte (none for a Vestra), length (2, big-endian),
-// payload, and the 32-bit sum of every byte before it (big-endian).
-inline std::vector<uint8_t> frameSerialeCentrale(bool vestra, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> f{0xA5};
+// payload, and the 32-bit sum of every byte before it (big-endian); appended to `f`.
+inline void aggiungiFrameSerialeCentrale(std::vector<uint8_t>& f, bool vestra,
+                                         std::span<const uint8_t> payload) {
+    const size_t inizio = f.size();
+    f.push_back(0xA5);
     if (!vestra) f.push_back(0x0A);
     f.push_back(uint8_t(payload.size() >> 8));
     f.push_back(uint8_t(payload.size()));
     f.insert(f.end(), payload.begin(), payload.end());
     uint32_t s = 0;
-    for (uint8_t b : f) s += b;
+    for (size_t k = inizio; k < f.size(); ++k) s += f[k];
     for (int sh = 24; sh >= 0; sh -= 8) f.push_back(uint8_t(s >> sh));
+}
+
+inline std::vector<uint8_t> frameSerialeCentrale(bool vestra, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f;
+    aggiungiFrameSerialeCentrale(f, vestra, payload);
     return f;
 }
 
 // Network answer frame: 0xA5, the header byte, length (2, big-endian), payload, the 8-bit sum of
-// header byte, length and payload, 0x5A.
-inline std::vector<uint8_t> frameReteCentrale(const std::vector<uint8_t>& payload,
-                                              uint8_t testa = 0x0A) {
-    std::vector<uint8_t> f{0xA5, testa, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
+// header byte, length and payload, 0x5A; appended to `f`.
+inline void aggiungiFrameReteCentrale(std::vector<uint8_t>& f, std::span<const uint8_t> payload,
+                                      uint8_t testa = 0x0A) {
+    f.insert(f.end(), {0xA5, testa, uint8_t(payload.size() >> 8), uint8_t(payload.size())});
+    unsigned s = testa + (payload.size() >> 8) + (payload.size() & 0xFF);
+    for (uint8_t b : payload) s += b;
     f.insert(f.end(), payload.begin(), payload.end());
-    unsigned s = 0;
-    for (size_t i = 1; i < f.size(); ++i) s += f[i];
     f.push_back(uint8_t(s));
     f.push_back(0x5A);
+}
+
+inline std::vector<uint8_t> frameReteCentrale(const std::vector<uint8_t>& payload,
+                                              uint8_t testa = 0x0A) {
+    std::vector<uint8_t> f;
+    aggiungiFrameReteCentrale(f, payload, testa);
     return f;
 }
 

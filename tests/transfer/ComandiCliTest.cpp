@@ -168,10 +168,42 @@ TEST(ComandiCli, TheGprsServerOutlivesBadCallersAndServesThePanel) {
     EXPECT_GE(std::chrono::steady_clock::now() - inizio, std::chrono::milliseconds(900));
 }
 
+// --allow and --panel-name: a panel calling from an address outside the allowed networks, or
+// under another name, is logged and refused; from an allowed address under its name it is served.
+TEST(ComandiCli, TheGprsServerServesOnlyTheCallersItIsToldTo) {
+    const struct {
+        std::string opzioni;
+        bool servito;
+        const char* registro;
+    } casi[] = {
+        {"--allow 10.0.0.0/8 --allow 192.168.0.0/16", false, "rifiutata, indirizzo non consentito"},
+        {"--allow 127.0.0.1 --panel-name 'KORVAL via Roma'", false,
+         "rifiutata, si presenta come \"KORVAL simulata talven-panel"},
+        {"--allow 127.0.0.0/8 --panel-name 'KORVAL simulata talven-panel'", true, "accettata"},
+    };
+    for (const auto& c : casi) {
+        const uint16_t porta = portaLibera();
+        Esito r;
+        std::thread attesa([&] {
+            r = cli("ping --gprs-server 127.0.0.1:" + std::to_string(porta) + " " + c.opzioni +
+                    " --wait 3 --code 40271593");
+        });
+        PanelProcesso korval({"--model", "korval", "--call", "127.0.0.1:" + std::to_string(porta)},
+                             false);
+        attesa.join();
+        EXPECT_EQ(r.stato, c.servito ? 0 : 1) << c.opzioni << "\n" << r.errori;
+        EXPECT_NE(r.errori.find("chiamata GPRS da 127.0.0.1:"), std::string::npos) << r.errori;
+        EXPECT_NE(r.errori.find(c.registro), std::string::npos) << c.opzioni << "\n" << r.errori;
+    }
+    EXPECT_EQ(cli("ping --gprs-server 0 --allow 10.0.0.300 --code 1234").stato, 2);
+    EXPECT_EQ(cli("ping --serial /dev/null --allow 10.0.0.0/8 --code 1234").stato, 2);
+}
+
 TEST(ComandiCli, UsageErrors) {
     for (const char* a : {"ping --serial /dev/null --code 1234 --wait 5",
                           "ping --gprs-server 0 --code 1234 --wait soon",
                           "read --serial /dev/null --code 1234 -o x.kv --sections codes=0-3",
+                          "read --serial /dev/null --code 1234 -o x.kv --sections codes=5-1",
                           "read --serial /dev/null --code 1234", "write",
                           "clock set --serial /dev/null --code 1234 --time \"1:2\"",
                           "clock get --serial /dev/null --code 1234 --weekday 9"}) {

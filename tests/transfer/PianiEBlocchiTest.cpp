@@ -197,6 +197,9 @@ TEST(Scelta, SectionsListParsesAndChecksItsRanges) {
         {"volume", "invalid section 'volume'"},
         {"central=3", "invalid section 'central=3'"},
         {"codes=a-b", "invalid section 'codes=a-b'"},
+        // A range runs from the lower number up: backwards it would move nothing.
+        {"codes=5-1", "invalid section 'codes=5-1'"},
+        {"terminals=9-3", "invalid section 'terminals=9-3'"},
     };
     for (const Errato& x : errati) {
         e.clear();

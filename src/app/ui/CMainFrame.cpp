@@ -668,9 +668,11 @@ bool CMainFrame::salvaDocumento(Documento* documento, bool conNome) {
         if (QFileInfo(percorso).suffix().isEmpty()) percorso += tipo.estensione().toLower();
     }
     QString errore;
-    if (!documento->salva(percorso, errore)) {
-        mostraMessaggio(this, kTitoloImpossibileProseguire,
-                        QString(testi::kFileNonSalvabile).arg(percorso, errore), Icona::Errore);
+    if (!documento->salvaFile(percorso, this, errore)) {
+        // An empty message: the person chose not to overwrite a file changed on disk.
+        if (!errore.isEmpty())
+            mostraMessaggio(this, kTitoloImpossibileProseguire,
+                            QString(testi::kFileNonSalvabile).arg(percorso, errore), Icona::Errore);
         return false;
     }
     documento->impostaPercorso(QFileInfo(percorso).absoluteFilePath());

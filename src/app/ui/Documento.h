@@ -55,7 +55,13 @@ class Documento : public QObject {
     void impostaTipo(const TipoDocumento* tipo) { tipo_ = tipo; }
 
     QString percorso() const { return percorso_; }
+    // The file of the document, noted as it is on disk now (after opening or saving it).
     void impostaPercorso(const QString& percorso);
+    // Saves to `percorso` with the document's lock held (common/DocumentLock.h). When that is
+    // the document's own file and it changed on disk since the document read or wrote it, the
+    // person is asked first, over `finestra`. False with the message in `errore`, or with an
+    // empty `errore` when the person chose not to overwrite.
+    bool salvaFile(const QString& percorso, QWidget* finestra, QString& errore);
     // The file name, or the new-document name with its number ("Orsa centrali setup1").
     QString titolo() const { return titolo_; }
     void impostaTitolo(const QString& titolo);
@@ -91,8 +97,18 @@ class Documento : public QObject {
     void impostaModificato(bool modificato);
 
   private:
+    // What tells one state of a file on disk from another.
+    struct StatoFile {
+        bool esiste = false;
+        uint64_t dispositivo = 0, inode = 0, dimensione = 0;
+        int64_t modificaNs = 0;
+        bool operator==(const StatoFile&) const = default;
+    };
+    static StatoFile statoFile(const QString& percorso);
+
     const TipoDocumento* tipo_ = nullptr;
     QString percorso_;
+    StatoFile statoFile_;
     QString titolo_;
     bool modificato_ = false;
 };

@@ -50,8 +50,10 @@ bool DocumentoKv::carica(const QString& percorso, QString& errore) {
 }
 
 bool DocumentoKv::salva(const QString& percorso, QString& errore) {
-    if (!scriviFileAtomico(percorso.toStdString(), scriviKv(*modello_))) {
-        errore = kMsgImpossibileSalvare;
+    std::string motivo;
+    if (!scriviFileAtomico(percorso.toStdString(), scriviKv(*modello_), Accesso::ComeEra,
+                           &motivo)) {
+        errore = QString::fromStdString(conMotivo(kMsgImpossibileSalvare, motivo));
         return false;
     }
     return true;

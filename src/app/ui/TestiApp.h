@@ -21,6 +21,9 @@ inline constexpr const char* kFiltroTutti = "Tutti i file (*)";
 inline constexpr const char* kSalvareModifiche = "Salvare le modifiche apportate a %1?";
 inline constexpr const char* kFileNonApribile = "Impossibile aprire il file %1.\n%2";
 inline constexpr const char* kFileNonSalvabile = "Impossibile salvare il file %1.\n%2";
+inline constexpr const char* kFileCambiatoSulDisco =
+    "Il file %1 è stato modificato da un altro programma dopo l'ultima apertura o salvataggio.\n"
+    "Sovrascriverlo con il documento aperto?";
 inline constexpr const char* kTipoSconosciuto =
     "Il file %1 non è un documento Orsa centrali setup né Orsa eventi.";
 inline constexpr const char* kMemoriaInsufficiente =

@@ -221,6 +221,7 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
             if (auto e = m.impostaGrezzo(x.campo, x.valore)) return x.campo + ": " + *e;
         return std::nullopt;
     }
+    m.testiDaRigaDiComando();
     // As the dialog: each value in the order given, the rules after each. A rule that changes a
     // value the line gives refuses the whole change; so does any refusal, and what was stored on
     // the way is put back.

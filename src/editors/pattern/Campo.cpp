@@ -27,6 +27,14 @@ std::vector<VoceMostrata> vociNumerate(const std::vector<Etichetta>& didascalie)
     return r;
 }
 
+std::optional<std::string> TipoTestuale::troppoLungo(const std::string& t) const {
+    size_t caratteri = 0;
+    for (char ch : t)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++caratteri;
+    if (lunghezzaMassima() <= 0 || caratteri <= size_t(lunghezzaMassima())) return std::nullopt;
+    return "Il testo supera i " + std::to_string(lunghezzaMassima()) + " caratteri del campo.";
+}
+
 std::string minuscolo(std::string_view s) {
     std::string r(s);
     for (char& ch : r) ch = char(std::tolower(static_cast<unsigned char>(ch)));

@@ -144,7 +144,9 @@ class ModelloEditore {
     std::function<void()> segnaModificatoRighe() const;
     // What marks the document modified (for a dialog the editor opens on the same document).
     const std::function<void()>& funzioneModifica() const { return segnaModificato_; }
-    Contesto contesto() const { return {pannello(), this}; }
+    Contesto contesto() const { return {pannello(), this, rigoroso_}; }
+    // Texts given from now on come from the command line (Contesto::rigoroso).
+    void testiDaRigaDiComando() { rigoroso_ = true; }
 
     // Reads every field of the item from the image, then dopoCarica().
     void carica();
@@ -264,6 +266,7 @@ class ModelloEditore {
     std::vector<Valore> valori_;
     // The values as loaded: a reference's chooser judges only a value that differs from them.
     std::vector<Valore> caricati_;
+    bool rigoroso_ = false;
     // The numbers the check-box rules last saw (after loading, after each rule ran).
     std::vector<int64_t> visti_;
     // Field index by name: editors of whole tables declare thousands of fields.

@@ -42,7 +42,9 @@ class TipoTestuale : public TipoCampo {
         if (soloMaiuscole())
             for (char& ch : v.testo)
                 if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
-        if (auto e = rifiuta(v.testo, c)) {
+        auto e = c.rigoroso ? troppoLungo(v.testo) : std::nullopt;
+        if (!e) e = rifiuta(v.testo, c);
+        if (e) {
             v.valido = false;
             v.errore = *e;
         }
@@ -50,10 +52,16 @@ class TipoTestuale : public TipoCampo {
     }
 
   protected:
-    // Why a text is no value of the kind, or nothing.
+    // Why a text is no value of the kind, or nothing. With Contesto::rigoroso, a text the kind
+    // would not store whole is refused here too.
     virtual std::optional<std::string> rifiuta(const std::string&, const Contesto&) const {
         return std::nullopt;
     }
+
+  private:
+    // A text longer than the edit takes: the dialog never hands one over; from the command line
+    // it is refused rather than cut.
+    std::optional<std::string> troppoLungo(const std::string& t) const;
 };
 
 // The captions of radio buttons or check boxes in the current language, numbered from 0.

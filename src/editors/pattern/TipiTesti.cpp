@@ -7,6 +7,7 @@
 #include "editors/pattern/TipiBase.h"
 #include "text/CampiTesto.h"
 #include "text/Codici.h"
+#include "text/Cp1252.h"
 #include "text/Gruppi.h"
 #include "text/IndirizzoIp.h"
 #include "text/Lingua.h"
@@ -15,6 +16,11 @@
 namespace talven::editors {
 
 namespace {
+
+// Refusals of texts given on the command line.
+constexpr const char* kCarattereNonAmmesso = "Carattere non ammesso nel campo";
+constexpr const char* kCodiceNonValido =
+    "Il codice utente digitato non è valido: da 4 a 8 cifre, o vuoto per nessun codice";
 
 size_t caratteriUtf8(std::string_view s) {
     size_t n = 0;
@@ -51,6 +57,14 @@ class Nome : public TipoTestuale {
             for (size_t k = caratteriUtf8(v.testo); k < b.size(); ++k) b[k] = uint8_t(riempimento_);
     }
 
+  protected:
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto& c) const override {
+        // The image holds Windows-1252: a character it has not would be stored as "?".
+        if (c.rigoroso && cp1252ToUtf8(utf8ToCp1252(t)) != t)
+            return std::string(kCarattereNonAmmesso);
+        return std::nullopt;
+    }
+
   private:
     size_t larghezza_;
     bool maiuscole_;
@@ -61,6 +75,18 @@ class Gruppi : public TipoTestuale {
   public:
     int lunghezzaMassima() const override { return 32; }
     bool soloMaiuscole() const override { return true; }
+
+  protected:
+    // The dialog passes over what is not a group's letter; the command line refuses it.
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto& c) const override {
+        if (!c.rigoroso) return std::nullopt;
+        for (char ch : t)
+            if (ch != '-' && ch != ' ' && lettereGruppi.find(ch) == std::string_view::npos)
+                return std::string(kCarattereNonAmmesso) + ": \"" + std::string(1, ch) + "\"";
+        return std::nullopt;
+    }
+
+  public:
     Valore carica(const Immagine& img, const Posizione& p, int i, const Contesto&) const override {
         Valore v;
         v.testo = testoGruppi(img.leggi(p, i));
@@ -101,6 +127,16 @@ class CodiceUtente : public TipoTestuale {
         aggiungiImpronta(impronta, livelli_.bits(bitChiavi(c.pannello)), i);
     }
 
+  protected:
+    // The dialog keeps the stored code when the text is no code (what it shows among them);
+    // the command line refuses a text that is neither a code, nor empty, nor what it shows.
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto& c) const override {
+        if (!c.rigoroso || codiceDigitato(t, c.pannello) || testoDiStato(t) ||
+            (t.empty() && !c.pannello.vestra))
+            return std::nullopt;
+        return std::string(kCodiceNonValido);
+    }
+
   private:
     static std::string testoStatoCodice(StatoCodice s) {
         switch (s) {
@@ -121,6 +157,14 @@ class CodiceUtente : public TipoTestuale {
     static constexpr const char* kAssente = "assente";
     static constexpr const char* kTagra = "Tagrakey";
     static constexpr const char* kTessel = "Tessel";
+
+    // What the field shows instead of a code, in either language.
+    static bool testoDiStato(std::string_view testo) {
+        for (auto [italiano, id] :
+             {std::pair{kPresente, 582}, {kAssente, 583}, {kTagra, 738}, {kTessel, 790}})
+            if (testo == italiano || testo == testoCatalogo(id)) return true;
+        return false;
+    }
 
   private:
     Posizione livelli_;
@@ -148,6 +192,21 @@ class Telefono : public TipoTestuale {
             numeroComunicatoreDaTesto(v.testo, b);
         else
             numeroDaTesto20(v.testo, b);
+    }
+
+  protected:
+    // Separators between the digits are passed over, as the panel keeps digits only; a letter
+    // or a "+" would be lost, so the command line refuses them. The communicator's own forms
+    // ("IP a.b.c.d", a text from J to O) are taken as they are.
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto& c) const override {
+        if (!c.rigoroso) return std::nullopt;
+        if (comunicatore_ && (t.starts_with("IP") || (!t.empty() && t[0] >= 'J' && t[0] <= 'O')))
+            return std::nullopt;
+        for (char ch : t)
+            if ((ch < '0' || ch > '9') &&
+                std::string_view(" -/.()").find(ch) == std::string_view::npos)
+                return std::string(kCarattereNonAmmesso) + ": \"" + std::string(1, ch) + "\"";
+        return std::nullopt;
     }
 
   private:
@@ -185,6 +244,15 @@ class Cifre : public TipoTestuale {
             b[k] = uint8_t((v.testo[2 * k] - '0') | ((v.testo[2 * k + 1] - '0') << 4));
     }
 
+  protected:
+    // Any other text keeps the stored digits in the dialog; the command line refuses it.
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto& c) const override {
+        if (!c.rigoroso || t.empty() ||
+            (t.size() == 2 * larghezza_ && t.find_first_not_of("0123456789") == std::string::npos))
+            return std::nullopt;
+        return "Immettere " + std::to_string(2 * larghezza_) + " cifre, o nessuna.";
+    }
+
   private:
     size_t larghezza_;
 };
@@ -209,6 +277,16 @@ class CifreEsadecimali : public TipoTestuale {
             char ch = !corto && k < v.testo.size() ? char(std::toupper(uint8_t(v.testo[k]))) : '0';
             b[k] = std::isxdigit(uint8_t(ch)) ? uint8_t(ch) : uint8_t('0');
         }
+    }
+
+  protected:
+    // The dialog turns what is no hexadecimal digit, or a short text, into zeros; the command
+    // line refuses it.
+    std::optional<std::string> rifiuta(const std::string& t, const Contesto& c) const override {
+        if (!c.rigoroso || (t.size() == larghezza_ &&
+                            t.find_first_not_of("0123456789ABCDEF") == std::string::npos))
+            return std::nullopt;
+        return "Immettere " + std::to_string(larghezza_) + " cifre esadecimali (0-9, A-F).";
     }
 
   private:
@@ -274,11 +352,7 @@ uint32_t bitChiavi(const Pannello& p) {
 
 std::optional<uint32_t> codiceDigitato(std::string_view testo, const Pannello& p) {
     // What the field shows, in either language, is no code.
-    for (auto [italiano, id] : {std::pair{CodiceUtente::kPresente, 582},
-                                {CodiceUtente::kAssente, 583},
-                                {CodiceUtente::kTagra, 738},
-                                {CodiceUtente::kTessel, 790}})
-        if (testo == italiano || testo == testoCatalogo(id)) return std::nullopt;
+    if (CodiceUtente::testoDiStato(testo)) return std::nullopt;
     if (testo.empty() && p.vestra) return std::nullopt;
     return codiceDaTesto(testo);
 }

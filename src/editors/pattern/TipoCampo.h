@@ -30,6 +30,10 @@ struct Valore {
 struct Contesto {
     Pannello pannello;
     const ModelloEditore* modello = nullptr;  // the editor: lists that follow another field
+    // The text comes from the command line, not from the dialog's control: a text the control
+    // could not hold (longer than the edit takes) or one the kind would pass over without
+    // storing it is refused with a message, where the dialog keeps the stored value.
+    bool rigoroso = false;
 };
 
 // A list entry, a radio button or a check box as shown in the current language.

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+#include "app/Preferenze.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
+#include "link/MessaggiCollegamento.h"
 #include "link/ServerGprs.h"
 #include "link/ui/CDialogSelezionePorta.h"
 #include "link/ui/ImpostazioniCollegamento.h"
@@ -42,6 +44,21 @@ void comandoStopGprs(QWidget* finestra) {
     });
 }
 
+namespace {
+
+// The acceptance check's messages: a panel that called in, and a call from another panel, in a
+// box; a caller that sent no call-in frame only in the log the server keeps, since a port on the
+// internet is knocked on by strangers all day and each would bring up a box.
+class CanaleAccettazione : public CanaleQt {
+  public:
+    CanaleAccettazione() : CanaleQt(nullptr) {}
+    void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override {
+        if (titolo != msg::kTitoloTimeout) CanaleQt::messaggio(titolo, testo, icona);
+    }
+};
+
+}  // namespace
+
 void controlloAccettazioneGprs() {
     Impostazioni& imp = impostazioni();
     if (!imp.modoServer || !serverGprs().inAscolto() || serverGprs().connesso()) return;
@@ -49,7 +66,11 @@ void controlloAccettazioneGprs() {
     // second check or a conversation start underneath.
     SegnoConversazione segno;
     if (!segno.attiva()) return;
-    CanaleQt canale(nullptr);
+    // Who may call in, as the preferences say now.
+    FiltroChiamate filtro = FiltroChiamate::daTesto(preferenze().gprsConsentiti);
+    filtro.identita = serverGprs().filtro().identita;
+    serverGprs().filtro(filtro);
+    CanaleAccettazione canale;
     serverGprs().controllaAccettazione(imp, canale);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Messaggi.h"
+#include "common/AtomicFile.h"
 #include "common/Clock.h"
 #include "editors/pattern/Messaggi.h"
 #include "model/DocumentoTalven.h"
@@ -101,10 +103,23 @@ void CDialogStampe::salvaPdf() {
 }
 
 bool CDialogStampe::salvaPdfSu(const QString& file) {
-    QPrinter stampante(QPrinter::HighResolution);
-    stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(file);
-    return stampaSu(stampante);
+    // Written whole through the safe save, or not at all.
+    const Listato l = scelto();
+    std::string motivo;
+    bool fatto;
+    {
+        CursoreAttesa attesa;
+        const DataOra quando = orologio()();
+        fatto = talven::salvaPdf(
+            QFile::encodeName(file).toStdString(), definizione(l).nomeLavoro,
+            [&](const FormatoPagina& f) { return impaginaListato(l, doc_, f, quando); }, 0, motivo);
+    }
+    if (!fatto)
+        mostraMessaggio(this, windowTitle(),
+                        u(testi::kStampaNonRiuscita) + '\n' +
+                            QString::fromStdString(conMotivo(file.toStdString() + ".", motivo)),
+                        Icona::Errore);
+    return fatto;
 }
 
 bool CDialogStampe::stampaSu(QPrinter& stampante) {

@@ -1,11 +1,16 @@
 #include "text/ui/DisegnoPagine.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRect>
 #include <QString>
 #include <algorithm>
+
+#include "common/AtomicFile.h"
 
 namespace talven {
 
@@ -35,6 +40,28 @@ bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righ
     }
     p.end();
     return true;
+}
+
+bool salvaPdf(const std::string& percorso, const std::string& titolo, const Impagina& impagina,
+              int righePerPagina, std::string& motivo) {
+    // A target that cannot take the file is refused before the pages are drawn.
+    if (!destinazioneScrivibile(percorso, &motivo)) return false;
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter scrittore(&buffer);
+        scrittore.setPageSize(QPageSize(QPageSize::A4));
+        scrittore.setTitle(QString::fromUtf8(titolo.c_str()));
+        scrittore.setCreator(QStringLiteral("Talven"));
+        // Lines as on a printer, wrapped at the right edge of the page.
+        if (!disegnaPagine(scrittore, impagina, righePerPagina)) {
+            motivo = "impossibile disegnare le pagine";
+            return false;
+        }
+    }
+    return scriviFileAtomico(percorso, std::vector<uint8_t>(pdf.begin(), pdf.end()),
+                             Accesso::ComeEra, &motivo);
 }
 
 }  // namespace talven

@@ -5,6 +5,7 @@
 // event printout, the programming listings and talven-cli's PDF share it.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "text/Impaginazione.h"
@@ -25,5 +26,11 @@ using DisegnaRiquadro =
 // every page, its figures through `riquadro`. False when the device cannot be drawn on.
 bool disegnaPagine(QPagedPaintDevice& foglio, const Impagina& impagina, int righePerPagina = 0,
                    const DisegnaRiquadro& riquadro = {});
+
+// Draws the pages on A4 with Qt's PDF writer in memory, with `titolo` as the document's title,
+// and saves the PDF to `percorso` through the safe save (common/AtomicFile.h): a file that could
+// not be written whole is never left under that name. False with the reason in `motivo`.
+bool salvaPdf(const std::string& percorso, const std::string& titolo, const Impagina& impagina,
+              int righePerPagina, std::string& motivo);
 
 }  // namespace talven

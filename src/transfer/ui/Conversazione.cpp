@@ -121,6 +121,10 @@ void CanaleInterfaccia::progresso(const std::string& didascalia, int percento) {
         QThread::currentThread() == c->thread() ? Qt::DirectConnection : Qt::QueuedConnection);
 }
 
+void CanaleInterfaccia::attesaCentrale(int secondi, int limite) {
+    progresso(testoAttesaCentrale(secondi, limite), -1);
+}
+
 // ---- Progress window --------------------------------------------------------------------------
 
 FinestraProgresso::FinestraProgresso(QWidget* genitore) : QDialog(genitore) {
@@ -153,6 +157,7 @@ FinestraProgresso::FinestraProgresso(QWidget* genitore) : QDialog(genitore) {
 void FinestraProgresso::aggiorna(const QString& didascalia, int percento) {
     if (!didascalia.isEmpty() && didascalia != didascalia_->text())
         didascalia_->setText(didascalia);
+    if (percento < 0) return;
     percento = std::clamp(percento, 0, 100);
     barra_->setValue(percento);
     QString t = QStringLiteral(" %1 %").arg(percento);

@@ -40,6 +40,8 @@ class CanaleInterfaccia : public UserChannel {
     void messaggio(const std::string& titolo, const std::string& testo, Icona icona) override;
     bool domanda(const std::string& titolo, const std::string& testo) override;
     void progresso(const std::string& didascalia, int percento) override;
+    // The caption "in attesa della centrale (n s di limite)", the bar where it was.
+    void attesaCentrale(int secondi, int limite) override;
     bool annullato() override { return annullato_; }
 
     void annulla() { annullato_ = true; }
@@ -47,7 +49,7 @@ class CanaleInterfaccia : public UserChannel {
     // it: a window of the procedure's own (the preview of a write), over `finestra()`.
     void sullInterfacciaAttendi(const std::function<void()>& f);
     QWidget* finestra() const { return contesto_; }
-    // Called on the interface thread with the latest caption and percentage.
+    // Called on the interface thread with the latest caption and percentage (-1: the bar stays).
     std::function<void(const QString&, int)> suProgresso;
     // The messages shown so far (tests and the system test's poll read them).
     int messaggiMostrati() const { return mostrati_; }
@@ -69,6 +71,7 @@ class FinestraProgresso : public QDialog {
     Q_OBJECT
   public:
     explicit FinestraProgresso(QWidget* genitore);
+    // A percentage below 0 leaves the bar and the percentage as they are.
     void aggiorna(const QString& didascalia, int percento);
     // The procedure ended: the window closes for good.
     void termina();

@@ -28,6 +28,7 @@
 
 #include "Copione.h"
 #include "Paths.h"
+#include "Schermate.h"
 #include "Tastiera.h"
 #include "app/Impostazioni.h"
 #include "app/Preferenze.h"
@@ -42,8 +43,10 @@
 #include "app/ui/Registro.h"
 #include "app/ui/TipiDocumento.h"
 #include "app/ui/TraduzioniQt.h"
+#include "common/AtomicFile.h"
 #include "common/UserChannel.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "model/FileKv.h"
 #include "text/Cp1252.h"
 
 using namespace talven;
@@ -325,6 +328,68 @@ class WorkstationTest : public QObject {
             testo,
             QString("Impossibile aprire il file %1.\nImpossibile aprire il documento.").arg(tubo));
         QCOMPARE(frame_->documenti().size(), prima);
+    }
+
+    // The document's file changed on disk behind the open document (another program saved it):
+    // saving asks before overwriting; No keeps the other program's file, Yes saves. A file
+    // without write permission is refused as an editor would.
+    void fileCambiatoSulDiscoChiedePrimaDiSovrascrivere() {
+        auto* kv = static_cast<DocumentoKv*>(frame_->nuovoDocumento(0));
+        QVERIFY(kv);
+        const QString file = cartella_ + "/dietro.kv";
+        kv->impostaPercorso(file);
+        kv->modello().numTerminali = 3;
+        QVERIFY(frame_->salvaDocumento(kv, false));  // no file yet: no question
+
+        // Another program writes the file: a different document.
+        auto altro = std::make_unique<DocumentoTalven>();
+        altro->ripristina();
+        altro->numTerminali = 9;
+        QVERIFY(scriviFileAtomico(file.toStdString(), scriviKv(*altro)));
+        const auto loro = scriviKv(*altro);
+
+        kv->modello().numTerminali = 5;
+        kv->segnaModificato();
+        QString titolo, testo;
+        Copione no;
+        no.poi([&](QWidget* w) {
+            titolo = w->windowTitle();
+            testo = qobject_cast<QMessageBox*>(w)->text();
+            test::schermata(w, "file-cambiato-sul-disco");
+            Copione::clicca(qobject_cast<QMessageBox*>(w)->button(QMessageBox::No));
+        });
+        QVERIFY(!frame_->salvaDocumento(kv, false));
+        QVERIFY(no.finito());
+        QCOMPARE(titolo, QString(kTitoloRichiestaConferma));
+        QVERIFY2(testo.startsWith("Il file " + file + " è stato modificato da un altro programma"),
+                 qPrintable(testo));
+        std::vector<uint8_t> suDisco;
+        QVERIFY(leggiFile(file.toStdString(), suDisco));
+        QVERIFY(suDisco == loro);
+        QVERIFY(kv->modificato());
+
+        Copione si;
+        si.poi([](QWidget* w) {
+            Copione::clicca(qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes));
+        });
+        QVERIFY(frame_->salvaDocumento(kv, false));
+        QVERIFY(si.finito());
+        QVERIFY(leggiFile(file.toStdString(), suDisco));
+        QVERIFY(suDisco == scriviKv(kv->modello()));
+        // Saved by this document: the next save asks nothing.
+        kv->segnaModificato();
+        QVERIFY(frame_->salvaDocumento(kv, false));
+
+        // Read-only: refused, the file stays.
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+        kv->modello().numTerminali = 6;
+        Copione sola;
+        sola.poi(Copione::messaggio(nullptr, &testo));
+        QVERIFY(!frame_->salvaDocumento(kv, false));
+        QVERIFY2(testo.contains("il file è di sola lettura"), qPrintable(testo));
+        std::vector<uint8_t> dopo;
+        QVERIFY(leggiFile(file.toStdString(), dopo));
+        QVERIFY(dopo == suDisco);
     }
 
     void codiceProtezione_data() {

@@ -340,6 +340,40 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(d.vista.close());
     }
 
+    // A panel that stops answering half-way: the progress window says how long the program has
+    // been waiting, of how long it waits, with the bar where the transfer left it; Annulla ends it.
+    void centraleMutaMostraLAttesa() {
+        PanelProcesso p({"--serial-pty", "--drop-after", "5000"});
+        serialeSu(p);
+        Aperto d;
+        auto prima = std::make_unique<DocumentoTalven>(d.kv.modello());
+        Automa a;
+        QString attesa;
+        int barra = -1, barraPrima = -1;
+        a.gestore = [&](QWidget* w) {
+            if (scegli(kCodice)(w)) return true;
+            auto* f = qobject_cast<FinestraProgresso*>(w);
+            if (!f) return false;
+            if (!f->didascalia().startsWith("in attesa della centrale (")) {
+                barraPrima = f->percento();
+                return false;
+            }
+            if (!attesa.isEmpty()) return true;
+            attesa = f->didascalia();
+            barra = f->percento();
+            if (!qEnvironmentVariableIsEmpty("TALVEN_SCREENSHOTS"))
+                f->grab().save(qEnvironmentVariable("TALVEN_SCREENSHOTS") + "/attesa-centrale.png");
+            f->pulsanteAnnulla()->click();
+            return true;
+        };
+        d.vista.show();
+        QVERIFY(!comandoLeggeDallaCentrale(&d.vista, d.kv));
+        // The working time-out (240 s) shrunk by the test's scale of 0.05.
+        QCOMPARE(attesa, QString("in attesa della centrale (1 s di 12)"));
+        QCOMPARE(barra, barraPrima);
+        QVERIFY(d.kv.modello() == *prima);
+    }
+
     void orologioLettoProgrammatoELeggiDaPc() {
         PanelProcesso p({"--serial-pty"});
         serialeSu(p);
