@@ -120,13 +120,13 @@ class RegistroSqlite final : public Registro {
     void modifica(const Impianto& i) override {
         scrittura([&] {
             verifica(i);
-            SQLite::Statement c(db_, "SELECT 1 FROM impianti WHERE nome = ?1 AND id <> ?2");
+            auto& c = istruzione("SELECT 1 FROM impianti WHERE nome = ?1 AND id <> ?2");
             c.bind(1, i.nome);
             c.bind(2, i.id);
             if (c.executeStep()) duplicato(i.nome);
-            SQLite::Statement q(db_,
-                                "UPDATE impianti SET nome = ?2, cliente = ?3, indirizzo = ?4, "
-                                "note = ?5, modello = ?6, modificato = ?7 WHERE id = ?1");
+            auto& q = istruzione(
+                "UPDATE impianti SET nome = ?2, cliente = ?3, indirizzo = ?4, "
+                "note = ?5, modello = ?6, modificato = ?7 WHERE id = ?1");
             q.bind(1, i.id);
             q.bind(2, i.nome);
             q.bind(3, i.cliente);
@@ -142,12 +142,12 @@ class RegistroSqlite final : public Registro {
 
     void rimuovi(int64_t id) override {
         scrittura([&] {
-            SQLite::Statement s(db_,
-                                "DELETE FROM segreti WHERE uid = (SELECT uid FROM impianti "
-                                "WHERE id = ?1)");
+            auto& s = istruzione(
+                "DELETE FROM segreti WHERE uid = (SELECT uid FROM impianti "
+                "WHERE id = ?1)");
             s.bind(1, id);
             s.exec();
-            SQLite::Statement q(db_, "DELETE FROM impianti WHERE id = ?1");
+            auto& q = istruzione("DELETE FROM impianti WHERE id = ?1");
             q.bind(1, id);
             if (q.exec() == 0) nonTrovato(std::to_string(id));
             return 0;
@@ -171,7 +171,7 @@ class RegistroSqlite final : public Registro {
             if (!interrogazione.empty())
                 sql += " WHERE id IN (SELECT rowid FROM ricerca WHERE ricerca MATCH ?1)";
             sql += " ORDER BY nome LIMIT ?2";
-            SQLite::Statement q(db_, sql);
+            auto& q = istruzione(sql);
             if (!interrogazione.empty()) q.bind(1, interrogazione);
             q.bind(2, limite ? int64_t(limite) : int64_t(-1));
             std::vector<RigaImpianto> righe;
@@ -206,7 +206,7 @@ class RegistroSqlite final : public Registro {
 
     void rimuoviDocumento(int64_t impianto, const std::string& percorso) override {
         scrittura([&] {
-            SQLite::Statement q(db_, "DELETE FROM documenti WHERE impianto = ?1 AND percorso = ?2");
+            auto& q = istruzione("DELETE FROM documenti WHERE impianto = ?1 AND percorso = ?2");
             q.bind(1, impianto);
             q.bind(2, percorso);
             q.exec();
@@ -227,7 +227,7 @@ class RegistroSqlite final : public Registro {
 
     std::optional<std::string> segreto(const std::string& uid, TipoSegreto tipo) override {
         return lettura([&]() -> std::optional<std::string> {
-            SQLite::Statement q(db_, "SELECT valore FROM segreti WHERE uid = ?1 AND tipo = ?2");
+            auto& q = istruzione("SELECT valore FROM segreti WHERE uid = ?1 AND tipo = ?2");
             q.bind(1, uid);
             q.bind(2, chiave(tipo));
             if (!q.executeStep()) return std::nullopt;
@@ -237,7 +237,7 @@ class RegistroSqlite final : public Registro {
 
     void salvaSegreto(const std::string& uid, TipoSegreto tipo, const std::string& v) override {
         scrittura([&] {
-            SQLite::Statement q(db_, "INSERT OR REPLACE INTO segreti VALUES (?1, ?2, ?3)");
+            auto& q = istruzione("INSERT OR REPLACE INTO segreti VALUES (?1, ?2, ?3)");
             q.bind(1, uid);
             q.bind(2, chiave(tipo));
             q.bind(3, v);
@@ -248,7 +248,7 @@ class RegistroSqlite final : public Registro {
 
     void eliminaSegreto(const std::string& uid, TipoSegreto tipo) override {
         scrittura([&] {
-            SQLite::Statement q(db_, "DELETE FROM segreti WHERE uid = ?1 AND tipo = ?2");
+            auto& q = istruzione("DELETE FROM segreti WHERE uid = ?1 AND tipo = ?2");
             q.bind(1, uid);
             q.bind(2, chiave(tipo));
             q.exec();
@@ -267,7 +267,7 @@ class RegistroSqlite final : public Registro {
     std::vector<ImpiantoCompleto> esporta() override {
         return lettura([&] {
             std::vector<ImpiantoCompleto> tutti;
-            SQLite::Statement q(db_, "SELECT id FROM impianti ORDER BY nome");
+            auto& q = istruzione("SELECT id FROM impianti ORDER BY nome");
             std::vector<int64_t> id;
             while (q.executeStep()) id.push_back(q.getColumn(0).getInt64());
             for (int64_t i : id) {
@@ -285,8 +285,7 @@ class RegistroSqlite final : public Registro {
             std::string presenti;
             for (const auto& c : impianti) {
                 verifica(c.impianto);
-                SQLite::Statement q(db_,
-                                    "SELECT id, nome FROM impianti WHERE nome = ?1 OR uid = ?2");
+                auto& q = istruzione("SELECT id, nome FROM impianti WHERE nome = ?1 OR uid = ?2");
                 q.bind(1, c.impianto.nome);
                 q.bind(2, c.impianto.uid);
                 std::vector<int64_t> daTogliere;
@@ -297,7 +296,7 @@ class RegistroSqlite final : public Registro {
                 }
                 if (!sostituisci) continue;
                 for (int64_t id : daTogliere) {
-                    SQLite::Statement d(db_, "DELETE FROM impianti WHERE id = ?1");
+                    auto& d = istruzione("DELETE FROM impianti WHERE id = ?1");
                     d.bind(1, id);
                     d.exec();
                 }
@@ -329,7 +328,13 @@ class RegistroSqlite final : public Registro {
     auto transazione(SQLite::TransactionBehavior modo, F&& f) -> decltype(f()) {
         try {
             SQLite::Transaction t(db_, modo);
+            // Gone before the transaction ends, however it ends: no statement stays half-read.
+            struct Azzera {
+                RegistroSqlite& r;
+                ~Azzera() { r.azzeraIstruzioni(); }
+            } azzera{*this};
             auto r = f();
+            azzeraIstruzioni();
             t.commit();
             return r;
         } catch (const SQLite::Exception& e) {
@@ -345,6 +350,23 @@ class RegistroSqlite final : public Registro {
         return transazione(SQLite::TransactionBehavior::DEFERRED, std::forward<F>(f));
     }
 
+    // The statement of `sql`, prepared once and kept; reset and unbound for this use.
+    SQLite::Statement& istruzione(const std::string& sql) {
+        auto& s = istruzioni_[sql];
+        if (!s) {
+            s = std::make_unique<SQLite::Statement>(db_, sql);
+        } else {
+            s->tryReset();
+            s->clearBindings();
+        }
+        usate_.push_back(s.get());
+        return *s;
+    }
+    void azzeraIstruzioni() {
+        for (SQLite::Statement* s : usate_) s->tryReset();
+        usate_.clear();
+    }
+
     [[noreturn]] void nonTrovato(const std::string& chi) {
         throw ErroreRegistro(Tipo::NonTrovato, "Nessun impianto " + chi + " nel registro.");
     }
@@ -358,18 +380,18 @@ class RegistroSqlite final : public Registro {
     }
 
     void esiste(int64_t id) {
-        SQLite::Statement q(db_, "SELECT 1 FROM impianti WHERE id = ?1");
+        auto& q = istruzione("SELECT 1 FROM impianti WHERE id = ?1");
         q.bind(1, id);
         if (!q.executeStep()) nonTrovato(std::to_string(id));
     }
 
     int64_t inserisci(const Impianto& i, int64_t adesso) {
-        SQLite::Statement c(db_, "SELECT 1 FROM impianti WHERE nome = ?1");
+        auto& c = istruzione("SELECT 1 FROM impianti WHERE nome = ?1");
         c.bind(1, i.nome);
         if (c.executeStep()) duplicato(i.nome);
-        SQLite::Statement q(db_,
-                            "INSERT INTO impianti (uid, nome, cliente, indirizzo, note, modello, "
-                            "creato, modificato) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+        auto& q = istruzione(
+            "INSERT INTO impianti (uid, nome, cliente, indirizzo, note, modello, "
+            "creato, modificato) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
         q.bind(1, i.uid);
         q.bind(2, i.nome);
         q.bind(3, i.cliente);
@@ -384,10 +406,10 @@ class RegistroSqlite final : public Registro {
     }
 
     void scriviCollegamento(int64_t id, const CollegamentoImpianto& c, bool sostituisci) {
-        SQLite::Statement q(db_, std::string(sostituisci ? "INSERT OR REPLACE" : "INSERT") +
-                                     " INTO collegamenti (impianto, vettore, porta_seriale, "
-                                     "dispositivo, numero_modem, host, porta_rete, porta_gprs, "
-                                     "ricorda_codice) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        auto& q = istruzione(std::string(sostituisci ? "INSERT OR REPLACE" : "INSERT") +
+                             " INTO collegamenti (impianto, vettore, porta_seriale, "
+                             "dispositivo, numero_modem, host, porta_rete, porta_gprs, "
+                             "ricorda_codice) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         q.bind(1, id);
         q.bind(2, chiave(c.vettore));
         q.bind(3, int(c.portaSeriale));
@@ -401,12 +423,12 @@ class RegistroSqlite final : public Registro {
     }
 
     void scriviDocumento(int64_t id, const DocumentoImpianto& d) {
-        SQLite::Statement q(db_,
-                            "INSERT INTO documenti (impianto, percorso, dimensione, impronta, "
-                            "modifica_file, visto) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                            "ON CONFLICT (impianto, percorso) DO UPDATE SET "
-                            "dimensione = excluded.dimensione, impronta = excluded.impronta, "
-                            "modifica_file = excluded.modifica_file, visto = excluded.visto");
+        auto& q = istruzione(
+            "INSERT INTO documenti (impianto, percorso, dimensione, impronta, "
+            "modifica_file, visto) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT (impianto, percorso) DO UPDATE SET "
+            "dimensione = excluded.dimensione, impronta = excluded.impronta, "
+            "modifica_file = excluded.modifica_file, visto = excluded.visto");
         q.bind(1, id);
         q.bind(2, d.percorso);
         q.bind(3, d.dimensione);
@@ -417,9 +439,9 @@ class RegistroSqlite final : public Registro {
     }
 
     int64_t scriviOperazione(int64_t impianto, const Operazione& o) {
-        SQLite::Statement q(db_,
-                            "INSERT INTO operazioni (impianto, tipo, inizio, durata_ms, vettore, "
-                            "sezioni, esito, messaggio) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        auto& q = istruzione(
+            "INSERT INTO operazioni (impianto, tipo, inizio, durata_ms, vettore, "
+            "sezioni, esito, messaggio) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
         q.bind(1, impianto);
         q.bind(2, chiave(o.tipo));
         q.bind(3, o.inizioMs);
@@ -431,14 +453,14 @@ class RegistroSqlite final : public Registro {
         q.exec();
         const int64_t id = db_.getLastInsertRowid();
         for (const auto& f : o.file) {
-            SQLite::Statement p(db_, "INSERT INTO file_prodotti VALUES (?1, ?2)");
+            auto& p = istruzione("INSERT INTO file_prodotti VALUES (?1, ?2)");
             p.bind(1, id);
             p.bind(2, f);
             p.exec();
         }
-        SQLite::Statement u(db_,
-                            "UPDATE impianti SET ultimo_contatto = ?2, ultimo_esito = ?3 "
-                            "WHERE id = ?1 AND (ultimo_contatto IS NULL OR ultimo_contatto <= ?2)");
+        auto& u = istruzione(
+            "UPDATE impianti SET ultimo_contatto = ?2, ultimo_esito = ?3 "
+            "WHERE id = ?1 AND (ultimo_contatto IS NULL OR ultimo_contatto <= ?2)");
         u.bind(1, impianto);
         u.bind(2, o.inizioMs);
         u.bind(3, chiave(o.esito));
@@ -448,13 +470,12 @@ class RegistroSqlite final : public Registro {
 
     template <typename Lega>
     std::optional<Impianto> carica(const char* condizione, Lega lega) {
-        SQLite::Statement q(db_,
-                            std::string("SELECT i.id, i.uid, i.nome, i.cliente, i.indirizzo, "
-                                        "i.note, i.modello, c.vettore, c.porta_seriale, "
-                                        "c.dispositivo, c.numero_modem, c.host, c.porta_rete, "
-                                        "c.porta_gprs, c.ricorda_codice FROM impianti i "
-                                        "LEFT JOIN collegamenti c ON c.impianto = i.id WHERE ") +
-                                condizione);
+        auto& q = istruzione(std::string("SELECT i.id, i.uid, i.nome, i.cliente, i.indirizzo, "
+                                         "i.note, i.modello, c.vettore, c.porta_seriale, "
+                                         "c.dispositivo, c.numero_modem, c.host, c.porta_rete, "
+                                         "c.porta_gprs, c.ricorda_codice FROM impianti i "
+                                         "LEFT JOIN collegamenti c ON c.impianto = i.id WHERE ") +
+                             condizione);
         lega(q);
         if (!q.executeStep()) return std::nullopt;
         Impianto i;
@@ -476,9 +497,9 @@ class RegistroSqlite final : public Registro {
             c.portaGprs = uint16_t(q.getColumn(13).getInt());
             c.ricordaCodice = q.getColumn(14).getInt() != 0;
         }
-        SQLite::Statement d(db_,
-                            "SELECT percorso, dimensione, impronta, modifica_file, visto FROM "
-                            "documenti WHERE impianto = ?1 ORDER BY visto DESC, id DESC");
+        auto& d = istruzione(
+            "SELECT percorso, dimensione, impronta, modifica_file, visto FROM "
+            "documenti WHERE impianto = ?1 ORDER BY visto DESC, id DESC");
         d.bind(1, i.id);
         while (d.executeStep())
             i.documenti.push_back({d.getColumn(0).getString(), d.getColumn(1).getInt64(),
@@ -488,8 +509,7 @@ class RegistroSqlite final : public Registro {
     }
 
     std::vector<Operazione> leggiStoria(int64_t impianto, size_t limite) {
-        SQLite::Statement q(
-            db_,
+        auto& q = istruzione(
             "SELECT o.id, o.tipo, o.inizio, o.durata_ms, o.vettore, o.sezioni, o.esito, "
             "o.messaggio, f.percorso FROM (SELECT * FROM operazioni WHERE impianto = ?1 "
             "ORDER BY inizio DESC, id DESC LIMIT ?2) o LEFT JOIN file_prodotti f ON "
@@ -518,6 +538,8 @@ class RegistroSqlite final : public Registro {
 
     std::string posizione_;
     SQLite::Database db_;
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> istruzioni_;
+    std::vector<SQLite::Statement*> usate_;
 };
 
 }  // namespace
