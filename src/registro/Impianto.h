@@ -20,9 +20,9 @@ enum class Vettore : uint8_t { Seriale, ModemPstn, ModemGsm, Rete, Gprs };
 struct CollegamentoImpianto {
     Vettore vettore = Vettore::Seriale;
     uint8_t portaSeriale = 1;    // COM number 1..14 (serial and modem)
-    std::string dispositivo;     // a device path in place of the number's device, or empty
-    std::string numeroModem;     // the panel's telephone number, for the installer who dials
-    std::string host;            // network: IP address or host name
+    std::string dispositivo{};   // a device path in place of the number's device, or empty
+    std::string numeroModem{};   // the panel's telephone number, for the installer who dials
+    std::string host{};          // network: IP address or host name
     uint16_t portaRete = 1001;   // network: TCP port
     uint16_t portaGprs = 1001;   // GPRS: the port the program listens on
     bool ricordaCodice = false;  // the installer asked to keep the user code (a secret)

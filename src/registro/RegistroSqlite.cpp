@@ -100,6 +100,9 @@ class RegistroSqlite final : public Registro {
         db_.exec("PRAGMA foreign_keys = ON");
         // A confirmed change is on disk before the call returns, whatever happens after.
         db_.exec("PRAGMA synchronous = FULL");
+        // What is deleted (a secret moved to the keyring, an installation removed) is
+        // overwritten, not left in free pages.
+        db_.exec("PRAGMA secure_delete = ON");
         // Readers and one writer at a time, across processes. The mode is kept in the file; a
         // file system without shared memory keeps the rollback journal, which works as well.
         db_.execAndGet("PRAGMA journal_mode = WAL");
