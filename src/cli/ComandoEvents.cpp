@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,7 @@
 #include "events/SelezioneEventi.h"
 #include "events/StampaEventi.h"
 #include "model/CodiceFile.h"
+#include "registro/Registrazione.h"
 #include "text/Orari.h"
 
 namespace talven::cli {
@@ -225,6 +227,7 @@ int leggi(const std::vector<std::string>& argomenti) {
     std::vector<std::string> resto;
     if (auto errore = leggiOpzioniCollegamento(argomenti, c, resto); !errore.empty())
         return erroreUso(kNome, errore);
+    if (!applicaSito(c)) return kFallito;
     OpzioniLetturaEventi o;
     o.codiceUtente = c.codice;
     std::string uscita;
@@ -260,13 +263,21 @@ int leggi(const std::vector<std::string>& argomenti) {
 
     auto doc = std::make_unique<DocumentoEventi>();
     doc->tipoCentrale = c.tipoCentrale == kTipoVestra ? kCentraleVestra : kCentraleKorval;
-    StderrChannel canale;
+    CronometroOperazione cronometro(TipoOperazione::LetturaEventi);
+    StderrChannel sotto;
+    CanaleAnnotato canale(sotto);
     preparaCollegamento(c, canale);
     const bool letto = leggiMemoriaStorica(*doc, o, canale, c.impostazioni, c.sessione);
     chiudiCollegamento(c);
-    if (!letto) return kFallito;
     std::string errore;
-    if (!salvaFileEventi(uscita, *doc, errore)) {
+    const bool salvato = letto && salvaFileEventi(uscita, *doc, errore);
+    registraOperazione(cronometro.fine(
+        salvato ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita,
+        salvato || !letto ? canale.ultimoMessaggio() : errore, o.soloPeriodo ? "period" : "all",
+        salvato ? std::vector<std::string>{std::filesystem::absolute(uscita)}
+                : std::vector<std::string>{}));
+    if (!letto) return kFallito;
+    if (!salvato) {
         std::fprintf(stderr, "talven-cli: %s: %s\n", uscita.c_str(), errore.c_str());
         return kFallito;
     }

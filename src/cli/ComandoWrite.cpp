@@ -8,6 +8,7 @@
 #include "cli/OpzioniCollegamento.h"
 #include "cli/SezioniCli.h"
 #include "model/FileKv.h"
+#include "registro/Registrazione.h"
 #include "transfer/Orchestrazione.h"
 
 namespace talven::cli {
@@ -32,6 +33,7 @@ int scrivi(const std::vector<std::string>& argomenti) {
     std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
     if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
         return erroreUso(kNome, errore);
+    if (!applicaSito(o)) return kFallito;
     std::string sezioni;
     bool progresso = false;
     for (size_t i = 0; i < resto.size(); ++i) {
@@ -51,10 +53,15 @@ int scrivi(const std::vector<std::string>& argomenti) {
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     if (!apriDocumento(argomenti[0], *doc, canale)) return kFallito;
-    preparaCollegamento(o, canale);
+    CronometroOperazione cronometro(TipoOperazione::Scrittura);
+    CanaleAnnotato annotato(canale);
+    preparaCollegamento(o, annotato);
     EsitoProcedura e =
-        inviaAllaCentrale(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione);
+        inviaAllaCentrale(*doc, *scelta, o.codice, annotato, o.impostazioni, o.sessione);
     chiudiCollegamento(o);
+    registraOperazione(
+        cronometro.fine(esitoProcedura(e.completata, e.nonConsentite + e.nonInVersione, false),
+                        annotato.ultimoMessaggio(), testoScelta(*scelta)));
     if (!e.completata) return kFallito;
     return statoUscita(e);
 }
