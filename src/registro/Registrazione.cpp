@@ -62,6 +62,7 @@ void CanaleAnnotato::messaggio(const std::string& t, const std::string& s, Icona
     {
         std::lock_guard l(m_);
         ultimo_ = s;
+        if (i == Icona::Errore) ++errori_;
     }
     c_.messaggio(t, s, i);
 }
@@ -69,6 +70,11 @@ void CanaleAnnotato::messaggio(const std::string& t, const std::string& s, Icona
 std::string CanaleAnnotato::ultimoMessaggio() const {
     std::lock_guard l(m_);
     return ultimo_;
+}
+
+int CanaleAnnotato::errori() const {
+    std::lock_guard l(m_);
+    return errori_;
 }
 
 EsitoOperazione esitoProcedura(bool completata, int sezioniRifiutate, bool annullata) {

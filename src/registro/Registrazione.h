@@ -50,11 +50,14 @@ class CanaleAnnotato : public UserChannel {
     void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
     bool annullato() override { return c_.annullato(); }
     std::string ultimoMessaggio() const;
+    // The messages shown with the error icon: failures.
+    int errori() const;
 
   private:
     UserChannel& c_;
     mutable std::mutex m_;
     std::string ultimo_;
+    int errori_ = 0;
 };
 
 // How a read or a write ended: cancelled, failed before its end, partial when the panel refused

@@ -5,7 +5,7 @@
 
 namespace talven {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 

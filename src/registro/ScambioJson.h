@@ -19,10 +19,10 @@
 
 namespace talven {
 
-nlohmann::json jsonImpianto(const Impianto& i);
-nlohmann::json jsonOperazione(const Operazione& o);
-nlohmann::json jsonRiga(const RigaImpianto& r);
-std::string testoJson(const nlohmann::json& j);  // indented, invalid UTF-8 replaced
+nlohmann::ordered_json jsonImpianto(const Impianto& i);
+nlohmann::ordered_json jsonOperazione(const Operazione& o);
+nlohmann::ordered_json jsonRiga(const RigaImpianto& r);
+std::string testoJson(const nlohmann::ordered_json& j);  // indented, invalid UTF-8 replaced
 
 std::string esportaJson(const std::vector<ImpiantoCompleto>& impianti);
 // Throws ErroreRegistro NonValido, naming what is wrong, for a text that is not an export of

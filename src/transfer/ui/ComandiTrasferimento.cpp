@@ -15,6 +15,7 @@
 #include "transfer/ui/CDialogSetupOrologio.h"
 #include "transfer/ui/CDialogTest.h"
 #include "transfer/ui/Conversazione.h"
+#include "transfer/ui/ConversazioneRegistrata.h"
 #include "transfer/ui/StatoVista.h"
 
 namespace talven {
@@ -41,11 +42,16 @@ bool esegui(QWidget* vista, DocumentoKv& documento, bool lettura) {
     auto copia = std::make_unique<DocumentoTalven>(doc);
     const OpzioniSessione opzioni = opzioniConversazione();
     EsitoProcedura esito;
-    auto c = eseguiConversazione(vista, [&](UserChannel& canale) {
-        esito = lettura
+    auto c = eseguiConversazioneRegistrata(
+        vista, lettura ? TipoOperazione::Lettura : TipoOperazione::Scrittura, testoScelta(scelta),
+        [&](UserChannel& canale) {
+            esito =
+                lettura
                     ? leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni)
                     : inviaAllaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
-    });
+            return esitoProcedura(esito.completata, esito.nonConsentite + esito.nonInVersione,
+                                  false);
+        });
     if (!c.eseguita) return false;
     if (esito.loginRiuscito) ricordaCodice(vista, dlg.codice());
     if (!lettura || c.annullata) return !c.annullata && esito.completata;
@@ -83,8 +89,14 @@ void comandoTestSistema(QWidget* vista, DocumentoKv& documento) {
                         QString::fromUtf8(msg::kTestSenzaLettura), Icona::Errore);
         return;
     }
+    CronometroOperazione cronometro(TipoOperazione::Test);
     CDialogTest dlg(vista, documento.modello(), *codice);
     dlg.exec();
+    // One trace for the whole test session, when it asked the panel anything.
+    if (dlg.richiesteEseguite() > 0)
+        registraOperazione(cronometro.fine(
+            dlg.messaggi().errori() == 0 ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita,
+            dlg.messaggi().ultimoMessaggio()));
 }
 
 void registraComandiTrasferimento() {
