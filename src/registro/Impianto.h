@@ -32,9 +32,9 @@ struct CollegamentoImpianto {
 
 // A document of the installation as the register last saw it.
 struct DocumentoImpianto {
-    std::string percorso;
+    std::string percorso{};
     int64_t dimensione = 0;
-    std::string impronta;        // SHA-256 of the content, hexadecimal
+    std::string impronta{};      // SHA-256 of the content, hexadecimal
     int64_t modificaFileMs = 0;  // the file's last change, as seen (ms since the epoch)
     int64_t vistoMs = 0;         // when the register saw it
 

@@ -5,6 +5,7 @@
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "events/ui/DialogLetturaEventi.h"
 #include "link/ui/ComandiCollegamento.h"
+#include "registro/ui/ComandiRegistro.h"
 #include "reports/ui/ComandiStampe.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 
@@ -20,6 +21,7 @@ void registraFinestre() {
     registraComandiTrasferimento();
     registraComandiLetturaEventi();
     registraComandiStampe();
+    registraComandiRegistro();
 }
 
 }  // namespace talven
