@@ -50,9 +50,16 @@ bool ImpiantoAttivo::attiva(QWidget* finestra, const Impianto& impianto,
                     &ImpiantoAttivo::finestraAttivata);
         }
     }
-    if (!applica(finestra, s, true)) return false;
+    const auto prima = siti_.find(s.id);
+    const std::optional<Sito> vecchio =
+        prima == siti_.end() ? std::nullopt : std::optional<Sito>(prima->second);
     siti_[s.id] = s;
-    return true;
+    if (applica(finestra, s, true)) return true;
+    if (vecchio)
+        siti_[s.id] = *vecchio;
+    else
+        siti_.erase(s.id);
+    return false;
 }
 
 bool ImpiantoAttivo::applica(QWidget* finestra, const Sito& s, bool mostraMessaggi) {
