@@ -69,7 +69,7 @@ CDialogImpianto::CDialogImpianto(QWidget* genitore, const Impianto& impianto, bo
         centrale_->addItem(QString::fromUtf8(testo(m)));
         if (m == impianto.modello) centrale_->setCurrentIndex(centrale_->count() - 1);
     }
-    nome_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    nome_->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     dati->addRow(t::kNome, nome_);
     dati->addRow(t::kCliente, cliente_);
     dati->addRow(t::kIndirizzo, indirizzo_);

@@ -3,8 +3,11 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "registro/ui/TestiRegistroUi.h"
@@ -26,6 +29,7 @@ CDialogStoriaImpianto::CDialogStoriaImpianto(QWidget* genitore, const std::strin
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setWordWrap(false);
+    tabella_->verticalHeader()->setDefaultSectionSize(tabella_->fontMetrics().height() + 6);
     for (int r = 0; r < int(storia.size()); ++r) {
         const Operazione& o = storia[size_t(r)];
         QString file;
@@ -50,11 +54,16 @@ CDialogStoriaImpianto::CDialogStoriaImpianto(QWidget* genitore, const std::strin
     tabella_->resizeColumnsToContents();
     tabella_->horizontalHeader()->setStretchLastSection(true);
     l->addWidget(tabella_);
+    // As wide as the columns need, within the screen.
+    int larghezza = tabella_->verticalScrollBar()->sizeHint().width() + 4 * tabella_->frameWidth();
+    for (int c = 0; c < tabella_->columnCount(); ++c) larghezza += tabella_->columnWidth(c);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Close);
     pulsanti->button(QDialogButtonBox::Close)->setText(t::kChiudi);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     l->addWidget(pulsanti);
-    resize(900, 400);
+    const QRect schermo = screen()->availableGeometry();
+    resize(std::clamp(larghezza + 40, 640, schermo.width() * 9 / 10),
+           std::min(30 * tabella_->fontMetrics().height(), schermo.height() * 8 / 10));
 }
 
 }  // namespace talven

@@ -10,8 +10,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/ui/CMainFrame.h"
 #include "app/ui/DocumentoKv.h"
@@ -28,7 +30,11 @@ namespace talven {
 
 namespace {
 namespace t = testiRegistro;
+
+QString testo(int colonna) {
+    return QString::fromUtf8(testiRegistro::kColonne[colonna]);
 }
+}  // namespace
 
 FinestraImpianti::FinestraImpianti(CMainFrame* frame) : QDialog(frame), frame_(frame) {
     setWindowTitle(t::kTitoloImpianti);
@@ -66,11 +72,32 @@ FinestraImpianti::FinestraImpianti(CMainFrame* frame) : QDialog(frame), frame_(f
     tabella_->setWordWrap(false);
     tabella_->setAlternatingRowColors(true);
     tabella_->verticalHeader()->setDefaultSectionSize(tabella_->fontMetrics().height() + 6);
+    // Name, customer and address share the width; the short columns are as wide as the longest
+    // text they can hold (measured once: sizing to the contents of ten thousand lines would
+    // cost more than the whole search).
+    QHeaderView* intestazione = tabella_->horizontalHeader();
+    intestazione->setStretchLastSection(false);
+    for (int c : {ModelloImpianti::Nome, ModelloImpianti::Cliente, ModelloImpianti::Indirizzo})
+        intestazione->setSectionResizeMode(c, QHeaderView::Stretch);
+    const struct {
+        int colonna;
+        QStringList testi;
+    } corte[] = {
+        {ModelloImpianti::Centrale, {testo(ModelloImpianti::Centrale), "KORVAL lite"}},
+        {ModelloImpianti::UltimoContatto,
+         {testo(ModelloImpianti::UltimoContatto), "00/00/0000 00:00"}},
+        {ModelloImpianti::Esito, {testo(ModelloImpianti::Esito), "Annullata", "Riuscita"}},
+    };
+    const int margine = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
+    for (const auto& c : corte) {
+        int larghezza = 0;
+        for (const QString& t : c.testi)
+            larghezza = std::max({larghezza, intestazione->fontMetrics().horizontalAdvance(t),
+                                  tabella_->fontMetrics().horizontalAdvance(t)});
+        intestazione->setSectionResizeMode(c.colonna, QHeaderView::Interactive);
+        tabella_->setColumnWidth(c.colonna, larghezza + margine);
+    }
     const int carattere = fontMetrics().averageCharWidth();
-    const int larghezze[] = {28, 22, 32, 12, 17, 10};
-    for (int c = 0; c < ModelloImpianti::NumeroColonne; ++c)
-        tabella_->setColumnWidth(c, larghezze[c] * carattere);
-    tabella_->horizontalHeader()->setStretchLastSection(true);
     l->addWidget(tabella_, 1);
 
     auto* pulsanti = new QHBoxLayout;

@@ -22,6 +22,7 @@
 #include "Copione.h"
 #include "PanelProcesso.h"
 #include "Paths.h"
+#include "RegistroGenerato.h"
 #include "Schermate.h"
 #include "app/Impostazioni.h"
 #include "app/MappaPorte.h"
@@ -244,7 +245,6 @@ class FinestraImpiantiTest : public QObject {
             vettore = t->item(0, 3)->text();
             esito = t->item(0, 5)->text();
             messaggio = t->item(0, 6)->text();
-            talven::test::schermata(s, "registro-storia");
             s->reject();
         });
         f->storia();
@@ -270,7 +270,6 @@ class FinestraImpiantiTest : public QObject {
             auto* d = qobject_cast<CDialogImpianto*>(w);
             nome = d->findChild<QLineEdit*>("nome")->text();
             d->findChild<QLineEdit*>("cliente")->setText("Famiglia Neri");
-            talven::test::schermata(d, "registro-nuovo-impianto");
             d->accept();
         });
         // Without a keyring the password stays in the register, which says so once.
@@ -312,6 +311,34 @@ class FinestraImpiantiTest : public QObject {
         // Everything else goes on.
         QVERIFY(frame_->nuovoDocumento(0));
         QCOMPARE(frame_->documenti().size(), size_t(1));
+    }
+
+    // Pictures for review (scripts/screenshots): the window over a register of three hundred
+    // sites, a site's history, and "Nuovo impianto" from an open document.
+    void schermate() {
+        if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
+        apriRegistro(percorsoRegistro())->importa(talven::test::registroGenerato(300, 25), false);
+        frame_->resize(1400, 900);
+        auto* f = mostraFinestraImpianti(frame_.get());
+        QVERIFY(f);
+        f->resize(1180, 620);
+        QTest::keyClicks(f->campoCerca(), "vi");
+        QVERIFY(talven::test::schermata(f, "registro-impianti-ricerca"));
+        f->campoCerca()->clear();
+        QVERIFY(talven::test::schermata(f, "registro-impianti"));
+        Copione c;
+        c.poi([](QWidget* w) {
+            talven::test::schermata(w, "registro-storia");
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        f->storia();
+        QVERIFY(frame_->apriFile(QString::fromStdString(fileKv(cartella_, "Hotel Bellavista"))));
+        c.poi([](QWidget* w) {
+            talven::test::schermata(w, "registro-nuovo-impianto");
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        frame_->azione(IdComando::NuovoImpianto)->trigger();
+        QVERIFY(c.finito());
     }
 
   private:
