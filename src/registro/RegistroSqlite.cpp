@@ -123,20 +123,12 @@ class RegistroSqlite final : public Registro {
     void modifica(const Impianto& i) override {
         scrittura([&] {
             verifica(i);
-            auto& c = istruzione("SELECT 1 FROM impianti WHERE nome = ?1 AND id <> ?2");
-            c.bind(1, i.nome);
-            c.bind(2, i.id);
-            if (c.executeStep()) duplicato(i.nome);
+            nomeLibero(i);
             auto& q = istruzione(
                 "UPDATE impianti SET nome = ?2, cliente = ?3, indirizzo = ?4, "
                 "note = ?5, modello = ?6, modificato = ?7 WHERE id = ?1");
             q.bind(1, i.id);
-            q.bind(2, i.nome);
-            q.bind(3, i.cliente);
-            q.bind(4, i.indirizzo);
-            q.bind(5, i.note);
-            q.bind(6, chiave(i.modello));
-            q.bind(7, adessoMs());
+            legaDati(q, i, adessoMs());
             if (q.exec() == 0) nonTrovato(i.nome);
             scriviCollegamento(i.id, i.collegamento, true);
             return 0;
@@ -388,20 +380,33 @@ class RegistroSqlite final : public Registro {
         if (!q.executeStep()) nonTrovato(std::to_string(id));
     }
 
-    int64_t inserisci(const Impianto& i, int64_t adesso) {
-        auto& c = istruzione("SELECT 1 FROM impianti WHERE nome = ?1");
+    // Refuses a name another installation has (whatever its case).
+    void nomeLibero(const Impianto& i) {
+        auto& c = istruzione("SELECT 1 FROM impianti WHERE nome = ?1 AND id <> ?2");
         c.bind(1, i.nome);
+        c.bind(2, i.id);
         if (c.executeStep()) duplicato(i.nome);
-        auto& q = istruzione(
-            "INSERT INTO impianti (uid, nome, cliente, indirizzo, note, modello, "
-            "creato, modificato) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
-        q.bind(1, i.uid);
+    }
+
+    // Name, customer, address, notes, model and the time of the change as ?2 .. ?7.
+    static void legaDati(SQLite::Statement& q, const Impianto& i, int64_t adesso) {
         q.bind(2, i.nome);
         q.bind(3, i.cliente);
         q.bind(4, i.indirizzo);
         q.bind(5, i.note);
         q.bind(6, chiave(i.modello));
         q.bind(7, adesso);
+    }
+
+    int64_t inserisci(const Impianto& i, int64_t adesso) {
+        Impianto nuovo = i;
+        nuovo.id = 0;
+        nomeLibero(nuovo);
+        auto& q = istruzione(
+            "INSERT INTO impianti (uid, nome, cliente, indirizzo, note, modello, "
+            "creato, modificato) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+        q.bind(1, i.uid);
+        legaDati(q, i, adesso);
         q.exec();
         const int64_t id = db_.getLastInsertRowid();
         scriviCollegamento(id, i.collegamento, false);

@@ -9,24 +9,11 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "Cli.h"
+#include "CliRegistro.h"
 #include "Paths.h"
 
 namespace talven::test {
 namespace {
-
-// talven-cli with the register in a folder of its own, secrets kept in the register.
-class Registro {
-  public:
-    Registro() : cartella_(cartellaTemporanea()) {}
-    EsitoCli operator()(const std::string& argomenti) const {
-        return eseguiCli(argomenti, "XDG_DATA_HOME='" + cartella_ + "' TALVEN_SEGRETI=registro");
-    }
-    std::string file() const { return cartella_ + "/talven/impianti.sqlite"; }
-
-  private:
-    std::string cartella_;
-};
 
 std::string leggiTutto(const std::string& percorso) {
     std::ifstream f(percorso, std::ios::binary);
@@ -34,7 +21,7 @@ std::string leggiTutto(const std::string& percorso) {
 }
 
 TEST(ComandoSites, AddListShowEditRemove) {
-    Registro cli;
+    CliRegistro cli;
     auto e =
         cli("sites add 'Villa Rossi' --customer 'Mario Rossi' --address 'Via Roma 1, Vicenza' "
             "--net 10.0.0.5:1002 --password QWERTY --code 12345678");
@@ -90,14 +77,9 @@ TEST(ComandoSites, AddListShowEditRemove) {
 }
 
 TEST(ComandoSites, UsageErrorsAndFailures) {
-    Registro cli;
+    CliRegistro cli;
     ASSERT_EQ(cli("sites add Esistente").stato, 0);
-    struct Caso {
-        const char* argomenti;
-        int stato;
-        const char* dice;
-    };
-    const Caso casi[] = {
+    const CasoCli casi[] = {
         {"sites", 2, "missing add|list"},
         {"sites frob", 2, "unknown action frob"},
         {"sites add", 2, "missing NAME"},
@@ -117,16 +99,12 @@ TEST(ComandoSites, UsageErrorsAndFailures) {
         {"sites add ' '", 1, "nome dell'impianto è vuoto"},
         {"sites import /non/esiste.json", 1, "impossibile leggere"},
     };
-    for (const Caso& c : casi) {
-        const auto e = cli(c.argomenti);
-        EXPECT_EQ(e.stato, c.stato) << c.argomenti << "\n" << e.errori;
-        EXPECT_NE(e.errori.find(c.dice), std::string::npos) << c.argomenti << "\n" << e.errori;
-    }
+    verificaCasi(cli, casi);
     EXPECT_EQ(cli("sites list").uscita.find("X "), std::string::npos);  // nothing half-added
 }
 
 TEST(ComandoSites, ExportAndImportMoveTheRegister) {
-    Registro qui, altrove;
+    CliRegistro qui, altrove;
     ASSERT_EQ(qui("sites add 'Villa Rossi' --net 10.0.0.5 --password QWERTY --code 12345678 "
                   "--customer 'Mario Rossi'")
                   .stato,
@@ -162,7 +140,7 @@ TEST(ComandoSites, ExportAndImportMoveTheRegister) {
 }
 
 TEST(ComandoSites, ADamagedRegisterIsReportedAndLeftAlone) {
-    Registro cli;
+    CliRegistro cli;
     ASSERT_EQ(cli("sites add Prova").stato, 0);
     {
         std::ofstream f(cli.file(), std::ios::binary | std::ios::trunc);

@@ -6,26 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Cli.h"
+#include "CliRegistro.h"
 #include "PanelProcesso.h"
 #include "Paths.h"
 
 namespace talven::test {
 namespace {
 
-class Registro {
-  public:
-    Registro() : cartella_(cartellaTemporanea()) {}
-    EsitoCli operator()(const std::string& argomenti) const {
-        return eseguiCli(argomenti, "XDG_DATA_HOME='" + cartella_ +
-                                        "' TALVEN_SEGRETI=registro TALVEN_LINK_TIME_SCALE=0.01");
-    }
-
-  private:
-    std::string cartella_;
-};
-
-nlohmann::json storia(const Registro& cli, const std::string& sito) {
+nlohmann::json storia(const CliRegistro& cli, const std::string& sito) {
     const auto e = cli("sites history '" + sito + "' --json");
     EXPECT_EQ(e.stato, 0) << e.errori;
     return nlohmann::json::parse(e.uscita);
@@ -33,7 +21,7 @@ nlohmann::json storia(const Registro& cli, const std::string& sito) {
 
 TEST(SitoPanel, TheSiteLinkReachesThePanelAndEveryCommandIsRecorded) {
     const std::string dir = cartellaTemporanea();
-    Registro cli;
+    CliRegistro cli;
     // A panel on the network with a password of its own, and the code the site remembers.
     PanelProcesso rete({"--listen", "127.0.0.1:0", "--password", "QWERTY"});
     ASSERT_TRUE(rete.avviato());
@@ -94,14 +82,9 @@ TEST(SitoPanel, TheSiteLinkReachesThePanelAndEveryCommandIsRecorded) {
 }
 
 TEST(SitoPanel, SiteInPlaceOfTheLinkOptions) {
-    Registro cli;
+    CliRegistro cli;
     ASSERT_EQ(cli("sites add Uno --serial 1").stato, 0);
-    struct Caso {
-        const char* argomenti;
-        int stato;
-        const char* dice;
-    };
-    const Caso casi[] = {
+    const CasoCli casi[] = {
         {"read --site Uno --serial 2 --code 1234 -o x.kv", 2, "give one LINK option"},
         {"ping --site Uno --password ABCDEF --code 1234", 2, "--site gives the whole link"},
         {"clock get --site", 2, "missing NAME after --site"},
@@ -109,11 +92,7 @@ TEST(SitoPanel, SiteInPlaceOfTheLinkOptions) {
         {"read --site Uno -o x.kv", 2, "missing --code"},  // Uno remembers no code
         {"ping --site Uno --wait 5 --code 1234", 1, "--wait goes with a site reached by GPRS"},
     };
-    for (const Caso& c : casi) {
-        const auto e = cli(c.argomenti);
-        EXPECT_EQ(e.stato, c.stato) << c.argomenti << "\n" << e.errori;
-        EXPECT_NE(e.errori.find(c.dice), std::string::npos) << c.argomenti << "\n" << e.errori;
-    }
+    verificaCasi(cli, casi);
     EXPECT_TRUE(storia(cli, "Uno").empty());
 }
 

@@ -79,6 +79,14 @@ void salvaSegreti(QWidget* finestra, const Impianto& i, const CDialogImpianto& d
                         Icona::Avviso);
 }
 
+// Shows why the register refused the dialog's values; true when the person can correct them in
+// the dialog (a name taken, a value out of range), false when the register itself failed.
+bool daCorreggere(QWidget* dialogo, const ErroreRegistro& e) {
+    rw().mostraErrore(dialogo, e);
+    return e.tipo() == ErroreRegistro::Tipo::Duplicato ||
+           e.tipo() == ErroreRegistro::Tipo::NonValido;
+}
+
 void comandoImpianti(QWidget* finestra) {
     if (auto* frame = qobject_cast<CMainFrame*>(finestra->window())) mostraFinestraImpianti(frame);
 }
@@ -168,10 +176,7 @@ std::optional<int64_t> nuovoImpiantoDaDocumento(QWidget* finestra, DocumentoKv& 
             nuovo = *r->impianto(nuovo.id);
             salvaSegreti(finestra, nuovo, dlg);
         } catch (const ErroreRegistro& e) {
-            rw().mostraErrore(&dlg, e);
-            if (e.tipo() == ErroreRegistro::Tipo::Duplicato ||
-                e.tipo() == ErroreRegistro::Tipo::NonValido)
-                continue;
+            if (daCorreggere(&dlg, e)) continue;
             return std::nullopt;
         }
         auto& attivo = ImpiantoAttivo::istanza();
@@ -204,10 +209,7 @@ bool modificaImpianto(QWidget* finestra, int64_t id) {
             try {
                 r->modifica(m);
             } catch (const ErroreRegistro& e) {
-                rw().mostraErrore(&dlg, e);
-                if (e.tipo() == ErroreRegistro::Tipo::Duplicato ||
-                    e.tipo() == ErroreRegistro::Tipo::NonValido)
-                    continue;
+                if (daCorreggere(&dlg, e)) continue;
                 return false;
             }
             for (const auto& d : nuovi) r->registraDocumento(id, d);
