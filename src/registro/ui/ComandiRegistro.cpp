@@ -119,6 +119,8 @@ bool apriImpianto(CMainFrame* frame, int64_t id) {
                 i->modello == ModelloImpianto::Vestra ? kCentraleVestra : kCentraleKorval;
             kv->modello().versioneLite = i->modello == ModelloImpianto::KorvalLite ? 1 : 0;
             kv->aggiornaViste();
+            // Named after the site, so that "Salva" proposes its name.
+            kv->impostaTitolo(QString::fromStdString(i->nome));
             documento = kv;
         }
     } else {

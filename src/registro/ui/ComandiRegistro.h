@@ -17,7 +17,7 @@ class DocumentoKv;
 void registraComandiRegistro();
 
 // Opens the installation: its link becomes the program's link, and its latest document opens
-// (a new document of its panel when it has none) remembering the installation. False when the
+// (a new document of its panel, named after it, when it has none) remembering the installation. False when the
 // register or the link could not be used (the reason was shown).
 bool apriImpianto(CMainFrame* frame, int64_t id);
 

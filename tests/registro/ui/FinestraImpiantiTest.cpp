@@ -212,7 +212,8 @@ class FinestraImpiantiTest : public QObject {
         auto* f = mostraFinestraImpianti(frame_.get());
         doppioClic(*f, rigaDi(*f, "Negozio"));
         auto* kv = qobject_cast<DocumentoKv*>(frame_->documentoAttivo());
-        QVERIFY(kv);  // a site without documents opens a new one of its panel
+        QVERIFY(kv);  // a site without documents opens a new one of its panel, named after it
+        QCOMPARE(kv->titolo(), QString("Negozio"));
         // The section choice opens with the code the site remembers.
         QString codice;
         Automa a;
@@ -314,7 +315,8 @@ class FinestraImpiantiTest : public QObject {
     }
 
     // Pictures for review (scripts/screenshots): the window over a register of three hundred
-    // sites, a site's history, and "Nuovo impianto" from an open document.
+    // sites, a site's history, the workstation with a site open, and "Nuovo impianto" from an
+    // open document.
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
         apriRegistro(percorsoRegistro())->importa(talven::test::registroGenerato(300, 25), false);
@@ -332,6 +334,13 @@ class FinestraImpiantiTest : public QObject {
             qobject_cast<QDialog*>(w)->reject();
         });
         f->storia();
+        // The workstation with a site reached by modem open: its link named on the status bar.
+        int64_t conModem = 0;
+        for (const auto& c : RegistroWorkstation::istanza().registro(f)->esporta())
+            if (c.impianto.collegamento.vettore == Vettore::ModemGsm) conModem = c.impianto.id;
+        QVERIFY(apriImpianto(frame_.get(), conModem));
+        f->hide();
+        QVERIFY(talven::test::schermata(frame_.get(), "registro-collegamento-impianto"));
         QVERIFY(frame_->apriFile(QString::fromStdString(fileKv(cartella_, "Hotel Bellavista"))));
         c.poi([](QWidget* w) {
             talven::test::schermata(w, "registro-nuovo-impianto");
