@@ -91,9 +91,13 @@ int mostra(const std::vector<std::string>& args) {
         for (const Voce& v : voci) {
             auto m = s->apri(*doc, v, {});
             std::string voce = testoVoce(v);
-            if (!json)
+            if (!json) {
                 std::printf("%s%s%s (%s)\n", s->nome.c_str(), voce.empty() ? "" : " ", voce.c_str(),
                             m->titolo().c_str());
+                // The read-only lines the editor shows at its top.
+                for (const CampoMostrato& i : intestazioniMostrate(*m))
+                    std::printf("  %s = %s\n", i.didascalia.c_str(), i.valore.c_str());
+            }
             for (const CampoMostrato& c : campiMostrati(*m, grezzo)) {
                 if (json) {
                     std::printf(

@@ -1,75 +1,102 @@
-// talven-cli write: sends the programming of a document to a panel.
+// talven-cli write: sends the programming of a document to a panel. First it reads back what
+// the write will overwrite and keeps it beside the document (NAME.centrale-AAAAMMGG-HHMMSS.kv,
+// the ten newest), or in --backup DIR; with --preview it prints what the write would change and
+// writes only after a "yes" on the terminal (or with --yes).
 
 #include <cstdio>
-#include <memory>
+#include <iostream>
+#include <string>
 
-#include "cli/CanaleTrasferimento.h"
+#include "cli/AnteprimaCli.h"
 #include "cli/Command.h"
-#include "cli/OpzioniCollegamento.h"
 #include "cli/SezioniCli.h"
-#include "model/FileKv.h"
-#include "registro/Registrazione.h"
-#include "transfer/Orchestrazione.h"
+#include "editors/ConfrontoDocumenti.h"
 
 namespace talven::cli {
 namespace {
 
 constexpr const char* kNome = "write";
+constexpr const char* kOpzioni =
+    " [--sections LIST] [--preview [--yes]] [--backup DIR | --no-backup] [--progress]";
+
+// "yes" typed on the terminal (or piped in); anything else, or nothing, is no.
+bool confermaDalTerminale(bool nessunaDifferenza) {
+    std::fprintf(stderr, "%s (yes/no) ",
+                 nessunaDifferenza ? "Nothing would change. Write the document to the panel "
+                                     "anyway?"
+                                   : "Write these changes to the panel?");
+    std::fflush(stderr);
+    std::string risposta;
+    if (!std::getline(std::cin, risposta)) return false;
+    while (!risposta.empty() && (risposta.back() == '\r' || risposta.back() == ' '))
+        risposta.pop_back();
+    return risposta == "yes" || risposta == "YES" || risposta == "Yes";
+}
 
 int scrivi(const std::vector<std::string>& argomenti) {
     for (const auto& a : argomenti)
         if (a == "--help") {
             std::printf(
-                "usage: talven-cli write FILE.kv %s [--sections LIST] [--progress]\n%s\n"
-                "The panel model is the document's. Exit status 1 also when the panel "
-                "refused some sections.\n",
-                kUsoCollegamento, kSintassiSezioni);
+                "usage: talven-cli write FILE.kv %s%s\n%s\n"
+                "The panel model is the document's. Before writing, what the panel has in the "
+                "chosen sections is read and kept as FILE.centrale-AAAAMMGG-HHMMSS.kv beside the "
+                "document (the ten newest are kept), or in --backup DIR; --no-backup writes "
+                "at once.\n"
+                "--preview prints what the write would change (panel -> document) and writes "
+                "only after \"yes\" on the terminal; --yes answers it.\n"
+                "Exit status 1 also when the panel refused some sections, and when the write "
+                "was not confirmed.\n",
+                kUsoCollegamento, kOpzioni, kSintassiSezioni);
             return kOk;
         }
-    if (argomenti.empty() || argomenti[0].rfind("--", 0) == 0)
-        return erroreUso(kNome, "missing FILE.kv");
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
-    if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!applicaSito(o)) return kFallito;
-    std::string sezioni;
-    bool progresso = false;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        if (resto[i] == "--sections" && i + 1 < resto.size())
-            sezioni = resto[++i];
-        else if (resto[i] == "--progress")
-            progresso = true;
+    RichiestaInvio r;
+    std::string cartellaBackup;
+    bool anteprima = false, si = false, senzaBackup = false;
+    auto propria = [&](const std::vector<std::string>& a, size_t& i) {
+        if (a[i] == "--backup" && i + 1 < a.size())
+            cartellaBackup = a[++i];
+        else if (a[i] == "--no-backup")
+            senzaBackup = true;
+        else if (a[i] == "--preview")
+            anteprima = true;
+        else if (a[i] == "--yes")
+            si = true;
         else
-            return erroreUso(kNome, "unknown argument " + resto[i]);
-    }
-    if (o.codice.empty()) return erroreUso(kNome, "missing --code");
-    std::string erroreSezioni;
-    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
-    if (!scelta) return erroreUso(kNome, erroreSezioni);
+            return false;
+        return true;
+    };
+    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria, kFallito)) return *uso;
+    if (senzaBackup && !cartellaBackup.empty())
+        return erroreUso(kNome, "--backup and --no-backup exclude each other");
+    if (si && !anteprima) return erroreUso(kNome, "--yes answers --preview");
 
-    CanaleTrasferimento canale(progresso);
-    auto doc = std::make_unique<DocumentoTalven>();
-    doc->ripristina();
-    if (!apriDocumento(argomenti[0], *doc, canale)) return kFallito;
-    CronometroOperazione cronometro(TipoOperazione::Scrittura);
-    CanaleAnnotato annotato(canale);
-    preparaCollegamento(o, annotato);
-    EsitoProcedura e =
-        inviaAllaCentrale(*doc, *scelta, o.codice, annotato, o.impostazioni, o.sessione);
-    chiudiCollegamento(o);
-    registraOperazione(
-        cronometro.fine(esitoProcedura(e.completata, e.nonConsentite + e.nonInVersione, false),
-                        annotato.ultimoMessaggio(), testoScelta(*scelta)));
-    if (!e.completata) return kFallito;
-    return statoUscita(e);
+    CanaleTrasferimento canale(r.progresso);
+    OpzioniInvio invio;
+    invio.anteprima = anteprima;
+    invio.backup = !senzaBackup;
+    invio.destinazione = destinazioneBackup(r.file);
+    if (!cartellaBackup.empty()) invio.destinazione.cartella = cartellaBackup;
+    invio.decidi = [&](const AnteprimaInvio& a) {
+        stampaAnteprima(a, false);
+        const bool nessuna = editors::numeroDifferenze(a.differenze) == 0;
+        if (nessuna) std::printf("No difference between the panel and the document.\n");
+        std::fflush(stdout);
+        if (si || confermaDalTerminale(nessuna)) return DecisioneAnteprima::Invia;
+        return DecisioneAnteprima::Annulla;
+    };
+    const auto e = eseguiRichiestaInvio(r, invio, canale, TipoOperazione::Scrittura);
+    if (!e) return kFallito;
+    if (!e->backup.empty())
+        std::fprintf(stderr, "talven-cli: what the panel had is kept in %s\n", e->backup.c_str());
+    if (e->annullata) {
+        std::fprintf(stderr, "talven-cli: nothing written\n");
+        return kFallito;
+    }
+    if (!e->procedura.completata) return kFallito;
+    return statoUscita(e->procedura);
 }
 
-TALVEN_CLI_COMMAND({kNome,
-                    std::string("write FILE.kv ") + kUsoCollegamento +
-                        " [--sections LIST] [--progress]",
-                    scrivi});
+TALVEN_CLI_COMMAND({kNome, std::string("write FILE.kv ") + kUsoCollegamento + kOpzioni, scrivi});
 
 }  // namespace
 }  // namespace talven::cli

@@ -52,6 +52,8 @@ class CanaleAnnotato : public UserChannel {
     std::string ultimoMessaggio() const;
     // The messages shown with the error icon: failures.
     int errori() const;
+    // The channel underneath.
+    UserChannel& sotto() { return c_; }
 
   private:
     UserChannel& c_;

@@ -429,9 +429,18 @@ void registra(uint8_t seriale, uint8_t altre, uint8_t modelli, Gestore g) {
     }
 }
 
+// Every write request is told on the diagnostics: what a conversation asked to change.
+Gestore annunciaScrittura(const VoceCodici& c) {
+    return [nome = std::string(c.nome), g = gestore(c, true)](StatoCentrale& s, const Richiesta& r,
+                                                              std::vector<uint8_t>& out) {
+        std::fprintf(stderr, "talven-panel: richiesta di scrittura %s\n", nome.c_str());
+        return g(s, r, out);
+    };
+}
+
 const bool kRegistrati = [] {
     for (const VoceCodici& c : kCodici) {
-        registra(c.scriviSeriale, c.scriviAltre, c.modelli, gestore(c, true));
+        registra(c.scriviSeriale, c.scriviAltre, c.modelli, annunciaScrittura(c));
         registra(c.leggiSeriale, c.leggiAltre, c.modelli, gestore(c, false));
     }
     return true;

@@ -186,7 +186,8 @@ namespace {
 // The run of either direction; `daLeggere` is the document a read fills (null for a write).
 EsitoProcedura esegui(const DocumentoTalven& doc, DocumentoTalven* daLeggere,
                       const SceltaProgrammazioni& scelta, const std::string& codiceUtente,
-                      UserChannel& canale, Impostazioni& imp, const OpzioniSessione& opzioni) {
+                      UserChannel& canale, Impostazioni& imp, const OpzioniSessione& opzioni,
+                      const PrimaDellaScrittura& prima = {}) {
     EsitoProcedura e;
     bool lettura = daLeggere != nullptr;
     if (doc.eVestra() && imp.modoCollegamento == Rete) {
@@ -198,8 +199,18 @@ EsitoProcedura esegui(const DocumentoTalven& doc, DocumentoTalven* daLeggere,
     e.loginRiuscito = true;
 
     if (lettura && doc.eKorval()) daLeggere->presenzaVolan = 0;
-    for (const Passo& p :
-         lettura ? pianoLettura(scelta, doc.eVestra()) : pianoScrittura(scelta, doc.eVestra())) {
+    const std::vector<Passo> piano =
+        lettura ? pianoLettura(scelta, doc.eVestra()) : pianoScrittura(scelta, doc.eVestra());
+    if (prima) {
+        // Whatever stopped it has said why.
+        const DopoPreparazione d = prima(s, piano);
+        if (d == DopoPreparazione::Rinuncia) s.endSession();
+        if (d != DopoPreparazione::Scrivi) {
+            s.chiudi();
+            return e;
+        }
+    }
+    for (const Passo& p : piano) {
         // The person asked to stop: end here, as quietly as the link does.
         if (canale.annullato()) {
             s.chiudi();
@@ -208,12 +219,16 @@ EsitoProcedura esegui(const DocumentoTalven& doc, DocumentoTalven* daLeggere,
         int stato = kStatoFatale;
         bool ok = lettura ? eseguiPassoLettura(s, *daLeggere, p, stato)
                           : eseguiPassoScrittura(s, doc, p, stato);
-        if (ok) continue;
+        if (ok) {
+            e.eseguiti.push_back(p);
+            continue;
+        }
         if (stato == kStatoNonConsentito)
             ++e.nonConsentite;
         else if (stato == kStatoNonInVersione)
             ++e.nonInVersione;
         else if (stato == kStatoFatale) {
+            e.interrotto = p;
             s.chiudi();
             return e;
         }
@@ -241,8 +256,9 @@ EsitoProcedura leggiDallaCentrale(DocumentoTalven& doc, const SceltaProgrammazio
 
 EsitoProcedura inviaAllaCentrale(const DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
                                  const std::string& codiceUtente, UserChannel& canale,
-                                 Impostazioni& imp, const OpzioniSessione& opzioni) {
-    return esegui(doc, nullptr, scelta, codiceUtente, canale, imp, opzioni);
+                                 Impostazioni& imp, const OpzioniSessione& opzioni,
+                                 const PrimaDellaScrittura& prima) {
+    return esegui(doc, nullptr, scelta, codiceUtente, canale, imp, opzioni, prima);
 }
 
 }  // namespace talven

@@ -4,6 +4,8 @@
 // conversation and report. The workstation and talven-cli both call these.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ struct EsitoProcedura {
     int nonInVersione = 0;         // sections this panel version does not have
     bool letturaCompleta = false;  // a read of everything with nothing refused
     bool documentoModificato = false;
+    // The steps that ended well, in order (for a write: what the panel took), and the step a
+    // fatal failure stopped in.
+    std::vector<Passo> eseguiti;
+    std::optional<Passo> interrotto;
 };
 
 // Runs one step; false with `stato` as the transfers set it.
@@ -59,10 +65,18 @@ EsitoProcedura leggiDallaCentrale(DocumentoTalven& doc, const SceltaProgrammazio
                                   const std::string& codiceUtente, UserChannel& canale,
                                   Impostazioni& imp = impostazioni(),
                                   const OpzioniSessione& opzioni = {});
+// What a write does between its login and its first step, on the logged-in session (read what
+// it is about to overwrite, ask). Anything but Scrivi ends the run there, without a report and
+// without writing: Rinuncia ends the conversation as usual, Interrotta (the link failed and has
+// said so) only closes the link.
+enum class DopoPreparazione : uint8_t { Scrivi, Rinuncia, Interrotta };
+using PrimaDellaScrittura =
+    std::function<DopoPreparazione(Sessione&, const std::vector<Passo>& piano)>;
 EsitoProcedura inviaAllaCentrale(const DocumentoTalven& doc, const SceltaProgrammazioni& scelta,
                                  const std::string& codiceUtente, UserChannel& canale,
                                  Impostazioni& imp = impostazioni(),
-                                 const OpzioniSessione& opzioni = {});
+                                 const OpzioniSessione& opzioni = {},
+                                 const PrimaDellaScrittura& prima = {});
 
 // Shows the final report of a run that reached its end.
 void mostraRapporto(UserChannel& canale, bool lettura, uint8_t tipoCentrale, int nonConsentite,

@@ -3,6 +3,7 @@
 #include "editors/automation/ui/RegistraEditoriDomotica.h"
 #include "editors/network/ui/DialoghiRete.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "editors/ui/ApriVoce.h"
 #include "events/ui/DialogLetturaEventi.h"
 #include "link/ui/ComandiCollegamento.h"
 #include "registro/ui/ComandiRegistro.h"
@@ -17,6 +18,7 @@ void registraFinestre() {
     editors::registraEditoriSicurezza();
     editors::registraEditoriRete();
     editors::registraEditoriDomotica();
+    editors::registraApriVoce();
     registraComandiCollegamento();
     registraComandiTrasferimento();
     registraComandiLetturaEventi();

@@ -9,6 +9,7 @@
 
 #include "EditorTestSupport.h"
 #include "RecordingChannel.h"
+#include "SezioniTestSupport.h"
 #include "editors/Sezioni.h"
 #include "editors/pattern/CampiNominati.h"
 #include "model/DocumentoTalven.h"
@@ -18,12 +19,8 @@ namespace {
 
 using test::nuovoDocumento;
 
-struct PannelloProva {
-    const char* nome;
-    bool vestra, lite;
-};
-constexpr PannelloProva kPannelli[] = {
-    {"Korval", false, false}, {"Korval lite", false, true}, {"Vestra", true, false}};
+using test::kPannelliProva;
+using test::PannelloProva;
 
 template <typename T>
 void riempi(T& blocchi, std::mt19937& caso) {
@@ -69,7 +66,7 @@ std::vector<Voce> vociCampione(const Sezione& s, const Pannello& p) {
 TEST(Sezioni, EveryEditorStoresOnlyItsFieldsAndASecondOkChangesNothing) {
     std::mt19937 caso(20261213);
     for (const Sezione& s : sezioni())
-        for (const PannelloProva& pp : kPannelli) {
+        for (const PannelloProva& pp : kPannelliProva) {
             Pannello p{pp.vestra, pp.lite};
             if (!s.delPannello(p)) continue;
             for (const Voce& v : vociCampione(s, p))

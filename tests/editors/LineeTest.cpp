@@ -46,8 +46,10 @@ void impostaTutto(ModelloEditore& m) {
     m.rispostaScelta("outTamper", 0x0010);
     m.rispostaScelta("outParziale1", 0x8203);
     m.rispostaScelta("outParziale2", 0x2401);
-    m.rispostaScelta("outParziale3", 0x4005);
-    m.rispostaScelta("outParziale4", 0x1002);
+    // A Vestra's choosers offer neither sirens nor Arc modules.
+    const bool vestra = m.pannello().vestra;
+    m.rispostaScelta("outParziale3", vestra ? 0x0005 : 0x4005);
+    m.rispostaScelta("outParziale4", vestra ? 0x8102 : 0x1002);
     m.rispostaScelta("outPreallarme", 0x0001);
     m.rispostaScelta("outUscita", 0x8000);
     m.rispostaScelta("outIngresso", 0x0030);
@@ -174,7 +176,7 @@ TEST(LineaIbra, ColumnLayoutOfTheExpansionBlock) {
         EXPECT_EQ(b[1072 + i], 1);
         // Partial outputs input-major: input i, partial k at 1088 + 8i + 2k.
         EXPECT_EQ(leggiLE16(&b[1088 + 8 * i + 0]), 0x8203);
-        EXPECT_EQ(leggiLE16(&b[1088 + 8 * i + 6]), 0x1002);
+        EXPECT_EQ(leggiLE16(&b[1088 + 8 * i + 6]), vestra ? 0x8102 : 0x1002);
         EXPECT_EQ(b[1216 + i], 100);
         EXPECT_EQ(b[1264 + i], 1);
         // Outputs 1..6 from the chooser's answer; 7 and 8, which it cannot show, as stored (0).

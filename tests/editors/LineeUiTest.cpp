@@ -87,6 +87,27 @@ class LineeUiTest : public QObject {
         QCOMPARE(doc->modello().progKorval.leggi8(4084 + 15 * 84), 0);
     }
 
+    // The list takes the focus with nothing selected: no row shows the focus frame, "Programma"
+    // says none is selected, and the arrow keys select the row they move to.
+    void fuocoESelezioneConcordano() {
+        auto doc = documento(false);
+        DialogRiassuntoLineeKV r(*doc);
+        r.show();
+        r.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r));
+        QTreeWidget* lista = r.lista();
+        lista->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(lista));
+        QTest::qWait(20);
+        QVERIFY(!lista->currentItem() || lista->currentItem()->isSelected());
+        QCOMPARE(r.rigaSelezionata(), -1);
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(r.rigaSelezionata(), 0);
+        QVERIFY(lista->currentItem()->isSelected());
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(r.rigaSelezionata(), 1);
+    }
+
     void editoreOkScriveCancelNo() {
         auto doc = documento(false);
         CMainView vista(*doc);

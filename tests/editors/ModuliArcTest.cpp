@@ -28,14 +28,14 @@ TEST(ModuliArc, EditsTheModuleOfItsNumberOnly) {
     m->impostaTesto("tempoOnBlink", "7");
     m->impostaTesto("gruppi", "12");
     m->impostaNumero("ritornoMaster", 0);
-    m->rispostaScelta("ingressiArc4", 0x4004);
+    m->rispostaScelta("ingressiArc4", 0x8304);
     ASSERT_FALSE(m->conferma());
     EXPECT_EQ(segnato, 1);
     EXPECT_EQ(modulo.leggi16(2), 65535);
     EXPECT_EQ(modulo.leggi8(8), 7);
     EXPECT_EQ(modulo.leggi32(12), (1u << 1) | (1u << 2));
     EXPECT_EQ(modulo.leggi8(10), 0x05) << "bits 5..7 written as 0, bit 4 cleared";
-    EXPECT_EQ(modulo.leggi16(24), 0x4004);
+    EXPECT_EQ(modulo.leggi16(24), 0x8304);
     EXPECT_EQ(modulo.leggi8(1), 4) << "the byte no editor owns";
     for (size_t k = 0; k < 128; ++k)
         if (k != 99) {

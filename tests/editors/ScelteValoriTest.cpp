@@ -72,23 +72,33 @@ TEST(ScelteValori, FieldTextsAndWhatTheCommandLineAccepts) {
     DefScelta t = sceltaTerminali();
     EXPECT_EQ(t.tipo, "terminali");
     EXPECT_EQ(t.testo(1u | (1u << 4) | (1u << 31), c), ".1.5.32");
+    // A number outside 1..32 is refused with the range message; other text with none of its own.
+    const std::string fuori = "Immettere un valore integer compreso tra 1 e 32.";
     struct Caso {
         const char* testo;
         std::optional<uint32_t> valore;
+        std::string errore = {};
     } casi[] = {
         {".1.5.32", 1u | (1u << 4) | (1u << 31)},
         {"1, 5 32", 1u | (1u << 4) | (1u << 31)},
         {"", 0u},
         {"-", 0u},
-        {"33", std::nullopt},
-        {"0", std::nullopt},
+        {"33", std::nullopt, fuori},
+        {"0", std::nullopt, fuori},
         {"1x", std::nullopt},
     };
-    for (const Caso& k : casi) EXPECT_EQ(t.daTesto(k.testo, c), k.valore) << k.testo;
+    for (const Caso& k : casi) {
+        Valore v = t.daTesto(k.testo, c);
+        ASSERT_EQ(v.valido, k.valore.has_value()) << k.testo;
+        if (k.valore) {
+            EXPECT_EQ(v.numero, *k.valore) << k.testo;
+        }
+        EXPECT_EQ(v.errore, k.errore) << k.testo;
+    }
 
     DefScelta g = sceltaGruppi();
     EXPECT_EQ(g.testo(1u | (1u << 31), c), "0------------------------------Z");
-    EXPECT_EQ(g.daTesto("az", c), (1u << 10) | (1u << 31));
+    EXPECT_EQ(g.daTesto("az", c).numero, (1u << 10) | (1u << 31));
     EXPECT_EQ(sceltaUtente(100).massimo, 100);
     EXPECT_EQ(sceltaIbra().tipo, "ibra");
 }

@@ -14,6 +14,14 @@
 
 namespace talven::test {
 
+// The panel models a test over every section visits.
+struct PannelloProva {
+    const char* nome;
+    bool vestra, lite;
+};
+inline constexpr PannelloProva kPannelliProva[] = {
+    {"Korval", false, false}, {"Korval lite", false, true}, {"Vestra", true, false}};
+
 // Item `voce` of section `nome` on `doc`, loaded (a missing section fails the test).
 inline std::unique_ptr<editors::ModelloEditore> apriSezione(DocumentoTalven& doc,
                                                             const std::string& nome,

@@ -60,6 +60,7 @@ TEST(Timer, TablesLieWhereEachPanelKeepsThem) {
         const char* valore;
         size_t offset;    // of the last item's first byte
         uint32_t atteso;  // u16 there
+        int primo = 1;    // the first item's number: Korval numbers its groups from 0
     } casi[] = {
         {false, "timer-events", 100, "orario", "Ma 00:01", 7604 + 99 * 8, 1441},
         {true, "timer-events", 400, "orario", "Ma 00:01", 83604 + 399 * 8, 1441},
@@ -69,9 +70,9 @@ TEST(Timer, TablesLieWhereEachPanelKeepsThem) {
         {true, "output-timer-events", 5000, "orario", "Ma 00:01", 87764 + 4999 * 4, 1441},
         {false, "output-timer-variations", 100, "data", "2 Marzo", 9764 + 99 * 4, 0x0302},
         {true, "output-timer-variations", 1000, "data", "2 Marzo", 107764 + 999 * 4, 0x0302},
-        {false, "timer-rearming", 32, "minuti", "65535", 8900 + 31 * 2, 65535},
+        {false, "timer-rearming", 32, "minuti", "65535", 8900 + 31 * 2, 65535, 0},
         {true, "timer-rearming", 32, "minuti", "65535", 87700 + 31 * 2, 65535},
-        {false, "timer-warnings", 32, "uscita", "0x8203", 8836 + 31 * 2, 0x8203},
+        {false, "timer-warnings", 32, "uscita", "0x8203", 8836 + 31 * 2, 0x8203, 0},
         {true, "timer-warnings", 32, "uscita", "0x8203", 87636 + 31 * 2, 0x8203},
     };
     for (const Caso& c : casi) {
@@ -79,8 +80,10 @@ TEST(Timer, TablesLieWhereEachPanelKeepsThem) {
         Prova p(c.vestra);
         const Sezione* s = trovaSezione(c.sezione);
         ASSERT_TRUE(s);
-        EXPECT_EQ(intervalloVoci(*s, pannelloDi(*p.doc)), "1-" + std::to_string(c.voci));
-        p.imposta(c.sezione, c.voci, {{c.campo, c.valore}});
+        const int ultimo = c.primo + c.voci - 1;
+        EXPECT_EQ(intervalloVoci(*s, pannelloDi(*p.doc)),
+                  std::to_string(c.primo) + "-" + std::to_string(ultimo));
+        p.imposta(c.sezione, ultimo, {{c.campo, c.valore}});
         EXPECT_EQ(p.u16(c.offset), c.atteso);
     }
 }
@@ -298,7 +301,7 @@ TEST(Timer, SummariesSayWhatIsMissingAndResetAfterAsking) {
 
 TEST(Timer, GroupsAreNumberedAsThePanelNumbersThem) {
     Prova k(false), v(true);
-    k.imposta("timer-warnings", 1, {{"minuti", "15"}, {"uscita", "3"}});
+    k.imposta("timer-warnings", 0, {{"minuti", "15"}, {"uscita", "3"}});
     v.imposta("timer-rearming", 32, {{"minuti", "90"}});
     EXPECT_EQ(k.u8(8804), 15u);
     EXPECT_EQ(k.u16(8836), 3u);
@@ -307,9 +310,9 @@ TEST(Timer, GroupsAreNumberedAsThePanelNumbersThem) {
     EXPECT_EQ(k.riassunto(TabellaTimer::Anticipi, canale)->riga(0),
               "0\t(0)\t15 minuti su output Kr/Kv 12");
     EXPECT_EQ(v.riassunto(TabellaTimer::Riattivazioni, canale)->riga(31), "32\t(Z)\t90 minuti");
-    EXPECT_EQ(k.apri("timer-warnings", 32)->definizione().intestazioni[0].valore, "31");
+    EXPECT_EQ(k.apri("timer-warnings", 31)->definizione().intestazioni[0].valore, "31");
     EXPECT_EQ(v.apri("timer-rearming", 32)->definizione().intestazioni[0].valore, "32");
-    auto m = k.apri("timer-warnings", 1);
+    auto m = k.apri("timer-warnings", 0);
     m->impostaTesto("minuti", "256");
     EXPECT_EQ(m->conferma()->messaggio, "Immettere un valore integer compreso tra 0 e 255.");
 }

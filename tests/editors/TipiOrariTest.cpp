@@ -81,7 +81,8 @@ TEST(TipiOrari, TimeOfTheWeekLoadsShowsAndKeepsWhatItCannotShow) {
 TEST(TipiOrari, TimeOfTheWeekFromText) {
     struct Caso {
         const char* testo;
-        int64_t valore;  // -1: refused
+        int64_t valore;                   // -1: refused
+        const char* messaggio = nullptr;  // of a refused number
     } casi[] = {
         {"Lu 07:15", 435},
         {"luned\u00ec 07:15", 435},
@@ -95,11 +96,11 @@ TEST(TipiOrari, TimeOfTheWeekFromText) {
         {"DISATTIVATO", 0xFFFF},
         {"non programmato", 0xFFFF},
         {"#65000", 65000},
-        {"Lu 24:00", -1},
-        {"Lu 07:60", -1},
+        {"Lu 24:00", -1, "Immettere un valore integer compreso tra 0 e 23."},
+        {"Lu 07:60", -1, "Immettere un valore integer compreso tra 0 e 59."},
         {"Lu", -1},
         {"ogni giorno 07:15", -1},
-        {"#70000", -1},
+        {"#70000", -1, "Immettere un valore integer compreso tra 0 e 65535."},
         {"", -1},
     };
     for (const Caso& c : casi) {
@@ -108,6 +109,9 @@ TEST(TipiOrari, TimeOfTheWeekFromText) {
         m->impostaTesto("orario", c.testo);
         auto errore = m->conferma();
         EXPECT_EQ(!errore, c.valore >= 0) << c.testo;
+        if (errore && c.messaggio) {
+            EXPECT_EQ(errore->messaggio, c.messaggio) << c.testo;
+        }
         if (c.valore >= 0) {
             EXPECT_EQ(f.u16(), c.valore) << c.testo;
         }

@@ -166,7 +166,7 @@ TEST(UscitaUtra, InputListRowsAreFieldsStoredWithOk) {
     EXPECT_EQ(richiesta->tipo, "input");
     EXPECT_EQ(richiesta->valore, 0x8203u);
     EXPECT_EQ(richiesta->maschera, 0x801Fu);
-    m->rispostaScelta(r.campi[7], 0x4001);
+    m->rispostaScelta(r.campi[7], 0x8001);
     test::RecordingChannel canale;
     EXPECT_TRUE(r.azioni[1].esegui(*m, 1, canale));  // "Default": the row is cleared
     EXPECT_EQ(r.riga(*m, 1), "2\tassente");
@@ -175,7 +175,7 @@ TEST(UscitaUtra, InputListRowsAreFieldsStoredWithOk) {
     EXPECT_EQ(modificato, 1);
     EXPECT_EQ(e.leggi16(inputs + 2), 0);
     EXPECT_EQ(e.leggi16(inputs + 4), 5);
-    EXPECT_EQ(e.leggi16(inputs + 14), 0x4001);
+    EXPECT_EQ(e.leggi16(inputs + 14), 0x8001);
     EXPECT_EQ(e.leggi16(inputs - 2), 0) << "output 2's last input untouched";
 
     // "Default tutto" asks first (the list's confirmation) and clears the eight rows, whichever

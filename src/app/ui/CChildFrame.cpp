@@ -70,8 +70,15 @@ void CChildFrame::mostraNellArea(bool ingrandita) {
          std::clamp(y(), 0, spazio.height() - forma.height()));
 }
 
+void CChildFrame::numera(int numero) {
+    if (numero == numero_) return;
+    numero_ = numero;
+    aggiornaTitolo();
+}
+
 void CChildFrame::aggiornaTitolo() {
-    setWindowTitle(documento_->titolo() + (documento_->modificato() ? " *" : ""));
+    setWindowTitle(documento_->titolo() + (numero_ ? QString(":%1").arg(numero_) : QString()) +
+                   (documento_->modificato() ? " *" : ""));
 }
 
 void CChildFrame::dividi() {

@@ -1,7 +1,8 @@
 #pragma once
 // The child window of one document view. Its client area can be split into up to 2 x 2 panes,
 // each a view of the same document ("Dividi"). It opens sized to its form, or maximised when the
-// form does not fit in the frame or the person keeps the windows maximised.
+// form does not fit in the frame or the person keeps the windows maximised. Its title is the
+// document's, with the window's number when the document has several, and " *" when modified.
 
 #include <QMdiSubWindow>
 
@@ -27,6 +28,9 @@ class CChildFrame : public QMdiSubWindow {
     // Shows the window in its area: maximised when `ingrandita` or when the form does not fit,
     // otherwise at the size of its form.
     void mostraNellArea(bool ingrandita);
+    // Which of the document's windows this is (1, 2, ...: the title ends with ":1", ":2"), or 0
+    // when it is the document's only one.
+    void numera(int numero);
 
   signals:
     // Asked before the window closes; a handler sets `consenti` to false to keep it open.
@@ -41,6 +45,7 @@ class CChildFrame : public QMdiSubWindow {
     Documento* documento_;
     QWidget* vista_;
     QSplitter* divisore_ = nullptr;
+    int numero_ = 0;
 };
 
 }  // namespace talven

@@ -1,5 +1,6 @@
 #include "app/ui/CDialogSetupTalven.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/Impostazioni.h"
+#include "app/Preferenze.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
@@ -28,15 +30,29 @@ CDialogSetupTalven::CDialogSetupTalven(QWidget* genitore) : QDialog(genitore) {
     italiano_->setChecked(impostazioni().lingua == 0);
     inglese_->setChecked(impostazioni().lingua == 1);
 
+    auto* invio = new QGroupBox(QString::fromUtf8(testi::kSetupInvio), this);
+    anteprima_ = new QCheckBox(QString::fromUtf8(testi::kSetupAnteprima), invio);
+    backup_ = new QCheckBox(QString::fromUtf8(testi::kSetupBackup), invio);
+    anteprima_->setObjectName("anteprimaInvio");
+    backup_->setObjectName("backupInvio");
+    anteprima_->setChecked(preferenze().anteprimaInvio);
+    backup_->setChecked(preferenze().backupInvio);
+    auto* li = new QVBoxLayout(invio);
+    li->addWidget(anteprima_);
+    li->addWidget(backup_);
+
     auto* b = pulsantiOkCancel(this);
     auto* l = new QVBoxLayout(this);
     l->addWidget(box);
+    l->addWidget(invio);
     l->addWidget(b);
 }
 
 void CDialogSetupTalven::accept() {
     if (italiano_->isChecked()) impostazioni().lingua = 0;
     if (inglese_->isChecked()) impostazioni().lingua = 1;
+    preferenze().anteprimaInvio = anteprima_->isChecked();
+    preferenze().backupInvio = backup_->isChecked();
     applicaTraduzioniQt();
     QDialog::accept();
 }

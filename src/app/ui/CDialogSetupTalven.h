@@ -1,9 +1,12 @@
 #pragma once
-// "Setup Talven": the interface language. OK stores the choice in the settings; dialogs opened
-// afterwards use it, windows already open keep their texts.
+// "Setup Talven": the interface language, and what a write to the panel does first (show what
+// it would change, keep what the panel had). OK stores the choices in the settings and the
+// preferences; dialogs opened afterwards use the language, windows already open keep their
+// texts.
 
 #include <QDialog>
 
+class QCheckBox;
 class QRadioButton;
 
 namespace talven {
@@ -17,6 +20,8 @@ class CDialogSetupTalven : public QDialog {
   private:
     QRadioButton* italiano_;
     QRadioButton* inglese_;
+    QCheckBox* anteprima_;
+    QCheckBox* backup_;
 };
 
 }  // namespace talven

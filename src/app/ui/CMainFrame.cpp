@@ -33,9 +33,11 @@
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDialogSetupTalven.h"
+#include "app/ui/CMainView.h"
 #include "app/ui/Comandi.h"
 #include "app/ui/DialoghiCodiceFile.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/NomeModifica.h"
 #include "app/ui/PulsantiDialogo.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
@@ -220,6 +222,16 @@ Documento* CMainFrame::documentoAttivo() const {
     return f ? f->documento() : nullptr;
 }
 
+CMainView* CMainFrame::vistaAttiva() const {
+    CChildFrame* f = finestraAttiva();
+    if (!f) return nullptr;
+    // The pane that has the focus, in a window split into panes; the first one otherwise.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto* v = qobject_cast<CMainView*>(w)) return f->isAncestorOf(v) ? v : nullptr;
+    }
+    return qobject_cast<CMainView*>(f->vista());
+}
+
 CChildFrame* CMainFrame::finestraAttiva() const {
     if (auto* f = qobject_cast<CChildFrame*>(area_->activeSubWindow())) return f;
     // Offscreen or while the frame is inactive the area reports no active window: take the last.
@@ -269,6 +281,7 @@ void CMainFrame::costruisciMenu() {
     QMenuBar* barra = menuBar();
     barra->clear();
     const std::pair<Popup, const char*> popups[] = {{Popup::File, kPopupFile},
+                                                    {Popup::Modifica, kPopupModifica},
                                                     {Popup::Comunicazione, kPopupComunicazione},
                                                     {Popup::Visualizza, kPopupVisualizza},
                                                     {Popup::Finestra, kPopupFinestra},
@@ -314,6 +327,36 @@ void CMainFrame::elencaFinestre(QMenu* menu) {
     }
 }
 
+void CMainFrame::numeraFinestre(Documento* documento) {
+    const auto lista = finestre(documento);
+    int n = 0;
+    for (CChildFrame* f : lista) f->numera(lista.size() > 1 ? ++n : 0);
+}
+
+void CMainFrame::sovrapponi() {
+    // In the order they were last active, so the active window ends on top.
+    const auto lista = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const QSize spazio = area_->viewport()->size();
+    int k = 0;
+    for (QMdiSubWindow* w : lista) {
+        if (w->isMinimized()) continue;
+        if (w->isMaximized()) w->showNormal();
+        // One title bar further down and right for each window, back to the corner when the
+        // next one would leave too little room.
+        const int passo = w->size().height() - w->widget()->size().height();
+        QPoint dove(k * passo, k * passo);
+        if (k > 0 && (dove.x() + 200 > spazio.width() || dove.y() + 150 > spazio.height())) {
+            k = 0;
+            dove = {0, 0};
+        }
+        auto* f = qobject_cast<CChildFrame*>(w);
+        const QSize forma = f ? f->dimensioneForma() : w->size();
+        w->setGeometry(QRect(dove, forma.boundedTo(spazio - QSize(dove.x(), dove.y()))));
+        w->raise();
+        ++k;
+    }
+}
+
 void CMainFrame::ricordaIngrandite(bool ingrandite) {
     if (ingrandite == finestreIngrandite_) return;
     finestreIngrandite_ = ingrandite;
@@ -351,6 +394,7 @@ void CMainFrame::aggiornaComandi() {
         azioni_[id]->setEnabled(comandoApplicazione(id) != nullptr);
     const int modo = impostazioni().modoCollegamento;
     azioni_[IdComando::ConnessioneModem]->setChecked(modo == 1 || modo == 2);
+    aggiornaStoria(d);
 
     for (int i = 0; i < kMaxRecenti; ++i) {
         QAction* a = azioniRecenti_[i];
@@ -365,6 +409,25 @@ void CMainFrame::aggiornaComandi() {
         }
         a->setEnabled(true);
     }
+}
+
+// "Annulla: <step>" and "Ripeti: <step>" name what they will do.
+void CMainFrame::aggiornaStoria(Documento* d) {
+    auto voce = [this](int id, bool attiva, const char* prefisso, const QString& nome) {
+        QAction* a = azioni_[id];
+        a->setEnabled(attiva);
+        QString testo;
+        for (const Comando& c : kComandi)
+            if (c.id == id) testo = QString(c.didascalia).section('\t', 0, 0);
+        if (attiva && !nome.isEmpty())
+            testo = QString::fromUtf8(prefisso) + QString(nome).replace('&', "&&");
+        a->setText(testo);
+    };
+    voce(IdComandoApp::Annulla, d && d->annullabile(), testi::kAnnullaPasso,
+         d ? d->daAnnullare() : QString());
+    voce(IdComandoApp::Ripeti, d && d->ripetibile(), testi::kRipetiPasso,
+         d ? d->daRipetere() : QString());
+    azioni_[IdComandoApp::Cerca]->setEnabled(d && indiceTipo(d) == 0);
 }
 
 void CMainFrame::eseguiComando(int id) {
@@ -407,7 +470,7 @@ void CMainFrame::eseguiComando(int id) {
             comandoNuovaFinestra();
             break;
         case IdComandoApp::Sovrapponi:
-            area_->cascadeSubWindows();
+            sovrapponi();
             break;
         case IdComandoApp::Affianca:
             area_->tileSubWindows();
@@ -425,8 +488,19 @@ void CMainFrame::eseguiComando(int id) {
             dlg.exec();
             break;
         }
+        case IdComandoApp::Annulla:
+            if (d) d->annulla();
+            break;
+        case IdComandoApp::Ripeti:
+            if (d) d->ripeti();
+            break;
+        case IdComandoApp::Cerca:
+            if (CMainView* v = vistaAttiva()) v->cerca();
+            break;
         default:
             if (d && f && d->comandoDisponibile(id)) {
+                // A reading into the document is a step named after its command.
+                NomeModifica nome(azioni_[id]->text().remove('&'));
                 d->eseguiComando(id, f->vista());
             } else if (auto* c = comandoApplicazione(id)) {
                 (*c)(this);
@@ -510,9 +584,14 @@ QMdiSubWindow* CMainFrame::apriFinestra(Documento* documento) {
     }
     auto* f = new CChildFrame(documento);
     connect(f, &CChildFrame::chiusuraRichiesta, this, &CMainFrame::chiusuraFinestra);
-    connect(f, &QObject::destroyed, this, [this, documento] { finestraChiusa(documento); });
+    connect(f, &QObject::destroyed, this, [this, documento] {
+        numeraFinestre(documento);
+        finestraChiusa(documento);
+    });
     connect(documento, &Documento::modificatoCambiato, this, [this] { aggiornaComandi(); });
+    connect(documento, &Documento::storiaCambiata, this, [this] { aggiornaComandi(); });
     area_->addSubWindow(f);
+    numeraFinestre(documento);
     aprendo_ = true;
     f->mostraNellArea(finestreIngrandite_);
     area_->setActiveSubWindow(f);

@@ -22,6 +22,7 @@ class QToolBar;
 namespace talven {
 
 class CChildFrame;
+class CMainView;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,8 @@ class CMainFrame : public QMainWindow {
 
     Documento* documentoAttivo() const;
     CChildFrame* finestraAttiva() const;
+    // The main view of the active window (the pane with the focus when it is split), or nullptr.
+    CMainView* vistaAttiva() const;
     std::vector<Documento*> documenti() const;
     const std::vector<TipoDocumento>& tipi() const { return tipi_; }
     QAction* azione(int id) const;
@@ -73,6 +76,7 @@ class CMainFrame : public QMainWindow {
     void creaAzioni();
     void costruisciMenu();
     void aggiornaComandi();
+    void aggiornaStoria(Documento* documento);
     void eseguiComando(int id);
     void comandoNuovo();
     void comandoApri();
@@ -83,6 +87,10 @@ class CMainFrame : public QMainWindow {
     bool chiediSalvataggio(Documento* documento);
     void aggiungiRecente(const QString& percorso);
     void elencaFinestre(QMenu* menu);
+    // Numbers the windows of a document with more than one (":1", ":2").
+    void numeraFinestre(Documento* documento);
+    // "Sovrapponi": each window at its form's size where the area allows, one title bar further.
+    void sovrapponi();
     void ricordaIngrandite(bool ingrandite);
     void salvaRecenti();
     int indiceTipo(const Documento* documento) const;

@@ -22,7 +22,11 @@
 #include "app/ui/DialoghiVista.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/NomeModifica.h"
+#include "app/ui/PulsantiSezioni.h"
 #include "app/ui/Registro.h"
+#include "app/ui/RicercaVista.h"
+#include "app/ui/SuggerimentiVista.h"
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
 #include "model/LimitiPeriferiche.h"
@@ -112,14 +116,27 @@ CMainView::CMainView(DocumentoKv& documento, QWidget* genitore)
     destra->addWidget(boxSirene());
     destra->addWidget(boxArc());
     destra->addStretch();
-    auto* l = new QHBoxLayout(this);
-    l->addLayout(sinistra, 3);
-    l->addLayout(centro, 2);
-    l->addLayout(destra, 2);
+    auto* colonne = new QHBoxLayout;
+    colonne->addLayout(sinistra, 3);
+    colonne->addLayout(centro, 2);
+    colonne->addLayout(destra, 2);
+    // "Cerca" heads the form; made last, it comes last on Tab.
+    ricerca_ = new RicercaVista(
+        this, [this]() -> const editors::IndiceRicerca& { return documento_.indiceRicerca(); },
+        [this](const editors::Trovato& t) { apriTrovato(t); });
+    auto* riga = new QHBoxLayout;
+    riga->addStretch(1);
+    riga->addWidget(ricerca_, 1);
+    auto* l = new QVBoxLayout(this);
+    l->addLayout(riga);
+    l->addLayout(colonne);
 
-    for (int id : {kNumEspInput, kNumEspOutput, kNumTerminale, kNumSirena, kNumArc})
+    for (int id : {kNumEspInput, kNumEspOutput, kNumTerminale, kNumSirena, kNumArc}) {
         connect(static_cast<QLineEdit*>(controlli_[id]), &QLineEdit::textChanged, this,
                 &CMainView::aggiornaNote);
+        connect(static_cast<QLineEdit*>(controlli_[id]), &QLineEdit::textChanged, this,
+                &CMainView::aggiornaSuggerimenti);
+    }
     connect(&documento_, &Documento::datiCambiati, this, &CMainView::aggiorna);
 
     // Shift+F10 opens the context menu as the context-menu key does.
@@ -444,6 +461,70 @@ void CMainView::aggiorna() {
     scrivi(kNomeSistema, qs(testoDaCampo(nome, kLunghezzaNomeSistema)));
     applicaAbilitazioni();
     aggiornaNote();
+    aggiornaSuggerimenti();
+    ricerca_->aggiorna();
+}
+
+CMainView::DatiPeriferica CMainView::datiPeriferica(Periferica p) const {
+    const DocumentoTalven& m = documento_.modello();
+    const bool vestra = m.eVestra(), lite = m.eKorvalLite();
+    switch (p) {
+        case Periferica::EspInput:
+            return {"Espansione Ibo / Ibra", kNumEspInput, espansioniDelModello(vestra, lite),
+                    m.numEspansioniInput};
+        case Periferica::EspOutput:
+            return {"Espansione Uto / Utra", kNumEspOutput, espansioniDelModello(vestra, lite),
+                    m.numEspansioniOutput};
+        case Periferica::Terminale:
+            return {"Terminale", kNumTerminale, terminaliDelModello(vestra, lite), m.numTerminali};
+        case Periferica::Orizzonte:
+            return {"Terminale", kNumTerminale, vestra ? 0 : terminaliDelModello(vestra, lite),
+                    m.numTerminali};
+        case Periferica::Sirena:
+            return {"Sirena", kNumSirena, vestra ? 0 : sireneDelModello(lite), m.numSirene};
+        case Periferica::Arc:
+            return {"Arc", kNumArc, vestra || lite ? 0 : kModuliArcKorval, m.numModuliArc};
+        case Periferica::Nessuna:
+            break;
+    }
+    return {"", 0, 0, 0};
+}
+
+void CMainView::aggiornaSuggerimenti() {
+    for (const auto& [id, w] : controlli_) {
+        if (!qobject_cast<QPushButton*>(w)) continue;
+        QString numero;
+        auto it = perifericaPulsante_.find(id);
+        if (it != perifericaPulsante_.end()) {
+            const DatiPeriferica d = datiPeriferica(it->second);
+            int64_t n = -1;
+            if (!static_cast<CampoIntero*>(controlli_[d.idNumero])->valore(n)) n = -1;
+            numero = testoNumero(d.nome, int(n), d.inUso, d.massimo);
+        }
+        impostaSuggerimento(w, cosaModifica(id), numero);
+    }
+}
+
+void CMainView::cerca() {
+    ricerca_->attiva();
+}
+
+void CMainView::apriTrovato(const editors::Trovato& t) {
+    const PulsanteSezione* p = pulsanteDellaSezione(t.sezione->nome);
+    auto periferica = p ? perifericaPulsante_.find(p->pulsante) : perifericaPulsante_.end();
+    // The item's peripheral goes into the number edit of its box, as the person would type it.
+    if (periferica != perifericaPulsante_.end() && !t.voce.empty())
+        static_cast<CampoIntero*>(controlli_[datiPeriferica(periferica->second).idNumero])
+            ->impostaValore(t.voce.front());
+    if (p && p->diretto) {
+        premi(p->pulsante);
+        return;
+    }
+    // An item a summary lists: its editor on its own. A peripheral's number is checked first.
+    int n = 0;
+    if (periferica != perifericaPulsante_.end() && !verificaNumero(periferica->second, n)) return;
+    if (const ApriVoce* apri = apriVoceRegistrato())
+        (*apri)(this, documento_, t.sezione->nome, t.voce);
 }
 
 void CMainView::applicaAbilitazioni() {
@@ -507,6 +588,9 @@ void CMainView::premi(int id) {
 }
 
 void CMainView::eseguiPulsante(int id) {
+    // A change made from here (and not in a dialog of its own) is named after the button.
+    auto* pulsante = qobject_cast<QPushButton*>(controllo(id));
+    NomeModifica nome(pulsante ? pulsante->text() : QString());
     switch (id) {
         case kNomeSistemaPulsante:
             nomeSistema();

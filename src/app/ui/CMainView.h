@@ -18,6 +18,11 @@ namespace talven {
 class CampoIntero;
 class CampoSolaLettura;
 class DocumentoKv;
+class RicercaVista;
+
+namespace editors {
+struct Trovato;
+}
 
 class CMainView : public QWidget {
     Q_OBJECT
@@ -35,6 +40,12 @@ class CMainView : public QWidget {
     QString nomeSezione(int id) const;
     // Copies the document's counts, texts and panel type into the form.
     void aggiorna();
+    // "Cerca": the search field takes the keyboard.
+    void cerca();
+    RicercaVista* ricerca() const { return ricerca_; }
+    // Opens the editor of a search result's item, as its button (with its peripheral number)
+    // or its summary would.
+    void apriTrovato(const editors::Trovato& t);
 
   protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -70,12 +81,22 @@ class CMainView : public QWidget {
     void codiceFile();
     void note();
     void insiemeTerminali(size_t offset);
+    // The tooltips and status-bar texts of the buttons, with the numbers typed now.
+    void aggiornaSuggerimenti();
+    struct DatiPeriferica {
+        const char* nome;
+        int idNumero;
+        int massimo;
+        int inUso;
+    };
+    DatiPeriferica datiPeriferica(Periferica p) const;
 
     DocumentoKv& documento_;
     std::map<int, QWidget*> controlli_;
     std::map<int, Periferica> perifericaPulsante_;
     QButtonGroup* radioSistema_;
     QTimer* timer_;
+    RicercaVista* ricerca_;
 };
 
 }  // namespace talven

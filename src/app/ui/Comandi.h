@@ -1,6 +1,8 @@
 #pragma once
 // The commands of the three menus: id, caption, status-bar prompt (Italian and English in one
-// string, then the tooltip after the new-line) and the menus that hold them.
+// string, then the tooltip after the new-line) and the menus that hold them. The menu of a
+// configuration document adds "&Modifica" (undo, redo, search) to the standard commands, on keys
+// none of them takes.
 
 #include <array>
 
@@ -13,7 +15,7 @@ enum Menu : unsigned { MenuNessuno = 1, MenuProgrammazione = 2, MenuEventi = 4 }
 inline constexpr unsigned kTuttiIMenu = MenuNessuno | MenuProgrammazione | MenuEventi;
 inline constexpr unsigned kMenuDocumenti = MenuProgrammazione | MenuEventi;
 
-enum class Popup { File, Comunicazione, Visualizza, Finestra, Aiuto };
+enum class Popup { File, Modifica, Comunicazione, Visualizza, Finestra, Aiuto };
 
 namespace IdComandoApp {
 inline constexpr int Nuovo = 57600;
@@ -33,6 +35,10 @@ inline constexpr int Affianca = 57651;
 inline constexpr int DisponiIcone = 57649;
 inline constexpr int Dividi = 57653;
 inline constexpr int Informazioni = 57664;
+// The configuration document's "Modifica" menu: undo, redo and the search of the main form.
+inline constexpr int Annulla = 32800;
+inline constexpr int Ripeti = 32801;
+inline constexpr int Cerca = 32802;
 }  // namespace IdComandoApp
 
 struct Comando {
@@ -44,7 +50,7 @@ struct Comando {
     bool separatoreDopo;
 };
 
-inline constexpr std::array<Comando, 26> kComandi{{
+inline constexpr std::array<Comando, 29> kComandi{{
     {57600, "&Nuovo\tCtrl+N", "Crea un nuovo documento - New document\nNuovo - New", kTuttiIMenu,
      Popup::File, false},
     {57601, "&Apri...\tCtrl+A", "Apre un documento esistente - Open a document\nApri - Open",
@@ -58,11 +64,11 @@ inline constexpr std::array<Comando, 26> kComandi{{
      "Salva con nome - Save as",
      kMenuDocumenti, Popup::File, true},
     // The installation register.
-    {32801, "Nuovo im&pianto...",
+    {32811, "Nuovo im&pianto...",
      "Registra il documento attivo come nuovo impianto - New site from this document\n"
      "Nuovo impianto - New site",
      MenuProgrammazione, Popup::File, false},
-    {32800, "&Impianti...\tCtrl+I",
+    {32810, "&Impianti...\tCtrl+I",
      "Apre il registro degli impianti - Installation register\nImpianti - Sites", kTuttiIMenu,
      Popup::File, true},
     {32784, "&Setup Talven", "Sceglie la lingua - Choose the language\nSetup - Setup", kTuttiIMenu,
@@ -122,6 +128,15 @@ inline constexpr std::array<Comando, 26> kComandi{{
     {57664, "Infor&mazioni su Talven...",
      "Mostra le informazioni sul programma - About the program\nInformazioni - About", kTuttiIMenu,
      Popup::Aiuto, false},
+    {32800, "&Annulla modifica\tCtrl+Z",
+     "Annulla l'ultima modifica del documento - Undo the last change\nAnnulla - Undo",
+     MenuProgrammazione, Popup::Modifica, false},
+    {32801, "&Ripeti\tCtrl+Y",
+     "Ripete la modifica annullata - Redo the change undone\nRipeti - Redo", MenuProgrammazione,
+     Popup::Modifica, true},
+    {32802, "&Cerca\tCtrl+F",
+     "Cerca nei campi del documento - Search the fields of the document\nCerca - Find",
+     MenuProgrammazione, Popup::Modifica, false},
 }};
 
 // The command of an id of the table (the first entry when there is none).
@@ -132,6 +147,7 @@ constexpr const Comando& comando(int id) {
 }
 
 inline constexpr const char* kPopupFile = "&File";
+inline constexpr const char* kPopupModifica = "&Modifica";
 inline constexpr const char* kPopupComunicazione = "&Comunicazione";
 inline constexpr const char* kPopupVisualizza = "&Visualizza";
 inline constexpr const char* kPopupFinestra = "Fi&nestra";

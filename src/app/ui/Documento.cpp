@@ -16,6 +16,14 @@ void Documento::impostaTitolo(const QString& titolo) {
 }
 
 void Documento::segnaModificato(bool modificato) {
+    if (modificato)
+        modificaIniziata();
+    else
+        salvato();
+    impostaModificato(modificato);
+}
+
+void Documento::impostaModificato(bool modificato) {
     if (modificato_ == modificato) return;
     modificato_ = modificato;
     emit modificatoCambiato(modificato);

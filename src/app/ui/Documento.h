@@ -61,14 +61,34 @@ class Documento : public QObject {
     void impostaTitolo(const QString& titolo);
 
     bool modificato() const { return modificato_; }
+    // Marks the document modified: a change begins (a document with an undo history records
+    // it as one step). With false: the document was saved (or loaded) as it is now.
     void segnaModificato(bool modificato = true);
     // Tells every view that the document's data changed (counts, panel type, a whole reading).
     void aggiornaViste() { emit datiCambiati(); }
+
+    // Undo and redo, for a document that keeps a history: whether there is a step, its name,
+    // and taking it back or making it again.
+    virtual bool annullabile() const { return false; }
+    virtual bool ripetibile() const { return false; }
+    virtual QString daAnnullare() const { return {}; }
+    virtual QString daRipetere() const { return {}; }
+    virtual void annulla() {}
+    virtual void ripeti() {}
 
   signals:
     void datiCambiati();
     void titoloCambiato();
     void modificatoCambiato(bool modificato);
+    // A step was recorded, undone or redone.
+    void storiaCambiata();
+
+  protected:
+    // What a document with an undo history does when a change begins and when it is saved.
+    virtual void modificaIniziata() {}
+    virtual void salvato() {}
+    // The modified state alone, as undo and redo find it.
+    void impostaModificato(bool modificato);
 
   private:
     const TipoDocumento* tipo_ = nullptr;

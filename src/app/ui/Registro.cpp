@@ -74,6 +74,21 @@ const Sceglitore* sceltaRegistrata(const std::string& tipo) {
     return it == scelte().end() || !it->second ? nullptr : &it->second;
 }
 
+namespace {
+ApriVoce& apriVoce() {
+    static ApriVoce a;
+    return a;
+}
+}  // namespace
+
+void registraApriVoce(ApriVoce apri) {
+    apriVoce() = std::move(apri);
+}
+
+const ApriVoce* apriVoceRegistrato() {
+    return apriVoce() ? &apriVoce() : nullptr;
+}
+
 void eseguiControlliPeriodici() {
     for (auto& c : controlli()) c();
 }

@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/RichiestaScelta.h"
 
@@ -117,8 +118,8 @@ inline constexpr int ConnessioneModem = 32782;
 inline constexpr int StopGprs = 32786;
 inline constexpr int Stampe = 32790;
 // The installation register: its window, and the open document as a new installation.
-inline constexpr int Impianti = 32800;
-inline constexpr int NuovoImpianto = 32801;
+inline constexpr int Impianti = 32810;
+inline constexpr int NuovoImpianto = 32811;
 }  // namespace IdComando
 
 struct RichiestaEditore {
@@ -146,6 +147,13 @@ using Sceglitore =
     std::function<std::optional<uint32_t>(QWidget* genitore, const RichiestaScelta& r)>;
 void registraScelta(const std::string& tipo, Sceglitore sceglitore);
 const Sceglitore* sceltaRegistrata(const std::string& tipo);
+
+// The editor of one item of a named section (editors/Sezioni.h), as a search result opens it:
+// the section's name and the item's numbers. The editors' ui library registers it.
+using ApriVoce = std::function<void(QWidget* finestra, DocumentoKv& documento,
+                                    const std::string& sezione, const std::vector<int>& voce)>;
+void registraApriVoce(ApriVoce apri);
+const ApriVoce* apriVoceRegistrato();
 
 // Look-up, for the main view and the main frame; nullptr when nothing is registered.
 const ApriEditore* editoreRegistrato(int idPulsante);

@@ -35,12 +35,21 @@ inline constexpr const char* kPaneScorrimento = "BS";
 inline constexpr const char* kPronto = "Pronto - Ready";
 inline constexpr const char* kTitoloBarraStrumenti = "Barra degli strumenti";
 inline constexpr const char* kTitoloProcedure = "Procedure";
+// The "Modifica" menu's undo and redo items before the name of their step.
+inline constexpr const char* kAnnullaPasso = "&Annulla: ";
+inline constexpr const char* kRipetiPasso = "&Ripeti: ";
 
 // Setup Talven.
 inline constexpr const char* kSetupTitolo = "Setup Talven";  // 505
 inline constexpr const char* kSetupLingua = "Lingua";        // 508
 inline constexpr const char* kItaliano = "Italiano";
 inline constexpr const char* kEnglish = "English";
+// What a write to the panel does first (the program's own captions: no catalogue text).
+inline constexpr const char* kSetupInvio = "Invio alla centrale";
+inline constexpr const char* kSetupAnteprima =
+    "Prima di scrivere, mostrare che cosa cambierebbe nella centrale";
+inline constexpr const char* kSetupBackup =
+    "Prima di scrivere, salvare una copia di quanto la centrale ha";
 inline constexpr const char* kOk = "OK";          // 91
 inline constexpr const char* kCancel = "Cancel";  // 92
 inline constexpr const char* kAnnulla = "Annulla";

@@ -180,14 +180,7 @@ DefEditore definizioneOrizzonte(int terminale) {
     inRiquadro(c, kRiquadroVocali, std::move(vocali));
 
     // A correction one way clears the other.
-    auto azzera = [](const char* sorgente, const char* altra) {
-        return quandoCambia(sorgente, [sorgente, altra](ModelloEditore& m) {
-            const Valore& v = m.valore(sorgente);
-            if (v.valido && v.numero != 0) m.impostaNumero(altra, 0);
-        });
-    };
-    e.regole = {azzera("aggiungiTemperatura", "sottraiTemperatura"),
-                azzera("sottraiTemperatura", "aggiungiTemperatura")};
+    e.regole = {escludonoNumeri({"aggiungiTemperatura", "sottraiTemperatura"})};
     constexpr const char* kPaginaNomi = "Attivazioni veloci";
     constexpr const char* kPaginaIcone = "Ordine icone";
     constexpr const char* kPaginaVarie = "Varie";

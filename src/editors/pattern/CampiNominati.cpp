@@ -1,9 +1,11 @@
 #include "editors/pattern/CampiNominati.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <tuple>
+#include <span>
 
+#include "editors/pattern/Immagine.h"
 #include "editors/pattern/Numeri.h"
 #include "model/DocumentoTalven.h"
 #include "text/Lingua.h"
@@ -42,9 +44,9 @@ std::vector<Voce> vociDi(const Sezione& s, const Pannello& p) {
     std::vector<Voce> r{Voce{}};
     for (const DimensioneVoci& d : s.voci) {
         std::vector<Voce> nuove;
-        int n = d.numero(p);
+        const int primo = d.primoDi(p), n = d.numero(p);
         for (const Voce& v : r)
-            for (int k = 1; k <= n; ++k) {
+            for (int k = primo; k < primo + n; ++k) {
                 Voce w = v;
                 w.push_back(k);
                 nuove.push_back(std::move(w));
@@ -62,8 +64,11 @@ std::string testoVoce(const Voce& v) {
 
 std::string intervalloVoci(const Sezione& s, const Pannello& p) {
     std::string r;
-    for (const DimensioneVoci& d : s.voci)
-        r += (r.empty() ? "" : "/") + std::string("1-") + std::to_string(d.numero(p));
+    for (const DimensioneVoci& d : s.voci) {
+        const int primo = d.primoDi(p);
+        r += (r.empty() ? "" : "/") + std::to_string(primo) + "-" +
+             std::to_string(primo + d.numero(p) - 1);
+    }
     return r;
 }
 
@@ -79,7 +84,7 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
         size_t fine = testo.find('/', inizio);
         if (fine == std::string_view::npos) fine = testo.size();
         auto n = interoDigitato(testo.substr(inizio, fine - inizio));
-        if (!n || *n < 1 || *n > 100000) {
+        if (!n || *n < 0 || *n > 100000) {
             errore = "\"" + std::string(testo) + "\" is not an item number (1, 2, ... or 3/5)";
             return std::nullopt;
         }
@@ -92,7 +97,8 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
         return std::nullopt;
     }
     for (size_t k = 0; k < cercata.size(); ++k)
-        if (cercata[k] > s.voci[k].numero(p)) {
+        if (cercata[k] < s.voci[k].primoDi(p) ||
+            cercata[k] >= s.voci[k].primoDi(p) + s.voci[k].numero(p)) {
             errore = "item " + std::string(testo) + " is outside " + intervalloVoci(s, p) +
                      " on this panel";
             return std::nullopt;
@@ -116,11 +122,88 @@ std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo) {
     return r;
 }
 
+std::vector<CampoMostrato> intestazioniMostrate(const ModelloEditore& m) {
+    std::vector<CampoMostrato> r;
+    for (const Intestazione& i : m.definizione().intestazioni)
+        r.push_back({{},
+                     i.idCatalogo > 0 ? testoLingua(i.didascalia, i.idCatalogo) : i.didascalia,
+                     {},
+                     i.valore});
+    return r;
+}
+
 std::string didascaliaConRiquadro(const CampoMostrato& c) {
     if (c.riquadro.empty()) return c.didascalia;
     if (c.didascalia.empty() || c.didascalia == c.riquadro) return c.riquadro;
     return c.riquadro + " / " + c.didascalia;
 }
+
+namespace {
+
+// The bytes of the document an item covers, put back when a change is refused after something
+// was stored (an editor that stores each change at once, a parent's OK).
+class Istantanea {
+  public:
+    explicit Istantanea(const ModelloEditore& m) : immagine_(m.radice().immagine()) {
+        for (const auto& [dove, bits] : m.impronta()) {
+            std::span<uint8_t> b = immagine_.blocco(dove.first);
+            if (dove.second < b.size()) byte_.push_back({dove.first, dove.second, b[dove.second]});
+        }
+    }
+    void ripristina() const {
+        for (const Byte& x : byte_) immagine_.blocco(x.area)[x.offset] = x.valore;
+    }
+
+  private:
+    struct Byte {
+        Area area;
+        uint32_t offset;
+        uint8_t valore;
+    };
+    const Immagine& immagine_;
+    std::vector<Byte> byte_;
+};
+
+// The characters of a UTF-8 text.
+int caratteri(std::string_view testo) {
+    return int(std::count_if(testo.begin(), testo.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+// A value as given on the line: the number and the text its field shows for it.
+struct Dato {
+    std::string chiave;
+    int64_t numero;
+    bool valido;
+    std::string mostrato;
+};
+Dato datoDi(const ModelloEditore& m, const std::string& chiave) {
+    const Valore& v = m.valore(chiave);
+    return {chiave, v.numero, v.valido, m.testoCampo(chiave)};
+}
+bool invariato(const ModelloEditore& m, const Dato& d) {
+    const Valore& v = m.valore(d.chiave);
+    return v.numero == d.numero && v.valido == d.valido && m.testoCampo(d.chiave) == d.mostrato;
+}
+
+// A field given on the line that a rule has changed since it was given: the message that
+// refuses the change, naming both fields. `regola` is the field whose value ran the rule, as it
+// was changed (`allaModifica`) or as OK found it.
+std::optional<std::string> conflitto(const ModelloEditore& m, const std::vector<Dato>& dati,
+                                     const std::string& regola, bool allaModifica = true) {
+    for (const Dato& d : dati) {
+        const std::string& chiave = d.chiave;
+        if (chiave == regola || invariato(m, d)) continue;
+        if (m.siEscludono(chiave, regola))
+            return chiave + " e " + regola + " si escludono a vicenda";
+        if (!allaModifica) return regola + " cambia anche " + chiave;
+        return regola + " cambia anche " + chiave + ": indicare " + chiave + " dopo " + regola;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Assegnazione>& a,
                                         bool grezzo, UserChannel* canale) {
@@ -138,30 +221,79 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
             if (auto e = m.impostaGrezzo(x.campo, x.valore)) return x.campo + ": " + *e;
         return std::nullopt;
     }
+    // As the dialog: each value in the order given, the rules after each. A rule that changes a
+    // value the line gives refuses the whole change; so does any refusal, and what was stored on
+    // the way is put back.
+    const Istantanea prima(m);
+    auto rifiuta = [&](std::string messaggio) -> std::optional<std::string> {
+        prima.ripristina();
+        return messaggio;
+    };
+    std::vector<Dato> dati;
     for (const Assegnazione& x : a) {
         const DefCampo& c = m.campo(x.campo);
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
-            return "field \"" + x.campo + "\" cannot be changed with the values the item has now";
+            return rifiuta("field \"" + x.campo +
+                           "\" cannot be changed with the values the item has now");
+        // A text longer than the field's edit takes, which no one could type, is not cut.
+        if (const int massimo = c.tipo->lunghezzaMassima();
+            massimo > 0 && caratteri(x.valore) > massimo)
+            return rifiuta(x.campo + ": il campo contiene al massimo " + std::to_string(massimo) +
+                           " caratteri");
         m.impostaTesto(x.campo, x.valore);
-        if (auto e = c.tipo->errore(m.valore(x.campo), m.contesto())) return x.campo + ": " + *e;
+        if (auto e = m.erroreValore(x.campo)) return rifiuta(x.campo + ": " + *e);
         m.cambiato(x.campo);
+        if (auto e = conflitto(m, dati, x.campo)) return rifiuta(*e);
+        std::erase_if(dati, [&](const Dato& d) { return d.chiave == x.campo; });
+        dati.push_back(datoDi(m, x.campo));
     }
-    // The rules may have changed a value given on the line: what was given wins.
-    for (const Assegnazione& x : a) m.impostaTesto(x.campo, x.valore);
+    // The rules OK runs again before it stores.
+    for (const Regola& r : m.definizione().regole)
+        if (r.tipo == Regola::QuandoCambia && r.suOk) {
+            r.azione(m);
+            if (auto e = conflitto(m, dati, r.sorgente, false)) return rifiuta(*e);
+        }
     // What was given is stored whole or not at all: a refusal of one field refuses the change.
-    if (auto e = m.conferma(canale, true)) return e->chiave + ": " + e->messaggio;
+    if (auto e = m.conferma(canale, true)) return rifiuta(e->chiave + ": " + e->messaggio);
+    // A sub-dialog's values must survive its parent's OK (which may drop them by its own rule).
+    if (const ModelloEditore* genitore = m.genitore())
+        for (const Dato& d : dati)
+            if (m.campo(d.chiave).tipo->numeroDelCampo() &&
+                m.memorizzato(d.chiave).numero != d.numero)
+                return rifiuta(d.chiave + ": OK di \"" + genitore->titolo() +
+                               "\" non lo memorizza");
     return std::nullopt;
 }
 
 namespace {
 
-// The bits every section declares, by block: (area, record, offset) -> bits.
-using Dichiarati = std::map<std::tuple<Area, int, uint32_t>, uint8_t>;
-
 struct Blocco {
     Area area;
     int record;
     std::string nome;
+};
+
+// The bits every section declares: one mask byte for each byte of a block, by (area, record).
+class Dichiarati {
+  public:
+    explicit Dichiarati(DocumentoTalven& d) : doc_(d) {}
+    // The masks of one block, made (all clear) the first time it is asked for.
+    std::vector<uint8_t>* maschere(Area area, int record) {
+        auto [it, nuovo] = maschere_.try_emplace({area, record});
+        if (nuovo) it->second.assign(bytesDi(doc_, area, record).size(), 0);
+        return &it->second;
+    }
+    const std::vector<uint8_t>* trova(Area area, int record) const {
+        auto it = maschere_.find({area, record});
+        return it == maschere_.end() ? nullptr : &it->second;
+    }
+    static std::span<uint8_t> bytesDi(DocumentoTalven& d, Area area, int record) {
+        return Immagine(d).conRecord(area, record).blocco(area);
+    }
+
+  private:
+    DocumentoTalven& doc_;
+    std::map<std::pair<Area, int>, std::vector<uint8_t>> maschere_;
 };
 
 std::vector<std::string> righeDi(const std::string& testo) {
@@ -198,14 +330,15 @@ std::vector<Blocco> blocchiDi(const DocumentoTalven& d) {
     return r;
 }
 
-std::span<uint8_t> bytesDi(DocumentoTalven& d, const Blocco& b) {
-    return Immagine(d).conRecord(b.area, b.record).blocco(b.area);
-}
-
 void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dichiarati,
                    std::vector<DifferenzaByte>& r) {
     for (const Blocco& blocco : blocchiDi(a)) {
-        std::span<uint8_t> x = bytesDi(a, blocco), y = bytesDi(b, blocco);
+        std::span<uint8_t> x = Dichiarati::bytesDi(a, blocco.area, blocco.record),
+                           y = Dichiarati::bytesDi(b, blocco.area, blocco.record);
+        const size_t n = std::min(x.size(), y.size());
+        // Most blocks of two readings of one installation are equal through and through.
+        if (std::equal(x.begin(), x.begin() + n, y.begin())) continue;
+        const std::vector<uint8_t>* maschere = dichiarati.trova(blocco.area, blocco.record);
         DifferenzaByte corrente;
         bool aperta = false;
         auto chiudi = [&] {
@@ -213,9 +346,8 @@ void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dic
             corrente = {};
             aperta = false;
         };
-        for (uint32_t i = 0; i < x.size() && i < y.size(); ++i) {
-            auto it = dichiarati.find({blocco.area, blocco.record, i});
-            uint8_t liberi = uint8_t(~(it == dichiarati.end() ? 0 : it->second));
+        for (uint32_t i = 0; i < n; ++i) {
+            const uint8_t liberi = uint8_t(~(maschere ? (*maschere)[i] : 0));
             if ((x[i] & liberi) == (y[i] & liberi)) {
                 chiudi();
                 continue;
@@ -232,22 +364,147 @@ void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dic
     }
 }
 
+// Notes the item's declared bits and tells whether any of them differs between the documents.
+bool segnaEConfronta(const ModelloEditore& m, DocumentoTalven& a, DocumentoTalven& b,
+                     Dichiarati& dichiarati) {
+    bool diverso = false;
+    // The footprint runs area by area: look each block up once.
+    Area corrente{};
+    std::vector<uint8_t>* maschere = nullptr;
+    std::span<uint8_t> x, y;
+    for (const auto& [dove, bits] : m.impronta()) {
+        if (!maschere || dove.first != corrente) {
+            corrente = dove.first;
+            const int record = m.immagine().record(corrente);
+            maschere = dichiarati.maschere(corrente, record);
+            x = Dichiarati::bytesDi(a, corrente, record);
+            y = Dichiarati::bytesDi(b, corrente, record);
+        }
+        if (dove.second >= maschere->size()) continue;
+        (*maschere)[dove.second] |= bits;
+        if (dove.second < y.size() && ((x[dove.second] ^ y[dove.second]) & bits)) diverso = true;
+    }
+    return diverso;
+}
+
+// Whether the item shows a value that no declared bit holds (a computed text): such a value may
+// follow bytes of other items, so its item is compared however its own bits stand.
+bool haCampiCalcolati(const ModelloEditore& m) {
+    for (const DefCampo& c : m.definizione().campi)
+        if (c.tipo->haValore() && !c.tipo->memorizzato() && m.delPannello(c)) return true;
+    return false;
+}
+
+// The bytes one field of an item is declared in: [inizio, fine) of its block.
+struct Tratto {
+    Area area;
+    int record;
+    uint32_t inizio, fine;
+};
+
+std::vector<Tratto> trattiDeiCampi(const ModelloEditore& m) {
+    std::vector<Tratto> r;
+    auto aggiungi = [&](const Posizione& p) {
+        const Area a = areaEffettiva(p.area, m.pannello().vestra);
+        const int record = m.immagine().record(a);
+        const int i = m.indice();
+        switch (p.forma) {
+            case Forma::Nibble:
+                r.push_back({a, record, p.offset + p.elementoDi(i) / 2, 0});
+                break;
+            case Forma::BitTabella:
+                r.push_back({a, record, p.offset + p.elementoDi(i) / 8, 0});
+                break;
+            case Forma::Byte:
+            case Forma::Parola:
+                r.push_back({a, record, p.indirizzo(i), p.indirizzo(i) + p.larghezza});
+                return;
+        }
+        r.back().fine = r.back().inizio + 1;
+    };
+    for (const DefCampo& c : m.definizione().campi)
+        if (m.delPannello(c)) aggiungi(c.pos);
+    for (const Posizione& p : m.definizione().ricostruiti) aggiungi(p);
+    return r;
+}
+
+// Whether every bit the item declares lies in the bytes of its fields' own positions: then an
+// item whose positions hold the same bytes in both documents shows the same values and declares
+// nothing else. A kind that declares more (a row list, a text with its level bits) makes its
+// section go the long way for every item.
+bool improntaNeiTratti(const ModelloEditore& m) {
+    const std::vector<Tratto> tratti = trattiDeiCampi(m);
+    for (const auto& [dove, bits] : m.impronta()) {
+        const int record = m.immagine().record(dove.first);
+        if (std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) {
+                return t.area == dove.first && t.record == record && dove.second >= t.inizio &&
+                       dove.second < t.fine;
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool trattiUguali(const std::vector<Tratto>& tratti, DocumentoTalven& a, DocumentoTalven& b) {
+    // Consecutive positions of an item lie in one block: look it up once per change of block.
+    std::span<uint8_t> x, y;
+    const Tratto* precedente = nullptr;
+    for (const Tratto& t : tratti) {
+        if (!precedente || t.area != precedente->area || t.record != precedente->record) {
+            x = Dichiarati::bytesDi(a, t.area, t.record);
+            y = Dichiarati::bytesDi(b, t.area, t.record);
+        }
+        precedente = &t;
+        if (t.fine > x.size() || t.fine > y.size()) return false;
+        if (!std::equal(x.begin() + t.inizio, x.begin() + t.fine, y.begin() + t.inizio))
+            return false;
+    }
+    return true;
+}
+
+bool blocchiUguali(DocumentoTalven& a, DocumentoTalven& b) {
+    for (const Blocco& blocco : blocchiDi(a)) {
+        std::span<uint8_t> x = Dichiarati::bytesDi(a, blocco.area, blocco.record),
+                           y = Dichiarati::bytesDi(b, blocco.area, blocco.record);
+        if (!std::equal(x.begin(), x.end(), y.begin(), y.end())) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezione>& sezioni) {
     Confronto r;
     Pannello pa = pannelloDi(a);
-    Dichiarati dichiarati;
+    // Every value shown is read from the image: equal images show equal values.
+    if (blocchiUguali(a, b)) return r;
+    Dichiarati dichiarati(a);
     for (const Sezione& s : sezioni) {
         if (!s.delPannello(pa)) continue;
+        std::optional<bool> contenuta;
         for (const Voce& v : vociDi(s, pa)) {
             auto ma = s.apri(a, v, {});
+            if (!contenuta) contenuta = improntaNeiTratti(*ma);
+            const bool calcolati = haCampiCalcolati(*ma);
+            // What an item shows is read from its declared bits: where those are equal in both
+            // documents, so is every value shown, and the second editor need not open. The
+            // bytes of its fields' positions tell at once for most items; the declared bits
+            // themselves for the rest, noted for the byte comparison on the way.
+            if (!calcolati && *contenuta && trattiUguali(trattiDeiCampi(*ma), a, b)) continue;
+            if (!segnaEConfronta(*ma, a, b, dichiarati) && !calcolati) continue;
             auto mb = s.apri(b, v, {});
-            for (const auto& [dove, bits] : ma->impronta())
-                dichiarati[{dove.first, ma->immagine().record(dove.first), dove.second}] |= bits;
             std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
             for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
-                if (ca[k].valore == cb[k].valore) continue;
+                if (ca[k].valore == cb[k].valore) {
+                    // A value shown alike may be stored otherwise (a user code shows only that
+                    // it is there): listed all the same, so that no change goes unseen.
+                    const DefCampo& c = ma->campo(ca[k].nome);
+                    if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
+                        r.campi.push_back({s.nome, testoVoce(v), ca[k].nome,
+                                           ca[k].didascalia + " " + kValoreMemorizzatoDiverso,
+                                           ca[k].valore, cb[k].valore});
+                    continue;
+                }
                 // A value of several lines (a computed list) differs line by line.
                 std::vector<std::string> la = righeDi(ca[k].valore), lb = righeDi(cb[k].valore);
                 for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {

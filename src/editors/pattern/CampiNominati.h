@@ -32,6 +32,9 @@ struct CampoMostrato {
     std::string valore;
 };
 std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo = false);
+// The read-only lines at the top of the item's editor ("Numero" 0, "Anticipo gruppo" 5), with
+// their captions in the current language and no name.
+std::vector<CampoMostrato> intestazioniMostrate(const ModelloEditore& m);
 // The caption with its box's: "Outputs / Allarme"; the box's alone when the field is the box's
 // whole content (no caption of its own, or the same).
 std::string didascaliaConRiquadro(const CampoMostrato& c);
@@ -47,6 +50,9 @@ struct Assegnazione {
 std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Assegnazione>& a,
                                         bool grezzo, UserChannel* canale);
 
+// A field whose value differs between two documents. A field whose stored value differs while
+// it shows alike (a user code shows only that it is there) carries this after its caption.
+inline constexpr const char* kValoreMemorizzatoDiverso = "(valore memorizzato diverso)";
 // A field whose value differs between two documents.
 struct Differenza {
     std::string sezione;

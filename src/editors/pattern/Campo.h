@@ -249,8 +249,9 @@ struct DefScelta {
     uint32_t maschera = 0;
     int64_t minimo = 0, massimo = 0;
     std::function<std::string(uint32_t valore, const Contesto&)> testo;
-    // The value from its text, for talven-cli set (nothing: the text is refused).
-    std::function<std::optional<uint32_t>(std::string_view, const Contesto&)> daTesto;
+    // The value from its text, for talven-cli set: a valid Valore, or an invalid one with the
+    // message that refuses the text (an empty message: "Valore non riconosciuto").
+    std::function<Valore(std::string_view, const Contesto&)> daTesto;
     // A value in one of several modes, each picked in its own chooser: a radio button per mode
     // before the text and the button. The value's mode is the first whose bit it has, else the
     // one with bit 0. Picking a radio button opens that mode's chooser on the mode's bit alone;
@@ -261,6 +262,10 @@ struct DefScelta {
     uint32_t bitValore = 0xFFFFFFFF;
 };
 DefCampo scelta(std::string chiave, Posizione pos, std::string didascalia, int id, DefScelta s);
+
+// What a chooser's text reading gives: the value, or the message that refuses the text.
+Valore valoreScelto(uint32_t valore);
+Valore testoRifiutato(std::string_view testo, std::string messaggio = {});
 
 // Puts the fields declared in `nuovi` into a box: `inRiquadro(campi, "Varie", {...})`.
 void inRiquadro(std::vector<DefCampo>& campi, const std::string& riquadro,

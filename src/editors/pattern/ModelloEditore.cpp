@@ -33,6 +33,13 @@ Regola escludono(std::vector<std::string> caselle) {
     return {Regola::Escludono, std::move(caselle), {}, {}, {}, false};
 }
 
+Regola escludonoNumeri(std::vector<std::string> campi, bool ancheZero) {
+    Regola r{Regola::Escludono, std::move(campi), {}, {}, {}, false};
+    r.numerica = true;
+    r.ancheZero = ancheZero;
+    return r;
+}
+
 Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione,
                     bool ancheSuOk) {
     return {Regola::QuandoCambia, {}, std::move(sorgente), {}, std::move(azione), ancheSuOk};
@@ -45,6 +52,7 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
       indice_(indice),
       segnaModificato_(std::move(segnaModificato)),
       valori_(def_.campi.size()),
+      caricati_(def_.campi.size()),
       visti_(def_.campi.size()) {
     // A declaration that reaches outside its block is a programming error: refuse it at once.
     for (const DefCampo& c : def_.campi) {
@@ -105,11 +113,53 @@ void ModelloEditore::carica() {
                          : Valore{};
     }
     dopoCarica();
+    caricati_ = valori_;
     for (size_t i = 0; i < valori_.size(); ++i) visti_[i] = valori_[i].numero;
 }
 
+std::optional<std::string> ModelloEditore::erroreValore(const std::string& chiave) const {
+    size_t i = posizione(chiave);
+    const DefCampo& c = def_.campi[i];
+    const Valore& v = valori_[i];
+    if (auto e = c.tipo->errore(v, contesto())) return e;
+    if (!v.valido) return std::nullopt;
+    // A number wider than the field's bits is refused, never cut: with the range message where
+    // the field is a plain number, after the chooser's word where its bits have holes (the
+    // output of a timer's action word), which says better what the field takes.
+    std::optional<std::string> largo;
+    if (c.tipo->numeroDelCampo() && c.pos.forma != Forma::Byte) {
+        const uint32_t massimo = c.pos.massimo();
+        if (v.numero < 0 || v.numero > int64_t(0xFFFFFFFF) || (uint32_t(v.numero) & ~massimo) != 0)
+            largo = messaggioIntervallo(0, massimo);
+        if (largo && ((uint64_t(massimo) + 1) & massimo) == 0) return largo;
+    }
+    if (v.numero != caricati_[i].numero || !caricati_[i].valido) {
+        if (auto r = richiestaScelta(chiave))
+            if (auto e = c.tipo->fuoriScelta(v, caricati_[i], *r)) return e;
+    }
+    return largo;
+}
+
+bool ModelloEditore::siEscludono(const std::string& a, const std::string& b) const {
+    for (const Regola& r : def_.regole)
+        if (r.tipo == Regola::Escludono &&
+            std::find(r.bersagli.begin(), r.bersagli.end(), a) != r.bersagli.end() &&
+            std::find(r.bersagli.begin(), r.bersagli.end(), b) != r.bersagli.end())
+            return true;
+    return false;
+}
+
+Valore ModelloEditore::memorizzato(const std::string& chiave) const {
+    const DefCampo& c = campo(chiave);
+    if (!delPannello(c) || !c.tipo->haValore() || !c.tipo->memorizzato()) return valore(chiave);
+    return c.tipo->carica(radice().immagine(), c.pos, indice_, contesto());
+}
+
+void ModelloEditore::inGenitore(std::unique_ptr<ModelloEditore> genitore) {
+    genitore_ = std::move(genitore);
+}
+
 std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
-    Contesto ctx = contesto();
     // Whether each box is enabled, asked once per box (a table's box holds a field per row).
     std::unordered_map<std::string, bool> riquadri;
     auto riquadroAttivo = [&](const std::string& r) {
@@ -123,7 +173,7 @@ std::optional<ErroreCampo> ModelloEditore::valida(UserChannel* canale) {
         if (!c.tipo->haValore() || !abilitato(c) ||
             (!c.riquadro.empty() && !riquadroAttivo(c.riquadro)))
             continue;
-        if (auto e = c.tipo->errore(valori_[i], ctx)) return ErroreCampo{c.chiave, *e, {}};
+        if (auto e = erroreValore(c.chiave)) return ErroreCampo{c.chiave, *e, {}};
     }
     return validaRegole(canale);
 }
@@ -171,6 +221,8 @@ std::optional<ErroreCampo> ModelloEditore::conferma(UserChannel* canale, bool tu
             if (c.tipo->lavoraSuCopia()) c.tipo->riporta(*lavoro_, immagine_, ctx);
     if (segna && def_.modifica == Modifica::SeCambiato && istantanea() != prima) segnaModificato_();
     dopoMemorizzato(canale);
+    // A sub-dialog stored into its parent's copy: the parent's OK takes it to the document.
+    if (genitore_) return genitore_->conferma(canale, tuttoONiente);
     return std::nullopt;
 }
 
@@ -280,6 +332,9 @@ Impronta ModelloEditore::impronta() const {
     for (const DefCampo& c : def_.campi)
         if (delPannello(c)) c.tipo->impronta(r, c.pos, indice_, ctx);
     for (const Posizione& p : def_.ricostruiti) aggiungiImpronta(r, p, indice_);
+    // What the parent's OK stores is stored with this one's.
+    if (genitore_)
+        for (const auto& [dove, bits] : genitore_->impronta()) r[dove] |= bits;
     // The main image is one area whatever the declaration called it.
     Impronta risolta;
     for (const auto& [dove, bits] : r)
@@ -323,6 +378,14 @@ void ModelloEditore::cambiato(const std::string& chiave) {
     for (const Regola& r : def_.regole) {
         if (r.tipo == Regola::Escludono &&
             std::find(r.bersagli.begin(), r.bersagli.end(), chiave) != r.bersagli.end()) {
+            if (r.numerica) {
+                // A number entered in one sets the others to 0.
+                const Valore& v = valore(chiave);
+                if (v.valido && (r.ancheZero || v.numero != 0))
+                    for (const std::string& altra : r.bersagli)
+                        if (altra != chiave) impostaNumero(altra, 0);
+                continue;
+            }
             // Check boxes over bit sets: the bits just set are cleared in the others (a bit
             // that was already set, even in both, is left as it is).
             int64_t nuovi = numero(chiave) & ~visti_[posizione(chiave)];

@@ -45,7 +45,9 @@ struct Regola {
     enum Tipo {
         AbilitaSe,    // `bersagli` (fields or boxes) are enabled only while `condizione` (or
                       // `condizioneModello`, over several fields) holds
-        Escludono,    // check boxes: ticking one of `bersagli` clears the others
+        Escludono,    // `bersagli` exclude each other: check boxes, where the bits ticked in
+                      // one are cleared in the others; or numbers (`numerica`), where a value
+                      // entered in one sets the others to 0
         QuandoCambia  // when `sorgente` changes in the dialog, `azione` runs (and on OK too,
                       // before anything is stored, when `suOk`)
     };
@@ -56,6 +58,8 @@ struct Regola {
     std::function<void(class ModelloEditore&)> azione;
     bool suOk = false;
     std::function<bool(const class ModelloEditore&)> condizioneModello = {};
+    bool numerica = false;   // Escludono over numbers
+    bool ancheZero = false;  // ... where entering 0 clears the others too
 };
 Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
                  std::function<bool(const Valore&)> condizione);
@@ -63,7 +67,12 @@ Regola abilitaSe(std::vector<std::string> bersagli, std::string sorgente,
 // is ticked").
 Regola abilitaSe(std::vector<std::string> bersagli,
                  std::function<bool(const ModelloEditore&)> condizione);
+// Check boxes over bit sets that exclude each other: the bits just ticked in one are cleared in
+// the others.
 Regola escludono(std::vector<std::string> caselle);
+// Numbers that exclude each other: a value other than 0 entered in one (any value, `ancheZero`)
+// sets the others to 0.
+Regola escludonoNumeri(std::vector<std::string> campi, bool ancheZero = false);
 // `ancheSuOk`: the action also runs when OK stores, so what it sets holds for a stored value the
 // person did not change ("DISATTIVATO" clears the groups however the item was loaded).
 Regola quandoCambia(std::string sorgente, std::function<void(ModelloEditore&)> azione,
@@ -172,6 +181,21 @@ class ModelloEditore {
     std::optional<RichiestaScelta> richiestaScelta(const std::string& chiave) const;
     void rispostaScelta(const std::string& chiave, uint32_t scelto);
 
+    // Why the value the field holds now is refused, or nothing: the kind's own check, a number
+    // that does not fit the field's bits, a reference of a kind its chooser does not offer.
+    std::optional<std::string> erroreValore(const std::string& chiave) const;
+    // Whether a declared rule makes fields `a` and `b` exclude each other.
+    bool siEscludono(const std::string& a, const std::string& b) const;
+    // The value of a field as the document holds it now (not as the editor does).
+    Valore memorizzato(const std::string& chiave) const;
+
+    // The editor of a sub-dialog opened from a parent editor on the parent's working copy: its
+    // OK stores into the copy and then runs the parent's OK, so the parent's store rules hold.
+    void inGenitore(std::unique_ptr<ModelloEditore> genitore);
+    const ModelloEditore* genitore() const { return genitore_.get(); }
+    // The editor whose image is the document's (this one, or the parent at the top).
+    const ModelloEditore& radice() const { return genitore_ ? genitore_->radice() : *this; }
+
     // The stored value without its kind: a number (hexadecimal bytes for texts), and back.
     std::string grezzo(const std::string& chiave) const;
     std::optional<std::string> impostaGrezzo(const std::string& chiave, const std::string& t);
@@ -235,10 +259,13 @@ class ModelloEditore {
     int indice_;
     std::function<void()> segnaModificato_;
     std::vector<Valore> valori_;
+    // The values as loaded: a reference's chooser judges only a value that differs from them.
+    std::vector<Valore> caricati_;
     // The numbers the check-box rules last saw (after loading, after each rule ran).
     std::vector<int64_t> visti_;
     // Field index by name: editors of whole tables declare thousands of fields.
     std::unordered_map<std::string, size_t> posizioni_;
+    std::unique_ptr<ModelloEditore> genitore_;
 };
 
 // An editor model of kind M (ModelloEditore or a section's own) over `immagine`, item `indice`,

@@ -1,7 +1,8 @@
 #pragma once
 // A section of the programming as the command line, the reports and the tests see it: a stable
-// lower-case name, its items (numbered from 1 as the dialogs number them, in one or two
-// dimensions: "3" or "3/5"), and the editor model of one item. The list of every section is
+// lower-case name, its items (numbered as the dialogs number them, from 1 or, where a dialog
+// counts from 0, from 0; in one or two dimensions: "3" or "3/5"), and the editor model of one
+// item. The list of every section is
 // editors/Sezioni.h; each editor registers its sections there.
 
 #include <functional>
@@ -17,13 +18,17 @@ class DocumentoTalven;
 
 namespace talven::editors {
 
-// One dimension of a section's items: its caption and how many there are on a panel.
+// One dimension of a section's items: its caption, how many there are on a panel, and the
+// number of the first as its dialog shows it (none: 1).
 struct DimensioneVoci {
     std::string didascalia;
     std::function<int(const Pannello&)> numero;
+    std::function<int(const Pannello&)> primo = {};
+
+    int primoDi(const Pannello& p) const { return primo ? primo(p) : 1; }
 };
 
-// An item: one number per dimension, each from 1.
+// An item: one number per dimension, as the dialogs number them.
 using Voce = std::vector<int>;
 
 struct Sezione {

@@ -26,6 +26,7 @@ class TipoNumerico : public TipoCampo {
                    const Contesto&) const override {
         img.scrivi(p, i, uint32_t(v.numero));
     }
+    bool numeroDelCampo() const override { return true; }
 };
 
 // A kind whose value is text: loaded as the text the dialog shows, checked and stored through

@@ -131,6 +131,8 @@ class OrarioSettimana : public TipoNumerico {
             v.numero = *n;
             return v;
         }
+        if (minuscolo(t).starts_with('#'))
+            return valoreNonValido(t, messaggioIntervallo(0, massimo()));
         GiornoLetto g = leggiGiorno(t);
         if (g.codice == kNessuno) {
             v.numero = kOrarioNonProgrammato;

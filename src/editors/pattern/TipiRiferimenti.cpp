@@ -1,9 +1,13 @@
 // Values picked in a chooser: input and output references (the input, output and panel output
 // choosers) and any value of a registered chooser kind.
 
+#include <cstdio>
+
 #include "editors/pattern/Numeri.h"
 #include "editors/pattern/Riferimenti.h"
 #include "editors/pattern/TipiBase.h"
+#include "editors/security/SceltaRiferimenti.h"
+#include "editors/security/ScelteValori.h"
 #include "model/LimitiPeriferiche.h"
 #include "text/Lingua.h"
 #include "text/MessaggioIntervallo.h"
@@ -52,13 +56,28 @@ class Riferimento : public TipoNumerico {
         if (t == testoOutput(formato_, 0, c.pannello) || t == "assente") return v;
         auto n = numeroOEsadecimale(t);
         int64_t massimo = formato_ == FormatoRiferimento::UsciteEspansione ? 0xFF : 0xFFFF;
-        if (!n || *n < 0 || *n > massimo)
-            return valoreNonValido(t,
-                                   "Indicare il riferimento come numero (0 = assente, 0x... "
-                                   "esadecimale), al massimo " +
-                                       std::to_string(massimo));
+        if (!n)
+            return valoreNonValido(
+                t, "Indicare il riferimento come numero (0 = assente, 0x... esadecimale)");
+        if (*n < 0 || *n > massimo) return valoreNonValido(t, messaggioIntervallo(0, massimo));
         v.numero = *n;
         return v;
+    }
+    // What the field's chooser gives: its kinds, numbers the panel has, and nothing it would
+    // build otherwise.
+    std::optional<std::string> fuoriScelta(const Valore& nuovo, const Valore& caricato,
+                                           const RichiestaScelta& r) const override {
+        if (formato_ != FormatoRiferimento::UsciteEspansione)
+            return fuoriDallaScelta(r, uint16_t(nuovo.numero));
+        // Outputs 7 and 8 of the expansion are not in the chooser: they keep their bits.
+        if (((nuovo.numero ^ caricato.numero) & ~int64_t(kBitScheda)) != 0) {
+            char esadecimale[16];
+            std::snprintf(esadecimale, sizeof esadecimale, "0x%02X", unsigned(nuovo.numero));
+            return std::string(esadecimale) +
+                   " non \u00e8 un riferimento che il campo accetta: solo Ibo / Ibra Out1 ... Out6";
+        }
+        if ((nuovo.numero & kBitScheda) == 0) return std::nullopt;
+        return fuoriDallaScelta(r, uint16_t(kBitIbra | (nuovo.numero & kBitScheda)));
     }
 
     std::optional<RichiestaScelta> richiesta(const Valore& v, const Contesto& c) const override {
@@ -121,19 +140,38 @@ class Scelta : public TipoNumerico {
         return s_.testo ? s_.testo(uint32_t(v.numero), c) : std::to_string(v.numero);
     }
     Valore daTesto(std::string_view t, const Contesto& c) const override {
-        Valore v;
         if (s_.daTesto) {
-            auto n = s_.daTesto(t, c);
-            if (!n)
-                return valoreNonValido(t, "Valore non riconosciuto: \"" + std::string(t) + "\"");
-            v.numero = *n;
-            return v;
+            Valore v = s_.daTesto(t, c);
+            if (v.valido) return v;
+            return valoreNonValido(t, v.errore.empty()
+                                          ? "Valore non riconosciuto: \"" + std::string(t) + "\""
+                                          : v.errore);
         }
+        Valore v;
         auto n = numeroOEsadecimale(t);
         if (!n || (s_.massimo > s_.minimo && (*n < s_.minimo || *n > s_.massimo)))
             return valoreNonValido(t, messaggioIntervallo(s_.minimo, s_.massimo));
         v.numero = *n;
         return v;
+    }
+    // A number its chooser takes: the range of the value's mode, or the chooser's own (an
+    // expansion number stops at the expansions the panel has).
+    std::optional<std::string> fuoriScelta(const Valore& nuovo, const Valore&,
+                                           const RichiestaScelta& r) const override {
+        // A reference picked in one of the reference choosers.
+        if (r.tipo == "input" || r.tipo == "output" || r.tipo == "outputPanel")
+            return fuoriDallaScelta(r, uint16_t(nuovo.numero));
+        if (!s_.modi.empty()) {
+            const int64_t n = nuovo.numero & s_.bitValore;
+            if (r.massimo > r.minimo && (n < r.minimo || n > r.massimo))
+                return messaggioIntervallo(r.minimo, r.massimo);
+            return std::nullopt;
+        }
+        if (s_.daTesto || s_.massimo <= s_.minimo) return std::nullopt;
+        const IntervalloNumero i = intervalloScelta(r);
+        if (nuovo.numero < i.minimo || nuovo.numero > i.massimo)
+            return messaggioIntervallo(i.minimo, i.massimo);
+        return std::nullopt;
     }
     std::optional<RichiestaScelta> richiesta(const Valore& v, const Contesto& c) const override {
         RichiestaScelta r;
@@ -184,6 +222,16 @@ DefCampo input(std::string chiave, Posizione pos, std::string didascalia, int id
                Didascalia pulsante) {
     return output(std::move(chiave), pos, std::move(didascalia), id, maschera,
                   FormatoRiferimento::Input, pulsante);
+}
+
+Valore valoreScelto(uint32_t valore) {
+    Valore v;
+    v.numero = valore;
+    return v;
+}
+
+Valore testoRifiutato(std::string_view testo, std::string messaggio) {
+    return valoreNonValido(testo, std::move(messaggio));
 }
 
 DefCampo scelta(std::string chiave, Posizione pos, std::string didascalia, int id, DefScelta s) {

@@ -91,6 +91,17 @@ class TipoCampo {
         return std::nullopt;
     }
     virtual Valore risposta(uint32_t scelto, const Valore& attuale, const Contesto& c) const;
+    // Why a value no chooser `r` opened on the field could give is refused (the kinds it offers),
+    // or nothing. Asked only of a value that differs from the stored one `caricato`: a stored
+    // value outside the choice is kept as it is.
+    virtual std::optional<std::string> fuoriScelta(const Valore& /*nuovo*/,
+                                                   const Valore& /*caricato*/,
+                                                   const RichiestaScelta& /*r*/) const {
+        return std::nullopt;
+    }
+    // Whether the value is the number the field stores as it is: one that does not fit the
+    // field's bits is refused, never cut.
+    virtual bool numeroDelCampo() const { return false; }
 
     // The bits of the image the field covers for item `indice` (row lists: every row's areas).
     virtual void impronta(Impronta& impronta, const Posizione& p, int indice,

@@ -2,6 +2,7 @@
 
 #include "common/Bytes.h"
 #include "text/Gruppi.h"
+#include "text/MessaggioIntervallo.h"
 
 namespace talven::editors {
 
@@ -18,7 +19,9 @@ DefCampo numeriAbbinati(std::string chiave, uint32_t offset, std::string didasca
     s.massimo = kTuttiINumeri;
     s.testo = [](uint32_t v, const Contesto&) { return testoInsieme(v); };
     s.daTesto = [](std::string_view t, const Contesto&) {
-        return insiemeDaTesto(t, kNumeriComunicatore);
+        auto insieme = insiemeDaTesto(t, kNumeriComunicatore);
+        return insieme ? valoreScelto(*insieme)
+                       : testoRifiutato(t, messaggioIntervallo(1, kNumeriComunicatore));
     };
     return scelta(std::move(chiave), insiemeNumeri(offset), std::move(didascalia), id, std::move(s))
         .memorizzatoSubito();

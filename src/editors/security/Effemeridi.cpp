@@ -72,12 +72,6 @@ std::vector<VoceMostrata> cittaOrdinate(const Contesto&) {
     return r;
 }
 
-// Editing one correction of an event clears the other: at most one of them is not 0.
-Regola azzera(const std::string& modificato, const std::string& azzerato) {
-    return quandoCambia(modificato,
-                        [azzerato](ModelloEditore& m) { m.impostaNumero(azzerato, 0); });
-}
-
 }  // namespace
 
 DefEditore definizioneEffemeridi() {
@@ -99,9 +93,9 @@ DefEditore definizioneEffemeridi() {
     c.push_back(input("ingressoCrepuscolare", at(kIngressoCrepuscolare, 2),
                       "Ingresso sensore crepuscolare", 0, kInputScheda | kInputIbra | kInputArc,
                       kProgramma));
-    e.regole = {azzera("anticipoAlba", "ritardoAlba"), azzera("ritardoAlba", "anticipoAlba"),
-                azzera("anticipoTramonto", "ritardoTramonto"),
-                azzera("ritardoTramonto", "anticipoTramonto")};
+    // Editing one correction of an event clears the other: at most one of them is not 0.
+    e.regole = {escludonoNumeri({"anticipoAlba", "ritardoAlba"}, true),
+                escludonoNumeri({"anticipoTramonto", "ritardoTramonto"}, true)};
     // The switch is the whole byte.
     e.ricostruiti = {at(kAbilitazione, 1)};
     return e;

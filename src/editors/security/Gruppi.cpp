@@ -92,6 +92,11 @@ int numeroMostratoGruppo(const Pannello& p, int k) {
     return p.vestra ? k + 1 : k;
 }
 
+DimensioneVoci vociGruppi(std::string didascalia) {
+    return {std::move(didascalia), [](const Pannello&) { return kNumeroGruppi; },
+            [](const Pannello& p) { return numeroMostratoGruppo(p, 0); }};
+}
+
 DefEditore definizioneGruppo(const Pannello& p, int k) {
     using namespace gruppo;
     DefEditore e;
@@ -247,10 +252,11 @@ void aggiungiSezioniGruppi(std::vector<Sezione>& sezioni) {
                        kTitoloGruppo,
                        429,
                        Entrambi,
-                       {{"Gruppo", [](const Pannello&) { return kNumeroGruppi; }}},
+                       {vociGruppi("Gruppo")},
                        [](DocumentoTalven& d, const Voce& v, std::function<void()> segna) {
+                           const int k = v[0] - numeroMostratoGruppo(pannelloDi(d), 0);
                            return std::unique_ptr<ModelloEditore>(
-                               apriGruppo(d, v[0] - 1, std::move(segna)));
+                               apriGruppo(d, k, std::move(segna)));
                        }});
     sezioni.push_back({"automatic-groups",
                        kTitoloGruppiAutomatici,

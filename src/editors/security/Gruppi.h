@@ -29,8 +29,11 @@ inline constexpr const char* kTitoloGruppiAutomatici = "Impostazione gruppi auto
 inline constexpr const char* kTitoloRiassuntoGruppiAutomatici =
     "Riassunto impostazioni gruppi automatici";
 
-// The number a group is shown with: 0..31 on Korval, 1..32 on Vestra (record k either way).
+// The number a group is shown with: 0..31 on Korval, 1..32 on Vestra (record k either way), in
+// the group dialogs and in the timers' rows per group; and the items of a section of one item
+// per group, numbered so.
 int numeroMostratoGruppo(const Pannello& p, int k);
+DimensioneVoci vociGruppi(std::string didascalia);
 
 // The fields of group record `k` (0-based) as `CDialogGruppo` declares them.
 DefEditore definizioneGruppo(const Pannello& p, int k);

@@ -134,10 +134,14 @@ std::unique_ptr<ModelloEditore> apriOutputNoctavia(DocumentoTalven& doc, int cop
                                                    std::function<void()> segnaModificato) {
     if (coppia < 1 || coppia > kNumeroCoppieNoctavia)
         throw std::out_of_range("Noctavia pair " + std::to_string(coppia));
+    // The pair as the Noctavia dialog edits it: on its list's copy, stored by that dialog's OK
+    // (whose rule clears every pair when none has both an output and seconds).
+    auto noctavia = apriNoctavia(doc, std::move(segnaModificato));
     auto m =
-        std::make_unique<ModelloEditore>(definizioneOutputNoctavia(pannelloDi(doc), coppia, false),
-                                         Immagine(doc), coppia - 1, std::move(segnaModificato));
+        std::make_unique<ModelloEditore>(definizioneOutputNoctavia(pannelloDi(doc), coppia, true),
+                                         noctavia->immagineLavoro(), coppia - 1, nullptr);
     m->carica();
+    m->inGenitore(std::move(noctavia));
     return m;
 }
 

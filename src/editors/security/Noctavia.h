@@ -36,6 +36,8 @@ class ModelloNoctavia : public ModelloEditore {
 
 std::unique_ptr<ModelloNoctavia> apriNoctavia(DocumentoTalven& doc,
                                               std::function<void()> segnaModificato);
+// Pair `coppia` (1..16) as the Noctavia dialog's "Programma" opens it; its OK is followed by the
+// Noctavia dialog's OK.
 std::unique_ptr<ModelloEditore> apriOutputNoctavia(DocumentoTalven& doc, int coppia,
                                                    std::function<void()> segnaModificato);
 

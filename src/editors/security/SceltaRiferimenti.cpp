@@ -1,5 +1,7 @@
 #include "editors/security/SceltaRiferimenti.h"
 
+#include <cstdio>
+
 #include "editors/pattern/Messaggi.h"
 #include "editors/pattern/Riferimenti.h"
 
@@ -182,6 +184,62 @@ uint16_t SceltaOutput::riferimento() const {
             return sirene ? uint16_t(kBitSirene | sirene) : 0;
     }
     return 0;
+}
+
+// ---- What a chooser can give ----------------------------------------------------------------
+
+namespace {
+
+// The kinds of each chooser by their radio buttons, with the mask bits that allow them.
+struct TipoScelto {
+    uint16_t bit;
+    const char* didascalia;
+};
+constexpr TipoScelto kTipiInput[] = {
+    {kInputScheda, "Korval / Vestra"}, {kInputIbra, "Ibo / Ibra"}, {kInputArc, "Arc"}};
+constexpr TipoScelto kTipiOutput[] = {{kBitScheda, "Korval / Vestra"},
+                                      {kBitUtra, "Uto / Utra"},
+                                      {kBitIbra, "Ibo / Ibra"},
+                                      {kBitArc, "ARC"},
+                                      {kBitSirene, "Sirene"}};
+constexpr TipoScelto kTipiOutputPanel[] = {{kBitScheda, "Korval"},
+                                           {kBitUtra, "Uto"},
+                                           {kBitIbra, "Ibo"},
+                                           {kBitArc, "ARC"},
+                                           {kBitSirene, "Sirene"}};
+
+template <size_t N>
+std::string tipiAmmessi(const TipoScelto (&tipi)[N], uint32_t maschera) {
+    std::string r;
+    for (const TipoScelto& t : tipi)
+        if (maschera & t.bit) r += (r.empty() ? "" : ", ") + std::string(t.didascalia);
+    return r.empty() ? "nessun riferimento" : "solo " + r;
+}
+
+}  // namespace
+
+std::optional<std::string> fuoriDallaScelta(const RichiestaScelta& r, uint16_t riferimento) {
+    if (riferimento == 0) return std::nullopt;
+    const int64_t espansioni = r.espansioni > 0 ? r.espansioni : 256;
+    bool ammesso;
+    std::string tipi;
+    if (r.tipo == "input") {
+        SceltaInput s(uint16_t(r.maschera), riferimento);
+        s.espansioni = espansioni;
+        ammesso = s.ammesso(s.tipo) && !s.valida() && s.riferimento() == riferimento;
+        tipi = tipiAmmessi(kTipiInput, r.maschera);
+    } else {
+        const bool panel = r.tipo == "outputPanel";
+        SceltaOutput s(panel, uint16_t(r.maschera), riferimento);
+        s.espansioni = espansioni;
+        ammesso = s.ammesso(s.tipo) && !s.valida() && s.riferimento() == riferimento;
+        tipi = panel ? tipiAmmessi(kTipiOutputPanel, r.maschera)
+                     : tipiAmmessi(kTipiOutput, r.maschera);
+    }
+    if (ammesso) return std::nullopt;
+    char esadecimale[16];
+    std::snprintf(esadecimale, sizeof esadecimale, "0x%04X", unsigned(riferimento));
+    return std::string(esadecimale) + " non \u00e8 un riferimento che il campo accetta: " + tipi;
 }
 
 }  // namespace talven::editors

@@ -98,4 +98,9 @@ class SceltaOutput {
     uint16_t maschera_;
 };
 
+// Why `riferimento` is a value the chooser `r` ("input", "output" or "outputPanel", with its
+// allowed-kinds mask and the panel's expansions) could not give back from its OK, naming the
+// kinds it offers; nothing when it could (0, no reference, always can).
+std::optional<std::string> fuoriDallaScelta(const RichiestaScelta& r, uint16_t riferimento);
+
 }  // namespace talven::editors

@@ -5,6 +5,7 @@
 
 #include "editors/pattern/Numeri.h"
 #include "text/Gruppi.h"
+#include "text/MessaggioIntervallo.h"
 
 namespace talven::editors {
 
@@ -45,7 +46,7 @@ void SceltaInsieme::imposta(int k, bool on) {
 namespace {
 
 // ".1.5.32", "1,5,32" or "1 5 32" as a set of numbers 1..32; "" or "-" is the empty set.
-std::optional<uint32_t> insiemeDaTesto(std::string_view t) {
+Valore insiemeDaTesto(std::string_view t) {
     uint32_t insieme = 0;
     size_t i = 0;
     while (i < t.size()) {
@@ -56,12 +57,13 @@ std::optional<uint32_t> insiemeDaTesto(std::string_view t) {
         }
         size_t fine = i;
         while (fine < t.size() && std::isdigit(static_cast<unsigned char>(t[fine]))) ++fine;
+        if (fine == i) return testoRifiutato(t);
         auto n = interoDigitato(t.substr(i, fine - i));
-        if (fine == i || !n || *n < 1 || *n > 32) return std::nullopt;
+        if (!n || *n < 1 || *n > 32) return testoRifiutato(t, messaggioIntervallo(1, 32));
         insieme |= 1u << (*n - 1);
         i = fine;
     }
-    return insieme;
+    return valoreScelto(insieme);
 }
 
 DefScelta sceltaNumero(const char* tipo, int64_t massimo) {
@@ -94,9 +96,7 @@ DefScelta sceltaGruppi() {
     DefScelta s;
     s.tipo = kSceltaGruppi;
     s.testo = [](uint32_t v, const Contesto&) { return testoGruppi(v); };
-    s.daTesto = [](std::string_view t, const Contesto&) -> std::optional<uint32_t> {
-        return gruppiScelti(t);
-    };
+    s.daTesto = [](std::string_view t, const Contesto&) { return valoreScelto(gruppiScelti(t)); };
     return s;
 }
 

@@ -99,9 +99,7 @@ DefScelta sceltaSettoriGruppi(std::string pulsante, int idPulsante) {
     s.pulsante = std::move(pulsante);
     s.idPulsante = idPulsante;
     s.testo = [](uint32_t v, const Contesto&) { return testoGruppi(v); };
-    s.daTesto = [](std::string_view t, const Contesto&) -> std::optional<uint32_t> {
-        return gruppiScelti(t);
-    };
+    s.daTesto = [](std::string_view t, const Contesto&) { return valoreScelto(gruppiScelti(t)); };
     return s;
 }
 
@@ -117,8 +115,8 @@ DefScelta sceltaTerminaliTutti() {
         return v == 0xFFFFFFFFu ? testoLingua("TUTTI", 763) : testoInsieme(v);
     };
     auto insieme = s.daTesto;
-    s.daTesto = [insieme](std::string_view t, const Contesto& c) -> std::optional<uint32_t> {
-        if (t == "TUTTI" || t == testoLingua("TUTTI", 763)) return 0xFFFFFFFFu;
+    s.daTesto = [insieme](std::string_view t, const Contesto& c) {
+        if (t == "TUTTI" || t == testoLingua("TUTTI", 763)) return valoreScelto(0xFFFFFFFFu);
         return insieme(t, c);
     };
     return s;

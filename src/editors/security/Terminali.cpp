@@ -230,13 +230,7 @@ DefEditore definizioneVarieKpd(int terminale) {
                                    return std::to_string(img.leggi(campo(kCalidra), i) + 1);
                                }));
     // Entering one correction clears the other.
-    auto azzera = [](const char* sorgente, const char* altra) {
-        return quandoCambia(sorgente, [sorgente, altra](ModelloEditore& m) {
-            const Valore& v = m.valore(sorgente);
-            if (v.valido && v.numero != 0) m.impostaNumero(altra, 0);
-        });
-    };
-    e.regole = {azzera("incremento", "decremento"), azzera("decremento", "incremento")};
+    e.regole = {escludonoNumeri({"incremento", "decremento"})};
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "editors/security/Gruppi.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
 #include "text/Gruppi.h"
@@ -178,7 +179,7 @@ DefEditore variazioneTimerUscite(const Pannello& p, int i) {
 DefEditore anticipoTimer(const Pannello& p, int i) {
     DefEditore e;
     e.titolo = "Segnale anticipo timer";
-    e.intestazioni = {{"Anticipo gruppo", 0, std::to_string(numeroGruppoMostrato(p, i))}};
+    e.intestazioni = {{"Anticipo gruppo", 0, std::to_string(numeroMostratoGruppo(p, i))}};
     e.campi = {
         numero("minuti", minutiAnticipo(p), "Minuti anticipo", 81, 0, 255),
         output("uscita", uscitaAnticipo(p), "Uscita anticipo", 83, 0x803F),
@@ -190,7 +191,7 @@ DefEditore riattivazioneTimer(const Pannello& p, int i) {
     DefEditore e;
     e.titolo = "Autoriattivazione timer";
     e.intestazioni = {
-        {"Gruppo in autoriattivazione", 0, std::to_string(numeroGruppoMostrato(p, i))}};
+        {"Gruppo in autoriattivazione", 0, std::to_string(numeroMostratoGruppo(p, i))}};
     e.campi = {numero("minuti", minutiRiattivazione(p), "Ritardo autoriattivazione (minuti)", 0, 0,
                       65535)};
     return e;
@@ -334,10 +335,6 @@ int numeroVociTimer(TabellaTimer t, const Pannello& p) {
     return 0;
 }
 
-int numeroGruppoMostrato(const Pannello& p, int gruppo) {
-    return p.vestra ? gruppo + 1 : gruppo;
-}
-
 DefEditore definizioneTimer(TabellaTimer t, const Pannello& p, int indice) {
     switch (t) {
         case TabellaTimer::Eventi:
@@ -402,11 +399,11 @@ std::string RiassuntoTimer::riga(int i) const {
                    testoAzioneTimer(uint16_t(img.leggi(azioneVariazioneUscite(p), i)));
         }
         case TabellaTimer::Anticipi:
-            return std::to_string(numeroGruppoMostrato(p, i)) + "\t(" + letteraGruppo(i) + ")\t" +
+            return std::to_string(numeroMostratoGruppo(p, i)) + "\t(" + letteraGruppo(i) + ")\t" +
                    std::to_string(img.leggi(minutiAnticipo(p), i)) + " minuti su output " +
                    testoRiferimentoOutput(uint16_t(img.leggi(uscitaAnticipo(p), i)));
         case TabellaTimer::Riattivazioni:
-            return std::to_string(numeroGruppoMostrato(p, i)) + "\t(" + letteraGruppo(i) + ")\t" +
+            return std::to_string(numeroMostratoGruppo(p, i)) + "\t(" + letteraGruppo(i) + ")\t" +
                    std::to_string(img.leggi(minutiRiattivazione(p), i)) + " minuti";
     }
     return r;
@@ -435,15 +432,16 @@ void aggiungiSezioniTimer(std::vector<Sezione>& sezioni) {
     for (const SezioneTimer& v : kSezioni) {
         TabellaTimer t = v.tabella;
         DefEditore d = definizioneTimer(t, Pannello{}, 0);
-        sezioni.push_back(
-            {v.nome,
-             d.titolo,
-             d.idTitolo,
-             Entrambi,
-             {{v.dimensione, [t](const Pannello& p) { return numeroVociTimer(t, p); }}},
-             [t](DocumentoTalven& doc, const Voce& voce, std::function<void()> segna) {
-                 return apriTimer(t, doc, voce[0] - 1, std::move(segna));
-             }});
+        // The rows per group are numbered as the groups are.
+        const bool perGruppo = t == TabellaTimer::Anticipi || t == TabellaTimer::Riattivazioni;
+        DimensioneVoci voci = perGruppo ? vociGruppi(v.dimensione)
+                                        : DimensioneVoci{v.dimensione, [t](const Pannello& p) {
+                                                             return numeroVociTimer(t, p);
+                                                         }};
+        auto apri = [t, voci](DocumentoTalven& doc, const Voce& voce, std::function<void()> segna) {
+            return apriTimer(t, doc, voce[0] - voci.primoDi(pannelloDi(doc)), std::move(segna));
+        };
+        sezioni.push_back({v.nome, d.titolo, d.idTitolo, Entrambi, {voci}, std::move(apri)});
     }
 }
 

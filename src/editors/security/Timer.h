@@ -37,8 +37,6 @@ enum class TabellaTimer {
 // Items of a table on a panel: 100/400 events, 50/100 variations, 200/5000 output events,
 // 100/1000 output variations, 32 groups.
 int numeroVociTimer(TabellaTimer t, const Pannello& p);
-// The number a group's row and editor show: 0..31 on Korval, 1..32 on Vestra.
-int numeroGruppoMostrato(const Pannello& p, int gruppo);
 
 // The editor of item `indice` (0-based): `CDialogEventoTimer`, `CDialogVariazioneTimer`,
 // `CDialogEventoTimerOut`, `CDialogVariazioneTimerOut`, `CDialogAnticipoTimer`,

@@ -8,6 +8,7 @@
 #include "editors/security/TempoTelmod.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
+#include "text/MessaggioIntervallo.h"
 #include "text/Orari.h"
 
 namespace talven::editors {
@@ -59,44 +60,51 @@ constexpr uint32_t kVariazioneGruppiAutomatici = 0x01;
 // The Telmod event transmission time, its modes, its text and its choosers: TempoTelmod.h.
 constexpr uint32_t kMinutiGiorno = 1440;
 
-// "HH:MM" as minutes of the day.
-std::optional<uint32_t> oraDigitata(std::string_view t) {
+// "HH:MM" as minutes of the day; the range message of hours or minutes out of range.
+Valore oraDigitata(std::string_view t) {
     size_t sep = t.find(':');
-    if (sep == std::string_view::npos) return std::nullopt;
+    if (sep == std::string_view::npos) return testoRifiutato(t);
     auto ore = interoDigitato(t.substr(0, sep));
     auto minuti = interoDigitato(t.substr(sep + 1));
-    if (!ore || !minuti || *ore < 0 || *ore > 23 || *minuti < 0 || *minuti > 59)
-        return std::nullopt;
-    return uint32_t(*ore * 60 + *minuti);
+    if (!ore || !minuti) return testoRifiutato(t);
+    if (*ore < 0 || *ore > 23) return testoRifiutato(t, messaggioIntervallo(0, 23));
+    if (*minuti < 0 || *minuti > 59) return testoRifiutato(t, messaggioIntervallo(0, 59));
+    return valoreScelto(uint32_t(*ore * 60 + *minuti));
 }
 
 // The transmission time from its text: "120 minuti" (or a number), "08:30", "martedì 08:30".
-std::optional<uint32_t> tempoTelmodDaTesto(std::string_view testo, const Contesto&) {
+Valore tempoTelmodDaTesto(std::string_view testo, const Contesto&) {
     std::string t = minuscolo(testo);
     const std::string minuti = "minuti";
     if (t.size() > minuti.size() && t.compare(t.size() - minuti.size(), minuti.size(), minuti) == 0)
         t = minuscolo(t.substr(0, t.size() - minuti.size()));
     if (auto n = interoDigitato(t)) {
-        if (*n >= 0 && *n <= 10080) return uint32_t(*n);
-        return std::nullopt;
+        if (*n >= 0 && *n <= kRitardoMassimoTelmod) return valoreScelto(uint32_t(*n));
+        return testoRifiutato(testo, messaggioIntervallo(0, kRitardoMassimoTelmod));
     }
-    if (auto ora = oraDigitata(t)) return kTrasmissioneGiornaliera | *ora;
+    auto giornaliera = [](Valore ora) {
+        if (ora.valido) ora.numero |= kTrasmissioneGiornaliera;
+        return ora;
+    };
+    if (t.find(':') != std::string::npos && interoDigitato(t.substr(0, t.find(':'))))
+        return giornaliera(oraDigitata(t));
     // A day's name as the time-of-week text writes it, then the time.
     for (uint32_t g = 0; g < 7; ++g) {
         std::string testoGiorno = testoOrarioSettimana(uint16_t(g * kMinutiGiorno));
         std::string nome = minuscolo(testoGiorno.substr(0, testoGiorno.find(' ')));
         if (t.rfind(nome, 0) != 0) continue;
-        if (auto ora = oraDigitata(minuscolo(t.substr(nome.size()))))
-            return kTrasmissioneSettimanale | (g * kMinutiGiorno + *ora);
+        Valore ora = oraDigitata(minuscolo(t.substr(nome.size())));
+        if (ora.valido) ora.numero = kTrasmissioneSettimanale | (g * kMinutiGiorno + ora.numero);
+        return ora;
     }
-    return std::nullopt;
+    return testoRifiutato(testo);
 }
 
 DefScelta sceltaTempoTelmod() {
     DefScelta s;
     s.pulsante = "Varia tempo trasmissione";
     s.idPulsante = 0;
-    s.modi = {{0, {"Trasmissione temporizzata", 0}, kSceltaRitardoTelmod, 0, 10080},
+    s.modi = {{0, {"Trasmissione temporizzata", 0}, kSceltaRitardoTelmod, 0, kRitardoMassimoTelmod},
               {kTrasmissioneGiornaliera,
                {"Trasmissione giornaliera", 0},
                kSceltaPeriodoTelmod,

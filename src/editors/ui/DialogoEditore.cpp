@@ -16,6 +16,7 @@
 
 #include "app/ui/CampoSolaLettura.h"
 #include "app/ui/Messaggi.h"
+#include "app/ui/NomeModifica.h"
 #include "app/ui/PulsantiDialogo.h"
 #include "app/ui/TestiApp.h"
 #include "editors/pattern/Messaggi.h"
@@ -61,6 +62,11 @@ Pagina nuovaPagina(QWidget* genitore) {
 DialogoEditore::DialogoEditore(std::unique_ptr<ModelloEditore> modello, QWidget* genitore)
     : QDialog(genitore), posseduto_(std::move(modello)), modello_(*posseduto_) {
     setWindowTitle(qsv(modello_.titolo()));
+    // A change made here is undone as "Annulla: <title> <item>", the item as the header shows it.
+    QStringList voce;
+    for (const Intestazione& i : modello_.definizione().intestazioni)
+        if (!i.valore.empty()) voce << qsv(i.valore);
+    nominaModifiche(this, voce.isEmpty() ? windowTitle() : windowTitle() + " " + voce.join("/"));
     costruisci();
     for (auto& [chiave, l] : legami_) l.controllo->mostra();
     aggiornaStato();

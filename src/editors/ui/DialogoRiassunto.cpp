@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/ui/CampoSolaLettura.h"
+#include "app/ui/NomeModifica.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/ui/Controlli.h"
 
@@ -116,6 +118,19 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
     e.lista->setUniformRowHeights(true);
     e.lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     e.lista->setMinimumSize(560, elenchi_.size() > 1 ? 200 : 320);
+    // The focus frame marks the selected row only: a list that takes the focus with nothing
+    // selected makes its first row current without selecting it, and "Programma" would then
+    // find none selected under the frame. Without a selection no row is current; the arrow keys
+    // select as they move.
+    QTreeWidget* l = e.lista;
+    connect(l->selectionModel(), &QItemSelectionModel::currentChanged, l,
+            [l](const QModelIndex& ora) {
+                if (!ora.isValid() || l->selectionModel()->hasSelection()) return;
+                QTimer::singleShot(0, l, [l] {
+                    if (!l->selectionModel()->hasSelection())
+                        l->selectionModel()->clearCurrentIndex();
+                });
+            });
     // A double click or Enter on a row opens its editor.
     connect(e.lista, &QTreeWidget::itemActivated, this, [this, k] { programma(k); });
 
@@ -127,7 +142,16 @@ QWidget* DialogoRiassunto::creaElenco(int k) {
         auto* b = new QPushButton(testo, riquadro);
         b->setObjectName(d.italiano);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, azione, k] { (this->*azione)(k); });
+        connect(b, &QPushButton::clicked, this, [this, azione, k, b] {
+            // Undone as "Annulla: <title> - <button> <row>" (the row's number, for one row).
+            QString nome = windowTitle() + " - " + b->text().simplified();
+            QTreeWidgetItem* riga = elenchi_[size_t(k)]->lista->currentItem();
+            if (riga &&
+                (azione == &DialogoRiassunto::ripristina || azione == &DialogoRiassunto::copia))
+                nome += " " + riga->text(0);
+            NomeModifica n(nome);
+            (this->*azione)(k);
+        });
         pulsanti->addWidget(b);
     };
     aggiungi(cfg.programma, &DialogoRiassunto::programma);

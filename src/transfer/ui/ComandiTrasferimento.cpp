@@ -4,12 +4,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/Preferenze.h"
 #include "app/ui/DocumentoKv.h"
 #include "app/ui/Messaggi.h"
 #include "app/ui/Registro.h"
 #include "link/Frame.h"
+#include "transfer/AnteprimaInvio.h"
 #include "transfer/MessaggiTestSistema.h"
 #include "transfer/Orchestrazione.h"
+#include "transfer/ui/CDialogAnteprimaInvio.h"
 #include "transfer/ui/CDialogMessaggiComunicatore.h"
 #include "transfer/ui/CDialogSceltaProgrammazioni.h"
 #include "transfer/ui/CDialogSetupOrologio.h"
@@ -31,6 +34,30 @@ OpzioniSessione opzioniConversazione() {
 
 namespace {
 
+// What a write does first, as the preferences say: the preview shown in "Anteprima invio" over
+// the document's window, the backup beside the document (or, for a document never saved, in the
+// program's backup folder under its title).
+OpzioniInvio opzioniInvio(DocumentoKv& documento, std::function<UserChannel*()> canale) {
+    OpzioniInvio o;
+    o.anteprima = preferenze().anteprimaInvio;
+    o.backup = preferenze().backupInvio;
+    o.destinazione =
+        destinazioneBackup(documento.percorso().toStdString(), documento.titolo().toStdString());
+    const QString cartella = QString::fromStdString(o.destinazione.cartella);
+    const QString nome = QString::fromStdString(o.destinazione.nome) + ".centrale.kv";
+    o.decidi = [canale, cartella, nome](const AnteprimaInvio& a) {
+        auto* ui = dynamic_cast<CanaleInterfaccia*>(canale());
+        DecisioneAnteprima d = DecisioneAnteprima::Annulla;
+        if (!ui) return d;
+        ui->sullInterfacciaAttendi([&] {
+            CDialogAnteprimaInvio dlg(ui->finestra(), a, cartella, nome);
+            if (dlg.exec() == QDialog::Accepted) d = DecisioneAnteprima::Invia;
+        });
+        return d;
+    };
+    return o;
+}
+
 bool esegui(QWidget* vista, DocumentoKv& documento, bool lettura) {
     if (conversazioneInCorso()) return false;
     DocumentoTalven& doc = documento.modello();
@@ -42,18 +69,38 @@ bool esegui(QWidget* vista, DocumentoKv& documento, bool lettura) {
     auto copia = std::make_unique<DocumentoTalven>(doc);
     const OpzioniSessione opzioni = opzioniConversazione();
     EsitoProcedura esito;
+    EsitoInvio invio;
+    UserChannel* canaleInCorso = nullptr;
+    const OpzioniInvio opzioniScrittura =
+        lettura ? OpzioniInvio{} : opzioniInvio(documento, [&] { return canaleInCorso; });
     auto c = eseguiConversazioneRegistrata(
         vista, lettura ? TipoOperazione::Lettura : TipoOperazione::Scrittura, testoScelta(scelta),
-        [&](UserChannel& canale) {
-            esito =
-                lettura
-                    ? leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni)
-                    : inviaAllaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
-            return esitoProcedura(esito.completata, esito.nonConsentite + esito.nonInVersione,
-                                  false);
+        [&](CanaleAnnotato& canale) -> FineProcedura {
+            // The preview opens over the conversation's own window.
+            canaleInCorso = &canale.sotto();
+            if (lettura) {
+                esito = leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
+            } else {
+                invio = inviaConAnteprima(*copia, scelta, codice, canale, impostazioni(), opzioni,
+                                          opzioniScrittura);
+                esito = invio.procedura;
+            }
+            std::vector<std::string> file;
+            if (!invio.backup.empty()) file.push_back(invio.backup);
+            if (invio.annullata) return {EsitoOperazione::Annullata, file};
+            return {
+                esitoProcedura(esito.completata, esito.nonConsentite + esito.nonInVersione, false),
+                file};
         });
     if (!c.eseguita) return false;
     if (esito.loginRiuscito) ricordaCodice(vista, dlg.codice());
+    // A write stopped by the person part-way: what reached the panel, where its backup is (the
+    // procedure's own messages are not shown after a stop).
+    if (!lettura && c.annullata && invio.scritturaIniziata)
+        mostraMessaggio(
+            vista, QString::fromUtf8(kTitoloFineProcedura),
+            qs(testoInvioInterrotto(invio, pianoScrittura(scelta, doc.eVestra()), doc.eVestra())),
+            Icona::Avviso);
     if (!lettura || c.annullata) return !c.annullata && esito.completata;
     // What the finished transfers read stays, as after a failure; a cancelled read leaves nothing.
     if (esito.documentoModificato || !(*copia == doc)) {

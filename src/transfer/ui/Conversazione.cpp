@@ -32,6 +32,9 @@ class BloccoChiusure : public QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Close) return false;
         if (qobject_cast<FinestraProgresso*>(o) || qobject_cast<QMessageBox*>(o)) return false;
+        // A modal window the procedure opened over everything (the preview of a write, its
+        // file dialog) closes as usual: no document's window can be behind that close.
+        if (o == QApplication::activeModalWidget()) return false;
         if (!o->isWidgetType()) return false;
         e->ignore();
         return true;
@@ -83,6 +86,17 @@ void CanaleInterfaccia::messaggio(const std::string& titolo, const std::string& 
     sullInterfaccia([&] {
         nascondiProgresso();
         mostraMessaggio(contesto_, qs(titolo), qs(testo), icona);
+    });
+}
+
+void CanaleInterfaccia::sullInterfacciaAttendi(const std::function<void()>& f) {
+    if (annullato_) return;
+    sullInterfaccia([&] {
+        nascondiProgresso();
+        // The conversation's wait cursor is not for a window that waits for the person.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        f();
+        QApplication::restoreOverrideCursor();
     });
 }
 

@@ -7,7 +7,8 @@
 // are dropped (questions answer No) and one note says that the conversation was interrupted.
 //
 // While a conversation runs: only one can run in the whole program (a second command is
-// refused), no window but the progress window and its messages can be closed, and the periodic
+// refused), no window but the progress window and the procedure's own modal windows (its
+// messages, the preview of a write) can be closed, and the periodic
 // GPRS acceptance check stands aside, so nothing can free a document or a link the procedure
 // uses. Procedures work on their own copy of a document and hand the result back afterwards.
 
@@ -42,6 +43,10 @@ class CanaleInterfaccia : public UserChannel {
     bool annullato() override { return annullato_; }
 
     void annulla() { annullato_ = true; }
+    // Runs `f` on the interface thread with the progress window out of the way, and waits for
+    // it: a window of the procedure's own (the preview of a write), over `finestra()`.
+    void sullInterfacciaAttendi(const std::function<void()>& f);
+    QWidget* finestra() const { return contesto_; }
     // Called on the interface thread with the latest caption and percentage.
     std::function<void(const QString&, int)> suProgresso;
     // The messages shown so far (tests and the system test's poll read them).

@@ -4,18 +4,18 @@ namespace talven {
 
 EsitoConversazione eseguiConversazioneRegistrata(
     QWidget* genitore, TipoOperazione tipo, const std::string& sezioni,
-    const std::function<EsitoOperazione(UserChannel&)>& procedura) {
+    const std::function<FineProcedura(CanaleAnnotato&)>& procedura) {
     CronometroOperazione cronometro(tipo);
-    EsitoOperazione esito = EsitoOperazione::Fallita;
+    FineProcedura fine(EsitoOperazione::Fallita);
     std::string messaggio;
     const EsitoConversazione c = eseguiConversazione(genitore, [&](UserChannel& canale) {
         CanaleAnnotato annotato(canale);
-        esito = procedura(annotato);
+        fine = procedura(annotato);
         messaggio = annotato.ultimoMessaggio();
     });
     if (c.eseguita)
-        registraOperazione(
-            cronometro.fine(c.annullata ? EsitoOperazione::Annullata : esito, messaggio, sezioni));
+        registraOperazione(cronometro.fine(c.annullata ? EsitoOperazione::Annullata : fine.esito,
+                                           messaggio, sezioni, fine.file));
     return c;
 }
 

@@ -38,6 +38,31 @@ inline constexpr const char* kScelta = "Scelta";
 inline constexpr const char* kDa = "da";
 inline constexpr const char* kA = "a";
 
+// Preview of a write ("Anteprima invio", its title, is the procedure's).
+inline constexpr const char* kInvia = "Invia";
+inline constexpr const char* kSalvaLettura = "Salva lettura...";
+inline constexpr const char* kColonnaVoce = "Voce";
+inline constexpr const char* kColonnaCampo = "Campo";
+inline constexpr const char* kColonnaCentrale = "Centrale";
+inline constexpr const char* kColonnaDocumento = "Documento";
+inline constexpr const char* kByteNonDichiarati = "Byte non dichiarati da alcun editor";
+inline constexpr const char* kByte = "byte";
+// %1 "3 valori", %2 "2 sezioni".
+inline constexpr const char* kValori =
+    "L'invio cambierebbe nella centrale %1 in %2 (valore della centrale, poi valore del "
+    "documento):";
+inline constexpr const char* kValore = "valore";
+inline constexpr const char* kValoriPlurale = "valori";
+inline constexpr const char* kSezione = "sezione";
+inline constexpr const char* kSezioni = "sezioni";
+inline constexpr const char* kNessunaDifferenza =
+    "Nessuna differenza: nelle sezioni scelte la centrale ha già la programmazione del "
+    "documento. Inviare comunque?";
+inline constexpr const char* kNonLette =
+    "Non confrontate (la centrale non le ha lette per il codice, la versione o una scheda "
+    "assente), saranno inviate comunque: %1.";
+inline constexpr const char* kLetturaSalvata = "Lettura salvata in %1.";
+
 // Clock dialog.
 inline constexpr const char* kOre = "Ore";
 inline constexpr const char* kMinuti = "Minuti";

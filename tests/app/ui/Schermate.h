@@ -16,6 +16,18 @@ inline QString cartellaSchermate() {
     return QString::fromLocal8Bit(qgetenv("TALVEN_SCREENSHOTS"));
 }
 
+// Saves the screen where the window is, as it is now (with a menu or a tooltip open over it), as
+// NAME.png; offscreen, the window as it draws itself.
+inline bool fotografaSchermo(QWidget* w, const QString& nome) {
+    const QString cartella = cartellaSchermate();
+    if (cartella.isEmpty()) return false;
+    const QRect r = w->frameGeometry();
+    const QPixmap p = QGuiApplication::platformName() == "xcb"
+                          ? w->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                          : w->grab();
+    return p.save(cartella + "/" + nome + ".png");
+}
+
 inline bool schermata(QWidget* w, const QString& nome) {
     const QString cartella = cartellaSchermate();
     if (cartella.isEmpty()) return false;

@@ -29,6 +29,7 @@
 #include "Copione.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
+#include "app/Preferenze.h"
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDialogNote.h"
@@ -149,7 +150,8 @@ class WorkstationTest : public QObject {
         QCOMPARE(frame_->azione(32774)->text(), QString("&Imposta comunicazione"));
         frame_->nuovoDocumento(0);
         auto [p129, f129] = menu();
-        QCOMPARE(p129, QStringList({"&File", "&Comunicazione", "&Visualizza", "Fi&nestra", "&?"}));
+        QCOMPARE(p129, QStringList({"&File", "&Modifica", "&Comunicazione", "&Visualizza",
+                                    "Fi&nestra", "&?"}));
         QCOMPARE(f129, QStringList({"&Nuovo", "&Apri...", "&Chiudi", "&Salva", "Sa&lva con nome...",
                                     "Nuovo im&pianto...", "&Impianti...", "&Setup Talven", "Stampe",
                                     "&Esci"}));
@@ -158,7 +160,7 @@ class WorkstationTest : public QObject {
                  QString("Crea un nuovo documento - New document"));
         frame_->nuovoDocumento(1);
         auto [p195, f195] = menu();
-        QCOMPARE(p195, p129);
+        QCOMPARE(p195, QStringList({"&File", "&Comunicazione", "&Visualizza", "Fi&nestra", "&?"}));
         QVERIFY(f195.contains("Ultimo file usato") && !f195.contains("Stampe"));
     }
 
@@ -483,7 +485,7 @@ class WorkstationTest : public QObject {
                  QString("La programmazione di \"Inputs (Espansioni Ibo / Ibra)\" non è ancora "
                          "disponibile in questa versione di Talven."));
         // Later menu commands are present and disabled until their procedures register.
-        for (int id : {32772, 32773, 32781, 32790, 32774, 32782, 32786, 32800, 32801})
+        for (int id : {32772, 32773, 32781, 32790, 32774, 32782, 32786, 32810, 32811})
             QVERIFY2(!frame_->azione(id)->isEnabled(), qPrintable(QString::number(id)));
         registraComandoProgrammazione(32790, [](QWidget*, DocumentoKv&) {});
         frame_->nuovoDocumento(0);
@@ -690,6 +692,33 @@ class WorkstationTest : public QObject {
         QVERIFY(!v->documento().modificato());
     }
 
+    // What a write does first is chosen in "Setup Talven" and kept with the preferences.
+    void setupTalvenAnteprimaEBackup() {
+        preferenze() = Preferenze{};
+        bool spuntate = false;
+        Copione c;
+        c.poi([&](QWidget* w) {
+            auto* a = w->findChild<QCheckBox*>("anteprimaInvio");
+            auto* b = w->findChild<QCheckBox*>("backupInvio");
+            spuntate = a && b && a->isChecked() && b->isChecked();
+            a->setChecked(false);
+            Copione::ok(w);
+        });
+        frame_->azione(32784)->trigger();
+        QVERIFY(spuntate);
+        QVERIFY(!preferenze().anteprimaInvio);
+        QVERIFY(preferenze().backupInvio);
+        QVERIFY(preferenzeDaTesto(testoPreferenze(preferenze())).anteprimaInvio == false);
+        // Cancel changes nothing.
+        c.poi([](QWidget* w) {
+            w->findChild<QCheckBox*>("backupInvio")->setChecked(false);
+            Copione::annulla(w);
+        });
+        frame_->azione(32784)->trigger();
+        QVERIFY(preferenze().backupInvio);
+        preferenze() = Preferenze{};
+    }
+
     void ingleseDopoSetupTalven() {
         frame_->nuovoDocumento(0);
         CMainView* v = vista(*frame_);
@@ -767,6 +796,39 @@ class WorkstationTest : public QObject {
         frame_->nuovoDocumento(0);
         QVERIFY(frame_->finestraAttiva()->isMaximized());
         QVERIFY(!frame_->finestreIngrandite());  // the program's doing, not the person's choice
+    }
+
+    // "Sovrapponi" keeps each window at its form's size, one title bar further each time; in a
+    // frame too small for that, each window is cut to the area and none reaches outside it.
+    void sovrapponiTieneLaDimensioneDellaForma() {
+        frame_->resize(1700, 1300);
+        frame_->nuovoDocumento(0);
+        frame_->nuovoDocumento(1);
+        frame_->nuovoDocumento(0);
+        frame_->finestraAttiva()->showMaximized();
+        frame_->azione(57650)->trigger();
+        const auto lista = frame_->area()->subWindowList(QMdiArea::ActivationHistoryOrder);
+        QCOMPARE(lista.size(), 3);
+        const int passo = lista[1]->y();
+        QVERIFY(passo > 10);
+        for (int i = 0; i < lista.size(); ++i) {
+            auto* f = static_cast<CChildFrame*>(lista[i]);
+            QVERIFY(!f->isMaximized());
+            QCOMPARE(f->pos(), QPoint(i * passo, i * passo));
+            QCOMPARE(f->size(), f->dimensioneForma());
+        }
+        QCOMPARE(frame_->finestraAttiva(), lista.back());
+
+        frame_->resize(900, 640);
+        QTest::qWait(20);
+        frame_->azione(57650)->trigger();
+        const QRect area(QPoint(0, 0), frame_->area()->viewport()->size());
+        for (QMdiSubWindow* w : frame_->area()->subWindowList()) {
+            auto* f = static_cast<CChildFrame*>(w);
+            QVERIFY(area.contains(f->geometry()));
+            QCOMPARE(f->size(),
+                     f->dimensioneForma().boundedTo(area.size() - QSize(f->x(), f->y())));
+        }
     }
 
     // The menu accelerators work with the focus in a line edit: Ctrl+A opens, it does not

@@ -23,6 +23,7 @@
 #include "PanelProcesso.h"
 #include "Paths.h"
 #include "app/Impostazioni.h"
+#include "app/Preferenze.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/DocumentoKv.h"
@@ -117,7 +118,13 @@ struct Aperto {
 class ConversazioniUiTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { ::setenv("TALVEN_LINK_TIME_SCALE", "0.05", 1); }
+    void initTestCase() {
+        ::setenv("TALVEN_LINK_TIME_SCALE", "0.05", 1);
+        // The writes here are about the conversation; their preview and backup have their own
+        // tests (AnteprimaInvioUiTest).
+        preferenze().anteprimaInvio = false;
+        preferenze().backupInvio = false;
+    }
 
     void letturaCompletaSuSerialeERicordaIlCodice() {
         PanelProcesso p({"--serial-pty", "--state", fileStato("Impianto seriale")});

@@ -1,0 +1,67 @@
+// The field-by-field comparison behind talven-cli diff, compare and the preview of a write, on a
+// Vestra document with every peripheral at its maximum and every byte set at random: against
+// itself, against a copy with 100 declared fields changed (the panel's keypad changes a write
+// would undo), and against another such document (every field differs, the worst case). The
+// target is under 200 ms a comparison.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "DocumentiMassimi.h"
+#include "editors/Sezioni.h"
+#include "editors/pattern/CampiNominati.h"
+#include "editors/pattern/Immagine.h"
+
+using namespace talven;
+using namespace talven::editors;
+
+namespace {
+
+// Flips the declared bits of one byte in each of `n` items drawn at random from every section.
+void cambiaCampi(DocumentoTalven& d, int n, uint32_t seme) {
+    std::mt19937 caso(seme);
+    const Pannello p = pannelloDi(d);
+    std::vector<std::pair<const Sezione*, Voce>> voci;
+    for (const Sezione& s : sezioni())
+        if (s.delPannello(p))
+            for (const Voce& v : vociDi(s, p)) voci.emplace_back(&s, v);
+    for (int k = 0; k < n; ++k) {
+        const auto& [s, v] = voci[caso() % voci.size()];
+        auto m = s->apri(d, v, {});
+        const Impronta impronta = m->impronta();
+        if (impronta.empty()) {
+            --k;
+            continue;
+        }
+        auto it = impronta.begin();
+        std::advance(it, caso() % impronta.size());
+        const auto& [dove, bits] = *it;
+        auto blocco =
+            Immagine(d).conRecord(dove.first, m->immagine().record(dove.first)).blocco(dove.first);
+        blocco[dove.second] ^= bits;
+    }
+}
+
+void Confronta(benchmark::State& stato, int modo) {
+    auto a = test::documentoMassimo(true);
+    test::riempiACaso(*a, 1);
+    auto b = std::make_unique<DocumentoTalven>(*a);
+    if (modo == 1) cambiaCampi(*b, 100, 2);
+    if (modo == 2) test::riempiACaso(*b, 2);
+    size_t campi = 0, byte = 0;
+    for (auto _ : stato) {
+        editors::Confronto c = confronta(*a, *b, sezioni());
+        campi = c.campi.size();
+        byte = c.byte.size();
+        benchmark::DoNotOptimize(c.campi.data());
+    }
+    stato.counters["campi"] = double(campi);
+    stato.counters["byte"] = double(byte);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Confronta, VestraMassimaUguale, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Confronta, VestraMassimaCentoCampi, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Confronta, VestraMassimaTuttoDiverso, 2)->Unit(benchmark::kMillisecond);

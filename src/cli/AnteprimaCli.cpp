@@ -1,0 +1,77 @@
+#include "cli/AnteprimaCli.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "cli/Command.h"
+#include "cli/SezioniCli.h"
+#include "cli/StampaConfronto.h"
+#include "model/FileKv.h"
+#include "registro/Registrazione.h"
+
+namespace talven::cli {
+
+std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::string>& argomenti,
+                                       RichiestaInvio& r, const OpzioneComando& propria,
+                                       int fallito) {
+    if (argomenti.empty() || argomenti[0].rfind("--", 0) == 0)
+        return erroreUso(nome, "missing FILE.kv");
+    r.file = argomenti[0];
+    std::vector<std::string> resto;
+    std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
+    if (auto errore = leggiOpzioniCollegamento(opzioni, r.link, resto); !errore.empty())
+        return erroreUso(nome, errore);
+    if (!applicaSito(r.link)) return fallito;
+    std::string sezioni;
+    for (size_t i = 0; i < resto.size(); ++i) {
+        if (resto[i] == "--sections" && i + 1 < resto.size())
+            sezioni = resto[++i];
+        else if (resto[i] == "--progress")
+            r.progresso = true;
+        else if (!propria(resto, i))
+            return erroreUso(nome, "unknown argument " + resto[i]);
+    }
+    if (r.link.codice.empty()) return erroreUso(nome, "missing --code");
+    std::string erroreSezioni;
+    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
+    if (!scelta) return erroreUso(nome, erroreSezioni);
+    r.scelta = *scelta;
+    return std::nullopt;
+}
+
+std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniInvio& invio,
+                                               CanaleTrasferimento& canale, TipoOperazione tipo) {
+    auto doc = std::make_unique<DocumentoTalven>();
+    doc->ripristina();
+    if (!apriDocumento(r.file, *doc, canale)) return std::nullopt;
+    CronometroOperazione cronometro(tipo);
+    CanaleAnnotato annotato(canale);
+    preparaCollegamento(r.link, annotato);
+    EsitoInvio e = inviaConAnteprima(*doc, r.scelta, r.link.codice, annotato, r.link.impostazioni,
+                                     r.link.sessione, invio);
+    chiudiCollegamento(r.link);
+    const EsitoProcedura& p = e.procedura;
+    // A comparison is done once the panel's values were shown; a write the installer declined
+    // after the preview is cancelled.
+    const EsitoOperazione esito =
+        tipo == TipoOperazione::Confronto
+            ? (e.anteprimaMostrata ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita)
+        : e.annullata ? EsitoOperazione::Annullata
+                      : esitoProcedura(p.completata, p.nonConsentite + p.nonInVersione, false);
+    registraOperazione(cronometro.fine(
+        esito, annotato.ultimoMessaggio(), testoScelta(r.scelta),
+        e.backup.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.backup}));
+    return e;
+}
+
+void stampaAnteprima(const AnteprimaInvio& a, bool json) {
+    stampaConfronto(a.differenze, json, "panel", "document");
+    for (const Passo& p : a.nonLetti)
+        std::fprintf(stderr,
+                     "talven-cli: not compared, the panel did not let it be read (the code, its "
+                     "version or a board not fitted): %s\n",
+                     descriviPasso(p, a.tipoCentrale == kCentraleVestra).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace talven::cli

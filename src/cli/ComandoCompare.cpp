@@ -1,0 +1,57 @@
+// talven-cli compare: what differs between a document and the panel's programming, as diff
+// lists two documents (the panel's value, then the document's). The chosen sections are read
+// from the panel and nothing is written. Exit status as diff(1): 0 equal, 1 different, 2
+// trouble (usage, document, link). A section the panel would not read back (the code, its
+// version, a board not fitted) is named on standard error and not compared.
+
+#include <cstdio>
+
+#include "cli/AnteprimaCli.h"
+#include "cli/Command.h"
+
+namespace talven::cli {
+namespace {
+
+constexpr const char* kNome = "compare";
+constexpr int kDiversi = 1;
+constexpr int kProblema = 2;
+
+int confronta(const std::vector<std::string>& argomenti) {
+    for (const auto& a : argomenti)
+        if (a == "--help") {
+            std::printf(
+                "usage: talven-cli compare FILE.kv %s [--sections LIST] [--json] "
+                "[--progress]\n%s\nReads the sections from the panel and lists what differs "
+                "(panel -> document); writes nothing.\nExit status: 0 equal, 1 different, 2 "
+                "trouble.\n",
+                kUsoCollegamento, kSintassiSezioni);
+            return kOk;
+        }
+    RichiestaInvio r;
+    bool json = false;
+    auto propria = [&](const std::vector<std::string>& a, size_t& k) {
+        if (a[k] != "--json") return false;
+        json = true;
+        return true;
+    };
+    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria, kProblema)) return *uso;
+    CanaleTrasferimento canale(r.progresso);
+    OpzioniInvio invio;
+    invio.backup = false;
+    // Shown, then never written: the conversation ends as after "Annulla".
+    invio.decidi = [&](const AnteprimaInvio& a) {
+        stampaAnteprima(a, json);
+        return DecisioneAnteprima::Annulla;
+    };
+    const auto e = eseguiRichiestaInvio(r, invio, canale, TipoOperazione::Confronto);
+    if (!e || !e->anteprimaMostrata) return kProblema;
+    return e->differenze > 0 ? kDiversi : kOk;
+}
+
+TALVEN_CLI_COMMAND({kNome,
+                    std::string("compare FILE.kv ") + kUsoCollegamento +
+                        " [--sections LIST] [--json] [--progress]",
+                    confronta});
+
+}  // namespace
+}  // namespace talven::cli
