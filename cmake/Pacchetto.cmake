@@ -26,12 +26,14 @@ string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link (Qt among them) come from dpkg-shlibdeps. The Qt X11 and
-# Wayland platform plugins are a package of their own that the workstation cannot start
-# without. Serial ports need nothing but the C library; udev gives adapters the lasting
-# /dev/serial/by-id names that keep their COM number.
+# The libraries the programs link (Qt, SQLite for the installation register, libsecret for its
+# secrets) come from dpkg-shlibdeps. The Qt X11 and Wayland platform plugins are a package of
+# their own that the workstation cannot start without. Serial ports need nothing but the C
+# library; udev gives adapters the lasting /dev/serial/by-id names that keep their COM number.
+# A desktop keyring keeps the register's passwords out of its file.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -32,18 +32,18 @@ constexpr size_t kNomeDns = 16;
 constexpr size_t kLunghezzaNomeDns = 100;
 constexpr size_t kModoServer = 116;
 
-std::string cartellaCasa() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return ".";
-}
-
 void copiaTesto(const std::string& testo, uint8_t* destinazione, size_t n, uint8_t riempimento) {
     std::fill(destinazione, destinazione + n, riempimento);
     std::copy_n(testo.begin(), std::min(n, testo.size()), destinazione);
 }
 
 }  // namespace
+
+std::string cartellaCasa() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
 
 std::string cartellaImpostazioni() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -105,7 +105,10 @@ bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& perc
     const auto cartella = std::filesystem::path(percorso).parent_path();
     if (!cartella.empty()) std::filesystem::create_directories(cartella, errore);
     const auto record = recordImpostazioni(impostazioni);
-    return scriviFileAtomico(percorso, std::vector<uint8_t>(record.begin(), record.end()));
+    // The record holds the network password: readable by its owner only, whatever the file
+    // had before.
+    return scriviFileAtomico(percorso, std::vector<uint8_t>(record.begin(), record.end()),
+                             Accesso::SoloProprietario);
 }
 
 std::string percorsoFileAssegnazioniPorte() {

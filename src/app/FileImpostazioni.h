@@ -17,6 +17,8 @@ inline constexpr const char* kNomeFileImpostazioni = "Talven.stp";
 // The devices assigned to port numbers (MappaPorte.h), beside the settings file.
 inline constexpr const char* kNomeFileAssegnazioniPorte = "porte.conf";
 
+// The person's home folder: $HOME, else the password database's, else ".".
+std::string cartellaCasa();
 // The folder of the settings file ($XDG_CONFIG_HOME/talven, or ~/.config/talven).
 std::string cartellaImpostazioni();
 // The full path of the settings file, and of the port assignments.
@@ -36,8 +38,9 @@ Impostazioni impostazioniDaRecord(const uint8_t* record, size_t letti);
 // The settings of the file; the defaults when it is missing or cannot be read.
 Impostazioni caricaImpostazioni(const std::string& percorso);
 
-// Writes the record through a temporary file and a rename, creating the folder first. False
-// when the folder or the file could not be written; the previous file then stays as it was.
+// Writes the record through a temporary file and a rename, creating the folder first; the file
+// is readable and writable by its owner only (it holds the network password). False when the
+// folder or the file could not be written; the previous file then stays as it was.
 bool salvaImpostazioni(const Impostazioni& impostazioni, const std::string& percorso);
 
 // Start-up and exit: the process-wide settings, port assignments and preferences from and to

@@ -8,11 +8,13 @@
 #include "cli/SezioniCli.h"
 #include "cli/StampaConfronto.h"
 #include "model/FileKv.h"
+#include "registro/Registrazione.h"
 
 namespace talven::cli {
 
 std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::string>& argomenti,
-                                       RichiestaInvio& r, const OpzioneComando& propria) {
+                                       RichiestaInvio& r, const OpzioneComando& propria,
+                                       int fallito) {
     if (argomenti.empty() || argomenti[0].rfind("--", 0) == 0)
         return erroreUso(nome, "missing FILE.kv");
     r.file = argomenti[0];
@@ -20,6 +22,7 @@ std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::
     std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
     if (auto errore = leggiOpzioniCollegamento(opzioni, r.link, resto); !errore.empty())
         return erroreUso(nome, errore);
+    if (!applicaSito(r.link)) return fallito;
     std::string sezioni, errore;
     for (size_t i = 0; i < resto.size(); ++i) {
         if (opzioneCodiceFile(resto, i, r.codici, errore)) {
@@ -40,16 +43,29 @@ std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::
 }
 
 std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniInvio& invio,
-                                               CanaleTrasferimento& canale) {
+                                               CanaleTrasferimento& canale, TipoOperazione tipo) {
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     // A protected document goes to a panel, or is compared with one, only with its code.
     if (!apriDocumento(r.file, *doc, canale) || !codiceFileDato(*doc, r.file, r.codici))
         return std::nullopt;
-    preparaCollegamento(r.link, canale);
-    EsitoInvio e = inviaConAnteprima(*doc, r.scelta, r.link.codice, canale, r.link.impostazioni,
+    CronometroOperazione cronometro(tipo);
+    CanaleAnnotato annotato(canale);
+    preparaCollegamento(r.link, annotato);
+    EsitoInvio e = inviaConAnteprima(*doc, r.scelta, r.link.codice, annotato, r.link.impostazioni,
                                      r.link.sessione, invio);
     chiudiCollegamento(r.link);
+    const EsitoProcedura& p = e.procedura;
+    // A comparison is done once the panel's values were shown; a write the installer declined
+    // after the preview is cancelled.
+    const EsitoOperazione esito =
+        tipo == TipoOperazione::Confronto
+            ? (e.anteprimaMostrata ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita)
+        : e.annullata ? EsitoOperazione::Annullata
+                      : esitoProcedura(p.completata, p.nonConsentite + p.nonInVersione, false);
+    registraOperazione(cronometro.fine(
+        esito, annotato.ultimoMessaggio(), testoScelta(r.scelta),
+        e.backup.empty() ? std::vector<std::string>{} : std::vector<std::string>{e.backup}));
     return e;
 }
 

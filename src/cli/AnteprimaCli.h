@@ -12,6 +12,7 @@
 
 #include "cli/CanaleTrasferimento.h"
 #include "cli/OpzioniCollegamento.h"
+#include "registro/Impianto.h"
 #include "transfer/AnteprimaInvio.h"
 
 namespace talven::cli {
@@ -26,14 +27,17 @@ struct RichiestaInvio {
 
 // An argument of the command's own at `argomenti[i]`: true when taken (moving i past a value).
 using OpzioneComando = std::function<bool(const std::vector<std::string>& argomenti, size_t& i)>;
-// Reads the arguments after the command's name; the exit status of a usage error, or nothing.
+// Reads the arguments after the command's name; the exit status of a usage error (or `fallito`
+// when the register of --site cannot be read), or nothing.
 std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::string>& argomenti,
-                                       RichiestaInvio& r, const OpzioneComando& propria);
+                                       RichiestaInvio& r, const OpzioneComando& propria,
+                                       int fallito);
 
-// Opens the document and runs the write on the link; nothing when the document did not open
-// (its message is out).
+// Opens the document and runs the write on the link, recorded in the history of the site of
+// --site as `tipo` (a write, or a comparison that never writes); nothing when the document did
+// not open (its message is out).
 std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniInvio& invio,
-                                               CanaleTrasferimento& canale);
+                                               CanaleTrasferimento& canale, TipoOperazione tipo);
 
 void stampaAnteprima(const AnteprimaInvio& a, bool json);
 

@@ -6,6 +6,7 @@
 #include "cli/CanaleTrasferimento.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
+#include "registro/Registrazione.h"
 #include "transfer/OrologioCentrale.h"
 
 namespace talven::cli {
@@ -22,6 +23,7 @@ int orologio(const std::vector<std::string>& argomenti) {
     std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
     if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
         return erroreUso(kNome, errore);
+    if (!applicaSito(o)) return kFallito;
     bool daPc = false, legale = false;
     std::string ora;
     int giorno = -1;
@@ -61,7 +63,9 @@ int orologio(const std::vector<std::string>& argomenti) {
         }
     }
 
-    CanaleTrasferimento canale(false);
+    CronometroOperazione cronometro(TipoOperazione::Orologio);
+    CanaleTrasferimento sotto(false);
+    CanaleAnnotato canale(sotto);
     preparaCollegamento(o, canale);
     int esito = kFallito;
     if (imposta) {
@@ -76,6 +80,9 @@ int orologio(const std::vector<std::string>& argomenti) {
         esito = kOk;
     }
     chiudiCollegamento(o);
+    registraOperazione(
+        cronometro.fine(esito == kOk ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita,
+                        canale.ultimoMessaggio(), imposta ? "set" : "get"));
     return esito;
 }
 

@@ -34,7 +34,7 @@ int confronta(const std::vector<std::string>& argomenti) {
         json = true;
         return true;
     };
-    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria)) return *uso;
+    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria, kProblema)) return *uso;
     CanaleTrasferimento canale(r.progresso);
     OpzioniInvio invio;
     invio.backup = false;
@@ -43,7 +43,7 @@ int confronta(const std::vector<std::string>& argomenti) {
         stampaAnteprima(a, json);
         return DecisioneAnteprima::Annulla;
     };
-    const auto e = eseguiRichiestaInvio(r, invio, canale);
+    const auto e = eseguiRichiestaInvio(r, invio, canale, TipoOperazione::Confronto);
     if (!e || !e->anteprimaMostrata) return kProblema;
     return e->differenze > 0 ? kDiversi : kOk;
 }

@@ -40,6 +40,7 @@
 #include "events/TabelleStatistiche.h"
 #include "events/TestiStatistiche.h"
 #include "model/CodiceFile.h"
+#include "registro/Registrazione.h"
 #include "text/Orari.h"
 
 namespace talven::cli {
@@ -272,6 +273,7 @@ int leggi(const std::vector<std::string>& argomenti) {
     std::vector<std::string> resto;
     if (auto errore = leggiOpzioniCollegamento(argomenti, c, resto); !errore.empty())
         return erroreUso(kNome, errore);
+    if (!applicaSito(c)) return kFallito;
     OpzioniLetturaEventi o;
     o.codiceUtente = c.codice;
     std::string uscita, errore;
@@ -312,12 +314,25 @@ int leggi(const std::vector<std::string>& argomenti) {
     if (!sostituibile(uscita, codici)) return kFallito;
     auto doc = std::make_unique<DocumentoEventi>();
     doc->tipoCentrale = c.tipoCentrale == kTipoVestra ? kCentraleVestra : kCentraleKorval;
-    StderrChannel canale;
+    CronometroOperazione cronometro(TipoOperazione::LetturaEventi);
+    StderrChannel sotto;
+    CanaleAnnotato canale(sotto);
     preparaCollegamento(c, canale);
     const bool letto = leggiMemoriaStorica(*doc, o, canale, c.impostazioni, c.sessione);
     chiudiCollegamento(c);
-    if (!letto || canale.annullato()) return kFallito;
-    if (!salvaFileEventi(uscita, *doc, errore)) {
+    // A reading the person interrupted leaves the file as it was.
+    const bool interrotto = canale.annullato();
+    const bool salvato = letto && !interrotto && salvaFileEventi(uscita, *doc, errore);
+    registraOperazione(cronometro.fine(
+        salvato      ? EsitoOperazione::Riuscita
+        : interrotto ? EsitoOperazione::Annullata
+                     : EsitoOperazione::Fallita,
+        salvato || !letto || interrotto ? canale.ultimoMessaggio() : errore,
+        o.soloPeriodo ? "period" : "all",
+        salvato ? std::vector<std::string>{std::filesystem::absolute(uscita)}
+                : std::vector<std::string>{}));
+    if (!letto || interrotto) return kFallito;
+    if (!salvato) {
         std::fprintf(stderr, "talven-cli: %s: %s\n", uscita.c_str(), errore.c_str());
         return kFallito;
     }

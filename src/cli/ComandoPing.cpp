@@ -15,6 +15,7 @@ int ping(const std::vector<std::string>& argomenti) {
     std::vector<std::string> resto;
     if (auto errore = leggiOpzioniCollegamento(argomenti, o, resto); !errore.empty())
         return erroreUso("ping", errore);
+    if (!applicaSito(o)) return kFallito;
     if (!resto.empty()) return erroreUso("ping", "unknown argument " + resto.front());
     if (o.codice.empty()) return erroreUso("ping", "missing --code");
     StderrChannel canale;

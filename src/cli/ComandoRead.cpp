@@ -1,6 +1,7 @@
 // talven-cli read: reads the programming of a panel into a new document or into an existing one.
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "cli/CampiCli.h"
@@ -9,6 +10,7 @@
 #include "cli/OpzioniCollegamento.h"
 #include "cli/SezioniCli.h"
 #include "model/FileKv.h"
+#include "registro/Registrazione.h"
 #include "transfer/Orchestrazione.h"
 
 namespace talven::cli {
@@ -34,6 +36,7 @@ int leggi(const std::vector<std::string>& argomenti) {
     }
     if (auto errore = leggiOpzioniCollegamento(argomenti, o, resto); !errore.empty())
         return erroreUso(kNome, errore);
+    if (!applicaSito(o)) return kFallito;
     std::string nuovo, esistente, sezioni, errore;
     bool progresso = false;
     CodiciFile codici;
@@ -81,13 +84,25 @@ int leggi(const std::vector<std::string>& argomenti) {
         doc->versioneLite = o.lite ? 1 : 0;
     }
 
-    preparaCollegamento(o, canale);
+    CronometroOperazione cronometro(TipoOperazione::Lettura);
+    CanaleAnnotato annotato(canale);
+    preparaCollegamento(o, annotato);
     EsitoProcedura e =
-        leggiDallaCentrale(*doc, *scelta, o.codice, canale, o.impostazioni, o.sessione);
+        leggiDallaCentrale(*doc, *scelta, o.codice, annotato, o.impostazioni, o.sessione);
     chiudiCollegamento(o);
     // A run that stopped part-way, or that the person interrupted, leaves the file as it was.
-    if (!e.completata || canale.annullato()) return kFallito;
-    if (!salvaDocumento(nuovo.empty() ? esistente : nuovo, *doc, canale)) return kFallito;
+    const std::string file = nuovo.empty() ? esistente : nuovo;
+    const bool interrotto = annotato.annullato();
+    const bool salvato = e.completata && !interrotto && salvaDocumento(file, *doc, annotato);
+    registraOperazione(
+        cronometro.fine(salvato      ? esitoProcedura(true, e.nonConsentite + e.nonInVersione, false)
+                        : interrotto ? EsitoOperazione::Annullata
+                                     : EsitoOperazione::Fallita,
+                        annotato.ultimoMessaggio(), testoScelta(*scelta),
+                        salvato ? std::vector<std::string>{std::filesystem::absolute(file)}
+                                : std::vector<std::string>{}));
+    if (!salvato) return kFallito;
+    registraDocumentoSito(o, file);
     return statoUscita(e);
 }
 

@@ -15,6 +15,7 @@
 #include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
 #include "model/MappaImmagine.h"
+#include "registro/Registrazione.h"
 #include "transfer/TestSistema.h"
 
 namespace talven::cli {
@@ -55,6 +56,7 @@ int test(const std::vector<std::string>& argomenti) {
     if (auto errore = leggiOpzioniCollegamento({argomenti.begin() + 1, argomenti.end()}, o, resto);
         !errore.empty())
         return erroreUso(kNome, errore);
+    if (!applicaSito(o)) return kFallito;
     if (o.codice.empty()) return erroreUso(kNome, "missing --code");
     if (o.tipoCentrale != kTipoKorval) return erroreUso(kNome, "the system test is for KORVAL");
     auto codice = codificaCodiceUtente(o.codice);
@@ -95,7 +97,8 @@ int test(const std::vector<std::string>& argomenti) {
     }
     if (modo == "output" && uscitaValore < 0) return erroreUso(kNome, "missing --output");
 
-    StderrChannel canale;
+    StderrChannel sotto;
+    CanaleAnnotato canale(sotto);
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     if (!documento.empty()) {
@@ -108,6 +111,7 @@ int test(const std::vector<std::string>& argomenti) {
     if (volan) doc->presenzaVolan = 1;
     if (espansioni >= 0) doc->progKorval.byte[korval::kNumEspansioniInput] = uint8_t(espansioni);
 
+    CronometroOperazione cronometro(TipoOperazione::Test);
     preparaCollegamento(o, canale);
     int esito = kOk;
     {
@@ -134,6 +138,9 @@ int test(const std::vector<std::string>& argomenti) {
         t.chiudi();
     }
     chiudiCollegamento(o);
+    registraOperazione(
+        cronometro.fine(esito == kOk ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita,
+                        canale.ultimoMessaggio(), modo));
     return esito;
 }
 

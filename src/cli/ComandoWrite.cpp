@@ -65,7 +65,7 @@ int scrivi(const std::vector<std::string>& argomenti) {
             return false;
         return true;
     };
-    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria)) return *uso;
+    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria, kFallito)) return *uso;
     if (senzaBackup && !cartellaBackup.empty())
         return erroreUso(kNome, "--backup and --no-backup exclude each other");
     if (si && !anteprima) return erroreUso(kNome, "--yes answers --preview");
@@ -84,7 +84,7 @@ int scrivi(const std::vector<std::string>& argomenti) {
         if (si || confermaDalTerminale(nessuna)) return DecisioneAnteprima::Invia;
         return DecisioneAnteprima::Annulla;
     };
-    const auto e = eseguiRichiestaInvio(r, invio, canale);
+    const auto e = eseguiRichiestaInvio(r, invio, canale, TipoOperazione::Scrittura);
     if (!e) return kFallito;
     if (!e->backup.empty())
         std::fprintf(stderr, "talven-cli: what the panel had is kept in %s\n", e->backup.c_str());

@@ -9,7 +9,11 @@
 #include <cstdlib>
 
 #include "app/Preferenze.h"
+#include "cli/RegistroCli.h"
 #include "link/ServerGprs.h"
+#include "registro/CollegamentoImpianto.h"
+#include "registro/ImprontaDocumento.h"
+#include "registro/Registrazione.h"
 
 namespace talven::cli {
 
@@ -50,7 +54,7 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
                                      std::vector<std::string>& resto) {
     Impostazioni& imp = o.impostazioni;
     int collegamenti = 0;
-    bool modem = false, modoModem = false, attesa = false, filtro = false;
+    bool modem = false, modoModem = false, attesa = false, filtro = false, password = false;
     uint8_t modoDelModem = ModemGsm;
     for (size_t i = 0; i < a.size(); ++i) {
         const std::string& x = a[i];
@@ -124,10 +128,16 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
         } else if (x == "--password") {
             if (!valore(v) || v.size() != 6) return "the network password has six characters";
             imp.passwordLan = v;
+            password = true;
         } else if (x == "--code") {
             if (!valore(v)) return "missing CODE after --code";
             o.codice = v;
+        } else if (x == "--site") {
+            if (!valore(v) || v.empty()) return "missing NAME after --site";
+            ++collegamenti;
+            o.sito = v;
         } else if (x == "--model") {
+            o.modelloDato = true;
             if (!valore(v)) return "missing model after --model";
             if (v == "korval" || v == "korval-lite") {
                 o.tipoCentrale = kTipoKorval;
@@ -143,6 +153,9 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
         }
     }
     if (collegamenti != 1) return "give one LINK option";
+    if (!o.sito.empty() && (modoModem || password))
+        return "--site gives the whole link: no --pstn, --gsm or --password with it";
+    if (!o.sito.empty() && attesa) imp.modoServer = 1;  // checked again once the site is read
     if (modem && !modoModem) return "--modem needs --pstn or --gsm";
     if (!modem && modoModem) return "--pstn and --gsm go with --modem";
     if (attesa && !imp.modoServer) return "--wait goes with --gprs-server";
@@ -161,6 +174,18 @@ void interrompi(int) {
     richiediInterruzione();
 }
 
+// The register of --site, kept open for the history of the command.
+struct Sito {
+    std::unique_ptr<Registro> registro;
+    int64_t id = 0;
+    std::string collegamento;  // the link as the history shows it
+};
+
+Sito& sito() {
+    static Sito s;
+    return s;
+}
+
 }  // namespace
 
 void interruzioneConCtrlC() {
@@ -171,6 +196,66 @@ void interruzioneConCtrlC() {
     a.sa_flags = SA_RESETHAND;
     sigemptyset(&a.sa_mask);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &a, nullptr);
+}
+
+bool applicaSito(OpzioniCollegamento& o) {
+    if (o.sito.empty()) return true;
+    Sito& s = sito();
+    s.registro = apriRegistroCli();
+    if (!s.registro) return false;
+    try {
+        const auto impianto = s.registro->impiantoPerNome(o.sito);
+        if (!impianto) {
+            erroreRegistro("nessun impianto \"" + o.sito + "\" nel registro impianti");
+            return false;
+        }
+        const CollegamentoImpianto& c = impianto->collegamento;
+        if (o.attesaServerMs >= 0 && c.vettore != Vettore::Gprs) {
+            erroreRegistro("--wait goes with a site reached by GPRS");
+            return false;
+        }
+        SegretiCli segreti(*s.registro);
+        o.impostazioni = impostazioniDaCollegamento(
+            c, segreti->leggi(*impianto, TipoSegreto::PasswordRete), o.impostazioni);
+        const bool seriale = c.vettore == Vettore::Seriale || c.vettore == Vettore::ModemPstn ||
+                             c.vettore == Vettore::ModemGsm;
+        o.sessione.dispositivo = seriale ? c.dispositivo : std::string();
+        if (o.codice.empty() && c.ricordaCodice)
+            o.codice = segreti->leggi(*impianto, TipoSegreto::CodiceUtente).value_or("");
+        if (!o.modelloDato) {
+            o.tipoCentrale =
+                impianto->modello == ModelloImpianto::Vestra ? kTipoVestra : kTipoKorval;
+            o.lite = impianto->modello == ModelloImpianto::KorvalLite;
+        }
+        s.id = impianto->id;
+        s.collegamento = descrizioneCollegamento(c);
+        o.idSito = impianto->id;
+    } catch (const ErroreRegistro& e) {
+        erroreRegistro(e.what());
+        return false;
+    }
+    impostaRegistratore([](const Operazione& operazione) {
+        Sito& s = sito();
+        Operazione op = operazione;
+        if (op.vettore.empty()) op.vettore = s.collegamento;
+        try {
+            s.registro->registraOperazione(s.id, op);
+        } catch (const ErroreRegistro& e) {
+            erroreRegistro(std::string("operazione non registrata nel registro impianti: ") +
+                           e.what());
+        }
+    });
+    return true;
+}
+
+void registraDocumentoSito(const OpzioniCollegamento& o, const std::string& percorso) {
+    Sito& s = sito();
+    if (o.sito.empty() || !s.registro) return;
+    try {
+        if (auto d = osservaDocumento(percorso)) s.registro->registraDocumento(s.id, *d);
+    } catch (const ErroreRegistro& e) {
+        erroreRegistro(std::string("documento non registrato nel registro impianti: ") + e.what());
+    }
 }
 
 bool preparaCollegamento(OpzioniCollegamento& o, UserChannel& canale) {

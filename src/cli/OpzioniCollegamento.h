@@ -2,12 +2,15 @@
 // The LINK options shared by every talven-cli command that talks to a panel:
 //   --serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX]
 //   | --gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME]
+//   | --site NAME
 // plus --code CODE and --model korval|korval-lite|vestra. --allow narrows the callers the GPRS
 // server takes to those networks (without it, the gprs-consentiti preference decides);
 // --panel-name to the panel whose call-in frame carries that name. DEVICE is a device path, or a
 // port number 1..14 that the program's port map turns into one (TALVEN_COM<n>, /dev/ttyS<n-1>). The
 // environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's long
-// time-outs for tests and training.
+// time-outs for tests and training. --site takes the link, the network password, the panel
+// model and any remembered user code of an installation of the register (--code and --model
+// still win), and records what the command does in the installation's history.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +25,7 @@ namespace talven::cli {
 
 inline constexpr const char* kUsoCollegamento =
     "(--serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX] | "
-    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME]) "
+    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME] | --site NAME) "
     "--code CODE [--model korval|korval-lite|vestra]";
 
 struct OpzioniCollegamento {
@@ -35,12 +38,22 @@ struct OpzioniCollegamento {
     int attesaServerMs = -1;      // --wait: how long to wait for the panel's call (-1: default)
     FiltroChiamate filtro;        // --allow, --panel-name: who may call the GPRS server
     bool consentitiDati = false;  // --allow was given: the preference does not apply
+    bool modelloDato = false;     // --model was given
+    std::string sito;             // --site: the installation whose link this is
+    int64_t idSito = 0;           // its number in the register, once applicaSito found it
 };
 
 // Takes the link options out of `argomenti` into `o`; the other arguments are left in `resto`.
 // Returns an error text for the usage message, or an empty string.
 std::string leggiOpzioniCollegamento(const std::vector<std::string>& argomenti,
                                      OpzioniCollegamento& o, std::vector<std::string>& resto);
+
+// With --site: takes the installation's link into `o` from the register and installs the
+// recorder of its history (registro/Registrazione.h). False, with the message on standard error,
+// when the register or the installation cannot be read. Without --site: true at once.
+bool applicaSito(OpzioniCollegamento& o);
+// Adds a document the command wrote to the installation of --site (path, size, checksum).
+void registraDocumentoSito(const OpzioniCollegamento& o, const std::string& percorso);
 
 // With --gprs-server: listens and waits for the expected panel to call in. A caller that is
 // refused (not a Korval communicator, a frame that is no call, an address or a name not allowed)

@@ -68,7 +68,8 @@ void stampaUso(std::FILE* f, bool completo) {
         std::fprintf(f,
                      "The workstation's procedures from a terminal: create, inspect and\n"
                      "convert configuration documents (.kv), talk to a control panel, and\n"
-                     "read, list, export and print its events (.evn).\n\n");
+                     "read, list, export and print its events (.evn); keep the register\n"
+                     "of the installations looked after.\n\n");
     std::fprintf(f, "commands:\n");
     // Each form of a command on a line of its own; the notes after them (SELECTION:, LINK:)
     // indented under them.
@@ -88,8 +89,9 @@ void stampaUso(std::FILE* f, bool completo) {
         std::fprintf(f,
                      "\nA panel is reached over a serial cable (--serial DEVICE), a modem\n"
                      "(--modem DEVICE with --pstn or --gsm), the local network (--net\n"
-                     "HOST[:PORT]) or a GPRS connection (--gprs-server [ADDR:]PORT), and\n"
-                     "logged in with a user code (--code).\n\n"
+                     "HOST[:PORT]) or a GPRS connection (--gprs-server [ADDR:]PORT), or as\n"
+                     "an installation of the register says (--site NAME), and logged in\n"
+                     "with a user code (--code).\n\n"
                      "exit status:\n"
                      "  0  done\n"
                      "  1  the procedure failed (its message on standard error; for read\n"

@@ -28,6 +28,38 @@ bool numero(std::string_view s, uint32_t& v) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// The names of the --sections items, each with the part of the choice it sets.
+struct Casella {
+    const char* nome;
+    bool SceltaProgrammazioni::*valore;
+};
+constexpr Casella kCaselle[] = {{"central", &SceltaProgrammazioni::centrale},
+                                {"volan", &SceltaProgrammazioni::volan},
+                                {"general", &SceltaProgrammazioni::generali},
+                                {"inputs", &SceltaProgrammazioni::linee},
+                                {"telmod", &SceltaProgrammazioni::telmod},
+                                {"communicator", &SceltaProgrammazioni::comunicatore}};
+struct Intervallo {
+    const char* nome;
+    IntervalloSezione SceltaProgrammazioni::*valore;
+};
+constexpr Intervallo kIntervalli[] = {
+    {"codes", &SceltaProgrammazioni::codici},
+    {"timer-events", &SceltaProgrammazioni::eventiTimer},
+    {"timer-variations", &SceltaProgrammazioni::variazioniTimer},
+    {"output-timer-events", &SceltaProgrammazioni::eventiTimerUscite},
+    {"output-timer-variations", &SceltaProgrammazioni::variazioniTimerUscite}};
+struct Gamma {
+    const char* nome;
+    GammaPeriferiche SceltaProgrammazioni::*valore;
+};
+constexpr Gamma kGamme[] = {{"input-expansions", &SceltaProgrammazioni::espansioniInput},
+                            {"output-expansions", &SceltaProgrammazioni::espansioniOutput},
+                            {"terminals", &SceltaProgrammazioni::terminali},
+                            {"sirens", &SceltaProgrammazioni::sirene},
+                            {"arc", &SceltaProgrammazioni::arc}};
+
+
 // "A-B" from the lower number to the higher, or one number.
 bool intervallo(std::string_view s, uint32_t& da, uint32_t& a) {
     size_t trattino = s.find('-');
@@ -78,32 +110,6 @@ std::optional<SceltaProgrammazioni> sceltaDaTesto(std::string_view testo, std::s
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     if (testo == "none") return s;
 
-    struct Casella {
-        const char* nome;
-        bool* valore;
-    };
-    const Casella caselle[] = {{"central", &s.centrale}, {"volan", &s.volan},
-                               {"general", &s.generali}, {"inputs", &s.linee},
-                               {"telmod", &s.telmod},    {"communicator", &s.comunicatore}};
-    struct Intervallo {
-        const char* nome;
-        IntervalloSezione* valore;
-    };
-    const Intervallo intervalli[] = {{"codes", &s.codici},
-                                     {"timer-events", &s.eventiTimer},
-                                     {"timer-variations", &s.variazioniTimer},
-                                     {"output-timer-events", &s.eventiTimerUscite},
-                                     {"output-timer-variations", &s.variazioniTimerUscite}};
-    struct Gamma {
-        const char* nome;
-        GammaPeriferiche* valore;
-    };
-    const Gamma gamme[] = {{"input-expansions", &s.espansioniInput},
-                           {"output-expansions", &s.espansioniOutput},
-                           {"terminals", &s.terminali},
-                           {"sirens", &s.sirene},
-                           {"arc", &s.arc}};
-
     while (!testo.empty()) {
         size_t virgola = testo.find(',');
         std::string_view voce = testo.substr(0, virgola);
@@ -114,28 +120,30 @@ std::optional<SceltaProgrammazioni> sceltaDaTesto(std::string_view testo, std::s
             uguale == std::string_view::npos ? std::string_view{} : voce.substr(uguale + 1);
         bool trovato = false;
         bool valido = true;
-        for (const Casella& c : caselle)
+        for (const Casella& c : kCaselle)
             if (nome == c.nome) {
-                *c.valore = true;
+                s.*c.valore = true;
                 trovato = true;
                 valido = valore.empty();
             }
-        for (const Intervallo& i : intervalli)
+        for (const Intervallo& i : kIntervalli)
             if (nome == i.nome) {
-                i.valore->scelto = true;
+                IntervalloSezione& v = s.*i.valore;
+                v.scelto = true;
                 trovato = true;
-                if (!valore.empty()) valido = intervallo(valore, i.valore->da, i.valore->a);
+                if (!valore.empty()) valido = intervallo(valore, v.da, v.a);
             }
-        for (const Gamma& g : gamme)
+        for (const Gamma& g : kGamme)
             if (nome == g.nome) {
+                GammaPeriferiche& v = s.*g.valore;
                 trovato = true;
                 if (valore.empty() || valore == "all")
-                    g.valore->modo = ModoPeriferiche::Tutte;
+                    v.modo = ModoPeriferiche::Tutte;
                 else if (valore == "none")
-                    g.valore->modo = ModoPeriferiche::Nessuna;
+                    v.modo = ModoPeriferiche::Nessuna;
                 else {
-                    g.valore->modo = ModoPeriferiche::Scelta;
-                    valido = intervallo(valore, g.valore->da, g.valore->a);
+                    v.modo = ModoPeriferiche::Scelta;
+                    valido = intervallo(valore, v.da, v.a);
                 }
             }
         if (!trovato || !valido) {
@@ -148,6 +156,24 @@ std::optional<SceltaProgrammazioni> sceltaDaTesto(std::string_view testo, std::s
         return std::nullopt;
     }
     return s;
+}
+
+std::string testoScelta(const SceltaProgrammazioni& s) {
+    if (s.tutto) return "all";
+    std::string t;
+    auto aggiungi = [&t](const std::string& voce) { t += (t.empty() ? "" : ",") + voce; };
+    auto da = [](uint32_t a, uint32_t b) { return std::to_string(a) + "-" + std::to_string(b); };
+    for (const Casella& c : kCaselle)
+        if (s.*c.valore) aggiungi(c.nome);
+    for (const Intervallo& i : kIntervalli)
+        if (const IntervalloSezione& v = s.*i.valore; v.scelto)
+            aggiungi(std::string(i.nome) + "=" + da(v.da, v.a));
+    for (const Gamma& g : kGamme) {
+        const GammaPeriferiche& v = s.*g.valore;
+        if (v.modo == ModoPeriferiche::Tutte) aggiungi(g.nome);
+        if (v.modo == ModoPeriferiche::Scelta) aggiungi(std::string(g.nome) + "=" + da(v.da, v.a));
+    }
+    return t.empty() ? "none" : t;
 }
 
 }  // namespace talven

@@ -67,6 +67,10 @@ std::optional<std::string> verificaScelta(const SceltaProgrammazioni& s);
 //       | sirens[=...] | arc[=...]
 std::optional<SceltaProgrammazioni> sceltaDaTesto(std::string_view testo, std::string& errore);
 
+// The choice in the --sections syntax, which sceltaDaTesto reads back: "all", "none", or the
+// items chosen with their ranges ("central,terminals=1-4").
+std::string testoScelta(const SceltaProgrammazioni& s);
+
 // The --sections syntax, for --help.
 extern const char* const kSintassiSezioni;
 

@@ -6,6 +6,7 @@
 #include "editors/ui/ApriVoce.h"
 #include "events/ui/DialogLetturaEventi.h"
 #include "link/ui/ComandiCollegamento.h"
+#include "registro/ui/ComandiRegistro.h"
 #include "reports/ui/ComandiStampe.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 
@@ -22,6 +23,7 @@ void registraFinestre() {
     registraComandiTrasferimento();
     registraComandiLetturaEventi();
     registraComandiStampe();
+    registraComandiRegistro();
 }
 
 }  // namespace talven

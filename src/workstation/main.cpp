@@ -16,6 +16,7 @@
 #include "app/ui/TipiDocumento.h"
 #include "app/ui/TraduzioniQt.h"
 #include "link/ServerGprs.h"
+#include "registro/ui/ComandiRegistro.h"
 #include "workstation/IstanzaUnica.h"
 #include "workstation/Registrazioni.h"
 #include "workstation/SegnaliChiusura.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
 
     const int esito = app.exec();
     talven::arrestoGprsUscita(talven::impostazioni());
+    // The settings file keeps the person's own link, not an installation's; the register's
+    // last changes (a transfer just recorded) are written.
+    talven::chiudiRegistroWorkstation();
     talven::salvaImpostazioniProgramma();
     return esito;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,27 @@ TEST(FileImpostazioni, SaveAndReloadKeepsEveryValue) {
     const auto letta = caricaImpostazioni(percorso);
     EXPECT_EQ(letta.passwordLan, "AB");
     EXPECT_EQ(letta.nomeDns, std::string(100, 'h'));
+}
+
+// The record holds the network password in clear: a new file, and one an older program left
+// readable by everyone, are written for their owner only, with the same 200 bytes.
+TEST(FileImpostazioni, TheFileIsReadableByItsOwnerOnly) {
+    const std::string percorso = test::cartellaTemporanea() + "/Talven.stp";
+    for (bool esisteva : {false, true}) {
+        if (esisteva) {
+            scriviByte(percorso, std::vector<uint8_t>(200, 0));
+            ::chmod(percorso.c_str(), 0644);
+        }
+        ASSERT_TRUE(salvaImpostazioni(personalizzate(), percorso));
+        struct stat st {};
+        ASSERT_EQ(::stat(percorso.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << esisteva;
+        std::vector<uint8_t> dati;
+        ASSERT_TRUE(leggiFile(percorso, dati));
+        const auto record = recordImpostazioni(personalizzate());
+        EXPECT_EQ(dati, std::vector<uint8_t>(record.begin(), record.end()));
+        std::filesystem::remove(percorso);
+    }
 }
 
 TEST(FileImpostazioni, ShortFileLoadsWhatItCovers) {

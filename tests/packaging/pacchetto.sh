@@ -23,7 +23,8 @@ dpkg-deb -x "$deb" "$root"
 [ "$(dpkg-deb -f "$deb" Package)" = talven ] || fallito "package name"
 version=$(dpkg-deb -f "$deb" Version)
 dipendenze=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6printsupport6 libqt6network6 libc6 qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6printsupport6 libqt6network6 libc6 qt6-qpa-plugins libsqlite3-0 \
+    libsecret-1-0; do
     [[ "$dipendenze" == *"$d"* ]] || fallito "Depends lacks $d: $dipendenze"
 done
 

@@ -208,6 +208,30 @@ TEST(Scelta, SectionsListParsesAndChecksItsRanges) {
     }
 }
 
+// The history of a site keeps the choice as a --sections list: written back, it reads as the
+// same choice.
+TEST(Scelta, AChoiceWrittenAsAListReadsBackTheSame) {
+    const std::pair<const char*, const char*> casi[] = {
+        {"all", "all"},
+        {"none", "none"},
+        {"codes=5-7,inputs,input-expansions=1-2,terminals,sirens=none",
+         "inputs,codes=5-7,input-expansions=1-2,terminals"},
+        {"codes", "codes=1-2000"},
+        {"central,volan,communicator,arc=0-3", "central,volan,communicator,arc=0-3"},
+    };
+    for (const auto& [testo, atteso] : casi) {
+        std::string e;
+        auto s = sceltaDaTesto(testo, e);
+        ASSERT_TRUE(s) << testo << ": " << e;
+        EXPECT_EQ(testoScelta(*s), atteso) << testo;
+        auto ancora = sceltaDaTesto(testoScelta(*s), e);
+        ASSERT_TRUE(ancora) << e;
+        EXPECT_EQ(testoScelta(*ancora), atteso);
+        EXPECT_EQ(pianoLettura(*ancora, true), pianoLettura(*s, true)) << testo;
+        EXPECT_EQ(pianoLettura(*ancora, false), pianoLettura(*s, false)) << testo;
+    }
+}
+
 TEST(Rapporto, TheThreeKindsOfFinalReport) {
     struct Caso {
         bool lettura;

@@ -120,6 +120,8 @@ CMainFrame::CMainFrame(std::vector<TipoDocumento> tipi, QWidget* genitore)
     for (int id : {IdComandoApp::Nuovo, IdComandoApp::Apri, IdComandoApp::Salva})
         barraStrumenti_->addAction(azioni_[id]);
     barraStrumenti_->addSeparator();
+    barraStrumenti_->addAction(azioni_[IdComando::Impianti]);
+    barraStrumenti_->addSeparator();
     barraStrumenti_->addAction(azioni_[IdComandoApp::Informazioni]);
 
     // The "Procedure" bar: one edit box, docked at the top and hideable like the toolbar.
@@ -196,6 +198,7 @@ void CMainFrame::creaAzioni() {
     azioni_[IdComandoApp::Salva]->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
     azioni_[IdComandoApp::Informazioni]->setIcon(
         st->standardIcon(QStyle::SP_MessageBoxInformation));
+    azioni_[IdComando::Impianti]->setIcon(st->standardIcon(QStyle::SP_DirHomeIcon));
     for (int id : {IdComandoApp::BarraStrumenti, IdComandoApp::BarraStato, IdComandoApp::Procedure,
                    IdComando::ConnessioneModem}) {
         azioni_[id]->setCheckable(true);
@@ -206,7 +209,7 @@ void CMainFrame::creaAzioni() {
     for (int i = 0; i < kMaxRecenti; ++i) {
         auto* a = new QAction(this);
         a->setObjectName(QString("recente%1").arg(i + 1));
-        a->setStatusTip(QString(kComandi[7].prompt).section('\n', 0, 0));
+        a->setStatusTip(QString(comando(IdComandoApp::UltimoFile).prompt).section('\n', 0, 0));
         connect(a, &QAction::triggered, this, [this, i] {
             if (i < recenti_.size()) apriFile(recenti_[i]);
         });
@@ -384,10 +387,10 @@ void CMainFrame::aggiornaComandi() {
         azioni_[id]->setEnabled(d != nullptr);
     // Commands of later sections: enabled once their procedure is registered.
     for (int id : {IdComando::LeggeDallaCentrale, IdComando::InviaAllaCentrale,
-                   IdComando::RegolaOrologio, IdComando::Stampe})
+                   IdComando::RegolaOrologio, IdComando::Stampe, IdComando::NuovoImpianto})
         azioni_[id]->setEnabled(d && d->comandoDisponibile(id));
-    for (int id :
-         {IdComando::ImpostaComunicazione, IdComando::ConnessioneModem, IdComando::StopGprs})
+    for (int id : {IdComando::ImpostaComunicazione, IdComando::ConnessioneModem,
+                   IdComando::StopGprs, IdComando::Impianti})
         azioni_[id]->setEnabled(comandoApplicazione(id) != nullptr);
     const int modo = impostazioni().modoCollegamento;
     azioni_[IdComando::ConnessioneModem]->setChecked(modo == 1 || modo == 2);
@@ -400,7 +403,7 @@ void CMainFrame::aggiornaComandi() {
             a->setVisible(true);
         } else {
             a->setVisible(i == 0);
-            a->setText(QString(kComandi[7].didascalia));
+            a->setText(QString(comando(IdComandoApp::UltimoFile).didascalia));
             a->setEnabled(false);
             continue;
         }

@@ -50,7 +50,7 @@ struct Comando {
     bool separatoreDopo;
 };
 
-inline constexpr std::array<Comando, 27> kComandi{{
+inline constexpr std::array<Comando, 29> kComandi{{
     {57600, "&Nuovo\tCtrl+N", "Crea un nuovo documento - New document\nNuovo - New", kTuttiIMenu,
      Popup::File, false},
     {57601, "&Apri...\tCtrl+A", "Apre un documento esistente - Open a document\nApri - Open",
@@ -63,6 +63,14 @@ inline constexpr std::array<Comando, 27> kComandi{{
      "Salva il documento attivo con un nuovo nome - Save the document with a new name\n"
      "Salva con nome - Save as",
      kMenuDocumenti, Popup::File, true},
+    // The installation register.
+    {32811, "Nuovo im&pianto...",
+     "Registra il documento attivo come nuovo impianto - New site from this document\n"
+     "Nuovo impianto - New site",
+     MenuProgrammazione, Popup::File, false},
+    {32810, "&Impianti...\tCtrl+I",
+     "Apre il registro degli impianti - Installation register\nImpianti - Sites", kTuttiIMenu,
+     Popup::File, true},
     {32784, "&Setup Talven", "Sceglie la lingua - Choose the language\nSetup - Setup", kTuttiIMenu,
      Popup::File, false},
     {32790, "Stampe", "Stampa la programmazione - Print the programming\nStampe - Print",
@@ -130,6 +138,13 @@ inline constexpr std::array<Comando, 27> kComandi{{
      "Cerca nei campi del documento - Search the fields of the document\nCerca - Find",
      MenuProgrammazione, Popup::Modifica, false},
 }};
+
+// The command of an id of the table (the first entry when there is none).
+constexpr const Comando& comando(int id) {
+    for (const Comando& c : kComandi)
+        if (c.id == id) return c;
+    return kComandi[0];
+}
 
 inline constexpr const char* kPopupFile = "&File";
 inline constexpr const char* kPopupModifica = "&Modifica";

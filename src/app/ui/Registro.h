@@ -117,6 +117,9 @@ inline constexpr int RegolaOrologio = 32781;
 inline constexpr int ConnessioneModem = 32782;
 inline constexpr int StopGprs = 32786;
 inline constexpr int Stampe = 32790;
+// The installation register: its window, and the open document as a new installation.
+inline constexpr int Impianti = 32810;
+inline constexpr int NuovoImpianto = 32811;
 }  // namespace IdComando
 
 struct RichiestaEditore {

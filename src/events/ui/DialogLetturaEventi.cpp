@@ -19,6 +19,7 @@
 #include "events/ui/DocumentoEvn.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 #include "transfer/ui/Conversazione.h"
+#include "transfer/ui/ConversazioneRegistrata.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
 namespace talven {
@@ -153,9 +154,12 @@ bool comandoLeggeEventi(QWidget* vista, DocumentoEvn& documento) {
     // The reading fills a copy: a reading that fails or is cancelled leaves the document whole.
     auto copia = std::make_unique<DocumentoEventi>(documento.modello());
     bool letta = false;
-    auto c = eseguiConversazione(vista, [&](UserChannel& canale) {
-        letta = leggiMemoriaStorica(*copia, opzioni, canale, impostazioni(), sessione);
-    });
+    auto c = eseguiConversazioneRegistrata(
+        vista, TipoOperazione::LetturaEventi, opzioni.soloPeriodo ? "period" : "all",
+        [&](UserChannel& canale) {
+            letta = leggiMemoriaStorica(*copia, opzioni, canale, impostazioni(), sessione);
+            return letta ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita;
+        });
     if (!c.eseguita || c.annullata || !letta) return false;
     documento.modello() = std::move(*copia);
     documento.segnaModificato();

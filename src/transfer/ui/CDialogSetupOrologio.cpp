@@ -16,6 +16,7 @@
 #include "common/Clock.h"
 #include "transfer/ui/ComandiTrasferimento.h"
 #include "transfer/ui/Conversazione.h"
+#include "transfer/ui/ConversazioneRegistrata.h"
 #include "transfer/ui/StatoVista.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
@@ -166,8 +167,9 @@ void CDialogSetupOrologio::leggiDaCentrale() {
     const OpzioniSessione opzioni = opzioniConversazione();
     std::optional<OrarioCentrale> letto;
     const uint8_t tipo = tipoCentrale_;
-    eseguiConversazione(this, [&](UserChannel& canale) {
+    eseguiConversazioneRegistrata(this, TipoOperazione::Orologio, "get", [&](UserChannel& canale) {
         letto = leggiOrologio(tipo, codice, canale, impostazioni(), opzioni);
+        return letto ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita;
     });
     if (!letto) return;
     ricordaCodice(parentWidget(), codice_->text());
@@ -185,8 +187,9 @@ void CDialogSetupOrologio::programma() {
     const uint8_t tipo = tipoCentrale_;
     const OrarioCentrale da = *o;
     bool inviato = false;
-    eseguiConversazione(this, [&](UserChannel& canale) {
+    eseguiConversazioneRegistrata(this, TipoOperazione::Orologio, "set", [&](UserChannel& canale) {
         inviato = programmaOrologio(tipo, codice, da, canale, impostazioni(), opzioni);
+        return inviato ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita;
     });
     if (inviato) ricordaCodice(parentWidget(), codice_->text());
 }

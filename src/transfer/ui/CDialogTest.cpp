@@ -40,7 +40,8 @@ CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t
     setWindowTitle(u(msg::kTitoloTestSistema));
     // Once the dialog is closing, a request cut short says nothing more (the channel drops it).
     canale_ = std::make_unique<CanaleInterfaccia>(this);
-    test_ = std::make_unique<TestSistema>(*doc_, codiceUtente, *canale_, impostazioni(),
+    messaggi_ = std::make_unique<CanaleAnnotato>(*canale_);
+    test_ = std::make_unique<TestSistema>(*doc_, codiceUtente, *messaggi_, impostazioni(),
                                           opzioniConversazione());
 
     auto* l = new QHBoxLayout(this);
@@ -162,6 +163,7 @@ bool CDialogTest::inFondo(std::function<void(TestSistema&)> lavoro, std::functio
     if (lavoro_.joinable()) lavoro_.join();
     segno_ = std::move(segno);
     occupato_ = true;
+    ++richieste_;
     lavoro_ = std::thread([this, lavoro = std::move(lavoro), fine = std::move(fine)] {
         lavoro(*test_);
         QMetaObject::invokeMethod(

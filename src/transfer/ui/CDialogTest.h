@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "registro/Registrazione.h"
 #include "transfer/TestSistema.h"
 
 class QLineEdit;
@@ -47,6 +48,9 @@ class CDialogTest : public QDialog {
     ModoTest modo() const { return modo_; }
     bool pollAttivo() const;
     bool richiestaInCorso() const { return occupato_; }
+    // The requests sent so far, and the messages they showed (the site's history).
+    int richiesteEseguite() const { return richieste_; }
+    const CanaleAnnotato& messaggi() const { return *messaggi_; }
     // The output of the command (what "Scelta uscita" chose).
     void impostaUscita(uint16_t riferimento);
 
@@ -72,10 +76,12 @@ class CDialogTest : public QDialog {
 
     std::unique_ptr<DocumentoTalven> doc_;
     std::unique_ptr<CanaleInterfaccia> canale_;
+    std::unique_ptr<CanaleAnnotato> messaggi_;
     std::unique_ptr<TestSistema> test_;
     std::unique_ptr<SegnoConversazione> segno_;
     std::thread lavoro_;
     std::atomic<bool> occupato_{false};
+    int richieste_ = 0;
     bool chiudiAlTermine_ = false;
 
     ModoTest modo_ = ModoTest::CheckAperture;

@@ -18,6 +18,7 @@
 #include "transfer/ui/CDialogSetupOrologio.h"
 #include "transfer/ui/CDialogTest.h"
 #include "transfer/ui/Conversazione.h"
+#include "transfer/ui/ConversazioneRegistrata.h"
 #include "transfer/ui/StatoVista.h"
 
 namespace talven {
@@ -72,16 +73,25 @@ bool esegui(QWidget* vista, DocumentoKv& documento, bool lettura) {
     UserChannel* canaleInCorso = nullptr;
     const OpzioniInvio opzioniScrittura =
         lettura ? OpzioniInvio{} : opzioniInvio(documento, [&] { return canaleInCorso; });
-    auto c = eseguiConversazione(vista, [&](UserChannel& canale) {
-        canaleInCorso = &canale;
-        if (lettura) {
-            esito = leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
-            return;
-        }
-        invio = inviaConAnteprima(*copia, scelta, codice, canale, impostazioni(), opzioni,
-                                  opzioniScrittura);
-        esito = invio.procedura;
-    });
+    auto c = eseguiConversazioneRegistrata(
+        vista, lettura ? TipoOperazione::Lettura : TipoOperazione::Scrittura, testoScelta(scelta),
+        [&](CanaleAnnotato& canale) -> FineProcedura {
+            // The preview opens over the conversation's own window.
+            canaleInCorso = &canale.sotto();
+            if (lettura) {
+                esito = leggiDallaCentrale(*copia, scelta, codice, canale, impostazioni(), opzioni);
+            } else {
+                invio = inviaConAnteprima(*copia, scelta, codice, canale, impostazioni(), opzioni,
+                                          opzioniScrittura);
+                esito = invio.procedura;
+            }
+            std::vector<std::string> file;
+            if (!invio.backup.empty()) file.push_back(invio.backup);
+            if (invio.annullata) return {EsitoOperazione::Annullata, file};
+            return {
+                esitoProcedura(esito.completata, esito.nonConsentite + esito.nonInVersione, false),
+                file};
+        });
     if (!c.eseguita) return false;
     if (esito.loginRiuscito) ricordaCodice(vista, dlg.codice());
     // A write stopped by the person part-way: what reached the panel, where its backup is (the
@@ -126,8 +136,14 @@ void comandoTestSistema(QWidget* vista, DocumentoKv& documento) {
                         QString::fromUtf8(msg::kTestSenzaLettura), Icona::Errore);
         return;
     }
+    CronometroOperazione cronometro(TipoOperazione::Test);
     CDialogTest dlg(vista, documento.modello(), *codice);
     dlg.exec();
+    // One trace for the whole test session, when it asked the panel anything.
+    if (dlg.richiesteEseguite() > 0)
+        registraOperazione(cronometro.fine(
+            dlg.messaggi().errori() == 0 ? EsitoOperazione::Riuscita : EsitoOperazione::Fallita,
+            dlg.messaggi().ultimoMessaggio()));
 }
 
 void registraComandiTrasferimento() {

@@ -149,15 +149,16 @@ class WorkstationTest : public QObject {
         };
         auto [p128, f128] = menu();
         QCOMPARE(p128, QStringList({"&File", "&Comunicazione", "&Visualizza", "&?"}));
-        QCOMPARE(f128, QStringList(
-                           {"&Nuovo", "&Apri...", "&Setup Talven", "Ultimo file usato", "&Esci"}));
+        QCOMPARE(f128, QStringList({"&Nuovo", "&Apri...", "&Impianti...", "&Setup Talven",
+                                    "Ultimo file usato", "&Esci"}));
         QCOMPARE(frame_->azione(32774)->text(), QString("&Imposta comunicazione"));
         frame_->nuovoDocumento(0);
         auto [p129, f129] = menu();
         QCOMPARE(p129, QStringList({"&File", "&Modifica", "&Comunicazione", "&Visualizza",
                                     "Fi&nestra", "&?"}));
         QCOMPARE(f129, QStringList({"&Nuovo", "&Apri...", "&Chiudi", "&Salva", "Sa&lva con nome...",
-                                    "&Setup Talven", "Stampe", "&Esci"}));
+                                    "Nuovo im&pianto...", "&Impianti...", "&Setup Talven", "Stampe",
+                                    "&Esci"}));
         QCOMPARE(frame_->azione(32774)->text(), QString("I&mposta comunicazione"));
         QCOMPARE(frame_->azione(57600)->statusTip(),
                  QString("Crea un nuovo documento - New document"));
@@ -556,7 +557,7 @@ class WorkstationTest : public QObject {
                  QString("La programmazione di \"Inputs (Espansioni Ibo / Ibra)\" non è ancora "
                          "disponibile in questa versione di Talven."));
         // Later menu commands are present and disabled until their procedures register.
-        for (int id : {32772, 32773, 32781, 32790, 32774, 32782, 32786})
+        for (int id : {32772, 32773, 32781, 32790, 32774, 32782, 32786, 32810, 32811})
             QVERIFY2(!frame_->azione(id)->isEnabled(), qPrintable(QString::number(id)));
         registraComandoProgrammazione(32790, [](QWidget*, DocumentoKv&) {});
         frame_->nuovoDocumento(0);
