@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/Command.h"
+#include "common/Versione.h"
 
 namespace talven::cli {
 
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
         stampaUso(stdout, true);
         return kOk;
     }
-    if (nome == "--version") {
-        std::printf("talven-cli %s\n", TALVEN_VERSIONE);
+    if (nome == "--version" || nome == "-V") {
+        std::printf("talven-cli %s\n", talven::kVersioneTalven);
         return kOk;
     }
     for (auto& c : tutti)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/Impostazioni.h"
+#include "common/Versione.h"
 #include "sim/Filo.h"
 #include "sim/MemoriaEventi.h"
 #include "sim/MemoriaProgrammazione.h"
@@ -232,6 +233,10 @@ int main(int argc, char** argv) {
         const std::string& o = a[i];
         if (o == "--help") {
             std::printf("%s%s%s%s", kUso, kUsoMemoria, kUsoEventi, kSpiegazione);
+            return 0;
+        }
+        if (o == "--version" || o == "-V") {
+            std::printf("talven-panel %s\n", talven::kVersioneTalven);
             return 0;
         }
         if (o == "--model") {

@@ -1,9 +1,11 @@
 // The workstation: settings loaded at start and saved at exit, the two document types, the
 // windows of every ui library registered, then the main frame. Documents named on the command
-// line go to the workstation already running with the same settings when there is one.
+// line go to the workstation already running with the same settings when there is one;
+// --help and --version print and end (RigaComando.h).
 
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 
 #include "app/FileImpostazioni.h"
@@ -18,25 +20,27 @@
 #include "link/ServerGprs.h"
 #include "workstation/IstanzaUnica.h"
 #include "workstation/Registrazioni.h"
+#include "workstation/RigaComando.h"
 #include "workstation/SegnaliChiusura.h"
 
 int main(int argc, char** argv) {
+    // --help, --version and a usage error end here, before anything needs a display.
+    QStringList argomenti;
+    for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+    const talven::RigaComando riga = talven::leggiRigaComando(argomenti);
+    if (!riga.avvia) {
+        std::fputs(riga.uscita.toLocal8Bit().constData(), stdout);
+        std::fputs(riga.errori.toLocal8Bit().constData(), stderr);
+        return riga.stato;
+    }
+    const bool splash = riga.splash;
+    const QStringList& file = riga.file;
+
     talven::installaSegnaliChiusura();
     QApplication app(argc, argv);
     QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
     QApplication::setWindowIcon(talven::iconaTalven());
     QGuiApplication::setDesktopFileName(QStringLiteral("talven"));
-
-    // Switches start with '-' or '/'; anything else is a document to open.
-    bool splash = true;
-    QStringList file;
-    for (const QString& a : QApplication::arguments().mid(1)) {
-        if (a.startsWith('-') || (a.startsWith('/') && a.size() > 1 && !a.mid(1).contains('/'))) {
-            if (a.mid(1).compare("nosplash", Qt::CaseInsensitive) == 0) splash = false;
-        } else {
-            file << a;
-        }
-    }
 
     const QString istanza = talven::nomeIstanza();
     if (!file.isEmpty() && talven::inoltraAIstanza(istanza, file)) return 0;
