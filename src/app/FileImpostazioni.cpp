@@ -1,8 +1,5 @@
 #include "app/FileImpostazioni.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include "app/Preferenze.h"
 #include "common/AtomicFile.h"
 #include "common/Bytes.h"
+#include "common/CartelleXdg.h"
 
 namespace talven {
 
@@ -32,12 +30,6 @@ constexpr size_t kNomeDns = 16;
 constexpr size_t kLunghezzaNomeDns = 100;
 constexpr size_t kModoServer = 116;
 
-std::string cartellaCasa() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return ".";
-}
-
 void copiaTesto(const std::string& testo, uint8_t* destinazione, size_t n, uint8_t riempimento) {
     std::fill(destinazione, destinazione + n, riempimento);
     std::copy_n(testo.begin(), std::min(n, testo.size()), destinazione);
@@ -46,10 +38,7 @@ void copiaTesto(const std::string& testo, uint8_t* destinazione, size_t n, uint8
 }  // namespace
 
 std::string cartellaImpostazioni() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one would depend on the current folder.
-    const std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : cartellaCasa() + "/.config";
-    return base + "/talven";
+    return cartellaXdg("XDG_CONFIG_HOME", ".config") + "/talven";
 }
 
 std::string percorsoFileImpostazioni() {

@@ -10,6 +10,7 @@
 
 #include "app/FileImpostazioni.h"
 #include "app/Impostazioni.h"
+#include "app/Preferenze.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CSplashWnd.h"
 #include "app/ui/IconaTalven.h"
@@ -17,7 +18,10 @@
 #include "app/ui/TestiApp.h"
 #include "app/ui/TipiDocumento.h"
 #include "app/ui/TraduzioniQt.h"
+#include "common/Versione.h"
+#include "common/ui/LogQt.h"
 #include "link/ServerGprs.h"
+#include "link/ui/ImpostazioniCollegamento.h"
 #include "workstation/IstanzaUnica.h"
 #include "workstation/Registrazioni.h"
 #include "workstation/RigaComando.h"
@@ -36,6 +40,11 @@ int main(int argc, char** argv) {
     const bool splash = riga.splash;
     const QStringList& file = riga.file;
 
+    // From here on Qt's messages and the core's log go to the log file, never to the terminal.
+    talven::messaggiQtNelFile(talven::percorsoLogWorkstation());
+    talven::DestinazioneCategorieQt categorie;
+    talven::log::destinazione(&categorie);
+
     talven::installaSegnaliChiusura();
     QApplication app(argc, argv);
     QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
@@ -48,6 +57,8 @@ int main(int argc, char** argv) {
     talven::registraFinestre();
     std::vector<talven::TipoDocumento> tipi = talven::tipiDocumento();
     talven::caricaImpostazioniProgramma();
+    qCInfo(lcApp).noquote() << "Talven" << talven::kVersioneTalven << "started";
+    talven::applicaTracciaCollegamento(talven::preferenze().tracciaCollegamento);
     talven::applicaTraduzioniQt();
     talven::installaLarghezzaTitoli();
 
@@ -68,5 +79,6 @@ int main(int argc, char** argv) {
     const int esito = app.exec();
     talven::arrestoGprsUscita(talven::impostazioni());
     talven::salvaImpostazioniProgramma();
+    talven::log::destinazione(nullptr);
     return esito;
 }

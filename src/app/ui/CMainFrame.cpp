@@ -42,6 +42,7 @@
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "common/Clock.h"
+#include "common/ui/LogQt.h"
 
 namespace talven {
 
@@ -560,10 +561,12 @@ bool CMainFrame::apriFile(const QString& percorsoDato) {
     QString errore;
     if (!d->nuovo()) errore = testi::kMemoriaInsufficiente;
     if (!errore.isEmpty() || !d->carica(percorso, errore)) {
+        qCWarning(lcDocumenti).noquote() << percorso << "not opened:" << errore;
         mostraMessaggio(this, kTitoloImpossibileProseguire,
                         QString(testi::kFileNonApribile).arg(percorso, errore), Icona::Errore);
         return false;
     }
+    qCInfo(lcDocumenti).noquote() << percorso << "opened";
     d->impostaPercorso(percorso);
     d->segnaModificato(false);
     aggiungiRecente(percorso);
@@ -669,10 +672,12 @@ bool CMainFrame::salvaDocumento(Documento* documento, bool conNome) {
     }
     QString errore;
     if (!documento->salva(percorso, errore)) {
+        qCWarning(lcDocumenti).noquote() << percorso << "not saved:" << errore;
         mostraMessaggio(this, kTitoloImpossibileProseguire,
                         QString(testi::kFileNonSalvabile).arg(percorso, errore), Icona::Errore);
         return false;
     }
+    qCInfo(lcDocumenti).noquote() << percorso << "saved";
     documento->impostaPercorso(QFileInfo(percorso).absoluteFilePath());
     documento->segnaModificato(false);
     aggiungiRecente(documento->percorso());
