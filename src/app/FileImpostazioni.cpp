@@ -1,8 +1,5 @@
 #include "app/FileImpostazioni.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include "app/Preferenze.h"
 #include "common/AtomicFile.h"
 #include "common/Bytes.h"
+#include "common/CartelleXdg.h"
 
 namespace talven {
 
@@ -46,10 +44,7 @@ std::string cartellaCasa() {
 }
 
 std::string cartellaImpostazioni() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    // Only an absolute XDG_CONFIG_HOME counts; a relative one would depend on the current folder.
-    const std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : cartellaCasa() + "/.config";
-    return base + "/talven";
+    return cartellaXdg("XDG_CONFIG_HOME", ".config") + "/talven";
 }
 
 std::string percorsoFileImpostazioni() {

@@ -10,6 +10,12 @@
 #include "cli/Command.h"
 #include "common/AtomicFile.h"
 #include "common/UserChannel.h"
+#include "common/Log.h"
+#include "common/TracciaCollegamento.h"
+#include "common/Versione.h"
+#ifdef TALVEN_CLI_PDF
+#include "common/ui/LogQt.h"
+#endif
 
 namespace talven::cli {
 
@@ -140,19 +146,42 @@ int chiudiUscita(int stato) {
 }
 
 int esegui(int argc, char** argv) {
+#ifdef TALVEN_CLI_PDF
+    // Qt's own warnings (the PDF writer's) belong in the log, not on the terminal.
+    talven::messaggiQtNelLog();
+#endif
     auto& tutti = comandi();
     std::sort(tutti.begin(), tutti.end(), [](auto& a, auto& b) { return a.nome < b.nome; });
-    std::string nome = argc > 1 ? argv[1] : "";
+    // --verbose, anywhere among the arguments: what happens on the link goes to standard error
+    // and every frame to the link trace.
+    std::vector<std::string> argomenti(argv + 1, argv + argc);
+    std::erase(argomenti, std::string("--verbose"));
+    const bool prolisso = int(argomenti.size()) + 1 < argc;
+    talven::log::DestinazioneFlusso suStderr(stderr, "talven-cli");
+    if (prolisso) {
+        talven::log::destinazione(&suStderr);
+        const std::string traccia = talven::percorsoTraccia("talven-cli");
+        if (talven::tracciaCollegamento().apri(traccia))
+            std::fprintf(stderr, "talven-cli: link trace in %s\n", traccia.c_str());
+        else
+            std::fprintf(stderr, "talven-cli: %s: cannot write the link trace\n", traccia.c_str());
+    }
+    std::string nome = argomenti.empty() ? "" : argomenti[0];
     if (nome == "--help" || nome == "-h") {
         stampaUso(stdout, true);
         return kOk;
     }
-    if (nome == "--version") {
-        std::printf("talven-cli %s\n", TALVEN_VERSIONE);
+    if (nome == "--version" || nome == "-V") {
+        std::printf("talven-cli %s\n", talven::kVersioneTalven);
         return kOk;
     }
     for (auto& c : tutti)
-        if (c.nome == nome) return c.esegui(std::vector<std::string>(argv + 2, argv + argc));
+        if (c.nome == nome) {
+            const int stato =
+                c.esegui(std::vector<std::string>(argomenti.begin() + 1, argomenti.end()));
+            talven::log::destinazione(nullptr);
+            return stato;
+        }
     stampaUso(stderr, false);
     return kUso;
 }

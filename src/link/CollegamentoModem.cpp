@@ -1,10 +1,12 @@
 #include "link/CollegamentoModem.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "common/UserChannel.h"
 #include "link/Frame.h"
 #include "link/Sessione.h"
+#include "link/TracciaFrame.h"
 
 namespace talven {
 
@@ -13,6 +15,16 @@ namespace {
 constexpr uint8_t kAckCorto = 0xAA;
 constexpr uint8_t kAckLungo = 0x55;
 constexpr uint8_t kRifiuto = 0xCC;
+// Short frames: our answer to the panel's 0xAA, asking for the frame.
+constexpr uint8_t kSiInvii = 0x00;
+
+// Our verdict on a frame received: three acknowledgement bytes, or three refusals.
+bool scriviVerdetto(PortaSeriale& porta, bool buono, uint8_t ack) {
+    const uint8_t b = buono ? ack : kRifiuto;
+    const uint8_t tre[3] = {b, b, b};
+    tracciaByte(Verso::Inviato, kPortanteModem, tre, buono ? "acknowledgement" : "refusal");
+    return porta.scrivi(tre, 3);
+}
 
 using namespace std::chrono;
 
@@ -66,13 +78,21 @@ EsitoInvioModem inviaFrameModemSu(PortaSeriale& porta, uint8_t byte, std::vector
     auto scadenza = scadenzaDi(porta, 100, kProfiloModemInvio, 3);
     for (int t = 0; t < 100 && !canale.annullato() && steady_clock::now() < scadenza; ++t) {
         porta.svuotaEntrambe();
+        tracciaModem(Verso::Inviato, frame, corti ? 2 : 4,
+                     t > 0 ? "attempt " + std::to_string(t + 1) : std::string());
         if (!porta.scrivi(frame.data(), frame.size())) return EsitoInvioModem::Fallito;
         uint8_t r[3];
         int k = porta.leggi(r, 3);
         if (k < 0) return EsitoInvioModem::Fallito;
-        for (int i = 0; i < k; ++i)
-            if (r[i] == atteso) return EsitoInvioModem::Inviato;
+        const bool confermato = std::find(r, r + k, atteso) != r + k;
+        if (k > 0)
+            tracciaByte(Verso::Ricevuto, kPortanteModem, std::span(r, size_t(k)),
+                        confermato ? "acknowledgement" : "no acknowledgement");
+        else
+            tracciaCollegamento().nota(kPortanteModem, "no acknowledgement: time-out");
+        if (confermato) return EsitoInvioModem::Inviato;
     }
+    tracciaCollegamento().nota(kPortanteModem, "frame not acknowledged: given up");
     return EsitoInvioModem::Fallito;
 }
 
@@ -91,24 +111,38 @@ bool riceviLungo(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& leng
         bool buono = false;
         Bytes resto;
         size_t n = 0;
-        if (porta.leggi(l, 2) == 2) {
+        // The frame as it came, for the trace.
+        Bytes visto{kInizioModem};
+        bool intero = false;
+        std::string nota = "length bytes missing";
+        if (const int k = porta.leggi(l, 2); k > 0) visto.insert(visto.end(), l, l + k);
+        if (visto.size() == 3) {
             n = size_t(l[0]) << 8 | l[1];
+            nota = "length out of range";
             if (n >= 1 && n <= kMaxLungo) {
                 resto.resize(n + 1);
-                if (porta.leggi(resto.data(), resto.size()) == int(resto.size()))
+                const int k = porta.leggi(resto.data(), resto.size());
+                visto.insert(visto.end(), resto.begin(), resto.begin() + std::max(k, 0));
+                nota = "cut short";
+                if (k == int(resto.size())) {
+                    intero = true;
                     buono = uint8_t(somma32(resto.data(), n, uint32_t(l[0]) + l[1])) == resto[n];
+                    nota = buono ? "" : "checksum wrong";
+                }
             }
         }
+        tracciaModem(Verso::Ricevuto, visto, 3, nota, intero);
         if (buono) {
-            if (!porta.scrivi({kAckLungo, kAckLungo, kAckLungo})) return false;
+            if (!scriviVerdetto(porta, true, kAckLungo)) return false;
             buffer.assign(resto.begin(), resto.begin() + long(n));
             length = n;
             return true;
         }
         svuotaModem(porta);
-        if (!porta.scrivi({kRifiuto, kRifiuto, kRifiuto})) return false;
+        if (!scriviVerdetto(porta, false, kAckLungo)) return false;
         porta.profilo(kProfiloModemAttesa);
     }
+    tracciaCollegamento().nota(kPortanteModem, "no frame: time-out");
     return false;
 }
 
@@ -125,29 +159,46 @@ bool riceviCorto(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& leng
         int r = porta.leggi(&b, 1);
         if (r < 0) return false;
         if (r == 0 || b != kInizioModem) continue;
-        if (!porta.scrivi({0x00})) return false;
+        tracciaByte(Verso::Ricevuto, kPortanteModem, std::span(&b, 1), "frame ready");
+        tracciaByte(Verso::Inviato, kPortanteModem, std::span(&kSiInvii, 1), "send it");
+        if (!porta.scrivi({kSiInvii})) return false;
         for (int t = 0; t < 100; ++t) {
             uint8_t n;
-            if (porta.leggi(&n, 1) != 1) return false;
+            if (porta.leggi(&n, 1) != 1) {
+                tracciaCollegamento().nota(kPortanteModem, "no frame: time-out");
+                return false;
+            }
             Bytes resto;
             bool buono = false;
+            Bytes visto{n};
+            bool intero = false;
+            std::string nota = "length out of range";
             if (n >= 1 && n <= kMaxCorto) {
                 resto.resize(size_t(n) + 1);
-                if (porta.leggi(resto.data(), resto.size()) == int(resto.size()))
+                const int k = porta.leggi(resto.data(), resto.size());
+                visto.insert(visto.end(), resto.begin(), resto.begin() + std::max(k, 0));
+                nota = "cut short";
+                if (k == int(resto.size())) {
+                    intero = true;
                     buono = uint8_t(somma32(resto.data(), n)) == resto[n];
+                    nota = buono ? "" : "checksum wrong";
+                }
             }
+            tracciaModem(Verso::Ricevuto, visto, 1, nota, intero);
             if (buono) {
-                if (!porta.scrivi({kAckCorto, kAckCorto, kAckCorto})) return false;
+                if (!scriviVerdetto(porta, true, kAckCorto)) return false;
                 buffer.assign(resto.begin(), resto.begin() + n);
                 length = n;
                 return true;
             }
             svuotaModem(porta);
-            if (!porta.scrivi({kRifiuto, kRifiuto, kRifiuto})) return false;
+            if (!scriviVerdetto(porta, false, kAckCorto)) return false;
             porta.profilo(kProfiloModemAttesa);
         }
+        tracciaCollegamento().nota(kPortanteModem, "frame refused 100 times: given up");
         return false;
     }
+    tracciaCollegamento().nota(kPortanteModem, "no frame: time-out");
     return false;
 }
 

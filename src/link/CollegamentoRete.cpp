@@ -12,12 +12,15 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "common/Bytes.h"
 #include "common/UserChannel.h"
 #include "link/CodiciRichiesta.h"
 #include "link/MessaggiCollegamento.h"
+#include "link/TracciaFrame.h"
 
 namespace talven {
 
@@ -40,10 +43,25 @@ std::string destinazione(const Impostazioni& imp) {
         return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." +
                std::to_string((a >> 8) & 255) + "." + std::to_string(a & 255);
     }
-    return imp.nomeDns.substr(0, imp.nomeDns.find(' '));
+    // A host name, or an IPv4 or IPv6 address; an IPv6 address may come in brackets.
+    std::string host = imp.nomeDns.substr(0, imp.nomeDns.find(' '));
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    return host;
 }
 
 }  // namespace
+
+std::string testoHost(const sockaddr_storage& indirizzo) {
+    char testo[INET6_ADDRSTRLEN] = "?";
+    if (indirizzo.ss_family == AF_INET6)
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(indirizzo).sin6_addr, testo,
+                    sizeof testo);
+    else if (indirizzo.ss_family == AF_INET)
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(indirizzo).sin_addr, testo,
+                    sizeof testo);
+    return testo;
+}
 
 StatoRete& statoRete() {
     static StatoRete stato;
@@ -105,51 +123,78 @@ void CollegamentoRete::chiudiChiamateInAttesa() {
     }
 }
 
+int CollegamentoRete::provaConnessione(const sockaddr* indirizzo, socklen_t lunghezza) {
+    int fd = ::socket(indirizzo->sa_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    nonBloccante(fd);
+    int errore = 0;
+    if (::connect(fd, indirizzo, lunghezza) != 0) {
+        errore = errno;
+        if (errore == EINPROGRESS) {
+            fd_ = fd;
+            ultimaAttivita_ = adessoMs();
+            errore = ETIMEDOUT;
+            if (attendi(POLLOUT)) {
+                socklen_t l = sizeof errore;
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &errore, &l);
+            }
+            fd_ = -1;
+        }
+    }
+    if (errore != 0) {
+        ::close(fd);
+        return errore;
+    }
+    fd_ = fd;
+    int uno = 1;
+    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
+    ultimaAttivita_ = adessoMs();
+    return 0;
+}
+
 bool CollegamentoRete::connetti(bool mostraMessaggi) {
     chiudiSocket();
-    std::string host = destinazione(imp_);
+    // An IPv4 or IPv6 address, or a host name with every address it has, tried in the order
+    // the resolver gives them.
+    const std::string host = destinazione(imp_);
     addrinfo suggerimenti{};
-    suggerimenti.ai_family = AF_INET;
+    suggerimenti.ai_family = AF_UNSPEC;
     suggerimenti.ai_socktype = SOCK_STREAM;
-    addrinfo* indirizzi = nullptr;
+    addrinfo* trovati = nullptr;
     if (host.empty() || ::getaddrinfo(host.c_str(), std::to_string(imp_.portaIP).c_str(),
-                                      &suggerimenti, &indirizzi) != 0) {
+                                      &suggerimenti, &trovati) != 0) {
+        notaCollegamento(kPortanteRete, "host " + host + " not found");
         mostra(mostraMessaggi, msg::kErroreConnessione);
         return false;
     }
-    sockaddr_in dest = *reinterpret_cast<sockaddr_in*>(indirizzi->ai_addr);
-    ::freeaddrinfo(indirizzi);
+    std::vector<std::pair<sockaddr_storage, socklen_t>> indirizzi;
+    for (addrinfo* a = trovati; a; a = a->ai_next) {
+        if (a->ai_addrlen > sizeof(sockaddr_storage)) continue;
+        sockaddr_storage s{};
+        std::memcpy(&s, a->ai_addr, a->ai_addrlen);
+        indirizzi.emplace_back(s, a->ai_addrlen);
+    }
+    ::freeaddrinfo(trovati);
 
     int64_t inizio = adessoMs();
     for (;;) {
-        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) {
+        // Refused by one address and unreachable on another: the panel is there, and busy.
+        int errore = -1;
+        for (const auto& [indirizzo, lunghezza] : indirizzi) {
+            const int e =
+                provaConnessione(reinterpret_cast<const sockaddr*>(&indirizzo), lunghezza);
+            if (e == 0) {
+                notaCollegamento(kPortanteRete, "connected to " + testoHost(indirizzo) +
+                                                    " port " + std::to_string(imp_.portaIP));
+                return saluta(mostraMessaggi, false);
+            }
+            if (errore != ECONNREFUSED && e != -1) errore = e;
+        }
+        if (errore == -1) {
+            notaCollegamento(kPortanteRete, "no socket for " + host);
             mostra(mostraMessaggi, msg::kReteNonPossibile);
             return false;
         }
-        nonBloccante(fd);
-        int errore = 0;
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&dest), sizeof dest) != 0) {
-            errore = errno;
-            if (errore == EINPROGRESS) {
-                fd_ = fd;
-                ultimaAttivita_ = adessoMs();
-                errore = ETIMEDOUT;
-                if (attendi(POLLOUT)) {
-                    socklen_t l = sizeof errore;
-                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &errore, &l);
-                }
-                fd_ = -1;
-            }
-        }
-        if (errore == 0) {
-            fd_ = fd;
-            int uno = 1;
-            ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
-            ultimaAttivita_ = adessoMs();
-            break;
-        }
-        ::close(fd);
         // A refused connection means the panel is busy with someone else: try again for the
         // inactivity limit.
         if (errore == ECONNREFUSED && adessoMs() - inizio < limiteInattivita() &&
@@ -158,11 +203,13 @@ bool CollegamentoRete::connetti(bool mostraMessaggi) {
                 std::chrono::milliseconds(std::min(200, limiteInattivita() / 10 + 1)));
             continue;
         }
+        notaCollegamento(kPortanteRete, "cannot connect to " + host + " port " +
+                                            std::to_string(imp_.portaIP) + ": " +
+                                            std::strerror(errore));
         mostra(mostraMessaggi,
                errore == ECONNREFUSED ? msg::kAltroUtente : msg::kErroreConnessione);
         return false;
     }
-    return saluta(mostraMessaggi, false);
 }
 
 bool CollegamentoRete::saluta(bool mostraMessaggi, bool server) {
@@ -188,6 +235,7 @@ bool CollegamentoRete::inviaStream(const std::vector<uint8_t>& payload) {
     if (fd_ < 0 || payload.size() > 0xFFFF) return false;
     Bytes frame =
         frameRete(imp_.passwordLan, statoRete().chiaveSessione, payload.data(), payload.size());
+    tracciaRete(Verso::Inviato, frame);
     ultimaAttivita_ = adessoMs();
     size_t inviati = 0;
     while (inviati < frame.size()) {
@@ -213,11 +261,21 @@ bool CollegamentoRete::riceviStream(std::vector<uint8_t>& buffer) {
     int64_t fineFrame = ricevuti_.empty() ? kNessunByte : ultimaAttivita_ + tempi_.limiteFrame();
     for (;;) {
         // Scan what was gathered so far: a frame left over from an earlier receive comes first.
-        if (prendiFrameRete(ricevuti_, buffer, kBufferRicezione)) return true;
-        if (!attendi(POLLIN, fineFrame)) return false;
+        if (prendiFrameRete(ricevuti_, buffer, kBufferRicezione, &kOsservaRicevuti)) return true;
+        if (!attendi(POLLIN, fineFrame)) {
+            tracciaCollegamento().nota(kPortanteRete,
+                                       canale_ && canale_->annullato() ? "cancelled"
+                                       : fineFrame == kNessunByte
+                                           ? "no answer within the inactivity limit"
+                                           : "frame not whole within the frame bound");
+            return false;
+        }
         uint8_t blocco[kBufferRicezione];
         ssize_t k = ::recv(fd_, blocco, kBufferRicezione - ricevuti_.size(), 0);
-        if (k == 0) return false;  // the panel closed the connection
+        if (k == 0) {  // the panel closed the connection
+            tracciaCollegamento().nota(kPortanteRete, "connection closed by the other side");
+            return false;
+        }
         if (k < 0) {
             if (errno == EAGAIN || errno == EINTR) continue;
             return false;

@@ -4,6 +4,8 @@
 // nothing happened for the inactivity limit (60 s), or when the person cancels; a frame being
 // received also ends when it is not whole within the frame bound (10 s from its first byte).
 
+#include <sys/socket.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,9 @@
 namespace talven {
 
 class UserChannel;
+
+// An IPv4 or IPv6 address as text, without its port ("192.168.0.10", "::1").
+std::string testoHost(const sockaddr_storage& indirizzo);
 
 // Process-wide network state: kept from one greeting to the next.
 struct StatoRete {
@@ -44,8 +49,9 @@ class CollegamentoRete {
     // neither queue behind it nor slow it down. -1 clears it.
     void rifiutaChiamate(int ascolto) { ascoltoDaRifiutare_ = ascolto; }
 
-    // Client: connects to the configured address (or the dynamic-DNS name when the address is 0)
-    // and port, retrying a refused connection for the inactivity limit, then greets the panel.
+    // Client: connects to the configured address (or, when the address is 0, the dynamic-DNS
+    // name: a host name or an IPv4 or IPv6 address, every address of a name tried in turn) and
+    // port, retrying a refused connection for the inactivity limit, then greets the panel.
     bool connetti(bool mostraMessaggi);
     // Greets the connected panel with request 3 and derives the session key from its answer;
     // `server` requires the 9-byte GPRS answer.
@@ -67,6 +73,9 @@ class CollegamentoRete {
     void chiudiSocket();
 
   private:
+    // One connection attempt to one address: 0 when connected (fd_ set), -1 when no socket of
+    // its family could be made, otherwise the error.
+    int provaConnessione(const sockaddr* indirizzo, socklen_t lunghezza);
     // Waits for the socket, up to the inactivity limit and the absolute time `fine` (steady ms).
     bool attendi(short eventi, int64_t fine = INT64_MAX);
     void chiudiChiamateInAttesa();

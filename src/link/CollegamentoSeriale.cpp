@@ -1,12 +1,15 @@
 #include "link/CollegamentoSeriale.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "app/PorteSeriali.h"
 #include "common/Bytes.h"
 #include "common/UserChannel.h"
 #include "link/Frame.h"
 #include "link/MessaggiCollegamento.h"
+#include "link/TracciaFrame.h"
 
 namespace talven {
 
@@ -17,6 +20,17 @@ int tentativi(uint8_t tipoCentrale) {
 }
 uint8_t idModello(uint8_t tipoCentrale) {
     return tipoCentrale == 1 ? kIdVestra : kIdKorval;
+}
+// The bytes before the payload: 0xA5, the model byte (and a Korval's qualifier), the length.
+size_t intestazioneRichiesta(uint8_t tipoCentrale) {
+    return tipoCentrale == 1 ? 4 : 5;
+}
+
+// Our verdict on a frame received, on the line and in the trace.
+bool scriviVerdetto(PortaSeriale& porta, bool buono) {
+    const uint8_t b[2] = {buono ? kAck : kNak, buono ? kAck : kNak};
+    tracciaByte(Verso::Inviato, kPortanteSeriale, b, buono ? "ACK" : "NAK");
+    return porta.scrivi(b, 2);
 }
 
 // Discards what is on the line after a bad frame: single bytes until a read fails, times out,
@@ -39,14 +53,22 @@ Verdetto verdetto(PortaSeriale& porta, uint8_t tipoCentrale, int massimo) {
     for (int i = 0; i < massimo; ++i) {
         uint8_t b;
         int r = porta.leggi(&b, 1);
-        if (r <= 0) return Verdetto::Fallita;
+        if (r <= 0) {
+            tracciaCollegamento().nota(kPortanteSeriale, r == 0 ? "no ACK or NAK: time-out"
+                                                                : "no ACK or NAK: line failed");
+            return Verdetto::Fallita;
+        }
         if (b == idModello(tipoCentrale)) continue;
         if (b == kAck || b == kNak) {
-            uint8_t secondo;
-            if (porta.leggi(&secondo, 1) < 0) return Verdetto::Fallita;
+            uint8_t coppia[2] = {b, 0};
+            const int r2 = porta.leggi(&coppia[1], 1);
+            if (r2 < 0) return Verdetto::Fallita;
+            tracciaByte(Verso::Ricevuto, kPortanteSeriale, std::span(coppia, size_t(1 + r2)),
+                        b == kAck ? "ACK" : "NAK");
             return b == kAck ? Verdetto::Ack : Verdetto::Nak;
         }
     }
+    tracciaCollegamento().nota(kPortanteSeriale, "no ACK or NAK among the bytes that came");
     return Verdetto::Nessuno;
 }
 
@@ -98,6 +120,8 @@ bool identifyPanel(PortaSeriale& porta, uint8_t tipoCentrale, UserChannel& canal
         if (r == 0) continue;
         if (b == kIdVestra || b == kIdKorval) {
             esito = (b == kIdVestra) == (tipoCentrale == 1);
+            tracciaByte(Verso::Ricevuto, kPortanteSeriale, std::span(&b, 1),
+                        b == kIdVestra ? "panel model byte: Vestra" : "panel model byte: Korval");
             if (!esito)
                 canale.messaggio(msg::kTitoloSeriale,
                                  b == kIdVestra ? msg::kNonKorval : msg::kNonVestra, Icona::Errore);
@@ -105,6 +129,8 @@ bool identifyPanel(PortaSeriale& porta, uint8_t tipoCentrale, UserChannel& canal
         }
     }
     porta.profilo(kProfiloLavoro);
+    if (!esito && !canale.annullato())
+        tracciaCollegamento().nota(kPortanteSeriale, "no panel model byte on the line");
     return esito;
 }
 
@@ -116,6 +142,9 @@ bool sendUserCode(PortaSeriale& porta, uint32_t codice, uint8_t tipoCentrale, Us
             uint8_t scarto[10];
             if (porta.leggi(scarto, sizeof scarto) < 0) return false;
         }
+        if (t == 0) annunciaRichiesta();
+        tracciaSeriale(Verso::Inviato, frame, intestazioneRichiesta(tipoCentrale),
+                       t > 0 ? "attempt " + std::to_string(t + 1) : std::string());
         if (!porta.scrivi(frame.data(), frame.size())) return false;
         switch (verdetto(porta, tipoCentrale, 1000)) {
             case Verdetto::Ack:
@@ -133,6 +162,8 @@ bool inviaFrameSeriale(PortaSeriale& porta, const uint8_t* payload, size_t n, ui
                        uint8_t qualificatore) {
     Bytes frame = frameRichiestaSeriale(tipoCentrale, qualificatore, payload, n);
     for (int t = 0; t < tentativi(tipoCentrale); ++t) {
+        tracciaSeriale(Verso::Inviato, frame, intestazioneRichiesta(tipoCentrale),
+                       t > 0 ? "attempt " + std::to_string(t + 1) : std::string());
         if (!porta.scrivi(frame.data(), frame.size())) return false;
         switch (verdetto(porta, tipoCentrale, 10)) {
             case Verdetto::Ack:
@@ -162,29 +193,51 @@ bool receiveBlockSeriale(PortaSeriale& porta, std::vector<uint8_t>& buffer, size
     const size_t intestazione = tipoCentrale == 1 ? 3 : 4;
     for (int t = 0; t < tentativi(tipoCentrale); ++t) {
         uint8_t testa[4];
-        if (porta.leggi(testa, intestazione) != int(intestazione)) return false;
+        const int inTesta = porta.leggi(testa, intestazione);
+        if (inTesta != int(intestazione)) {
+            if (inTesta > 0)
+                tracciaSeriale(Verso::Ricevuto, std::span(testa, size_t(inTesta)), 0,
+                               "frame header cut short", false);
+            tracciaCollegamento().nota(kPortanteSeriale,
+                                       inTesta < 0 ? "line failed" : "no answer: time-out");
+            return false;
+        }
         if (testa[0] != kInizioFrame) {
+            tracciaSeriale(Verso::Ricevuto, std::span(testa, intestazione), 0,
+                           "no frame start (0xA5): line flushed", false);
             svuota(porta);
-            if (!porta.scrivi({kNak, kNak})) return false;
+            if (!scriviVerdetto(porta, false)) return false;
             continue;
         }
         size_t n = leggiBE16(testa + intestazione - 2);
-        Bytes resto(n + 4);
+        Bytes frame(testa, testa + intestazione);
+        frame.resize(intestazione + n + 4);
+        uint8_t* resto = frame.data() + intestazione;
         porta.profilo(kProfiloCorpoFrame);
-        int letti = porta.leggi(resto.data(), resto.size());
+        int letti = porta.leggi(resto, n + 4);
         porta.profilo(kProfiloLavoro);
-        if (letti != int(resto.size())) {
+        if (letti != int(n + 4)) {
+            frame.resize(intestazione + size_t(std::max(letti, 0)));
+            tracciaSeriale(Verso::Ricevuto, frame, intestazione,
+                           "cut short: " + std::to_string(std::max(letti, 0)) + " of " +
+                               std::to_string(n + 4) + " bytes after the header",
+                           false);
             svuota(porta);
-            if (!porta.scrivi({kNak, kNak})) return false;
+            if (!scriviVerdetto(porta, false)) return false;
             continue;
         }
-        uint32_t somma = somma32(resto.data(), n, somma32(testa, intestazione));
-        if (somma != leggiBE32(resto.data() + n)) {
-            if (!porta.scrivi({kNak, kNak})) return false;
+        uint32_t somma = somma32(resto, n, somma32(testa, intestazione));
+        if (somma != leggiBE32(resto + n)) {
+            char nota[64];
+            std::snprintf(nota, sizeof nota, "checksum wrong (the bytes add up to %08X)",
+                          unsigned(somma));
+            tracciaSeriale(Verso::Ricevuto, frame, intestazione, nota);
+            if (!scriviVerdetto(porta, false)) return false;
             continue;
         }
-        if (!porta.scrivi({kAck, kAck})) return false;
-        buffer.assign(resto.begin(), resto.begin() + long(n));
+        tracciaSeriale(Verso::Ricevuto, frame, intestazione);
+        if (!scriviVerdetto(porta, true)) return false;
+        buffer.assign(resto, resto + n);
         length = n;
         return true;
     }

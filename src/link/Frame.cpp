@@ -92,25 +92,33 @@ EsitoScansione cercaFrameRete(const uint8_t* p, size_t n) {
     return {};
 }
 
-bool prendiFrameRete(std::vector<uint8_t>& r, std::vector<uint8_t>& payload, size_t capienza) {
+bool prendiFrameRete(std::vector<uint8_t>& r, std::vector<uint8_t>& payload, size_t capienza,
+                     const OsservaFrameRete* osserva) {
+    auto scarta = [&](size_t n) {
+        if (osserva && osserva->scartati && n > 0) osserva->scartati(std::span(r.data(), n));
+        r.erase(r.begin(), r.begin() + long(n));
+    };
     for (;;) {
         const EsitoScansione e = cercaFrameRete(r.data(), r.size());
         if (e.tipo == EsitoScansione::Trovato) {
-            const size_t n = leggiBE16(r.data() + e.inizio + 2);
-            payload.assign(r.begin() + long(e.inizio) + 4, r.begin() + long(e.inizio + 4 + n));
-            r.erase(r.begin(), r.begin() + long(e.fine));
+            scarta(e.inizio);
+            const size_t fine = e.fine - e.inizio;
+            if (osserva && osserva->preso) osserva->preso(std::span(r.data(), fine));
+            const size_t n = leggiBE16(r.data() + 2);
+            payload.assign(r.begin() + 4, r.begin() + long(4 + n));
+            r.erase(r.begin(), r.begin() + long(fine));
             return true;
         }
         if (e.tipo == EsitoScansione::Niente) {
-            r.clear();
+            scarta(r.size());
             return false;
         }
         if (e.inizio > 0) {
-            r.erase(r.begin(), r.begin() + long(e.inizio));
+            scarta(e.inizio);
             return false;
         }
         if (r.size() < capienza) return false;
-        r.erase(r.begin());
+        scarta(1);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,9 +68,14 @@ EsitoScansione cercaFrameRete(const uint8_t* p, size_t n);
 // Takes the first whole network frame out of the bytes gathered from a stream: true with its
 // payload, the bytes up to its end removed. Otherwise false, with what cannot start a frame
 // removed: the bytes before the first 0xA5, everything when there is none, and, while `capienza`
-// bytes are gathered without a frame, the 0xA5 they start with.
+// bytes are gathered without a frame, the 0xA5 they start with. `osserva`, when given, is told
+// of the whole frame taken and of the bytes thrown away (for the link trace).
+struct OsservaFrameRete {
+    std::function<void(std::span<const uint8_t> frame)> preso;
+    std::function<void(std::span<const uint8_t> scartati)> scartati;
+};
 bool prendiFrameRete(std::vector<uint8_t>& ricevuti, std::vector<uint8_t>& payload,
-                     size_t capienza);
+                     size_t capienza, const OsservaFrameRete* osserva = nullptr);
 
 // The typed user code as it travels: one BCD nibble per digit, left to right, other characters
 // skipped but counted towards 8, 0xF nibbles filling the right. Empty when it has fewer than 4

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 
 #include "common/UserChannel.h"
 #include "link/MessaggiCollegamento.h"
+#include "link/TracciaFrame.h"
 #include "text/TestoEsterno.h"
 
 namespace talven {
@@ -47,37 +49,88 @@ ServerGprs::~ServerGprs() {
     if (ascolto_ >= 0) ::close(ascolto_);
 }
 
+namespace {
+
+// A listening socket on `porta`: on every address of both families (an IPv6 socket that also
+// takes IPv4 calls; IPv4 alone where the system has no IPv6), or on the one address `indirizzo`
+// names (IPv4 or IPv6, or a host name). -1 when it cannot be made; `senzaSocket` tells when
+// not even a socket could be had.
+int socketInAscolto(const std::string& indirizzo, uint16_t porta, bool& senzaSocket) {
+    senzaSocket = false;
+    auto ascolta = [](int fd, const sockaddr* a, socklen_t l) {
+        int uno = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
+        if (::bind(fd, a, l) == 0 && ::listen(fd, kCodaAscolto) == 0) return fd;
+        ::close(fd);
+        return -1;
+    };
+    // Not blocking: pending calls are taken until none is left.
+    constexpr int kTipo = SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK;
+    if (indirizzo.empty()) {
+        if (int fd = ::socket(AF_INET6, kTipo, 0); fd >= 0) {
+            int zero = 0;
+            ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+            sockaddr_in6 a{};
+            a.sin6_family = AF_INET6;
+            a.sin6_port = htons(porta);
+            a.sin6_addr = in6addr_any;
+            return ascolta(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        }
+        int fd = ::socket(AF_INET, kTipo, 0);
+        senzaSocket = fd < 0;
+        if (fd < 0) return -1;
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(porta);
+        a.sin_addr.s_addr = htonl(INADDR_ANY);
+        return ascolta(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    }
+    std::string host = indirizzo;
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    addrinfo suggerimenti{};
+    suggerimenti.ai_family = AF_UNSPEC;
+    suggerimenti.ai_socktype = SOCK_STREAM;
+    suggerimenti.ai_flags = AI_PASSIVE;
+    addrinfo* trovati = nullptr;
+    if (::getaddrinfo(host.c_str(), std::to_string(porta).c_str(), &suggerimenti, &trovati) != 0)
+        return -1;
+    int fd = -1;
+    for (addrinfo* a = trovati; a && fd < 0; a = a->ai_next) {
+        const int s = ::socket(a->ai_family, kTipo, 0);
+        if (s >= 0) fd = ascolta(s, a->ai_addr, a->ai_addrlen);
+    }
+    ::freeaddrinfo(trovati);
+    return fd;
+}
+
+}  // namespace
+
 bool ServerGprs::avvia(const Impostazioni& imp, uint16_t porta, UserChannel& canale,
                        const std::string& indirizzo) {
     ferma();
-    // Not blocking: pending calls are taken until none is left.
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    bool senzaSocket = false;
+    const int fd = socketInAscolto(indirizzo, porta, senzaSocket);
     if (fd < 0) {
-        canale.messaggio("", msg::kReteNonPossibile, Icona::Nessuna);
+        notaCollegamento(kPortanteRete,
+                         "GPRS server: cannot listen on " +
+                             (indirizzo.empty() ? std::string("every address") : indirizzo) +
+                             " port " + std::to_string(porta));
+        canale.messaggio("", senzaSocket ? msg::kReteNonPossibile : msg::kServerNonInAttesa,
+                         Icona::Nessuna);
         return false;
     }
-    int uno = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(porta);
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (!indirizzo.empty() && ::inet_pton(AF_INET, indirizzo.c_str(), &a.sin_addr) != 1) {
-        ::close(fd);
-        canale.messaggio("", msg::kServerNonInAttesa, Icona::Nessuna);
-        return false;
-    }
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(fd, kCodaAscolto) != 0) {
-        ::close(fd);
-        canale.messaggio("", msg::kServerNonInAttesa, Icona::Nessuna);
-        return false;
-    }
+    sockaddr_storage a{};
     socklen_t l = sizeof a;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    porta_ = ntohs(a.sin_port);
+    porta_ = ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(a).sin6_port
+                                           : reinterpret_cast<sockaddr_in&>(a).sin_port);
     ascolto_ = fd;
     panel_ = std::make_unique<CollegamentoRete>(imp, tempi_, nullptr);
+    notaCollegamento(kPortanteRete,
+                     "GPRS server listening on " +
+                         (indirizzo.empty() ? std::string("every address") : indirizzo) + " port " +
+                         std::to_string(porta_));
     return true;
 }
 
@@ -94,6 +147,7 @@ bool ServerGprs::attendiChiamata(int ms) const {
 
 void ServerGprs::annota(const Chiamante& c, const std::string& esito) {
     if (registro_) registro_("chiamata GPRS da " + testoIndirizzo(c.da) + ": " + esito);
+    notaCollegamento(kPortanteRete, "GPRS call from " + testoIndirizzo(c.da) + ": " + esito);
 }
 
 void ServerGprs::accettaInAttesa() {
@@ -176,7 +230,7 @@ ServerGprs::Chiamata ServerGprs::esamina(const Impostazioni& imp, UserChannel& c
             if (k < 0 && errno == EINTR) continue;
             break;
         }
-        const bool frame = prendiFrameRete(c.ricevuti, chiamata, kBufferChiamata);
+        const bool frame = prendiFrameRete(c.ricevuti, chiamata, kBufferChiamata, &kOsservaRicevuti);
         const char* rifiuto = nullptr;
         const char* titolo = nullptr;
         std::string perche;

@@ -11,6 +11,7 @@
 #include "link/MessaggiCollegamento.h"
 #include "link/PortaSeriale.h"
 #include "link/ServerGprs.h"
+#include "link/TracciaFrame.h"
 
 namespace talven {
 
@@ -55,10 +56,15 @@ bool Sessione::apriPorta() {
     }
     std::string percorso =
         opzioni_.dispositivo.empty() ? dispositivoPorta(imp_.portaSeriale) : opzioni_.dispositivo;
-    if (!openSerialPort(*porta_, percorso, baudPorta(tipoCentrale_, modem()), canale_)) {
+    const int baud = baudPorta(tipoCentrale_, modem());
+    const char* portante = modem() ? kPortanteModem : kPortanteSeriale;
+    if (!openSerialPort(*porta_, percorso, baud, canale_)) {
+        notaCollegamento(portante, "cannot open " + percorso);
         porta_.reset();
         return false;
     }
+    notaCollegamento(portante,
+                     percorso + " open at " + std::to_string(baud) + " baud, " + nomeCentrale());
     return true;
 }
 
@@ -94,6 +100,7 @@ std::array<uint8_t, 4> Sessione::bytesCodice(uint32_t codice) const {
     std::array<uint8_t, 4> b;
     scriviBE32(b.data(), codice);
     if (rete()) applicaChiave(b.data(), b.size(), statoRete().chiaveSessione);
+    codiceSegreto(b);
     return b;
 }
 
@@ -108,6 +115,12 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
                           Icona::Errore);
         return EsitoLogin::NessunCollegamento;
     }
+    {
+        // The code never reaches the link trace, in any of the forms it travels in.
+        std::array<uint8_t, 4> chiaro;
+        scriviBE32(chiaro.data(), *codice);
+        codiceSegreto(chiaro);
+    }
     if (!apri()) return EsitoLogin::NessunCollegamento;
 
     // The login serves both models: its texts name "KORVAL/VESTRA" whatever the document,
@@ -115,7 +128,9 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     // of the other model) gets no second box.
     const char* nome = opzioni_.loginConNomeCentrale ? nomeCentrale() : msg::kEntrambeLeCentrali;
     CanaleContato contato(canale_);
+    const char* portante = seriale() ? kPortanteSeriale : modem() ? kPortanteModem : kPortanteRete;
     auto nessunaRisposta = [&](const char* testo) {
+        notaCollegamento(portante, "login: no answer");
         if (!contato.mostrato)
             canale_.messaggio(kTitoloImpossibileProseguire, msg::conNomeCentrale(testo, nome),
                               Icona::Errore);
@@ -133,6 +148,7 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
     } else if (modem()) {
         std::array<uint8_t, 4> b = bytesCodice(*codice);
         std::vector<uint8_t> richiesta{codici::kLogin, b[0], b[1], b[2], b[3]}, buffer;
+        annunciaRichiesta();
         bool ok = true;
         for (size_t i = 0; i < richiesta.size() && ok; ++i)
             ok = inviaFrameModem(richiesta[i], buffer, i + 1 == richiesta.size()) !=
@@ -141,14 +157,17 @@ EsitoLogin Sessione::login(const std::string& codiceUtente) {
             return nessunaRisposta(msg::kNessunaRispostaTelmod);
     } else {
         std::array<uint8_t, 4> b = bytesCodice(*codice);
+        annunciaRichiesta();
         if (!inviaStream({codici::kLogin, b[0], b[1], b[2], b[3]}) || !riceviStream(risposta))
             return nessunaRisposta(msg::kNessunaRisposta);
     }
     if (risposta.empty() || risposta[0] != codici::Procedi) {
+        notaCollegamento(portante, "login: code refused");
         canale_.messaggio(msg::kTitoloFineCollegamento, msg::kCodiceRifiutato, Icona::Errore);
         chiudi();
         return EsitoLogin::Rifiutato;
     }
+    notaCollegamento(portante, "login: code accepted");
     return EsitoLogin::Accettato;
 }
 
@@ -198,6 +217,7 @@ bool Sessione::receiveBlock(std::vector<uint8_t>& buffer, size_t& length) {
 
 bool Sessione::inviaRichiesta(const std::vector<uint8_t>& richiesta, uint8_t qualificatore) {
     if (richiesta.empty()) return false;
+    annunciaRichiesta();
     if (rete()) return inviaStream(richiesta);
     if (!porta_ || !porta_->aperta()) return false;
     std::vector<uint8_t> buffer;
@@ -328,6 +348,10 @@ bool Sessione::inviaLungo(const std::vector<uint8_t>& buffer) {
 }
 
 bool Sessione::endSession() {
+    tracciaCollegamento().nota(seriale() ? kPortanteSeriale
+                               : modem() ? kPortanteModem
+                                         : kPortanteRete,
+                               "end of conversation");
     bool ok = true;
     if (modem()) {
         ok = porta_ && porta_->aperta() && fineModem();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Log.h"
 #include "sim/TabellaGestori.h"
 
 namespace talven::sim {
@@ -28,8 +29,8 @@ Esito serviRichiesta(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>&
         uint32_t c = s.codiceDalFilo(r.payload.data() + 1, r.linea);
         s.autenticato = s.codiciAccettati.count(c) > 0;
         s.codiceUtente = s.autenticato ? c : 0;
-        std::fprintf(stderr, "talven-panel: login %08X %s\n", c,
-                     s.autenticato ? "accettato" : "rifiutato");
+        log::info(log::kPanel,
+                  log::formato("login %08X %s", c, s.autenticato ? "accettato" : "rifiutato"));
         risposta = {s.autenticato ? kProcedi : kNonConsentito};
         return Esito::Risposta;
     }

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "common/Log.h"
+#include "sim/TracciaPanel.h"
+
 namespace talven::sim {
 
 using namespace std::chrono;
@@ -103,7 +106,7 @@ void Filo::rispondi(const std::vector<uint8_t>& b) {
     }
 }
 
-void Filo::rispondiFrame(std::vector<uint8_t> b) {
+void Filo::rispondiFrame(std::vector<uint8_t> b, const FormaFrame* forma) {
     if (b.empty()) return;
     auto caso = [&](double p) {
         return p > 0 && std::uniform_real_distribution<double>(0, 1)(caso_) < p;
@@ -113,15 +116,16 @@ void Filo::rispondiFrame(std::vector<uint8_t> b) {
     };
     if (caso(guasti_.corrompi)) {
         cambia(b[std::uniform_int_distribution<size_t>(0, b.size() - 1)(caso_)]);
-        std::fprintf(stderr, "talven-panel: frame corrotto\n");
+        log::info(log::kPanel, "frame corrotto");
     }
     if (caso(guasti_.raffica)) {
         // Consecutive bytes, each changed: what a burst of noise on the line does.
         const size_t lunga = std::min(b.size(), std::uniform_int_distribution<size_t>(2, 8)(caso_));
         const size_t da = std::uniform_int_distribution<size_t>(0, b.size() - lunga)(caso_);
         for (size_t i = da; i < da + lunga; ++i) cambia(b[i]);
-        std::fprintf(stderr, "talven-panel: raffica di %zu byte\n", lunga);
+        log::info(log::kPanel, log::formato("raffica di %zu byte", lunga));
     }
+    if (forma) tracciaRisposta(linea_, b, *forma);
     if (guasti_.ritardoMs > 0) {
         // The frame stops once, at a random byte, for a random while.
         const size_t dove = std::uniform_int_distribution<size_t>(0, b.size() - 1)(caso_);

@@ -12,6 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "common/TracciaCollegamento.h"
+#include "sim/StatoCentrale.h"
+
 namespace talven::sim {
 
 struct Guasti {
@@ -37,8 +40,12 @@ class Filo {
 
     // Answer bytes (acknowledgements, frames): counted against interrompiDopo.
     void rispondi(const std::vector<uint8_t>& b);
-    // An answer frame: may be corrupted first.
-    void rispondiFrame(std::vector<uint8_t> b);
+    // An answer frame: may be corrupted first. With `forma`, it goes to the link trace as it
+    // went on the line.
+    void rispondiFrame(std::vector<uint8_t> b, const FormaFrame* forma = nullptr);
+    // The carrier this line is, for the trace.
+    void linea(Linea l) { linea_ = l; }
+    Linea linea() const { return linea_; }
     // The idle model byte: never counted, dropped when the line is full or answers have stopped.
     void inattivo(uint8_t b);
     bool muta() const { return guasti_.interrompiDopo >= 0 && inviati_ >= guasti_.interrompiDopo; }
@@ -52,6 +59,7 @@ class Filo {
     std::chrono::nanoseconds durataByte() const;
 
     int fd_;
+    Linea linea_ = Linea::Seriale;
     const Guasti& guasti_;
     std::mt19937& caso_;
     long inviati_ = 0;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 
+#include "common/Log.h"
 #include "sim/TabellaGestori.h"
 
 namespace talven::sim {
@@ -269,8 +270,8 @@ Esito serviEventi(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& ou
 
 Esito serviPeriodo(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out) {
     if (r.payload.size() != 7 || !s.autenticato) return altroGestore(s, r, out, &serviPeriodo);
-    std::fprintf(stderr, "talven-panel: periodo %d/%d/%d - %d/%d/%d\n", r.payload[1], r.payload[2],
-                 r.payload[3], r.payload[4], r.payload[5], r.payload[6]);
+    log::info(log::kPanel, log::formato("periodo %d/%d/%d - %d/%d/%d", r.payload[1], r.payload[2],
+                                        r.payload[3], r.payload[4], r.payload[5], r.payload[6]));
     const auto& tutti = s.memoria["eventi"];
     std::vector<uint8_t> scelti;
     for (size_t i = 0; i + kEvento <= tutti.size(); i += kEvento)

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "common/Log.h"
 #include "sim/TabellaGestori.h"
 #include "text/VociComunicatore.h"
 
@@ -18,11 +19,11 @@ Esito ascolto(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out) {
     const int numero = r.payload.size() >= 2 ? r.payload[1] : 0;
     const std::string voce = voceComunicatore(numero);
     if (!s.autenticato || voce.empty()) {
-        std::fprintf(stderr, "talven-panel: messaggio vocale %d rifiutato\n", numero);
+        log::info(log::kPanel, log::formato("messaggio vocale %d rifiutato", numero));
         out = {0};
         return Esito::Risposta;
     }
-    std::fprintf(stderr, "talven-panel: messaggio vocale %d \"%s\"\n", numero, voce.c_str());
+    log::info(log::kPanel, log::formato("messaggio vocale %d \"%s\"", numero, voce.c_str()));
     out = {1};
     return Esito::Risposta;
 }

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/Log.h"
 #include "sim/Centrale.h"
+#include "sim/TracciaPanel.h"
 #include "sim/Trasporti.h"
 
 namespace talven::sim {
@@ -56,24 +58,37 @@ void consumaCopie(Filo& l, uint8_t v) {
 // A long request frame after its 0xAA; false when it is not good (no acknowledgement: the
 // workstation sends it again).
 bool riceviLungo(Filo& l, std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> f;
-    if (!leggiN(l, f, 3)) return false;  // address, length
-    size_t n = size_t(f[1]) << 8 | f[2];
-    if (n == 0 || n > kMaxLungo || !leggiN(l, f, n + 1)) return false;
-    if (somma8(std::vector<uint8_t>(f.begin(), f.end() - 1)) != f.back()) return false;
-    payload.assign(f.begin() + 3, f.end() - 1);
+    std::vector<uint8_t> f{kAA};
+    auto scarta = [&](const char* nota) {
+        tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 4, 1), nota);
+        return false;
+    };
+    if (!leggiN(l, f, 3)) return scarta("cut short");  // address, length
+    size_t n = size_t(f[2]) << 8 | f[3];
+    if (n == 0 || n > kMaxLungo) return scarta("length out of range");
+    if (!leggiN(l, f, n + 1)) return scarta("cut short");
+    if (somma8(std::vector<uint8_t>(f.begin() + 1, f.end() - 1)) != f.back())
+        return scarta("checksum wrong");
+    tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 4, 1));
+    payload.assign(f.begin() + 4, f.end() - 1);
     return true;
 }
 
 // A short request frame from its address byte.
 bool riceviCorto(Filo& l, std::vector<uint8_t>& payload) {
     std::vector<uint8_t> f{kIndirizzo};
-    if (!leggiN(l, f, 1)) return false;
+    auto scarta = [&](const char* nota) {
+        tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 2, 1), nota);
+        return false;
+    };
+    if (!leggiN(l, f, 1)) return scarta("cut short");
     size_t n = f[1];
-    if (n == 0 || n > kMaxCorto || !leggiN(l, f, n + 1)) return false;
+    if (n == 0 || n > kMaxCorto) return scarta("length out of range");
+    if (!leggiN(l, f, n + 1)) return scarta("cut short");
     unsigned s = kIndirizzo;
     for (size_t i = 2; i < f.size() - 1; ++i) s += f[i];
-    if (uint8_t(s) != f.back()) return false;
+    if (uint8_t(s) != f.back()) return scarta("checksum wrong");
+    tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 2, 1));
     payload.assign(f.begin() + 2, f.end() - 1);
     return true;
 }
@@ -83,9 +98,10 @@ void consegnaLunga(Filo& l, const std::vector<uint8_t>& payload) {
     f.insert(f.end(), payload.begin(), payload.end());
     f.push_back(somma8(f, 1));
     // A frame whose start byte was lost gets no verdict at all: after a silence, send it again.
+    const FormaFrame forma = formaFrame(f.size(), 3, 1);
     int silenzi = 0;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        l.rispondiFrame(f);
+        l.rispondiFrame(f, &forma);
         for (;;) {
             int b = l.leggi(kAttesaVerdettoMs);
             if (b == Filo::kChiusa) return;
@@ -99,7 +115,7 @@ void consegnaLunga(Filo& l, const std::vector<uint8_t>& payload) {
             }
             if (b == kCC) {
                 consumaCopie(l, kCC);
-                std::fprintf(stderr, "talven-panel: NAK, ritrasmissione\n");
+                log::info(log::kPanel, "NAK, ritrasmissione");
                 break;
             }
             if (b == kAA) {  // the next request: the answer was taken
@@ -126,8 +142,9 @@ void consegnaCorta(Filo& l, const std::vector<uint8_t>& payload) {
         }
     }
     if (!pronto) return;
+    const FormaFrame forma = formaFrame(f.size(), 1, 1);
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        l.rispondiFrame(f);
+        l.rispondiFrame(f, &forma);
         int b = l.leggi(kAttesaVerdettoMs);
         while (b >= 0 && b != kAA && b != kCC && b != kRispostaSincronia)
             b = l.leggi(kAttesaVerdettoMs);
@@ -137,7 +154,7 @@ void consegnaCorta(Filo& l, const std::vector<uint8_t>& payload) {
             return;
         }
         if (b == kCC) consumaCopie(l, kCC);
-        std::fprintf(stderr, "talven-panel: NAK, ritrasmissione\n");
+        log::info(log::kPanel, "NAK, ritrasmissione");
     }
 }
 
@@ -160,9 +177,13 @@ void serviModem(StatoCentrale& s, Filo& l, bool corti) {
                 continue;
             }
             if (b != kIndirizzo || !riceviCorto(l, payload)) continue;
+            tracciaByte(Linea::Modem, Verso::Inviato, std::vector<uint8_t>{kAA, kAA, kAA},
+                        "acknowledgement");
             l.rispondi({kAA, kAA, kAA});
         } else {
             if (b != kAA || !riceviLungo(l, payload)) continue;
+            tracciaByte(Linea::Modem, Verso::Inviato, std::vector<uint8_t>{k55, k55, k55},
+                        "acknowledgement");
             l.rispondi({k55, k55, k55});
         }
         ultimo = steady_clock::now();

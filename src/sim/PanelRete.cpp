@@ -7,7 +7,9 @@
 #include <random>
 #include <vector>
 
+#include "common/Log.h"
 #include "sim/Centrale.h"
+#include "sim/TracciaPanel.h"
 #include "sim/Trasporti.h"
 
 namespace talven::sim {
@@ -72,14 +74,29 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
             completo = x >= 0;
             payload.push_back(uint8_t(x));
         }
-        if (!completo) continue;
+        // The frame as it came, for the trace: 0xA5, password (6), 0x01, length (2) ...
+        std::vector<uint8_t> visto{kA5};
+        visto.insert(visto.end(), f.begin(), f.end());
+        visto.insert(visto.end(), payload.begin(), payload.end());
+        FormaFrame forma = formaFrame(visto.size(), 10, 1, 1);
+        forma.inizioNascosto = 1;
+        forma.lunghezzaNascosto = 6;
+        if (!completo) {
+            visto.pop_back();  // the read that failed
+            tracciaRichiesta(Linea::Rete, visto, forma, "cut short");
+            continue;
+        }
         uint8_t fine = payload.back();
         payload.pop_back();
         uint8_t somma = payload.back();
         payload.pop_back();
         unsigned c = 1u + f[7] + f[8];
         for (uint8_t x : payload) c += x;
-        if (fine != k5A || uint8_t(c) != somma || payload.empty()) continue;
+        if (fine != k5A || uint8_t(c) != somma || payload.empty()) {
+            tracciaRichiesta(Linea::Rete, visto, forma, "not a good frame");
+            continue;
+        }
+        tracciaRichiesta(Linea::Rete, visto, forma);
 
         std::vector<uint8_t> risposta;
         if (payload.size() == 1 && payload[0] == kSaluto) {
@@ -87,14 +104,17 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
             std::array<uint8_t, 8> nonce;
             for (auto& x : nonce) x = uint8_t(caso());
             s.chiaveSessione = chiaveDa(nonce);
+            codiciSegreti(s, s.chiaveSessione);
             s.fineConversazione();
             risposta.assign(nonce.begin(), nonce.end());
             if (gprs) risposta.push_back(0x01);
-            l.rispondiFrame(frameRisposta(s, risposta));
+            const auto frame = frameRisposta(s, risposta);
+            const FormaFrame formaRisposta = formaFrame(frame.size(), 4, 1, 1);
+            l.rispondiFrame(frame, &formaRisposta);
             continue;
         }
         if (!passwordGiusta(s, std::vector<uint8_t>(f.begin(), f.begin() + 6))) {
-            std::fprintf(stderr, "talven-panel: password di rete errata, connessione chiusa\n");
+            log::info(log::kPanel, "password di rete errata, connessione chiusa");
             return;
         }
         // Inside a logged-in conversation 4 and 5 are event memory requests (user and input
@@ -106,8 +126,11 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
         Richiesta r;
         r.payload = std::move(payload);
         r.linea = Linea::Rete;
-        if (serviRichiesta(s, r, risposta) == Esito::Risposta)
-            l.rispondiFrame(frameRisposta(s, risposta));
+        if (serviRichiesta(s, r, risposta) == Esito::Risposta) {
+            const auto frame = frameRisposta(s, risposta);
+            const FormaFrame formaRisposta = formaFrame(frame.size(), 4, 1, 1);
+            l.rispondiFrame(frame, &formaRisposta);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <vector>
 
+#include "common/Log.h"
 #include "sim/Centrale.h"
+#include "sim/TracciaPanel.h"
 #include "sim/Trasporti.h"
 
 namespace talven::sim {
@@ -48,19 +50,24 @@ bool leggiN(Filo& l, std::vector<uint8_t>& f, size_t n) {
 }
 
 // Sends the answer until the workstation takes it (0x55 0x55) or stops asking for it again.
-void consegna(Filo& l, const std::vector<uint8_t>& frame) {
+void consegna(Filo& l, const std::vector<uint8_t>& frame, size_t testa) {
+    const FormaFrame forma = formaFrame(frame.size(), testa, 4);
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        l.rispondiFrame(frame);
+        l.rispondiFrame(frame, &forma);
         for (;;) {
             int b = l.leggi(kAttesaVerdettoMs);
             if (b < 0) return;
+            if (b == kSi || b == kNo) {
+                const uint8_t coppia[2] = {uint8_t(b), uint8_t(b)};
+                tracciaByte(Linea::Seriale, Verso::Ricevuto, coppia, b == kSi ? "ACK" : "NAK");
+            }
             if (b == kSi) {
                 l.leggi(200);
                 return;
             }
             if (b == kNo) {
                 l.leggi(200);
-                std::fprintf(stderr, "talven-panel: NAK, ritrasmissione\n");
+                log::info(log::kPanel, "NAK, ritrasmissione");
                 break;
             }
             if (b == kA5) {  // the next request already: the answer was taken
@@ -95,25 +102,35 @@ void serviSeriale(StatoCentrale& s, Filo& l) {
         std::vector<uint8_t> f{kA5};
         if (!leggiN(l, f, testa) || f[1] != id) continue;
         size_t n = size_t(f[testa - 1]) << 8 | f[testa];
+        const auto verdetto = [&](bool buono) {
+            const uint8_t v = buono ? kSi : kNo;
+            const std::vector<uint8_t> coppia{v, v};
+            tracciaByte(Linea::Seriale, Verso::Inviato, coppia, buono ? "ACK" : "NAK");
+            l.rispondi(coppia);
+        };
         if (!leggiN(l, f, n + 4)) {
-            l.rispondi({kNo, kNo});
+            tracciaRichiesta(Linea::Seriale, f, formaFrame(f.size(), testa + 1, 0), "cut short");
+            verdetto(false);
             continue;
         }
         std::vector<uint8_t> corpo(f.begin(), f.end() - 4);
         uint32_t atteso = uint32_t(f[f.size() - 4]) << 24 | uint32_t(f[f.size() - 3]) << 16 |
                           uint32_t(f[f.size() - 2]) << 8 | f[f.size() - 1];
-        if (somma(corpo) != atteso) {
-            l.rispondi({kNo, kNo});
+        const bool buono = somma(corpo) == atteso;
+        tracciaRichiesta(Linea::Seriale, f, formaFrame(f.size(), testa + 1, 4),
+                         buono ? "" : "checksum wrong");
+        if (!buono) {
+            verdetto(false);
             continue;
         }
-        l.rispondi({kSi, kSi});
+        verdetto(true);
         Richiesta r;
         r.payload.assign(corpo.begin() + long(testa) + 1, corpo.end());
         r.qualificatore = s.korval() ? f[2] : 1;
         r.linea = Linea::Seriale;
         std::vector<uint8_t> risposta;
         if (serviRichiesta(s, r, risposta) == Esito::Risposta)
-            consegna(l, frameRisposta(s, risposta));
+            consegna(l, frameRisposta(s, risposta), s.korval() ? 4 : 3);
         ultimo = steady_clock::now();
     }
 }

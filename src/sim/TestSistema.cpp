@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/Log.h"
 #include "sim/MemoriaProgrammazione.h"
 #include "sim/TabellaGestori.h"
 
@@ -110,23 +111,23 @@ Esito test(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out) {
         case kUscita: {
             const size_t pos = conCodice ? 6 : 2;
             if (!codiceValido(s, r, 2) || p.size() < pos + 3) {
-                std::fprintf(stderr, "talven-panel: comando uscita rifiutato\n");
+                log::info(log::kPanel, "comando uscita rifiutato");
                 out = {0};
                 return Esito::Risposta;
             }
             unsigned uscita = unsigned(p[pos]) << 8 | p[pos + 1];
-            std::fprintf(stderr, "talven-panel: uscita %04X %s\n", uscita,
-                         p[pos + 2] ? "attivata" : "disattivata");
+            log::info(log::kPanel, log::formato("uscita %04X %s", uscita,
+                                                p[pos + 2] ? "attivata" : "disattivata"));
             out = {1};
             return Esito::Risposta;
         }
         case kComunicatore:
             if (!codiceValido(s, r, 2)) {
-                std::fprintf(stderr, "talven-panel: test comunicatore rifiutato\n");
+                log::info(log::kPanel, "test comunicatore rifiutato");
                 out = {0};
                 return Esito::Risposta;
             }
-            std::fprintf(stderr, "talven-panel: evento di test del comunicatore\n");
+            log::info(log::kPanel, "evento di test del comunicatore");
             out = {1};
             return Esito::Risposta;
         default:

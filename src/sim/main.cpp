@@ -24,10 +24,14 @@
 #include <vector>
 
 #include "app/Impostazioni.h"
+#include "common/Log.h"
+#include "common/TracciaCollegamento.h"
+#include "common/Versione.h"
 #include "sim/Filo.h"
 #include "sim/MemoriaEventi.h"
 #include "sim/MemoriaProgrammazione.h"
 #include "sim/StatoCentrale.h"
+#include "sim/TracciaPanel.h"
 #include "sim/Trasporti.h"
 
 using namespace talven::sim;
@@ -40,7 +44,7 @@ constexpr const char* kUso =
     "--call HOST:PORT)\n"
     "                    [--code DIGITS]... [--password XXXXXX]\n"
     "                    [--corrupt P] [--burst P] [--delay MS] [--drop-after N] [--seed S]\n"
-    "                    [--baud N]\n";
+    "                    [--baud N] [--verbose]\n";
 constexpr const char* kSpiegazione =
     "  --serial-pty        a panel wired directly, on a new pseudo-terminal\n"
     "  --modem-pty         a panel behind a modem (its Telmod board); --pstn gives a Vestra short "
@@ -56,6 +60,8 @@ constexpr const char* kSpiegazione =
     "  --drop-after N      stop answering after N answer bytes (acknowledgements and frames)\n"
     "  --seed S            repeat the same faults and nonces\n"
     "  --baud N            move bytes both ways at the pace of an N-baud line\n"
+    "  --verbose           write every frame to the link trace\n"
+    "                      ($XDG_STATE_HOME/talven/talven-panel.trace)\n"
     "The first line of standard output is the pseudo-terminal or the port; the panel serves until\n"
     "it is stopped or its standard input closes.\n";
 constexpr const char* kCodiceDiFabbrica = "40271593";
@@ -204,6 +210,9 @@ std::vector<uint8_t> frameChiamata(const StatoCentrale& s) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    // What the panel does, one line each on standard error.
+    talven::log::DestinazioneFlusso suStderr(stderr, "talven-panel");
+    talven::log::destinazione(&suStderr);
     StatoCentrale stato;
     stato.password = talven::kPasswordLanPredefinita;
     Guasti guasti;
@@ -211,6 +220,7 @@ int main(int argc, char** argv) {
     bool pstn = false;
     std::string indirizzo;
     unsigned seme = std::random_device{}();
+    bool prolisso = false;
 
     std::vector<std::string> a(argv + 1, argv + argc);
     auto valore = [&](size_t& i) -> const std::string& {
@@ -232,6 +242,10 @@ int main(int argc, char** argv) {
         const std::string& o = a[i];
         if (o == "--help") {
             std::printf("%s%s%s%s", kUso, kUsoMemoria, kUsoEventi, kSpiegazione);
+            return 0;
+        }
+        if (o == "--version" || o == "-V") {
+            std::printf("talven-panel %s\n", talven::kVersioneTalven);
             return 0;
         }
         if (o == "--model") {
@@ -279,6 +293,8 @@ int main(int argc, char** argv) {
             if (guasti.interrompiDopo < 0) uso("--drop-after takes a byte count");
         } else if (o == "--seed") {
             seme = unsigned(numero(i));
+        } else if (o == "--verbose") {
+            prolisso = true;
         } else if (o == "--baud") {
             guasti.baud = int(numero(i));
             if (guasti.baud < 50 || guasti.baud > 1000000) uso("--baud takes 50..1000000");
@@ -304,6 +320,16 @@ int main(int argc, char** argv) {
         codice(kCodiceDiFabbrica, c);
         stato.codiciAccettati.insert(c);
     }
+    if (prolisso) {
+        const std::string traccia = talven::percorsoTraccia("talven-panel");
+        if (!talven::tracciaCollegamento().apri(traccia)) {
+            std::fprintf(stderr, "talven-panel: %s: cannot write the link trace\n",
+                         traccia.c_str());
+            return 1;
+        }
+        talven::log::info(talven::log::kPanel, "traccia del collegamento in " + traccia);
+        codiciSegreti(stato, {});
+    }
     std::mt19937 casoGuasti(seme), casoNonce(seme ^ 0x5A5A5A5Au);
 
     std::string host;
@@ -311,11 +337,13 @@ int main(int argc, char** argv) {
     switch (trasporto) {
         case SerialePty: {
             Filo filo(apriPty(), guasti, casoGuasti);
+            filo.linea(Linea::Seriale);
             serviSeriale(stato, filo);
             break;
         }
         case ModemPty: {
             Filo filo(apriPty(), guasti, casoGuasti);
+            filo.linea(Linea::Modem);
             serviModem(stato, filo, pstn && !stato.korval());
             break;
         }
@@ -328,6 +356,7 @@ int main(int argc, char** argv) {
                 ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
                 nonBloccante(fd);
                 Filo filo(fd, guasti, casoGuasti);
+                filo.linea(Linea::Rete);
                 serviRete(stato, filo, false, casoNonce);
                 ::close(fd);
             }
@@ -339,6 +368,7 @@ int main(int argc, char** argv) {
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof uno);
             nonBloccante(fd);
             Filo filo(fd, guasti, casoGuasti);
+            filo.linea(Linea::Rete);
             filo.rispondi(frameChiamata(stato));
             serviRete(stato, filo, true, casoNonce);
             ::close(fd);

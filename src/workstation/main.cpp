@@ -1,13 +1,16 @@
 // The workstation: settings loaded at start and saved at exit, the two document types, the
 // windows of every ui library registered, then the main frame. Documents named on the command
-// line go to the workstation already running with the same settings when there is one.
+// line go to the workstation already running with the same settings when there is one;
+// --help and --version print and end (RigaComando.h).
 
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 
 #include "app/FileImpostazioni.h"
 #include "app/Impostazioni.h"
+#include "app/Preferenze.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CSplashWnd.h"
 #include "app/ui/IconaTalven.h"
@@ -15,29 +18,39 @@
 #include "app/ui/TestiApp.h"
 #include "app/ui/TipiDocumento.h"
 #include "app/ui/TraduzioniQt.h"
+#include "common/Versione.h"
+#include "common/ui/LogQt.h"
 #include "link/ServerGprs.h"
+#include "link/ui/ImpostazioniCollegamento.h"
 #include "registro/ui/ComandiRegistro.h"
 #include "workstation/IstanzaUnica.h"
 #include "workstation/Registrazioni.h"
+#include "workstation/RigaComando.h"
 #include "workstation/SegnaliChiusura.h"
 
 int main(int argc, char** argv) {
+    // --help, --version and a usage error end here, before anything needs a display.
+    QStringList argomenti;
+    for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+    const talven::RigaComando riga = talven::leggiRigaComando(argomenti);
+    if (!riga.avvia) {
+        std::fputs(riga.uscita.toLocal8Bit().constData(), stdout);
+        std::fputs(riga.errori.toLocal8Bit().constData(), stderr);
+        return riga.stato;
+    }
+    const bool splash = riga.splash;
+    const QStringList& file = riga.file;
+
+    // From here on Qt's messages and the core's log go to the log file, never to the terminal.
+    talven::messaggiQtNelFile(talven::percorsoLogWorkstation());
+    talven::DestinazioneCategorieQt categorie;
+    talven::log::destinazione(&categorie);
+
     talven::installaSegnaliChiusura();
     QApplication app(argc, argv);
     QApplication::setApplicationName(talven::testi::kTitoloApplicazione);
     QApplication::setWindowIcon(talven::iconaTalven());
     QGuiApplication::setDesktopFileName(QStringLiteral("talven"));
-
-    // Switches start with '-' or '/'; anything else is a document to open.
-    bool splash = true;
-    QStringList file;
-    for (const QString& a : QApplication::arguments().mid(1)) {
-        if (a.startsWith('-') || (a.startsWith('/') && a.size() > 1 && !a.mid(1).contains('/'))) {
-            if (a.mid(1).compare("nosplash", Qt::CaseInsensitive) == 0) splash = false;
-        } else {
-            file << a;
-        }
-    }
 
     const QString istanza = talven::nomeIstanza();
     if (!file.isEmpty() && talven::inoltraAIstanza(istanza, file)) return 0;
@@ -45,6 +58,8 @@ int main(int argc, char** argv) {
     talven::registraFinestre();
     std::vector<talven::TipoDocumento> tipi = talven::tipiDocumento();
     talven::caricaImpostazioniProgramma();
+    qCInfo(lcApp).noquote() << "Talven" << talven::kVersioneTalven << "started";
+    talven::applicaTracciaCollegamento(talven::preferenze().tracciaCollegamento);
     talven::applicaTraduzioniQt();
     talven::installaLarghezzaTitoli();
 
@@ -68,5 +83,6 @@ int main(int argc, char** argv) {
     // last changes (a transfer just recorded) are written.
     talven::chiudiRegistroWorkstation();
     talven::salvaImpostazioniProgramma();
+    talven::log::destinazione(nullptr);
     return esito;
 }

@@ -32,7 +32,10 @@ usr=$root/usr
 for p in talven talven-cli talven-panel; do
     [ -x "$usr/bin/$p" ] || fallito "usr/bin/$p"
 done
-[ "$("$usr/bin/talven-cli" --version)" = "talven-cli $version" ] || fallito "talven-cli --version"
+# One version: every program says the package's.
+for p in talven talven-cli talven-panel; do
+    [ "$("$usr/bin/$p" --version)" = "$p $version" ] || fallito "$p --version"
+done
 
 # The launcher: a valid entry that passes the chosen files and opens both document types.
 desktop=$usr/share/applications/talven.desktop

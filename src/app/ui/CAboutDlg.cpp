@@ -15,6 +15,7 @@
 
 #include "app/ui/IconaTalven.h"
 #include "app/ui/TestiApp.h"
+#include "common/Versione.h"
 
 namespace talven {
 
@@ -42,9 +43,14 @@ CAboutDlg::CAboutDlg(QWidget* genitore) : QDialog(genitore) {
     auto* icona = new QLabel(this);
     icona->setPixmap(iconaTalven().pixmap(48, 48));
     auto* versione = new QLabel(testi::kAboutVersione, this);
+    auto* pacchetto = new QLabel(QString(testi::kAboutPacchetto).arg(kVersioneTalven), this);
+    pacchetto->setObjectName("pacchetto");
+    auto* versioni = new QVBoxLayout;
+    versioni->addWidget(versione);
+    versioni->addWidget(pacchetto);
     auto* alto = new QHBoxLayout;
     alto->addWidget(icona);
-    alto->addWidget(versione, 1);
+    alto->addLayout(versioni, 1);
 
     auto* box = new QGroupBox(testi::kAboutSistema, this);
     auto* form = new QFormLayout(box);

@@ -1,5 +1,5 @@
 #pragma once
-// "Informazioni Talven": version, total physical memory and the free space of the file system
+// "Informazioni Talven": version, the package's version of this build, total physical memory and the free space of the file system
 // that holds the current folder.
 
 #include <QDialog>

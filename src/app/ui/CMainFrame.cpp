@@ -42,6 +42,7 @@
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
 #include "common/Clock.h"
+#include "common/ui/LogQt.h"
 
 namespace talven {
 
@@ -563,10 +564,12 @@ bool CMainFrame::apriFile(const QString& percorsoDato) {
     QString errore;
     if (!d->nuovo()) errore = testi::kMemoriaInsufficiente;
     if (!errore.isEmpty() || !d->carica(percorso, errore)) {
+        qCWarning(lcDocumenti).noquote() << percorso << "not opened:" << errore;
         mostraMessaggio(this, kTitoloImpossibileProseguire,
                         QString(testi::kFileNonApribile).arg(percorso, errore), Icona::Errore);
         return false;
     }
+    qCInfo(lcDocumenti).noquote() << percorso << "opened";
     d->impostaPercorso(percorso);
     d->segnaModificato(false);
     aggiungiRecente(percorso);
@@ -673,11 +676,14 @@ bool CMainFrame::salvaDocumento(Documento* documento, bool conNome) {
     QString errore;
     if (!documento->salvaFile(percorso, this, errore)) {
         // An empty message: the person chose not to overwrite a file changed on disk.
-        if (!errore.isEmpty())
+        if (!errore.isEmpty()) {
+            qCWarning(lcDocumenti).noquote() << percorso << "not saved:" << errore;
             mostraMessaggio(this, kTitoloImpossibileProseguire,
                             QString(testi::kFileNonSalvabile).arg(percorso, errore), Icona::Errore);
+        }
         return false;
     }
+    qCInfo(lcDocumenti).noquote() << percorso << "saved";
     documento->impostaPercorso(QFileInfo(percorso).absoluteFilePath());
     documento->segnaModificato(false);
     aggiungiRecente(documento->percorso());

@@ -60,6 +60,8 @@ inline constexpr const char* kAnnulla = "Annulla";
 // About box.
 inline constexpr const char* kAboutTitolo = "Informazioni Talven";
 inline constexpr const char* kAboutVersione = "Talven Versione 8.20";
+// The build this program is, as its package names it (common/Versione.h).
+inline constexpr const char* kAboutPacchetto = "Versione del pacchetto: %1";
 inline constexpr const char* kAboutSistema = "Informazioni sul sistema";
 inline constexpr const char* kAboutMemoria = "Memoria libera:";
 inline constexpr const char* kAboutDisco = "Unità disco libera:";

@@ -13,8 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/MappaPorte.h"
+#include "app/Preferenze.h"
 #include "app/ui/CampoIntero.h"
 #include "app/ui/Messaggi.h"
+#include "common/TracciaCollegamento.h"
 #include "link/MessaggiCollegamento.h"
 #include "link/ServerGprs.h"
 #include "link/ui/ImpostazioniCollegamento.h"
@@ -89,6 +91,12 @@ CDialogSelezionePorta::CDialogSelezionePorta(QWidget* genitore, RadiciSistema ra
     fr->addRow(u(testi::kDynaDns), dns_);
     fr->addRow(QString(), server_);
     l->addLayout(fr);
+    traccia_ = new QCheckBox(u(testi::kTracciaCollegamento));
+    traccia_->setObjectName("tracciaCollegamento");
+    traccia_->setChecked(preferenze().tracciaCollegamento);
+    traccia_->setToolTip(u(testi::kSuggerimentoTraccia)
+                             .arg(QString::fromStdString(percorsoTraccia(kProgrammaTraccia))));
+    l->addWidget(traccia_);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -142,6 +150,13 @@ void CDialogSelezionePorta::aggiornaAbilitazioni() {
 }
 
 void CDialogSelezionePorta::accept() {
+    // Not a link setting: it changes even while the GPRS server keeps the others.
+    preferenze().tracciaCollegamento = traccia_->isChecked();
+    if (!applicaTracciaCollegamento(traccia_->isChecked()))
+        mostraMessaggio(this, windowTitle(),
+                        u(testi::kTracciaNonScrivibile)
+                            .arg(QString::fromStdString(percorsoTraccia(kProgrammaTraccia))),
+                        Icona::Avviso);
     if (serverGprs().inAscolto()) {
         mostraMessaggio(this, u(msg::kTitoloNonEseguibile), u(msg::kServerAttivo), Icona::Errore);
         QDialog::reject();

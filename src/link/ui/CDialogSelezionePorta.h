@@ -1,7 +1,7 @@
 #pragma once
 // "Selezione porta di comunicazione": serial port or network, the network's address, port,
-// password and dynamic-DNS name, and the GPRS server mode. While the GPRS server runs the
-// settings cannot change.
+// password and dynamic-DNS name (a host name or an IPv4 or IPv6 address), the GPRS server mode,
+// and whether the link is traced. While the GPRS server runs the settings cannot change.
 //
 // The serial port list holds every port number with its device, whether it is there and may be
 // opened, and, on numbers without a device, the serial devices found on the machine (a USB
@@ -42,6 +42,8 @@ class CDialogSelezionePorta : public QDialog {
     QLineEdit* campoPassword() const { return password_; }
     QLineEdit* campoDns() const { return dns_; }
     QCheckBox* casellaServer() const { return server_; }
+    // The "Traccia collegamento" preference.
+    QCheckBox* casellaTraccia() const { return traccia_; }
 
     void accept() override;
 
@@ -62,6 +64,7 @@ class CDialogSelezionePorta : public QDialog {
     QLineEdit* password_;
     QLineEdit* dns_;
     QCheckBox* server_;
+    QCheckBox* traccia_;
 };
 
 // "Scelta modem": two buttons; the chosen link mode, or the mode without a modem when closed.

@@ -1,5 +1,7 @@
 #include "link/ui/ImpostazioniCollegamento.h"
 
+#include "common/TracciaCollegamento.h"
+
 namespace talven {
 
 ValoriSelezionePorta valoriDaImpostazioni(const Impostazioni& imp) {
@@ -30,6 +32,15 @@ bool applicaSelezionePorta(const ValoriSelezionePorta& v, Impostazioni& imp) {
 
 uint8_t modoSenzaModem(const Impostazioni& imp) {
     return imp.reteScelta ? Rete : Seriale;
+}
+
+bool applicaTracciaCollegamento(bool attiva) {
+    auto& traccia = tracciaCollegamento();
+    if (!attiva) {
+        traccia.chiudi();
+        return true;
+    }
+    return traccia.attiva() || traccia.apri(percorsoTraccia(kProgrammaTraccia));
 }
 
 }  // namespace talven

@@ -25,6 +25,12 @@ ValoriSelezionePorta valoriDaImpostazioni(const Impostazioni& imp);
 // server must be started now.
 bool applicaSelezionePorta(const ValoriSelezionePorta& v, Impostazioni& imp);
 
+// The workstation's "Traccia collegamento" preference: on, every frame of the conversations goes
+// to the trace file <state folder>/talven.trace (common/TracciaCollegamento.h); off, to nothing.
+// False when the file cannot be written.
+bool applicaTracciaCollegamento(bool attiva);
+inline constexpr const char* kProgrammaTraccia = "talven";
+
 // "Connessione via modem" with a modem mode on: back to the network when it was chosen in the
 // settings, otherwise to the serial port.
 uint8_t modoSenzaModem(const Impostazioni& imp);

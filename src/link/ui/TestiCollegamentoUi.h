@@ -15,6 +15,12 @@ inline constexpr const char* kPassword = "Password";
 inline constexpr const char* kDynaDns = "dynaDNS";
 inline constexpr const char* kModalitaServer = "Talven in modalità server";
 inline constexpr const char* kIndirizzoNonValido = kIndirizzoIpNonValido;
+// Every frame of the conversations written to a file, for the support.
+inline constexpr const char* kTracciaCollegamento = "Traccia collegamento";
+inline constexpr const char* kSuggerimentoTraccia =
+    "Scrive ogni frame inviato e ricevuto nel file %1, senza codici utente né password.";
+inline constexpr const char* kTracciaNonScrivibile =
+    "Impossibile scrivere la traccia del collegamento nel file %1.";
 
 // The serial port list: each number with its device and what is known of it.
 inline constexpr const char* kAggiornaPorte = "Aggiorna";

@@ -10,6 +10,7 @@
 
 #include "Paths.h"
 #include "app/FileImpostazioni.h"
+#include "common/Versione.h"
 
 using namespace talven;
 
@@ -36,7 +37,61 @@ class ProgrammaTest : public QObject {
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
     }
 
+    struct Uscita {
+        int stato = -1;
+        QByteArray uscita, errori;
+    };
+    // Runs talven with `argomenti` and no display at all: what must not open a window.
+    static Uscita eseguiSenzaFinestre(const QStringList& argomenti) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        p.setProcessEnvironment(env);
+        p.start(QString::fromStdString(talven::test::cartellaProgrammi()) + "/talven", argomenti);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+
   private slots:
+    // --help and --version print on standard output and end at once, with no display needed;
+    // an unknown option is a usage error that names it.
+    void ilProgrammaRispondeAllaRigaDiComandoSenzaFinestre() {
+        const QByteArray versione = QByteArray("talven ") + kVersioneTalven + "\n";
+        struct Caso {
+            QStringList argomenti;
+            int stato;
+            QByteArray uscitaInizia, erroreContiene;
+        } casi[] = {
+            {{"--help"}, 0, "Usage: talven [OPTION]... [FILE.kv|FILE.evn]...\n", ""},
+            {{"-h"}, 0, "Usage: talven ", ""},
+            {{"-nosplash", "casa.kv", "--help"}, 0, "Usage: talven ", ""},
+            {{"--version"}, 0, versione, ""},
+            {{"-V"}, 0, versione, ""},
+            {{"/nosplash", "-version"}, 0, versione, ""},
+            {{"--colore"}, 2, "", "'colore'"},
+            {{"-x", "casa.kv"}, 2, "", "'x'"},
+        };
+        for (const Caso& c : casi) {
+            const Uscita u = eseguiSenzaFinestre(c.argomenti);
+            QVERIFY2(u.stato == c.stato, qPrintable(c.argomenti.join(' ') + ": " + u.errori));
+            QVERIFY2(u.uscita.startsWith(c.uscitaInizia), u.uscita.constData());
+            if (c.stato == 0) {
+                QVERIFY2(u.errori.isEmpty(), u.errori.constData());
+                QVERIFY(u.uscita.endsWith('\n'));
+            } else {
+                QVERIFY(u.uscita.isEmpty());
+                QVERIFY2(u.errori.contains(c.erroreContiene), u.errori.constData());
+            }
+        }
+    }
+
     void senzaFileLeImpostazioniPredefiniteSonoScritteAllUscita() {
         QTemporaryDir dir;
         QCOMPARE(eseguiEChiudi(dir.path()), 0);

@@ -45,6 +45,7 @@
 #include "app/ui/TraduzioniQt.h"
 #include "common/AtomicFile.h"
 #include "common/UserChannel.h"
+#include "common/Versione.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
 #include "model/FileKv.h"
 #include "text/Cp1252.h"
@@ -1015,13 +1016,19 @@ class WorkstationTest : public QObject {
         QCOMPARE(testoDisco(cartella_ + "/non-esiste"), QString("Non disponibile"));
         Copione c;
         QString memoria;
+        QStringList righe;
         c.poi([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QString("Informazioni Talven"));
             memoria = w->findChild<QLabel*>("memoria")->text();
+            for (QLabel* l : w->findChildren<QLabel*>()) righe << l->text();
             Copione::ok(w);
         });
         frame_->azione(57664)->trigger();
         QCOMPARE(memoria, testoMemoria());
+        // The box's own text stays; the build's version, the package's, is added beside it.
+        QVERIFY(righe.contains("Talven Versione 8.20"));
+        QVERIFY2(righe.contains(QString("Versione del pacchetto: ") + kVersioneTalven),
+                 qPrintable(righe.join('|')));
     }
 
     void schermataVistaPrincipale() {
