@@ -37,12 +37,6 @@ void copiaTesto(const std::string& testo, uint8_t* destinazione, size_t n, uint8
 
 }  // namespace
 
-std::string cartellaCasa() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return ".";
-}
-
 std::string cartellaImpostazioni() {
     return cartellaXdg("XDG_CONFIG_HOME", ".config") + "/talven";
 }

@@ -17,8 +17,6 @@ inline constexpr const char* kNomeFileImpostazioni = "Talven.stp";
 // The devices assigned to port numbers (MappaPorte.h), beside the settings file.
 inline constexpr const char* kNomeFileAssegnazioniPorte = "porte.conf";
 
-// The person's home folder: $HOME, else the password database's, else ".".
-std::string cartellaCasa();
 // The folder of the settings file ($XDG_CONFIG_HOME/talven, or ~/.config/talven).
 std::string cartellaImpostazioni();
 // The full path of the settings file, and of the port assignments.

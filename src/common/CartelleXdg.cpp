@@ -23,4 +23,8 @@ std::string cartellaStato() {
     return cartellaXdg("XDG_STATE_HOME", ".local/state") + "/talven";
 }
 
+std::string cartellaDati() {
+    return cartellaXdg("XDG_DATA_HOME", ".local/share") + "/talven";
+}
+
 }  // namespace talven

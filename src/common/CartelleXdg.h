@@ -13,5 +13,8 @@ std::string cartellaXdg(const char* variabile, const char* sottoCartella);
 // Where the program keeps what it writes as it runs (its log, the link trace):
 // $XDG_STATE_HOME/talven, by default ~/.local/state/talven.
 std::string cartellaStato();
+// Where the program keeps its data (the installation register, the backups of writes):
+// $XDG_DATA_HOME/talven, by default ~/.local/share/talven.
+std::string cartellaDati();
 
 }  // namespace talven

@@ -552,13 +552,6 @@ class RegistroSqlite final : public Registro {
 
 }  // namespace
 
-std::string cartellaDati() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const std::string base =
-        xdg && xdg[0] == '/' ? std::string(xdg) : cartellaCasa() + "/.local/share";
-    return base + "/talven";
-}
-
 std::string percorsoRegistro() {
     return cartellaDati() + "/" + kNomeFileRegistro;
 }

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "common/CartelleXdg.h"
 #include "registro/Registro.h"
 
 namespace talven {
 
 inline constexpr const char* kNomeFileRegistro = "impianti.sqlite";
 
-// $XDG_DATA_HOME/talven (only an absolute XDG_DATA_HOME counts), else ~/.local/share/talven.
-std::string cartellaDati();
+// cartellaDati() (common/CartelleXdg.h) followed by the register's file name.
 std::string percorsoRegistro();
 
 struct OpzioniRegistro {

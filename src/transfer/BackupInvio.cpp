@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/AtomicFile.h"
+#include "common/CartelleXdg.h"
 #include "model/FileKv.h"
 
 namespace talven {
@@ -49,10 +50,7 @@ std::pair<std::string, long> chiave(const std::string& file, const std::string& 
 }  // namespace
 
 std::string cartellaBackupPredefinita() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/talven/backup";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/talven/backup";
+    return cartellaDati() + "/backup";
 }
 
 DestinazioneBackup destinazioneBackup(const std::string& percorsoDocumento,
