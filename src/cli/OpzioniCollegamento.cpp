@@ -10,6 +10,7 @@
 
 #include "app/Preferenze.h"
 #include "cli/RegistroCli.h"
+#include "common/HostPorta.h"
 #include "link/ServerGprs.h"
 #include "registro/CollegamentoImpianto.h"
 #include "registro/ImprontaDocumento.h"
@@ -85,11 +86,10 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
             imp.modoCollegamento = Rete;
             imp.reteScelta = 1;
             imp.modoServer = 0;
-            std::string host = v;
-            if (auto p = v.rfind(':'); p != std::string::npos) {
-                host = v.substr(0, p);
-                if (!numeroPorta(v.substr(p + 1), imp.portaIP)) return "bad port in " + v;
-            }
+            // An IPv6 address or a host name goes to the name the link resolves.
+            std::string host, porta;
+            if (!separaHostPorta(v, host, porta)) return "bad address " + v;
+            if (!porta.empty() && !numeroPorta(porta, imp.portaIP)) return "bad port in " + v;
             in_addr ip{};
             if (host.empty()) return "missing HOST after --net";
             if (::inet_pton(AF_INET, host.c_str(), &ip) == 1) {
@@ -105,10 +105,12 @@ std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniC
             imp.modoCollegamento = Rete;
             imp.reteScelta = 1;
             imp.modoServer = 1;
-            auto p = v.rfind(':');
-            o.indirizzoServer = p == std::string::npos ? "" : v.substr(0, p);
-            if (!numeroPorta(p == std::string::npos ? v : v.substr(p + 1), imp.portaIP))
-                return "bad port in " + v;
+            // PORT alone, or the address to listen on before it (IPv6 in brackets).
+            std::string host, porta;
+            if (!separaHostPorta(v, host, porta)) return "bad address " + v;
+            if (porta.empty()) std::swap(host, porta);
+            o.indirizzoServer = host;
+            if (!numeroPorta(porta, imp.portaIP)) return "bad port in " + v;
         } else if (x == "--wait") {
             if (!valore(v) || v.size() > 6 ||
                 v.find_first_not_of("0123456789") != std::string::npos ||

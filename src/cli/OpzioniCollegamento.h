@@ -10,7 +10,8 @@
 // environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's long
 // time-outs for tests and training. --site takes the link, the network password, the panel
 // model and any remembered user code of an installation of the register (--code and --model
-// still win), and records what the command does in the installation's history.
+// still win), and records what the command does in the installation's history. HOST and ADDR
+// are host names or IPv4 or IPv6 addresses, IPv6 in brackets before a port ("[::1]:1001").
 
 #include <cstdint>
 #include <string>
@@ -25,7 +26,8 @@ namespace talven::cli {
 
 inline constexpr const char* kUsoCollegamento =
     "(--serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX] | "
-    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME] | --site NAME) "
+    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME] | "
+    "--site NAME) "
     "--code CODE [--model korval|korval-lite|vestra]";
 
 struct OpzioniCollegamento {

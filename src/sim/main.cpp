@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/Impostazioni.h"
+#include "common/HostPorta.h"
 #include "common/Log.h"
 #include "common/TracciaCollegamento.h"
 #include "common/Versione.h"
@@ -49,7 +50,8 @@ constexpr const char* kSpiegazione =
     "  --serial-pty        a panel wired directly, on a new pseudo-terminal\n"
     "  --modem-pty         a panel behind a modem (its Telmod board); --pstn gives a Vestra short "
     "frames\n"
-    "  --listen [ADDR:]PORT  the panel's network interface (port 0: any free port)\n"
+    "  --listen [ADDR:]PORT  the panel's network interface (port 0: any free port; an IPv6\n"
+    "                      ADDR in brackets: [::1]:1001)\n"
     "  --call HOST:PORT    the panel's GPRS communicator calls a waiting workstation\n"
     "  --code DIGITS       a user code the panel accepts (repeatable; default 40271593)\n"
     "  --password XXXXXX   the network password (default TALVEN)\n"
@@ -83,15 +85,24 @@ bool codice(const std::string& cifre, uint32_t& v) {
     return true;
 }
 
-// "[ADDR:]PORT" or "HOST:PORT".
+// "[ADDR:]PORT" or "HOST:PORT"; an IPv6 address in brackets before its port.
 void indirizzoPorta(const std::string& s, std::string& host, uint16_t& porta) {
-    auto p = s.rfind(':');
-    host = p == std::string::npos ? "" : s.substr(0, p);
-    std::string n = p == std::string::npos ? s : s.substr(p + 1);
+    std::string n;
+    if (!talven::separaHostPorta(s, host, n)) uso("bad address: " + s);
+    if (n.empty()) std::swap(host, n);
     char* fine = nullptr;
     long v = std::strtol(n.c_str(), &fine, 10);
     if (n.empty() || *fine || v < 0 || v > 65535) uso("bad port: " + s);
     porta = uint16_t(v);
+}
+
+// The port a socket is bound to, IPv4 or IPv6.
+uint16_t portaLocale(int fd) {
+    sockaddr_storage a{};
+    socklen_t l = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    return ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(a).sin6_port
+                                         : reinterpret_cast<sockaddr_in&>(a).sin_port);
 }
 
 void nonBloccante(int fd) {
@@ -126,23 +137,41 @@ int apriPty() {
     return m;
 }
 
+// Listens on the address `host` names, or on every address of both families (an IPv6 socket
+// that takes IPv4 calls too; IPv4 alone where the machine has no IPv6).
 int ascolta(const std::string& host, uint16_t porta) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int uno = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(porta);
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (!host.empty() && ::inet_pton(AF_INET, host.c_str(), &a.sin_addr) != 1)
-        uso("bad address: " + host);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0) {
+    int fd = -1;
+    for (int famiglia : host.empty() ? std::vector{AF_INET6, AF_INET} : std::vector{AF_UNSPEC}) {
+        addrinfo h{};
+        h.ai_family = famiglia;
+        h.ai_socktype = SOCK_STREAM;
+        h.ai_flags = AI_PASSIVE;
+        addrinfo* r = nullptr;
+        if (::getaddrinfo(host.empty() ? nullptr : host.c_str(), std::to_string(porta).c_str(), &h,
+                          &r) != 0) {
+            if (!host.empty()) uso("bad address: " + host);
+            continue;
+        }
+        for (addrinfo* a = r; a && fd < 0; a = a->ai_next) {
+            fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) continue;
+            int uno = 1, zero = 0;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
+            if (a->ai_family == AF_INET6)
+                ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+            if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 1) != 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+        ::freeaddrinfo(r);
+        if (fd >= 0) break;
+    }
+    if (fd < 0) {
         std::perror("talven-panel: listen");
         std::exit(1);
     }
-    socklen_t l = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    primaRiga(std::to_string(ntohs(a.sin_port)));
+    primaRiga(std::to_string(portaLocale(fd)));
     return fd;
 }
 
@@ -164,28 +193,28 @@ int accetta(int ascolto) {
 
 int chiama(const std::string& host, uint16_t porta) {
     addrinfo h{};
-    h.ai_family = AF_INET;
+    h.ai_family = AF_UNSPEC;
     h.ai_socktype = SOCK_STREAM;
     addrinfo* r = nullptr;
     if (::getaddrinfo(host.c_str(), std::to_string(porta).c_str(), &h, &r) != 0)
         uso("unknown host: " + host);
     int fd = -1;
-    for (int tentativo = 0; tentativo < 50; ++tentativo) {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::connect(fd, r->ai_addr, r->ai_addrlen) == 0) break;
-        ::close(fd);
-        fd = -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int tentativo = 0; tentativo < 50 && fd < 0; ++tentativo) {
+        for (addrinfo* a = r; a && fd < 0; a = a->ai_next) {
+            fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd >= 0 && ::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ::freeaddrinfo(r);
     if (fd < 0) {
-        std::fprintf(stderr, "talven-panel: no GPRS server at %s:%u\n", host.c_str(), porta);
+        std::fprintf(stderr, "talven-panel: no GPRS server at %s port %u\n", host.c_str(), porta);
         std::exit(1);
     }
-    sockaddr_in a{};
-    socklen_t l = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    primaRiga(std::to_string(ntohs(a.sin_port)));
+    primaRiga(std::to_string(portaLocale(fd)));
     return fd;
 }
 
@@ -244,7 +273,9 @@ int main(int argc, char** argv) {
             std::printf("%s%s%s%s", kUso, kUsoMemoria, kUsoEventi, kSpiegazione);
             return 0;
         }
-        if (o == "--version" || o == "-V") {
+        // --version X.Y is the firmware version the panel reports; without a value after it,
+        // the program's own.
+        if (o == "-V" || (o == "--version" && i + 1 == a.size())) {
             std::printf("talven-panel %s\n", talven::kVersioneTalven);
             return 0;
         }
