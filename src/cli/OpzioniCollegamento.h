@@ -13,6 +13,7 @@
 // still win), and records what the command does in the installation's history. HOST and ADDR
 // are host names or IPv4 or IPv6 addresses, IPv6 in brackets before a port ("[::1]:1001").
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,12 +44,20 @@ struct OpzioniCollegamento {
     bool modelloDato = false;     // --model was given
     std::string sito;             // --site: the installation whose link this is
     int64_t idSito = 0;           // its number in the register, once applicaSito found it
+
+    // What the command line gave, for the checks across options.
+    int collegamenti = 0;
+    bool modem = false, modoModem = false, attesa = false, filtroDato = false, password = false;
+    uint8_t modoDelModem = ModemGsm;
 };
 
-// Takes the link options out of `argomenti` into `o`; the other arguments are left in `resto`.
-// Returns an error text for the usage message, or an empty string.
-std::string leggiOpzioniCollegamento(const std::vector<std::string>& argomenti,
-                                     OpzioniCollegamento& o, std::vector<std::string>& resto);
+// Declares the LINK options on a command; each value is read into `o` as the command line is.
+void opzioniCollegamento(CLI::App& app, OpzioniCollegamento& o);
+
+// The checks across the LINK options once the command line is read (one link, --pstn with
+// --modem...), and the time scale of the environment; an error text for the usage message, or
+// an empty string.
+std::string completaCollegamento(OpzioniCollegamento& o);
 
 // With --site: takes the installation's link into `o` from the register and installs the
 // recorder of its history (registro/Registrazione.h). False, with the message on standard error,
