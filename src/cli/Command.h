@@ -45,7 +45,9 @@ void usoSottocomando(const CLI::App& sotto, const std::string& uso);
 CLI::App* sottocomandoScelto(const CLI::App& app);
 
 // Throws the usage error `testo` from a value's check while the command line is read.
-[[noreturn]] void rifiuta(const std::string& testo);
+[[noreturn]] inline void rifiuta(const std::string& testo) {
+    throw CLI::ValidationError(testo);
+}
 
 }  // namespace talven::cli
 

@@ -53,6 +53,20 @@ class CanaleConScadenza : public UserChannel {
 
 }  // namespace
 
+namespace {
+
+// --net or --gprs-server: a network link, its HOST[:PORT] split.
+void collegamentoRete(OpzioniCollegamento& o, bool server, const std::string& v, std::string& host,
+                      std::string& porta) {
+    ++o.collegamenti;
+    o.impostazioni.modoCollegamento = Rete;
+    o.impostazioni.reteScelta = 1;
+    o.impostazioni.modoServer = server ? 1 : 0;
+    if (!separaHostPorta(v, host, porta)) rifiuta("bad address " + v);
+}
+
+}  // namespace
+
 void opzioniCollegamento(CLI::App& app, OpzioniCollegamento& o) {
     const std::string gruppo = "Link";
     Impostazioni& imp = o.impostazioni;
@@ -96,13 +110,9 @@ void opzioniCollegamento(CLI::App& app, OpzioniCollegamento& o) {
     opzione("--net", "HOST[:PORT]",
             "the panel's network interface (a host name, or an IPv4 or IPv6 address)",
             [&o, &imp](const std::string& v) {
-                ++o.collegamenti;
-                imp.modoCollegamento = Rete;
-                imp.reteScelta = 1;
-                imp.modoServer = 0;
-                // An IPv6 address or a host name goes to the name the link resolves.
                 std::string host, porta;
-                if (!separaHostPorta(v, host, porta)) rifiuta("bad address " + v);
+                collegamentoRete(o, false, v, host, porta);
+                // An IPv6 address or a host name goes to the name the link resolves.
                 if (!porta.empty() && !numeroPorta(porta, imp.portaIP)) rifiuta("bad port in " + v);
                 in_addr ip{};
                 if (host.empty()) rifiuta("missing HOST after --net");
@@ -116,13 +126,9 @@ void opzioniCollegamento(CLI::App& app, OpzioniCollegamento& o) {
             });
     opzione("--gprs-server", "[ADDR:]PORT", "wait on PORT for the panel's GPRS call",
             [&o, &imp](const std::string& v) {
-                ++o.collegamenti;
-                imp.modoCollegamento = Rete;
-                imp.reteScelta = 1;
-                imp.modoServer = 1;
                 // PORT alone, or the address to listen on before it (IPv6 in brackets).
                 std::string host, porta;
-                if (!separaHostPorta(v, host, porta)) rifiuta("bad address " + v);
+                collegamentoRete(o, true, v, host, porta);
                 if (porta.empty()) std::swap(host, porta);
                 o.indirizzoServer = host;
                 if (!numeroPorta(porta, imp.portaIP)) rifiuta("bad port in " + v);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "cli/Command.h"
@@ -44,10 +45,6 @@ CLI::App* sottocomandoScelto(const CLI::App& app) {
     for (CLI::App* s : app.get_subcommands())
         if (s->parsed()) return s;
     return nullptr;
-}
-
-void rifiuta(const std::string& testo) {
-    throw CLI::ValidationError(testo);
 }
 
 int erroreUso(const std::string& nomeComando, const std::string& dettaglio) {
@@ -328,8 +325,13 @@ int esegui(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         const CLI::App* dove = piuInterno(app);
         const std::string nome = nomeCompleto(dove);
+        // "--net: 1 required HOST[:PORT] missing" reads "missing HOST[:PORT] after --net".
+        std::string testo = e.what();
+        std::smatch m;
+        if (std::regex_match(testo, m, std::regex("(-[-A-Za-z0-9]+): 1 required (.*) missing")))
+            testo = "missing " + m[2].str() + " after " + m[1].str();
         std::fprintf(stderr, "talven-cli%s%s: %s\n", nome.empty() ? "" : " ", nome.c_str(),
-                     e.what());
+                     testo.c_str());
         if (dove)
             std::fputs(FormatoAiuto().make_usage(dove, "").c_str(), stderr);
         else
