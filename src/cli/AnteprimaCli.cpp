@@ -59,7 +59,7 @@ std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniI
 }
 
 void stampaAnteprima(const AnteprimaInvio& a, bool json) {
-    stampaConfronto(a.differenze, json, "panel", "document");
+    stampaConfronto(a.differenze, json, "panel", "document", a.letto.get());
     for (const Passo& p : a.nonLetti)
         std::fprintf(stderr,
                      "talven-cli: not compared, the panel did not let it be read (the code, its "

@@ -29,7 +29,7 @@ int differenze(const Opzioni& o) {
     auto b = apriKv(file[1], codici);
     if (!b) return kProblema;
     const editors::Confronto c = editors::confrontaDocumenti(*a, *b);
-    stampaConfronto(c, json);
+    stampaConfronto(c, json, "a", "b", a.get());
     return editors::numeroDifferenze(c) > 0 ? kDiversi : kOk;
 }
 

@@ -173,6 +173,15 @@ TEST(ConvenzioniCli, JsonKeepsNumbersAndFlags) {
     EXPECT_GT(numeri, 0) << campi.dump(1);
     EXPECT_GT(flag, 0) << campi.dump(1);
 
+    // A difference between two documents, typed the same way.
+    const std::string altro = d.cartella + "/altro.kv";
+    ASSERT_EQ(eseguiCli("set " + q(d.korval) + " inputs 2 tolleranza=40 -o " + q(altro)).stato, 0);
+    const auto diff =
+        nlohmann::json::parse(eseguiCli("diff --json " + q(d.korval) + " " + q(altro)).uscita);
+    ASSERT_EQ(diff["fields"].size(), 1u) << diff.dump(1);
+    EXPECT_EQ(diff["fields"][0]["a"], 30);
+    EXPECT_EQ(diff["fields"][0]["b"], 40);
+
     const auto sezioni = nlohmann::json::parse(eseguiCli("show --sections --json").uscita);
     ASSERT_TRUE(sezioni.is_array());
     bool codici = false;
