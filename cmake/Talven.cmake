@@ -21,13 +21,18 @@ function(talven_ui_library name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# What every test runs with: the built programs, no display, and a state folder of the build's
+# own, so that no log or link trace of a test lands in the home folder.
+set(TALVEN_AMBIENTE_TEST
+    "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${PROJECT_BINARY_DIR}/tests-state")
+
 # talven_gtest(NAME SOURCES ... LIBS ...): one GoogleTest binary, its cases registered with ctest.
 function(talven_gtest name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} talven_test_support GTest::gtest GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "${TALVEN_AMBIENTE_TEST}")
 endfunction()
 
 # talven_qtest(NAME SOURCES ... LIBS ...): one QtTest binary driving real windows offscreen.
@@ -38,7 +43,7 @@ function(talven_qtest name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen")
+        ENVIRONMENT "${TALVEN_AMBIENTE_TEST}")
 endfunction()
 
 # Programs land in build/bin so tests can find talven-panel and talven-cli.

@@ -154,4 +154,12 @@ std::vector<VocePorta> vociPorte(const std::vector<DispositivoSeriale>& trovati,
     return voci;
 }
 
+std::string testoVocePorta(const VocePorta& v) {
+    std::string t = "COM" + std::to_string(v.numero) + "   " + v.nodo;
+    if (!v.descrizione.empty()) t += "   " + v.descrizione;
+    if (v.stato == StatoDispositivo::Assente) t += "   (non presente)";
+    if (v.stato == StatoDispositivo::PermessoNegato) t += "   (permesso negato)";
+    return t;
+}
+
 }  // namespace talven

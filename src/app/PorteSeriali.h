@@ -52,4 +52,8 @@ struct VocePorta {
 std::vector<VocePorta> vociPorte(const std::vector<DispositivoSeriale>& trovati,
                                  const RadiciSistema& radici = {});
 
+// A port as the port list shows it: "COM3   /dev/ttyUSB0   Seriali Cavo USB-RS232", and what
+// keeps it from use ("   (non presente)", "   (permesso negato)").
+std::string testoVocePorta(const VocePorta& v);
+
 }  // namespace talven

@@ -12,31 +12,20 @@
 
 namespace talven::cli {
 
-std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::string>& argomenti,
-                                       RichiestaInvio& r, const OpzioneComando& propria,
-                                       int fallito) {
-    if (argomenti.empty() || argomenti[0].rfind("--", 0) == 0)
-        return erroreUso(nome, "missing FILE.kv");
-    r.file = argomenti[0];
-    std::vector<std::string> resto;
-    std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
-    if (auto errore = leggiOpzioniCollegamento(opzioni, r.link, resto); !errore.empty())
-        return erroreUso(nome, errore);
+void opzioniRichiestaInvio(CLI::App& app, RichiestaInvio& r) {
+    app.add_option("FILE.kv", r.file, "the configuration document")->required();
+    opzioniCollegamento(app, r.link);
+    opzioneSezioni(app, r.sezioni);
+    opzioneCodiceFile(app, r.codici);
+    app.add_flag("--progress", r.progresso, "show how far the transfer has got");
+}
+
+std::optional<int> completaRichiestaInvio(const char* nome, RichiestaInvio& r, int fallito) {
+    if (auto errore = completaCollegamento(r.link); !errore.empty()) return erroreUso(nome, errore);
     if (!applicaSito(r.link)) return fallito;
-    std::string sezioni, errore;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        if (opzioneCodiceFile(resto, i, r.codici, errore)) {
-            if (!errore.empty()) return erroreUso(nome, errore);
-        } else if (resto[i] == "--sections" && i + 1 < resto.size())
-            sezioni = resto[++i];
-        else if (resto[i] == "--progress")
-            r.progresso = true;
-        else if (!propria(resto, i))
-            return erroreUso(nome, "unknown argument " + resto[i]);
-    }
     if (r.link.codice.empty()) return erroreUso(nome, "missing --code");
     std::string erroreSezioni;
-    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
+    const auto scelta = sceltaSezioni(r.sezioni, erroreSezioni);
     if (!scelta) return erroreUso(nome, erroreSezioni);
     r.scelta = *scelta;
     return std::nullopt;
@@ -47,7 +36,7 @@ std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniI
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     // A protected document goes to a panel, or is compared with one, only with its code.
-    if (!apriDocumento(r.file, *doc, canale) || !codiceFileDato(*doc, r.file, r.codici))
+    if (!apriDocumentoCli(r.file, *doc) || !codiceFileDato(*doc, r.file, r.codici))
         return std::nullopt;
     CronometroOperazione cronometro(tipo);
     CanaleAnnotato annotato(canale);
@@ -70,7 +59,7 @@ std::optional<EsitoInvio> eseguiRichiestaInvio(RichiestaInvio& r, const OpzioniI
 }
 
 void stampaAnteprima(const AnteprimaInvio& a, bool json) {
-    stampaConfronto(a.differenze, json, "panel", "document");
+    stampaConfronto(a.differenze, json, "panel", "document", a.letto.get());
     for (const Passo& p : a.nonLetti)
         std::fprintf(stderr,
                      "talven-cli: not compared, the panel did not let it be read (the code, its "

@@ -1,7 +1,7 @@
 #pragma once
 // What talven-cli compare and write share: FILE.kv, the LINK options, --sections LIST,
-// --file-code and --progress read the same way; the document opened and the write run with its preview on the
-// link; the preview printed as diff prints a comparison (the panel's value, then the
+// --file-code and --progress read the same way; the document opened and the write run with its
+// preview on the link; the preview printed as diff prints a comparison (the panel's value, then the
 // document's), with the sections the panel would not read back named on standard error.
 
 #include <cstdint>
@@ -23,15 +23,14 @@ struct RichiestaInvio {
     SceltaProgrammazioni scelta;
     bool progresso = false;
     std::vector<uint64_t> codici;  // --file-code, for a protected document
+    std::string sezioni;           // --sections as given
 };
 
-// An argument of the command's own at `argomenti[i]`: true when taken (moving i past a value).
-using OpzioneComando = std::function<bool(const std::vector<std::string>& argomenti, size_t& i)>;
-// Reads the arguments after the command's name; the exit status of a usage error (or `fallito`
-// when the register of --site cannot be read), or nothing.
-std::optional<int> leggiRichiestaInvio(const char* nome, const std::vector<std::string>& argomenti,
-                                       RichiestaInvio& r, const OpzioneComando& propria,
-                                       int fallito);
+// Declares FILE.kv, the LINK options, --sections, --file-code and --progress on the command.
+void opzioniRichiestaInvio(CLI::App& app, RichiestaInvio& r);
+// Checks what was read and opens the register of --site; the exit status of a usage error (or
+// `fallito` when the register of --site cannot be read), or nothing.
+std::optional<int> completaRichiestaInvio(const char* nome, RichiestaInvio& r, int fallito);
 
 // Opens the document and runs the write on the link, recorded in the history of the site of
 // --site as `tipo` (a write, or a comparison that never writes); nothing when the document did

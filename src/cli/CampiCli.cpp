@@ -1,14 +1,22 @@
 #include "cli/CampiCli.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/Impostazioni.h"
+#include "cli/Command.h"
 #include "common/AtomicFile.h"
 #include "common/UserChannel.h"
+#include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/Numeri.h"
+#include "editors/pattern/TipoCampo.h"
 #include "events/DocumentoEventi.h"
 #include "events/FileEventi.h"
 #include "model/CodiceFile.h"
@@ -29,20 +37,22 @@ void codiceErrato(const std::string& percorso) {
 
 }  // namespace
 
-bool opzioneCodiceFile(const std::vector<std::string>& argomenti, size_t& i, CodiciFile& codici,
-                       std::string& errore) {
-    if (argomenti[i] != "--file-code") return false;
-    if (i + 1 >= argomenti.size()) {
-        errore = "--file-code needs a value";
-        return true;
-    }
-    const std::string& v = argomenti[++i];
-    const auto codice = editors::interoDigitato(v);
-    if (!codice || *codice < 0 || !codiceFileValido(uint64_t(*codice)))
-        errore = "--file-code takes a number from 0 to 999999999, not " + v;
-    else
-        codici.push_back(uint64_t(*codice));
-    return true;
+void opzioneCodiceFile(CLI::App& app, CodiciFile& codici) {
+    app.add_option_function<std::vector<std::string>>(
+           "--file-code",
+           [&codici](const std::vector<std::string>& valori) {
+               for (const std::string& v : valori) {
+                   const auto codice = editors::interoDigitato(v);
+                   if (!codice || *codice < 0 || !codiceFileValido(uint64_t(*codice)))
+                       rifiuta("--file-code takes a number from 0 to 999999999, not " + v);
+                   codici.push_back(uint64_t(*codice));
+               }
+           },
+           "the code of a protected document (may be given more than once)")
+        ->type_name("N")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 bool codiceApre(const DocumentoTalven& doc, const CodiciFile& codici) {
@@ -56,10 +66,45 @@ bool codiceFileDato(const DocumentoTalven& doc, const std::string& percorso,
     return false;
 }
 
+std::string motivoNonAperto(const std::string& percorso, const std::string& errore) {
+    std::string motivo = errore;
+    struct stat st {};
+    if (::stat(percorso.c_str(), &st) != 0) {
+        const int codice = errno;
+        // A missing file in a folder that is there: the file is what is missing.
+        const std::string cartella = std::filesystem::path(percorso).parent_path().string();
+        struct stat c {};
+        motivo = codice == ENOENT && ::stat(cartella.empty() ? "." : cartella.c_str(), &c) == 0
+                     ? "il file non esiste"
+                     : motivoErrore(codice);
+    } else if (S_ISDIR(st.st_mode)) {
+        motivo = motivoErrore(EISDIR);
+    } else if (errore == kMsgImpossibileAprire) {
+        const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) motivo = motivoErrore(errno);
+        if (fd >= 0) ::close(fd);
+        if (fd >= 0 && !S_ISREG(st.st_mode)) motivo = "non è un file regolare";
+    } else if (std::vector<uint8_t> dati; leggiFile(percorso, dati)) {
+        // A document cut short says where it ends, whatever the fields read before noticed.
+        if (byteNecessariKv(dati) > dati.size())
+            motivo = "file troncato a " + std::to_string(dati.size()) + " byte";
+    }
+    while (!motivo.empty() && motivo.back() == '.') motivo.pop_back();
+    if (motivo == errore || motivo + "." == errore) return errore;
+    return conMotivo(kMsgImpossibileAprire, motivo);
+}
+
+bool apriDocumentoCli(const std::string& percorso, DocumentoTalven& doc, InfoFileKv* info) {
+    std::string errore;
+    if (caricaKv(percorso, doc, errore, info)) return true;
+    std::fprintf(stderr, "talven-cli: %s: %s\n", percorso.c_str(),
+                 motivoNonAperto(percorso, errore).c_str());
+    return false;
+}
+
 std::unique_ptr<DocumentoTalven> apriKv(const std::string& percorso, const CodiciFile& codici) {
     auto doc = std::make_unique<DocumentoTalven>();
-    StderrChannel canale;
-    if (!apriDocumento(percorso, *doc, canale) || !codiceFileDato(*doc, percorso, codici))
+    if (!apriDocumentoCli(percorso, *doc) || !codiceFileDato(*doc, percorso, codici))
         return nullptr;
     return doc;
 }
@@ -95,6 +140,16 @@ bool bloccaDocumento(const std::string& percorso, DocumentLock& blocco) {
     return false;
 }
 
+void opzioneLingua(CLI::App& app) {
+    app.add_option_function<std::string>(
+           "--lang",
+           [](const std::string& v) {
+               if (!impostaLingua(v)) rifiuta("--lang takes it or en");
+           },
+           "the language of captions and values: it (Italian) or en (English)")
+        ->type_name("it|en");
+}
+
 bool impostaLingua(const std::string& lingua) {
     if (lingua == "it")
         impostazioni().lingua = Italiano;
@@ -103,6 +158,22 @@ bool impostaLingua(const std::string& lingua) {
     else
         return false;
     return true;
+}
+
+std::string valoreJson(const editors::ModelloEditore& m, const editors::CampoMostrato& c) {
+    if (!m.presente(c.nome)) return stringaJson(c.valore);
+    const editors::TipoCampo& tipo = *m.campo(c.nome).tipo;
+    if (tipo.controllo() == "casella" && (c.valore == "0" || c.valore == "1"))
+        return c.valore == "1" ? "true" : "false";
+    // A number as the field holds it; a number field shown as text ("--", a blank, "007") stays
+    // text, so that nothing is lost in the reading.
+    int64_t n = 0;
+    const auto [fine, errore] =
+        std::from_chars(c.valore.data(), c.valore.data() + c.valore.size(), n);
+    const bool intero = errore == std::errc() && fine == c.valore.data() + c.valore.size() &&
+                        std::to_string(n) == c.valore;
+    if (tipo.numeroDelCampo() && intero) return c.valore;
+    return stringaJson(c.valore);
 }
 
 std::string stringaJson(const std::string& testo) {

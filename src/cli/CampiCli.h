@@ -2,6 +2,7 @@
 // What talven-cli show, set and diff share: the documents they open, the language option and
 // the way a field is written on the terminal (plain or JSON).
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "common/DocumentLock.h"
 #include "editors/pattern/CampiNominati.h"
 #include "model/DocumentoTalven.h"
+#include "model/FileKv.h"
 
 namespace talven::cli {
 
@@ -16,10 +18,9 @@ namespace talven::cli {
 // documents, convert reads one and replaces another): a protected document opens with any of them.
 using CodiciFile = std::vector<uint64_t>;
 
-// Whether argomenti[i] is --file-code; if so its value is taken into `codici` (i moves onto it),
-// and a missing or malformed value leaves a usage error in `errore`.
-bool opzioneCodiceFile(const std::vector<std::string>& argomenti, size_t& i, CodiciFile& codici,
-                       std::string& errore);
+// Declares --file-code N on a command: every value given goes into `codici`; a malformed one is
+// a usage error.
+void opzioneCodiceFile(CLI::App& app, CodiciFile& codici);
 
 // Whether one of `codici` opens the document (always, when it is not protected).
 bool codiceApre(const DocumentoTalven& doc, const CodiciFile& codici);
@@ -28,6 +29,14 @@ bool codiceApre(const DocumentoTalven& doc, const CodiciFile& codici);
 // protected); the message on standard error when none does.
 bool codiceFileDato(const DocumentoTalven& doc, const std::string& percorso,
                     const CodiciFile& codici);
+
+// Why the document file `percorso` did not open, after the loader's `errore`: "Impossibile aprire
+// il documento: file troncato a 512 byte." (the system's reason, or where a short file ends).
+std::string motivoNonAperto(const std::string& percorso, const std::string& errore);
+
+// Loads a configuration document; "talven-cli: FILE: why" on standard error when it cannot.
+bool apriDocumentoCli(const std::string& percorso, DocumentoTalven& doc,
+                      InfoFileKv* info = nullptr);
 
 // Opens a configuration document as the workstation does: a protected one only with its code.
 // A message on standard error and nullptr when it cannot.
@@ -43,8 +52,15 @@ bool sostituibile(const std::string& percorso, const CodiciFile& codici);
 // another program keeps it past the wait, or when no lock can be made beside it.
 bool bloccaDocumento(const std::string& percorso, DocumentLock& blocco);
 
+// Declares --lang it|en on a command, which sets the language as it is read.
+void opzioneLingua(CLI::App& app);
+
 // "--lang it|en": the language of captions and values from now on; false for another value.
 bool impostaLingua(const std::string& lingua);
+
+// A field's value as JSON: a check box's as true or false, a number field's as a number, any
+// other as a string.
+std::string valoreJson(const editors::ModelloEditore& m, const editors::CampoMostrato& c);
 
 // A text as a JSON string literal.
 std::string stringaJson(const std::string& testo);

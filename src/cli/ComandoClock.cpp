@@ -13,38 +13,23 @@ namespace talven::cli {
 namespace {
 
 constexpr const char* kNome = "clock";
+constexpr const char* kUsoImposta =
+    " (--from-pc | --time \"HH:MM:SS DD/MM/YY\" --weekday 0..6 [--dst])";
 
-int orologio(const std::vector<std::string>& argomenti) {
-    if (argomenti.empty() || (argomenti[0] != "get" && argomenti[0] != "set"))
-        return erroreUso(kNome, "give get or set");
-    bool imposta = argomenti[0] == "set";
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    std::vector<std::string> opzioni(argomenti.begin() + 1, argomenti.end());
-    if (auto errore = leggiOpzioniCollegamento(opzioni, o, resto); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!applicaSito(o)) return kFallito;
+struct Opzioni {
+    OpzioniCollegamento link;
     bool daPc = false, legale = false;
     std::string ora;
     int giorno = -1;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        const std::string& a = resto[i];
-        if ((a == "--time" || a == "--weekday") && i + 1 >= resto.size())
-            return erroreUso(kNome, a + " needs a value");
-        if (imposta && a == "--from-pc")
-            daPc = true;
-        else if (imposta && a == "--dst")
-            legale = true;
-        else if (imposta && a == "--time")
-            ora = resto[++i];
-        else if (imposta && a == "--weekday") {
-            const std::string& g = resto[++i];
-            if (g.size() != 1 || g[0] < '0' || g[0] > '6')
-                return erroreUso(kNome, "--weekday takes 0 (Monday) to 6 (Sunday)");
-            giorno = g[0] - '0';
-        } else
-            return erroreUso(kNome, "unknown argument " + a);
-    }
+};
+
+int orologio(bool imposta, Opzioni& opzioni) {
+    OpzioniCollegamento& o = opzioni.link;
+    const bool daPc = opzioni.daPc, legale = opzioni.legale;
+    const std::string& ora = opzioni.ora;
+    const int giorno = opzioni.giorno;
+    if (auto errore = completaCollegamento(o); !errore.empty()) return erroreUso(kNome, errore);
+    if (!applicaSito(o)) return kFallito;
     if (o.codice.empty()) return erroreUso(kNome, "missing --code");
 
     OrarioCentrale orario;
@@ -86,11 +71,38 @@ int orologio(const std::vector<std::string>& argomenti) {
     return esito;
 }
 
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    CLI::App* leggi = app.add_subcommand("get", "reads the panel clock");
+    usoSottocomando(*leggi, std::string("clock get ") + kUsoCollegamento);
+    opzioniCollegamento(*leggi, o->link);
+    CLI::App* imposta = app.add_subcommand("set", "sets the panel clock");
+    usoSottocomando(*imposta, std::string("clock set ") + kUsoCollegamento + kUsoImposta);
+    opzioniCollegamento(*imposta, o->link);
+    imposta->add_flag("--from-pc", o->daPc, "the computer's date and time");
+    imposta->add_option("--time", o->ora, "this date and time")->type_name("\"HH:MM:SS DD/MM/YY\"");
+    imposta
+        ->add_option_function<std::string>(
+            "--weekday",
+            [o](const std::string& g) {
+                if (g.size() != 1 || g[0] < '0' || g[0] > '6')
+                    rifiuta("--weekday takes 0 (Monday) to 6 (Sunday)");
+                o->giorno = g[0] - '0';
+            },
+            "the day of the week of --time, 0 (Monday) to 6 (Sunday)")
+        ->type_name("0..6");
+    imposta->add_flag("--dst", o->legale, "--time is summer time");
+    return [o, &app, imposta] {
+        const CLI::App* scelto = sottocomandoScelto(app);
+        if (!scelto) return erroreUso(kNome, "give get or set");
+        return orologio(scelto == imposta, *o);
+    };
+}
+
 TALVEN_CLI_COMMAND({kNome,
                     std::string("clock get ") + kUsoCollegamento + "\n  clock set " +
-                        kUsoCollegamento +
-                        " (--from-pc | --time \"HH:MM:SS DD/MM/YY\" --weekday 0..6 [--dst])",
-                    orologio});
+                        kUsoCollegamento + kUsoImposta,
+                    "reads or sets the panel clock", prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -16,25 +16,8 @@ constexpr const char* kNome = "compare";
 constexpr int kDiversi = 1;
 constexpr int kProblema = 2;
 
-int confronta(const std::vector<std::string>& argomenti) {
-    for (const auto& a : argomenti)
-        if (a == "--help") {
-            std::printf(
-                "usage: talven-cli compare FILE.kv %s [--sections LIST] [--file-code N] [--json] "
-                "[--progress]\n%s\nReads the sections from the panel and lists what differs "
-                "(panel -> document); writes nothing.\nExit status: 0 equal, 1 different, 2 "
-                "trouble.\n",
-                kUsoCollegamento, kSintassiSezioni);
-            return kOk;
-        }
-    RichiestaInvio r;
-    bool json = false;
-    auto propria = [&](const std::vector<std::string>& a, size_t& k) {
-        if (a[k] != "--json") return false;
-        json = true;
-        return true;
-    };
-    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria, kProblema)) return *uso;
+int confronta(RichiestaInvio& r, bool json) {
+    if (auto uso = completaRichiestaInvio(kNome, r, kProblema)) return *uso;
     CanaleTrasferimento canale(r.progresso);
     OpzioniInvio invio;
     invio.backup = false;
@@ -48,10 +31,25 @@ int confronta(const std::vector<std::string>& argomenti) {
     return e->differenze > 0 ? kDiversi : kOk;
 }
 
+Esecuzione prepara(CLI::App& app) {
+    struct Opzioni {
+        RichiestaInvio r;
+        bool json = false;
+    };
+    auto o = std::make_shared<Opzioni>();
+    opzioniRichiestaInvio(app, o->r);
+    app.add_flag("--json", o->json, "the differences as JSON");
+    app.footer(std::string(kSintassiSezioni) +
+               "\nReads the sections from the panel and lists what differs (panel -> "
+               "document); writes nothing.\nExit status: 0 equal, 1 different, 2 trouble.");
+    return [o] { return confronta(o->r, o->json); };
+}
+
+}  // namespace
+
 TALVEN_CLI_COMMAND({kNome,
                     std::string("compare FILE.kv ") + kUsoCollegamento +
                         " [--sections LIST] [--file-code N] [--json] [--progress]",
-                    confronta});
+                    "what differs between a document and the panel's programming", prepara});
 
-}  // namespace
 }  // namespace talven::cli

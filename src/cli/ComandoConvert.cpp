@@ -10,22 +10,14 @@
 namespace talven::cli {
 namespace {
 
-int converti(const std::vector<std::string>& args) {
+struct Opzioni {
     std::string ingresso, uscita;
     CodiciFile codici;
-    std::string errore;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso("convert", errore);
-        } else if (args[i] == "-o") {
-            if (i + 1 >= args.size()) return erroreUso("convert", "-o needs a value");
-            uscita = args[++i];
-        } else if (ingresso.empty() && (args[i].empty() || args[i][0] != '-')) {
-            ingresso = args[i];
-        } else {
-            return erroreUso("convert", "unexpected argument " + args[i]);
-        }
-    }
+};
+
+int converti(const Opzioni& o) {
+    const std::string &ingresso = o.ingresso, &uscita = o.uscita;
+    const CodiciFile& codici = o.codici;
     if (ingresso.empty() || uscita.empty()) return erroreUso("convert");
 
     auto doc = apriKv(ingresso, codici);
@@ -34,8 +26,17 @@ int converti(const std::vector<std::string>& args) {
     return salvaDocumento(uscita, *doc, canale) ? kOk : kFallito;
 }
 
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("IN.kv", o->ingresso, "the document to convert");
+    app.add_option("-o", o->uscita, "the document written in the newest file version")
+        ->type_name("OUT.kv");
+    opzioneCodiceFile(app, o->codici);
+    return [o] { return converti(*o); };
+}
+
 TALVEN_CLI_COMMAND({"convert", "convert IN.kv -o OUT.kv [--file-code N [--file-code N]]",
-                    converti});
+                    "writes a document of any file version in the newest one", prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -1,5 +1,6 @@
 // talven-cli diff: what differs between two documents, field by field as the editors show them,
-// then the bytes that no editor declares, by block and offset, so nothing is hidden.
+// then the bytes that no editor declares, by block and offset, so nothing is hidden. Exit status
+// as diff(1): 0 equal, 1 different, 2 trouble (usage, a document that does not open).
 
 #include "cli/CampiCli.h"
 #include "cli/Command.h"
@@ -9,38 +10,42 @@
 namespace talven::cli {
 namespace {
 
-int differenze(const std::vector<std::string>& args) {
+constexpr int kDiversi = 1;
+constexpr int kProblema = 2;
+
+struct Opzioni {
     std::vector<std::string> file;
     bool json = false;
     CodiciFile codici;
-    std::string errore;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso("diff", errore);
-        } else if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--lang") {
-            if (i + 1 >= args.size() || !impostaLingua(args[i + 1]))
-                return erroreUso("diff", "--lang takes it or en");
-            ++i;
-        } else if (!args[i].empty() && args[i][0] == '-') {
-            return erroreUso("diff", "unknown option " + args[i]);
-        } else {
-            file.push_back(args[i]);
-        }
-    }
+};
+
+int differenze(const Opzioni& o) {
+    const std::vector<std::string>& file = o.file;
+    const CodiciFile& codici = o.codici;
+    const bool json = o.json;
     if (file.size() != 2) return erroreUso("diff");
     auto a = apriKv(file[0], codici);
-    if (!a) return kFallito;
+    if (!a) return kProblema;
     auto b = apriKv(file[1], codici);
-    if (!b) return kFallito;
-    stampaConfronto(editors::confrontaDocumenti(*a, *b), json);
-    return kOk;
+    if (!b) return kProblema;
+    const editors::Confronto c = editors::confrontaDocumenti(*a, *b);
+    stampaConfronto(c, json, "a", "b", a.get());
+    return editors::numeroDifferenze(c) > 0 ? kDiversi : kOk;
+}
+
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("A.kv B.kv", o->file, "the two documents");
+    opzioneLingua(app);
+    app.add_flag("--json", o->json, "the differences as JSON");
+    opzioneCodiceFile(app, o->codici);
+    app.footer("Exit status: 0 equal, 1 different, 2 trouble.");
+    return [o] { return differenze(*o); };
 }
 
 TALVEN_CLI_COMMAND({"diff",
                     "diff A.kv B.kv [--lang it|en] [--json] [--file-code N [--file-code N]]",
-                    differenze});
+                    "what differs between two documents, field by field", prepara});
 
 }  // namespace
 }  // namespace talven::cli

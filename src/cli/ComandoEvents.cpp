@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -75,46 +76,13 @@ std::optional<long> numero(const std::string& s, long minimo, long massimo) {
     return v;
 }
 
-// Takes the value after argument i.
-const std::string* valore(const std::vector<std::string>& a, size_t& i) {
-    return i + 1 < a.size() ? &a[++i] : nullptr;
-}
-
-// Takes the switch `nome` (a word without a value) out of the arguments; whether it was there.
-bool togliInterruttore(std::vector<std::string>& argomenti, const std::string& nome) {
-    const auto fine = std::remove(argomenti.begin(), argomenti.end(), nome);
-    const bool presente = fine != argomenti.end();
-    argomenti.erase(fine, argomenti.end());
-    return presente;
-}
-
-// Takes the option `nome` and its value out of the arguments: the value, or nothing when the
-// option is not there; `manca` is set when it is there without a value.
-std::optional<std::string> togliOpzione(std::vector<std::string>& argomenti,
-                                        const std::string& nome, bool& manca) {
-    std::optional<std::string> valore;
-    for (size_t i = 0; i < argomenti.size();) {
-        if (argomenti[i] != nome) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= argomenti.size()) {
-            manca = true;
-            argomenti.erase(argomenti.begin() + long(i));
-            continue;
-        }
-        valore = argomenti[i + 1];
-        argomenti.erase(argomenti.begin() + long(i), argomenti.begin() + long(i) + 2);
-    }
-    return valore;
-}
-
 // Options every file command shares, and the selection of list and print.
 struct OpzioniFile {
     std::string file;
     std::vector<std::string> posizionali;
     std::optional<uint8_t> modello;
-    std::optional<long> codiceFile;
+    CodiciFile codici;
+    std::optional<DataBreve> da, fino;
     CriteriSelezione selezione;
     bool daSelezionare = false;
     // print
@@ -123,6 +91,9 @@ struct OpzioniFile {
     std::string pdf;
     // show
     uint8_t lingua = 0;
+    // list, print and stats
+    bool csv = false, testo = false, json = false;
+    std::string per;
 };
 
 // The kinds of the selection dialog's type boxes, by the names the statistics give them.
@@ -152,83 +123,71 @@ bool impostaTipo(CriteriSelezione& s, const std::string& tipo) {
     return false;
 }
 
-// Reads the options of list, show and print; returns a usage error text or an empty string.
-std::string leggiOpzioniFile(const std::vector<std::string>& a, bool conSelezione, OpzioniFile& o) {
+// Takes the value `v` of the option `x` into `o`; a usage error text, or an empty string.
+std::string applicaOpzione(OpzioniFile& o, const std::string& x, const std::string& v) {
     auto& s = o.selezione;
-    std::optional<DataBreve> da, fino;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const std::string& x = a[i];
-        const std::string* v = nullptr;
-        if (x.empty() || x[0] != '-') {
-            o.posizionali.push_back(x);
-            continue;
+    if (x == "--model") {
+        if (v != "korval" && v != "vestra") return "unknown model " + v;
+        o.modello = v == "vestra" ? kCentraleVestra : kCentraleKorval;
+    } else if (x == "--lang") {
+        if (v != "it" && v != "en") return "--lang takes it or en";
+        o.lingua = v == "en";
+    } else if (x == "--lines-per-page") {
+        auto l = numero(v, kMinimoRighePagina, 100000);
+        if (!l) return "--lines-per-page takes a number of at least 4";
+        o.righePerPagina = int(*l);
+        o.righePerPaginaData = true;
+    } else if (x == "--pdf") {
+        o.pdf = v;
+    } else if (x == "--from" || x == "--to") {
+        auto d = dataDaTesto(v);
+        if (!d) return x + " takes DD/MM/YY";
+        (x == "--from" ? o.da : o.fino) = d;
+    } else if (x == "--type") {
+        size_t p = 0;
+        while (p <= v.size()) {
+            size_t q = v.find(',', p);
+            if (q == std::string::npos) q = v.size();
+            if (!impostaTipo(s, v.substr(p, q - p)))
+                return "unknown event kind " + v.substr(p, q - p);
+            p = q + 1;
         }
-        if (!(v = valore(a, i))) return "missing value after " + x;
-        if (x == "--model") {
-            if (*v != "korval" && *v != "vestra") return "unknown model " + *v;
-            o.modello = *v == "vestra" ? kCentraleVestra : kCentraleKorval;
-        } else if (x == "--file-code") {
-            if (!(o.codiceFile = numero(*v, 0, 999999999))) return "bad file code " + *v;
-        } else if (x == "--lang") {
-            if (*v != "it" && *v != "en") return "--lang takes it or en";
-            o.lingua = *v == "en";
-        } else if (x == "--lines-per-page") {
-            auto l = numero(*v, kMinimoRighePagina, 100000);
-            if (!l) return "--lines-per-page takes a number of at least 4";
-            o.righePerPagina = int(*l);
-            o.righePerPaginaData = true;
-        } else if (x == "--pdf") {
-            o.pdf = *v;
-        } else if (!conSelezione) {
-            return "unknown option " + x;
-        } else if (x == "--from" || x == "--to") {
-            auto d = dataDaTesto(*v);
-            if (!d) return x + " takes DD/MM/YY";
-            (x == "--from" ? da : fino) = d;
-        } else if (x == "--type") {
-            size_t p = 0;
-            while (p <= v->size()) {
-                size_t q = v->find(',', p);
-                if (q == std::string::npos) q = v->size();
-                if (!impostaTipo(s, v->substr(p, q - p)))
-                    return "unknown event kind " + v->substr(p, q - p);
-                p = q + 1;
-            }
-            o.daSelezionare = true;
-            s.tuttiGliEventi = false;
-        } else if (x == "--line") {
-            const size_t barra = v->find('/');
-            if (barra == std::string::npos) {
-                auto n = numero(*v, 1, 16);
-                if (!n) return "--line takes a panel line 1..16 or EXPANSION/LINE";
-                s.lineaScelta = uint16_t(*n);
-            } else {
-                auto e = numero(v->substr(0, barra), 1, 256),
-                     l = numero(v->substr(barra + 1), 1, 16);
-                if (!e || !l) return "--line takes a panel line 1..16 or EXPANSION/LINE";
-                s.lineaScelta = uint16_t(0x8000 + (*l - 1) * 256 + (*e - 1));
-            }
-            s.lineaIngresso = true;
-        } else if (x == "--channel" || x == "--expansion" || x == "--user") {
-            const long massimo = x == "--channel" ? 160 : x == "--expansion" ? 256 : 2000;
-            auto n = numero(*v, 1, massimo);
-            if (!n) return x + " takes 1.." + std::to_string(massimo);
-            if (x == "--channel") s.canaleScelto = uint16_t(*n), s.canaleVolan = true;
-            if (x == "--expansion")
-                s.espansioneScelta = uint16_t(*n), s.alimentazioniEspansioni = true;
-            if (x == "--user") s.utenteScelto = uint16_t(*n), s.digitazioniCodice = true;
+        o.daSelezionare = true;
+        s.tuttiGliEventi = false;
+    } else if (x == "--line") {
+        const size_t barra = v.find('/');
+        if (barra == std::string::npos) {
+            auto n = numero(v, 1, 16);
+            if (!n) return "--line takes a panel line 1..16 or EXPANSION/LINE";
+            s.lineaScelta = uint16_t(*n);
         } else {
-            return "unknown option " + x;
+            auto e = numero(v.substr(0, barra), 1, 256), l = numero(v.substr(barra + 1), 1, 16);
+            if (!e || !l) return "--line takes a panel line 1..16 or EXPANSION/LINE";
+            s.lineaScelta = uint16_t(0x8000 + (*l - 1) * 256 + (*e - 1));
         }
-        if (x == "--line" || x == "--channel" || x == "--expansion" || x == "--user") {
-            o.daSelezionare = true;
-            s.tuttiGliEventi = false;
-        }
+        s.lineaIngresso = true;
+    } else if (x == "--channel" || x == "--expansion" || x == "--user") {
+        const long massimo = x == "--channel" ? 160 : x == "--expansion" ? 256 : 2000;
+        auto n = numero(v, 1, massimo);
+        if (!n) return x + " takes 1.." + std::to_string(massimo);
+        if (x == "--channel") s.canaleScelto = uint16_t(*n), s.canaleVolan = true;
+        if (x == "--expansion") s.espansioneScelta = uint16_t(*n), s.alimentazioniEspansioni = true;
+        if (x == "--user") s.utenteScelto = uint16_t(*n), s.digitazioniCodice = true;
     }
-    if (da.has_value() != fino.has_value()) return "--from and --to go together";
-    if (da) {
-        s.giornoDa = da->giorno, s.meseDa = da->mese, s.annoDa = da->anno;
-        s.giornoA = fino->giorno, s.meseA = fino->mese, s.annoA = fino->anno;
+    if (x == "--line" || x == "--channel" || x == "--expansion" || x == "--user") {
+        o.daSelezionare = true;
+        s.tuttiGliEventi = false;
+    }
+    return {};
+}
+
+// The checks once the command line is read; a usage error text or an empty string.
+std::string completaOpzioniFile(OpzioniFile& o) {
+    auto& s = o.selezione;
+    if (o.da.has_value() != o.fino.has_value()) return "--from and --to go together";
+    if (o.da) {
+        s.giornoDa = o.da->giorno, s.meseDa = o.da->mese, s.annoDa = o.da->anno;
+        s.giornoA = o.fino->giorno, s.meseA = o.fino->mese, s.annoA = o.fino->anno;
         o.daSelezionare = true;
     }
     if (o.posizionali.empty()) return "missing FILE.evn";
@@ -244,7 +203,8 @@ bool apri(const OpzioniFile& o, DocumentoEventi& doc) {
         std::fprintf(stderr, "talven-cli: %s: %s\n", o.file.c_str(), errore.c_str());
         return false;
     }
-    if (doc.codiceFile != 0 && (!o.codiceFile || *o.codiceFile != doc.codiceFile)) {
+    if (doc.codiceFile != 0 &&
+        std::find(o.codici.begin(), o.codici.end(), doc.codiceFile) == o.codici.end()) {
         std::fprintf(stderr, "talven-cli: %s\n", kCodiceFileErrato);
         return false;
     }
@@ -258,49 +218,32 @@ void preparaLista(const OpzioniFile& o, const DocumentoEventi& doc, ListaEventi&
 
 // Reads the options and the selection, opens the file and selects its events: kOk, or the exit
 // status of what went wrong (its message already written).
-int apriSelezionati(const std::vector<std::string>& argomenti, OpzioniFile& o, DocumentoEventi& doc,
-                    ListaEventi& lista) {
-    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
-        return erroreUso(kNome, errore);
+int apriSelezionati(OpzioniFile& o, DocumentoEventi& doc, ListaEventi& lista) {
+    if (auto errore = completaOpzioniFile(o); !errore.empty()) return erroreUso(kNome, errore);
     if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     if (!apri(o, doc)) return kFallito;
     preparaLista(o, doc, lista);
     return kOk;
 }
 
-int leggi(const std::vector<std::string>& argomenti) {
-    OpzioniCollegamento c;
-    std::vector<std::string> resto;
-    if (auto errore = leggiOpzioniCollegamento(argomenti, c, resto); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!applicaSito(c)) return kFallito;
-    OpzioniLetturaEventi o;
-    o.codiceUtente = c.codice;
-    std::string uscita, errore;
+struct OpzioniLettura {
+    OpzioniCollegamento link;
+    OpzioniLetturaEventi lettura;
+    std::string uscita;
     std::optional<DataBreve> da, fino;
     CodiciFile codici;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        const std::string& x = resto[i];
-        if (opzioneCodiceFile(resto, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso(kNome, errore);
-        } else if (x == "--no-input-names") {
-            o.nomiIngressiEGruppi = false;
-        } else if (x == "--no-user-names") {
-            o.nomiUtenti = false;
-        } else if (x == "-o" || x == "--from" || x == "--to") {
-            const std::string* v = valore(resto, i);
-            if (!v) return erroreUso(kNome, "missing value after " + x);
-            if (x == "-o") {
-                uscita = *v;
-            } else {
-                auto d = dataDaTesto(*v);
-                if (!d) return erroreUso(kNome, x + " takes DD/MM/YY");
-                (x == "--from" ? da : fino) = d;
-            }
-        } else {
-            return erroreUso(kNome, "unknown argument " + x);
-        }
-    }
+};
+
+int leggi(OpzioniLettura& opzioni) {
+    OpzioniCollegamento& c = opzioni.link;
+    if (auto errore = completaCollegamento(c); !errore.empty()) return erroreUso(kNome, errore);
+    if (!applicaSito(c)) return kFallito;
+    OpzioniLetturaEventi& o = opzioni.lettura;
+    o.codiceUtente = c.codice;
+    const std::string& uscita = opzioni.uscita;
+    const std::optional<DataBreve>&da = opzioni.da, &fino = opzioni.fino;
+    const CodiciFile& codici = opzioni.codici;
+    std::string errore;
     if (uscita.empty()) return erroreUso(kNome, "missing -o FILE.evn");
     if (c.codice.empty()) return erroreUso(kNome, "missing --code");
     if (da.has_value() != fino.has_value()) return erroreUso(kNome, "--from and --to go together");
@@ -323,14 +266,14 @@ int leggi(const std::vector<std::string>& argomenti) {
     // A reading the person interrupted leaves the file as it was.
     const bool interrotto = canale.annullato();
     const bool salvato = letto && !interrotto && salvaFileEventi(uscita, *doc, errore);
-    registraOperazione(cronometro.fine(
-        salvato      ? EsitoOperazione::Riuscita
-        : interrotto ? EsitoOperazione::Annullata
-                     : EsitoOperazione::Fallita,
-        salvato || !letto || interrotto ? canale.ultimoMessaggio() : errore,
-        o.soloPeriodo ? "period" : "all",
-        salvato ? std::vector<std::string>{std::filesystem::absolute(uscita)}
-                : std::vector<std::string>{}));
+    registraOperazione(
+        cronometro.fine(salvato      ? EsitoOperazione::Riuscita
+                        : interrotto ? EsitoOperazione::Annullata
+                                     : EsitoOperazione::Fallita,
+                        salvato || !letto || interrotto ? canale.ultimoMessaggio() : errore,
+                        o.soloPeriodo ? "period" : "all",
+                        salvato ? std::vector<std::string>{std::filesystem::absolute(uscita)}
+                                : std::vector<std::string>{}));
     if (!letto || interrotto) return kFallito;
     if (!salvato) {
         std::fprintf(stderr, "talven-cli: %s: %s\n", uscita.c_str(), errore.c_str());
@@ -341,12 +284,11 @@ int leggi(const std::vector<std::string>& argomenti) {
     return kOk;
 }
 
-int elenca(std::vector<std::string> argomenti) {
-    OpzioniFile o;
-    const bool csv = togliInterruttore(argomenti, "--csv");
+int elenca(OpzioniFile& o) {
+    const bool csv = o.csv;
     auto doc = std::make_unique<DocumentoEventi>();
     ListaEventi lista;
-    if (const int esito = apriSelezionati(argomenti, o, *doc, lista); esito != kOk) return esito;
+    if (const int esito = apriSelezionati(o, *doc, lista); esito != kOk) return esito;
     if (csv) {
         impostazioni().lingua = o.lingua;
         const std::string t = csvEventi(*doc, lista);
@@ -358,10 +300,8 @@ int elenca(std::vector<std::string> argomenti) {
     return kOk;
 }
 
-int mostra(const std::vector<std::string>& argomenti) {
-    OpzioniFile o;
-    if (auto errore = leggiOpzioniFile(argomenti, false, o); !errore.empty())
-        return erroreUso(kNome, errore);
+int mostra(OpzioniFile& o) {
+    if (auto errore = completaOpzioniFile(o); !errore.empty()) return erroreUso(kNome, errore);
     if (o.posizionali.size() != 1)
         return erroreUso(kNome, "show takes FILE.evn and a record number");
     // A record number is 1 or more: anything else is no way to call the command.
@@ -379,11 +319,9 @@ int mostra(const std::vector<std::string>& argomenti) {
     return kOk;
 }
 
-int stampa(std::vector<std::string> argomenti) {
-    OpzioniFile o;
-    const bool testo = togliInterruttore(argomenti, "--text");
-    if (auto errore = leggiOpzioniFile(argomenti, true, o); !errore.empty())
-        return erroreUso(kNome, errore);
+int stampa(OpzioniFile& o) {
+    const bool testo = o.testo;
+    if (auto errore = completaOpzioniFile(o); !errore.empty()) return erroreUso(kNome, errore);
     if (!o.posizionali.empty()) return erroreUso(kNome, "unknown argument " + o.posizionali[0]);
     if (testo && !o.pdf.empty()) return erroreUso(kNome, "--text and --pdf exclude each other");
     auto doc = std::make_unique<DocumentoEventi>();
@@ -434,19 +372,15 @@ std::string jsonStatistiche(const StatisticheEventi& s, Raggruppamento r,
     return out;
 }
 
-int statistiche(std::vector<std::string> argomenti) {
-    OpzioniFile o;
-    const bool csv = togliInterruttore(argomenti, "--csv");
-    const bool json = togliInterruttore(argomenti, "--json");
-    bool manca = false;
-    const auto per = togliOpzione(argomenti, "--by", manca);
-    if (manca) return erroreUso(kNome, "missing value after --by");
+int statistiche(OpzioniFile& o) {
+    const bool csv = o.csv, json = o.json;
     Raggruppamento r = Raggruppamento::Tipo;
-    if (per && !trovaRaggruppamento(*per, r)) return erroreUso(kNome, "unknown --by " + *per);
+    if (!o.per.empty() && !trovaRaggruppamento(o.per, r))
+        return erroreUso(kNome, "unknown --by " + o.per);
     if (csv && json) return erroreUso(kNome, "--csv and --json exclude each other");
     auto doc = std::make_unique<DocumentoEventi>();
     ListaEventi lista;
-    if (const int esito = apriSelezionati(argomenti, o, *doc, lista); esito != kOk) return esito;
+    if (const int esito = apriSelezionati(o, *doc, lista); esito != kOk) return esito;
     const StatisticheEventi s = calcolaStatistiche(*doc, &lista);
     const TabellaStatistiche t = tabellaStatistiche(s, r, o.lingua);
     std::string testo;
@@ -460,20 +394,116 @@ int statistiche(std::vector<std::string> argomenti) {
     return kOk;
 }
 
-int events(const std::vector<std::string>& argomenti) {
-    if (argomenti.empty()) return erroreUso(kNome);
-    const std::vector<std::string> resto(argomenti.begin() + 1, argomenti.end());
-    const std::string& sotto = argomenti[0];
-    if (sotto == "read") return leggi(resto);
-    if (sotto == "list") return elenca(resto);
-    if (sotto == "show") return mostra(resto);
-    if (sotto == "print") return stampa(resto);
-    if (sotto == "stats") return statistiche(resto);
-    return erroreUso(kNome, "unknown subcommand " + sotto);
+// Declares an option of the file commands whose value applicaOpzione reads.
+void opzioneFile(CLI::App& app, OpzioniFile& o, const char* nome, const char* tipo,
+                 const char* spiegazione) {
+    app.add_option_function<std::string>(
+           nome,
+           [&o, x = std::string(nome)](const std::string& v) {
+               if (auto errore = applicaOpzione(o, x, v); !errore.empty()) rifiuta(errore);
+           },
+           spiegazione)
+        ->type_name(tipo);
+}
+
+Esecuzione prepara(CLI::App& app) {
+    auto l = std::make_shared<OpzioniLettura>();
+    auto o = std::make_shared<OpzioniFile>();
+    struct Sotto {
+        const char* nome;
+        const char* spiegazione;
+    };
+    static const Sotto kSotto[] = {
+        {"read", "reads the panel's event memory into an .evn file"},
+        {"list", "lists the events of a file as the event view does"},
+        {"show", "describes one event"},
+        {"print", "prints the events as pages of text or PDF"},
+        {"stats", "counts the events one way"},
+    };
+    std::map<std::string, CLI::App*> s;
+    for (const Sotto& x : kSotto) {
+        s[x.nome] = app.add_subcommand(x.nome, x.spiegazione);
+        // The usage line of the subcommand, and the notes after the forms.
+        std::string uso;
+        for (size_t inizio = 0; inizio < std::string_view(kUsoEvents).size();) {
+            std::string_view tutto(kUsoEvents);
+            size_t fine = tutto.find('\n', inizio);
+            if (fine == std::string_view::npos) fine = tutto.size();
+            std::string riga(tutto.substr(inizio, fine - inizio));
+            riga.erase(0, riga.find_first_not_of(' '));
+            if (riga.rfind("talven-cli ", 0) == 0) riga.erase(0, 11);
+            if (riga.rfind(std::string("events ") + x.nome + " ", 0) == 0)
+                uso = riga + uso;
+            else if (riga.rfind("events ", 0) != 0)
+                uso += "\n       " + riga;
+            inizio = fine + 1;
+        }
+        usoSottocomando(*s[x.nome], uso);
+    }
+    // read
+    CLI::App& leggere = *s["read"];
+    opzioniCollegamento(leggere, l->link);
+    for (const char* nome : {"--from", "--to"})
+        leggere
+            .add_option_function<std::string>(
+                nome,
+                [l, x = std::string(nome)](const std::string& v) {
+                    auto d = dataDaTesto(v);
+                    if (!d) rifiuta(x + " takes DD/MM/YY");
+                    (x == "--from" ? l->da : l->fino) = d;
+                },
+                "the period to read, from and to a day")
+            ->type_name("DD/MM/YY");
+    leggere.add_flag_callback(
+        "--no-input-names", [l] { l->lettura.nomiIngressiEGruppi = false; },
+        "without the names of the inputs and groups");
+    leggere.add_flag_callback(
+        "--no-user-names", [l] { l->lettura.nomiUtenti = false; }, "without the users' names");
+    leggere.add_option("-o", l->uscita, "the event file written")->type_name("FILE.evn");
+    opzioneCodiceFile(leggere, l->codici);
+    // list, show, print, stats
+    for (const char* nome : {"list", "show", "print", "stats"}) {
+        CLI::App& a = *s[nome];
+        const std::string n = nome;
+        a.add_option("FILE.evn", o->posizionali,
+                     n == "show" ? "the event file and the record number" : "the event file");
+        opzioneFile(a, *o, "--model", "korval|vestra", "the panel model, as the view's Sistema");
+        opzioneCodiceFile(a, o->codici);
+        opzioneFile(a, *o, "--lang", "it|en", "the language of the captions and values");
+        if (n == "show") continue;
+        opzioneFile(a, *o, "--from", "DD/MM/YY", "the events from this day (with --to)");
+        opzioneFile(a, *o, "--to", "DD/MM/YY", "the events up to this day (with --from)");
+        opzioneFile(a, *o, "--type", "KIND[,KIND...]", "the events of these kinds");
+        opzioneFile(a, *o, "--line", "N|E/L",
+                    "the events of a panel line, or line L of expansion E");
+        opzioneFile(a, *o, "--channel", "N", "the events of a Volan channel");
+        opzioneFile(a, *o, "--expansion", "N", "the supply events of an expansion");
+        opzioneFile(a, *o, "--user", "N", "the code entries of a user");
+    }
+    s["list"]->add_flag("--csv", o->csv, "the events as CSV");
+    opzioneFile(*s["print"], *o, "--lines-per-page", "L", "lines on a page (default 60)");
+    s["print"]->add_flag("--text", o->testo, "the pages as text (the default)");
+    opzioneFile(*s["print"], *o, "--pdf", "OUT.pdf", "the pages as a PDF file");
+    s["stats"]
+        ->add_option("--by", o->per, "what the events are counted by (default kind)")
+        ->type_name("day|hour|weekday|kind|input|user|expansion");
+    s["stats"]->add_flag("--csv", o->csv, "the table as CSV");
+    s["stats"]->add_flag("--json", o->json, "the totals and the table as JSON");
+    return [l, o, &app] {
+        const CLI::App* scelto = sottocomandoScelto(app);
+        if (!scelto) return erroreUso(kNome);
+        const std::string sotto = scelto->get_name();
+        if (sotto == "read") return leggi(*l);
+        if (sotto == "list") return elenca(*o);
+        if (sotto == "show") return mostra(*o);
+        if (sotto == "print") return stampa(*o);
+        return statistiche(*o);
+    };
 }
 
 }  // namespace
 
-TALVEN_CLI_COMMAND({kNome, kUsoEvents, events});
+TALVEN_CLI_COMMAND({kNome, kUsoEvents, "reads, lists, describes, prints and counts events",
+                    prepara});
 
 }  // namespace talven::cli

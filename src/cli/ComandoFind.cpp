@@ -3,6 +3,7 @@
 // 2 on a usage error or a document that cannot be read.
 
 #include <cstdio>
+#include <optional>
 
 #include "cli/CampiCli.h"
 #include "cli/Command.h"
@@ -17,25 +18,16 @@ using namespace talven::editors;
 constexpr const char* kNome = "find";
 constexpr const char* kUsoFind = "find FILE.kv [--lang it|en] [--json] [--] TEXT";
 
-int trova(const std::vector<std::string>& args) {
-    std::vector<std::string> posizionali;
-    bool json = false, opzioni = true;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (!opzioni || args[i].rfind("--", 0) != 0) {
-            // A text may start with a minus ("-5"); after "--" everything is positional.
-            posizionali.push_back(args[i]);
-        } else if (args[i] == "--") {
-            opzioni = false;
-        } else if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--lang") {
-            if (i + 1 >= args.size() || !impostaLingua(args[i + 1]))
-                return erroreUso(kNome, "--lang takes it or en");
-            ++i;
-        } else {
-            return erroreUso(kNome, "unknown option " + args[i]);
-        }
-    }
+struct Opzioni {
+    std::string file;
+    std::optional<std::string> testo;
+    bool json = false;
+};
+
+int trova(const Opzioni& o) {
+    if (o.file.empty() || !o.testo) return erroreUso(kNome);
+    const std::vector<std::string> posizionali{o.file, *o.testo};
+    const bool json = o.json;
     if (posizionali.size() != 2) return erroreUso(kNome);
     if (posizionali[1].find_first_not_of(" \t") == std::string::npos)
         return erroreUso(kNome, "give a text to look for");
@@ -65,7 +57,20 @@ int trova(const std::vector<std::string>& args) {
     return trovati.empty() ? kFallito : kOk;
 }
 
-TALVEN_CLI_COMMAND({kNome, kUsoFind, trova});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    // A text that starts with a minus ("-5") goes after "--".
+    app.add_option("FILE.kv", o->file, "the document");
+    app.add_option_function<std::string>(
+        "TEXT", [o](const std::string& t) { o->testo = t; }, "the text to look for");
+    opzioneLingua(app);
+    app.add_flag("--json", o->json, "what was found as JSON");
+    app.footer("Exit status: 0 something found, 1 nothing found, 2 trouble.");
+    return [o] { return trova(*o); };
+}
+
+TALVEN_CLI_COMMAND({kNome, kUsoFind, "the fields whose caption, name or value holds a text",
+                    prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "cli/CampiCli.h"
 #include "cli/Command.h"
@@ -33,54 +34,86 @@ const char* nomeComunicatore(const DocumentoTalven& doc) {
     }
 }
 
-int info(const std::vector<std::string>& args) {
-    std::string percorso, errore;
+struct Opzioni {
+    std::string percorso;
     CodiciFile codici;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso("info", errore);
-        } else if (percorso.empty() && !args[i].empty() && args[i][0] != '-') {
-            percorso = args[i];
-        } else {
-            return erroreUso("info");
-        }
-    }
+    bool json = false;
+};
+
+int info(const Opzioni& o) {
+    const std::string& percorso = o.percorso;
+    const CodiciFile& codici = o.codici;
     if (percorso.empty()) return erroreUso("info");
     auto doc = std::make_unique<DocumentoTalven>();
-    StderrChannel canale;
     InfoFileKv file;
-    if (!apriDocumento(percorso, *doc, canale, &file)) return kFallito;
+    if (!apriDocumentoCli(percorso, *doc, &file)) return kFallito;
 
-    auto riga = [](const char* voce, const std::string& valore) {
-        std::printf("%-22s %s\n", voce, valore.c_str());
+    // Each line once: its caption for the terminal, its key and JSON value for --json.
+    struct Riga {
+        const char* voce;
+        const char* chiave;
+        std::string testo, json;
     };
-    auto numero = [](auto n) { return std::to_string(n); };
-    riga("modello:", nomeModello(*doc));
-    riga("versione file:", numero(file.versioneFile));
+    std::vector<Riga> righe;
+    auto numero = [&](const char* voce, const char* chiave, unsigned n) {
+        righe.push_back({voce, chiave, std::to_string(n), std::to_string(n)});
+    };
+    auto sino = [&](const char* voce, const char* chiave, bool si, const char* testoSi,
+                    const char* testoNo) {
+        righe.push_back({voce, chiave, si ? testoSi : testoNo, si ? "true" : "false"});
+    };
+    righe.push_back({"modello:", "model", nomeModello(*doc), stringaJson(nomeModello(*doc))});
+    numero("versione file:", "file_version", file.versioneFile);
     // The installation a protected document describes is shown only with its code: without it,
     // what kind of file it is and that it is protected.
-    if (!codiceApre(*doc, codici)) {
-        riga("codice protezione:", "impostato (il resto con --file-code)");
+    const bool aperto = codiceApre(*doc, codici);
+    if (aperto) {
+        numero("espansioni input:", "input_expansions", doc->numEspansioniInput);
+        numero("espansioni output:", "output_expansions", doc->numEspansioniOutput);
+        numero("terminali:", "terminals", doc->numTerminali);
+        righe.push_back(
+            {"comunicatore:", "communicator",
+             std::to_string(doc->presenzaComunicatore) + " (" + nomeComunicatore(*doc) + ")",
+             "{\"code\": " + std::to_string(doc->presenzaComunicatore) +
+                 ", \"name\": " + stringaJson(nomeComunicatore(*doc)) + "}"});
+        if (doc->eKorval()) {
+            numero("sirene:", "sirens", doc->numSirene);
+            numero("moduli Arc:", "arc_modules", doc->numModuliArc);
+            sino("canali Volan:", "volan_in_file", file.flagRadio, "presenti nel file",
+                 "assenti dal file");
+            sino("terminali Orizzonte:", "orizzonte_in_file", file.flagOrizzonte,
+                 "presenti nel file", "assenti dal file");
+        } else {
+            sino("Telmod:", "telmod", doc->presenzaTelmod, "presente", "assente");
+        }
+    }
+    const bool protetto = codiceFileRichiesto(*doc);
+    righe.push_back({"codice protezione:", "protected",
+                     !aperto    ? "impostato (il resto con --file-code)"
+                     : protetto ? "impostato"
+                                : "nessuno",
+                     protetto ? "true" : "false"});
+    if (o.json) {
+        std::string t = "{";
+        for (const Riga& r : righe)
+            t += (t.size() > 1 ? ", " : "") + stringaJson(r.chiave) + ": " + r.json;
+        std::printf("%s}\n", t.c_str());
         return kOk;
     }
-    riga("espansioni input:", numero(doc->numEspansioniInput));
-    riga("espansioni output:", numero(doc->numEspansioniOutput));
-    riga("terminali:", numero(doc->numTerminali));
-    riga("comunicatore:",
-         std::to_string(doc->presenzaComunicatore) + " (" + nomeComunicatore(*doc) + ")");
-    if (doc->eKorval()) {
-        riga("sirene:", numero(doc->numSirene));
-        riga("moduli Arc:", numero(doc->numModuliArc));
-        riga("canali Volan:", file.flagRadio ? "presenti nel file" : "assenti dal file");
-        riga("terminali Orizzonte:", file.flagOrizzonte ? "presenti nel file" : "assenti dal file");
-    } else {
-        riga("Telmod:", doc->presenzaTelmod ? "presente" : "assente");
-    }
-    riga("codice protezione:", codiceFileRichiesto(*doc) ? "impostato" : "nessuno");
+    for (const Riga& r : righe) std::printf("%-22s %s\n", r.voce, r.testo.c_str());
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({"info", "info FILE.kv [--file-code N]", info});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("FILE.kv", o->percorso, "the document");
+    opzioneCodiceFile(app, o->codici);
+    app.add_flag("--json", o->json, "the same as one JSON object");
+    return [o] { return info(*o); };
+}
+
+TALVEN_CLI_COMMAND({"info", "info FILE.kv [--file-code N] [--json]",
+                    "what a document file holds, in short", prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -10,23 +10,14 @@
 namespace talven::cli {
 namespace {
 
-int nuovo(const std::vector<std::string>& args) {
-    std::string modello = "korval", uscita, errore;
+struct Opzioni {
+    std::string modello = "korval", uscita;
     CodiciFile codici;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso("new", errore);
-            continue;
-        }
-        if ((args[i] == "--model" || args[i] == "-o") && i + 1 >= args.size())
-            return erroreUso("new", args[i] + " needs a value");
-        if (args[i] == "--model")
-            modello = args[++i];
-        else if (args[i] == "-o")
-            uscita = args[++i];
-        else
-            return erroreUso("new", "unexpected argument " + args[i]);
-    }
+};
+
+int nuovo(const Opzioni& o) {
+    const std::string &modello = o.modello, &uscita = o.uscita;
+    const CodiciFile& codici = o.codici;
     if (uscita.empty()) return erroreUso("new", "-o FILE.kv is required");
     if (modello != "korval" && modello != "korval-lite" && modello != "vestra")
         return erroreUso("new", "unknown model " + modello);
@@ -41,8 +32,17 @@ int nuovo(const std::vector<std::string>& args) {
     return salvaDocumento(uscita, *doc, canale) ? kOk : kFallito;
 }
 
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("--model", o->modello, "the panel model (default korval)")
+        ->type_name("korval|korval-lite|vestra");
+    app.add_option("-o", o->uscita, "the new document")->type_name("FILE.kv");
+    opzioneCodiceFile(app, o->codici);
+    return [o] { return nuovo(*o); };
+}
+
 TALVEN_CLI_COMMAND({"new", "new [--model korval|korval-lite|vestra] -o FILE.kv [--file-code N]",
-                    nuovo});
+                    "writes a new document at factory defaults", prepara});
 
 }  // namespace
 }  // namespace talven::cli

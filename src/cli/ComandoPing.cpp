@@ -10,13 +10,9 @@ namespace talven::cli {
 
 namespace {
 
-int ping(const std::vector<std::string>& argomenti) {
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    if (auto errore = leggiOpzioniCollegamento(argomenti, o, resto); !errore.empty())
-        return erroreUso("ping", errore);
+int ping(OpzioniCollegamento& o) {
+    if (auto errore = completaCollegamento(o); !errore.empty()) return erroreUso("ping", errore);
     if (!applicaSito(o)) return kFallito;
-    if (!resto.empty()) return erroreUso("ping", "unknown argument " + resto.front());
     if (o.codice.empty()) return erroreUso("ping", "missing --code");
     StderrChannel canale;
     preparaCollegamento(o, canale);
@@ -45,8 +41,15 @@ int ping(const std::vector<std::string>& argomenti) {
     return esito;
 }
 
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<OpzioniCollegamento>();
+    opzioniCollegamento(app, *o);
+    return [o] { return ping(*o); };
+}
+
 }  // namespace
 
-TALVEN_CLI_COMMAND({"ping", std::string("ping ") + kUsoCollegamento, ping});
+TALVEN_CLI_COMMAND({"ping", std::string("ping ") + kUsoCollegamento,
+                    "logs in to a panel and ends the conversation", prepara});
 
 }  // namespace talven::cli

@@ -18,62 +18,35 @@ namespace {
 
 constexpr const char* kNome = "read";
 
-int leggi(const std::vector<std::string>& argomenti) {
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    bool modelloDato = false;
-    for (const auto& a : argomenti) {
-        if (a == "--help") {
-            std::printf(
-                "usage: talven-cli read %s [--sections LIST] (-o FILE.kv | --into "
-                "FILE.kv) [--file-code N] [--progress]\n%s\nExit status 1 also when the panel "
-                "refused "
-                "some sections (the document is saved all the same).\n",
-                kUsoCollegamento, kSintassiSezioni);
-            return kOk;
-        }
-        modelloDato = modelloDato || a == "--model";
-    }
-    if (auto errore = leggiOpzioniCollegamento(argomenti, o, resto); !errore.empty())
-        return erroreUso(kNome, errore);
-    if (!applicaSito(o)) return kFallito;
-    std::string nuovo, esistente, sezioni, errore;
+struct Opzioni {
+    OpzioniCollegamento link;
+    std::string nuovo, esistente, sezioni;
     bool progresso = false;
     CodiciFile codici;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        if (opzioneCodiceFile(resto, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso(kNome, errore);
-            continue;
-        }
-        const std::string& a = resto[i];
-        if ((a == "-o" || a == "--into" || a == "--sections") && i + 1 >= resto.size())
-            return erroreUso(kNome, a + " needs a value");
-        if (a == "-o")
-            nuovo = resto[++i];
-        else if (a == "--into")
-            esistente = resto[++i];
-        else if (a == "--sections")
-            sezioni = resto[++i];
-        else if (a == "--progress")
-            progresso = true;
-        else
-            return erroreUso(kNome, "unknown argument " + a);
-    }
+};
+
+int leggi(Opzioni& opzioni) {
+    OpzioniCollegamento& o = opzioni.link;
+    const std::string &nuovo = opzioni.nuovo, &esistente = opzioni.esistente;
+    const CodiciFile& codici = opzioni.codici;
+    const bool modelloDato = o.modelloDato;
+    if (auto errore = completaCollegamento(o); !errore.empty()) return erroreUso(kNome, errore);
+    if (!applicaSito(o)) return kFallito;
     if (o.codice.empty()) return erroreUso(kNome, "missing --code");
     if (nuovo.empty() == esistente.empty())
         return erroreUso(kNome, "give either -o FILE.kv or --into FILE.kv");
     std::string erroreSezioni;
-    const auto scelta = sceltaSezioni(sezioni, erroreSezioni);
+    const auto scelta = sceltaSezioni(opzioni.sezioni, erroreSezioni);
     if (!scelta) return erroreUso(kNome, erroreSezioni);
 
-    CanaleTrasferimento canale(progresso);
+    CanaleTrasferimento canale(opzioni.progresso);
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     // A document read into is read, filled and saved back while no other program changes it.
     DocumentLock blocco;
     if (!esistente.empty()) {
         if (!bloccaDocumento(esistente, blocco)) return kFallito;
-        if (!apriDocumento(esistente, *doc, canale) || !codiceFileDato(*doc, esistente, codici))
+        if (!apriDocumentoCli(esistente, *doc) || !codiceFileDato(*doc, esistente, codici))
             return kFallito;
         if (modelloDato &&
             (doc->tipoCentrale == kCentraleVestra) != (o.tipoCentrale == kTipoVestra))
@@ -95,7 +68,7 @@ int leggi(const std::vector<std::string>& argomenti) {
     const bool interrotto = annotato.annullato();
     const bool salvato = e.completata && !interrotto && salvaDocumento(file, *doc, annotato);
     registraOperazione(
-        cronometro.fine(salvato      ? esitoProcedura(true, e.nonConsentite + e.nonInVersione, false)
+        cronometro.fine(salvato ? esitoProcedura(true, e.nonConsentite + e.nonInVersione, false)
                         : interrotto ? EsitoOperazione::Annullata
                                      : EsitoOperazione::Fallita,
                         annotato.ultimoMessaggio(), testoScelta(*scelta),
@@ -106,11 +79,26 @@ int leggi(const std::vector<std::string>& argomenti) {
     return statoUscita(e);
 }
 
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    opzioniCollegamento(app, o->link);
+    opzioneSezioni(app, o->sezioni);
+    app.add_option("-o", o->nuovo, "a new document for what is read")->type_name("FILE.kv");
+    app.add_option("--into", o->esistente, "read the sections into this document")
+        ->type_name("FILE.kv");
+    opzioneCodiceFile(app, o->codici);
+    app.add_flag("--progress", o->progresso, "show how far the transfer has got");
+    app.footer(std::string(kSintassiSezioni) +
+               "\nExit status 1 also when the panel refused some sections (the document is "
+               "saved all the same).");
+    return [o] { return leggi(*o); };
+}
+
 TALVEN_CLI_COMMAND({kNome,
                     std::string("read ") + kUsoCollegamento +
                         " [--sections LIST] (-o FILE.kv | --into FILE.kv) [--file-code N] "
                         "[--progress]",
-                    leggi});
+                    "reads the programming of a panel into a document", prepara});
 
 }  // namespace
 }  // namespace talven::cli

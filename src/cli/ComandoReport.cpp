@@ -5,6 +5,7 @@
 //          [--file-code N]
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/CampiCli.h"
@@ -24,39 +25,22 @@ constexpr const char* kUso =
     "       LISTING: linee-canali, raggruppamenti, codici-utente, uscite, numeri-telefonici "
     "(KORVAL), full (every panel)";
 
-int report(const std::vector<std::string>& args) {
+struct Opzioni {
     std::vector<std::string> posizionali;
     bool testo = false;
-    std::string pdf;
+    std::optional<std::string> pdf;
     int righePerPagina = 0;
     CodiciFile codici;
+};
+
+int report(const Opzioni& o) {
+    const std::vector<std::string>& posizionali = o.posizionali;
+    const bool testo = o.testo;
+    if (o.pdf && o.pdf->empty()) return erroreUso(kNome, "--pdf needs a file name");
+    const std::string pdf = o.pdf.value_or("");
+    const int righePerPagina = o.righePerPagina;
+    const CodiciFile& codici = o.codici;
     std::string errore;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso(kNome, errore);
-            continue;
-        }
-        const std::string& a = args[i];
-        const bool conValore = a == "--pdf" || a == "--lines-per-page" || a == "--lang";
-        if (conValore && i + 1 >= args.size()) return erroreUso(kNome, a + " needs a value");
-        if (a == "--text") {
-            testo = true;
-        } else if (a == "--pdf") {
-            pdf = args[++i];
-            if (pdf.empty()) return erroreUso(kNome, "--pdf needs a file name");
-        } else if (a == "--lines-per-page") {
-            auto n = editors::interoDigitato(args[++i]);
-            if (!n || *n < 1 || *n > 100000)
-                return erroreUso(kNome, "--lines-per-page takes a number from 1 to 100000");
-            righePerPagina = int(*n);
-        } else if (a == "--lang") {
-            if (!impostaLingua(args[++i])) return erroreUso(kNome, "--lang takes it or en");
-        } else if (!a.empty() && a[0] == '-') {
-            return erroreUso(kNome, "unknown option " + a);
-        } else {
-            posizionali.push_back(a);
-        }
-    }
     if (posizionali.size() != 2) return erroreUso(kNome);
     if (testo && !pdf.empty()) return erroreUso(kNome, "--text and --pdf exclude each other");
     const DefListato* listato = trovaListato(posizionali[1]);
@@ -87,7 +71,29 @@ int report(const std::vector<std::string>& args) {
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({kNome, kUso, report});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("FILE.kv LISTING", o->posizionali, "the document and the listing");
+    app.add_option_function<std::string>(
+           "--lines-per-page",
+           [o](const std::string& v) {
+               auto n = editors::interoDigitato(v);
+               if (!n || *n < 1 || *n > 100000)
+                   rifiuta("--lines-per-page takes a number from 1 to 100000");
+               o->righePerPagina = int(*n);
+           },
+           "lines on a page (default 60)")
+        ->type_name("L");
+    app.add_flag("--text", o->testo, "the pages as text on standard output (the default)");
+    app.add_option_function<std::string>(
+           "--pdf", [o](const std::string& v) { o->pdf = v; }, "the pages as a PDF file")
+        ->type_name("OUT.pdf");
+    opzioneLingua(app);
+    opzioneCodiceFile(app, o->codici);
+    return [o] { return report(*o); };
+}
+
+TALVEN_CLI_COMMAND({kNome, kUso, "the printed listings of a document, as text or PDF", prepara});
 
 }  // namespace
 }  // namespace talven::cli

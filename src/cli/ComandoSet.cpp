@@ -68,37 +68,18 @@ std::optional<std::string> recordNonSalvato(const DocumentoTalven& d, const Mode
     return std::nullopt;
 }
 
-int imposta(const std::vector<std::string>& args) {
+struct Opzioni {
     std::vector<std::string> posizionali;
     bool grezzo = false, scarta = false;
-    std::string uscita, errore;
+    std::string uscita;
     CodiciFile codici;
-    for (size_t i = 0; i < args.size(); ++i) {
-        auto valoreDi = [&](const char* opzione, std::string& dove) {
-            if (i + 1 >= args.size()) return false;
-            dove = args[++i];
-            (void)opzione;
-            return true;
-        };
-        if (args[i] == "--raw") {
-            grezzo = true;
-        } else if (args[i] == "--drop") {
-            scarta = true;
-        } else if (args[i] == "--lang") {
-            std::string lingua;
-            if (!valoreDi("--lang", lingua) || !impostaLingua(lingua))
-                return erroreUso("set", "--lang takes it or en");
-        } else if (args[i] == "-o") {
-            if (!valoreDi("-o", uscita)) return erroreUso("set", "-o needs a file");
-        } else if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso("set", errore);
-        } else if (!args[i].empty() && args[i][0] == '-' &&
-                   args[i].find('=') == std::string::npos) {
-            return erroreUso("set", "unknown option " + args[i]);
-        } else {
-            posizionali.push_back(args[i]);
-        }
-    }
+};
+
+int imposta(const Opzioni& o) {
+    const std::vector<std::string>& posizionali = o.posizionali;
+    const bool grezzo = o.grezzo, scarta = o.scarta;
+    const std::string& uscita = o.uscita;
+    const CodiciFile& codici = o.codici;
     if (posizionali.size() < 3) return erroreUso("set");
     const std::string& percorso = posizionali[0];
     const Sezione* s = trovaSezione(posizionali[1]);
@@ -144,6 +125,11 @@ int imposta(const std::vector<std::string>& args) {
         std::fprintf(stderr, "talven-cli set: %s\n", errore->c_str());
         return kFallito;
     }
+    // A field the section does not have is a mistake on the command line, not a refused value.
+    for (const Assegnazione& a : assegnazioni)
+        if (!m->presente(a.campo) || !m->campo(a.campo).tipo->haValore())
+            return erroreUso("set", "no field \"" + a.campo + "\" in this section (see show FILE " +
+                                        s->nome + ")");
     if (auto errore = impostaCampi(*m, assegnazioni, grezzo, &canale)) {
         std::fprintf(stderr, "%s\n", errore->c_str());
         return kFallito;
@@ -161,7 +147,22 @@ int imposta(const std::vector<std::string>& args) {
     return salvaDocumento(uscita.empty() ? percorso : uscita, *doc, canale) ? kOk : kFallito;
 }
 
-TALVEN_CLI_COMMAND({"set", kUso, imposta});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("FILE.kv SECTION ITEM FIELD=VALUE", o->posizionali,
+                   "the document, the section, its item (for a section with items) and the "
+                   "fields to change");
+    app.add_flag("--raw", o->grezzo, "the values as stored, not as the editor shows them");
+    app.add_flag("--drop", o->scarta, "allow a change that takes records out of the file");
+    opzioneLingua(app);
+    opzioneCodiceFile(app, o->codici);
+    app.add_option("-o", o->uscita, "save the changed document here, not over FILE.kv")
+        ->type_name("OUT.kv");
+    return [o] { return imposta(*o); };
+}
+
+TALVEN_CLI_COMMAND({"set", kUso, "changes fields of one item of a section as its editor would",
+                    prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -14,53 +14,64 @@ using namespace talven::editors;
 
 constexpr const char* kUso =
     "show FILE.kv [SECTION [ITEM]] [--lang it|en] [--json] [--raw] [--file-code N]\n"
-    "                 show --sections";
+    "                 show --sections [--json]";
 
-int elencaSezioni() {
+// The sections and, per panel model, the items each has; as JSON one object per section:
+// {"name": "codes", "items": [{"range": "1-16", "models": ["KORVAL", "KORVAL lite"]}, ...]}
+// ("range" empty for a section without items).
+int elencaSezioni(bool json) {
     const Pannello pannelli[] = {{false, false}, {false, true}, {true, false}};
+    if (json) std::printf("[");
+    bool prima = true;
     for (const Sezione& s : sezioni()) {
         // Panels with the same items share one range: "1-16 (KORVAL, KORVAL lite, VESTRA)".
-        std::vector<std::pair<std::string, std::string>> gruppi;
+        std::vector<std::pair<std::string, std::vector<std::string>>> gruppi;
         for (const Pannello& p : pannelli) {
             // A panel model without any of the section's items (Arc modules on a lite) has none.
             if (!s.delPannello(p) || (!s.voci.empty() && vociDi(s, p).empty())) continue;
             std::string intervallo = intervalloVoci(s, p);
             if (!gruppi.empty() && gruppi.back().first == intervallo)
-                gruppi.back().second += std::string(", ") + nomePannello(p);
+                gruppi.back().second.push_back(nomePannello(p));
             else
-                gruppi.push_back({intervallo, nomePannello(p)});
+                gruppi.push_back({intervallo, {nomePannello(p)}});
         }
         std::string voci;
-        for (const auto& [intervallo, nomi] : gruppi)
-            voci += (voci.empty() ? "" : ", ") + (intervallo.empty() ? "" : intervallo + " ") +
-                    "(" + nomi + ")";
-        std::printf("%-22s %s\n", s.nome.c_str(), voci.c_str());
+        for (const auto& [intervallo, nomi] : gruppi) {
+            std::string elenco;
+            for (const std::string& n : nomi)
+                elenco += json ? (elenco.empty() ? "" : ", ") + stringaJson(n)
+                               : (elenco.empty() ? "" : ", ") + n;
+            if (json)
+                voci += (voci.empty() ? "" : ", ") + std::string("{\"range\": ") +
+                        stringaJson(intervallo) + ", \"models\": [" + elenco + "]}";
+            else
+                voci += (voci.empty() ? "" : ", ") + (intervallo.empty() ? "" : intervallo + " ") +
+                        "(" + elenco + ")";
+        }
+        if (json)
+            std::printf("%s\n {\"name\": %s, \"items\": [%s]}", prima ? "" : ",",
+                        stringaJson(s.nome).c_str(), voci.c_str());
+        else
+            std::printf("%-22s %s\n", s.nome.c_str(), voci.c_str());
+        prima = false;
     }
+    if (json) std::printf("\n]\n");
     return kOk;
 }
 
-int mostra(const std::vector<std::string>& args) {
+struct Opzioni {
     std::vector<std::string> posizionali;
-    bool json = false, grezzo = false;
+    bool json = false, grezzo = false, elenco = false;
     CodiciFile codici;
-    std::string errore;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--sections") return args.size() == 1 ? elencaSezioni() : erroreUso("show");
-        if (opzioneCodiceFile(args, i, codici, errore)) {
-            if (!errore.empty()) return erroreUso("show", errore);
-        } else if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--raw") {
-            grezzo = true;
-        } else if (args[i] == "--lang") {
-            if (i + 1 >= args.size() || !impostaLingua(args[i + 1]))
-                return erroreUso("show", "--lang takes it or en");
-            ++i;
-        } else if (!args[i].empty() && args[i][0] == '-') {
-            return erroreUso("show", "unknown option " + args[i]);
-        } else {
-            posizionali.push_back(args[i]);
-        }
+};
+
+int mostra(const Opzioni& o) {
+    const std::vector<std::string>& posizionali = o.posizionali;
+    const bool json = o.json, grezzo = o.grezzo;
+    const CodiciFile& codici = o.codici;
+    if (o.elenco) {
+        if (!posizionali.empty() || grezzo || !codici.empty()) return erroreUso("show");
+        return elencaSezioni(json);
     }
     if (posizionali.empty() || posizionali.size() > 3) return erroreUso("show");
     auto doc = apriKv(posizionali[0], codici);
@@ -109,7 +120,7 @@ int mostra(const std::vector<std::string>& args) {
                         "\"box\": %s, \"value\": %s}",
                         primo ? "" : ",", stringaJson(s->nome).c_str(), stringaJson(voce).c_str(),
                         stringaJson(c.nome).c_str(), stringaJson(c.didascalia).c_str(),
-                        stringaJson(c.riquadro).c_str(), stringaJson(c.valore).c_str());
+                        stringaJson(c.riquadro).c_str(), valoreJson(*m, c).c_str());
                     primo = false;
                 } else {
                     const std::string didascalia = didascaliaConRiquadro(c);
@@ -135,7 +146,21 @@ int mostra(const std::vector<std::string>& args) {
     return kOk;
 }
 
-TALVEN_CLI_COMMAND({"show", kUso, mostra});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    app.add_option("FILE.kv SECTION ITEM", o->posizionali,
+                   "the document, a section (all of them without one) and its items "
+                   "(N, N-M or N,M...; all without)");
+    app.add_flag("--sections", o->elenco, "the sections and their items, for every panel model");
+    opzioneLingua(app);
+    app.add_flag("--json", o->json, "the fields (or the sections) as JSON");
+    app.add_flag("--raw", o->grezzo, "the values as stored, not as the editor shows them");
+    opzioneCodiceFile(app, o->codici);
+    return [o] { return mostra(*o); };
+}
+
+TALVEN_CLI_COMMAND({"show", kUso, "the fields of a document's sections as their editors show them",
+                    prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "cli/Command.h"
 #include "cli/RegistroCli.h"
 #include "common/AtomicFile.h"
+#include "common/HostPorta.h"
 #include "model/FileKv.h"
 #include "registro/ImprontaDocumento.h"
 #include "registro/ScambioJson.h"
@@ -50,96 +52,133 @@ bool numeroPorta(const std::string& s, long minimo, long massimo, long& v) {
     return v >= minimo && v <= massimo;
 }
 
-// Reads SITE-OPTIONS (and, for edit, --name, --forget-code, --drop-document); an error text
-// for the usage message, or empty.
-std::string leggiModifiche(const std::vector<std::string>& a, size_t i, bool modifica,
-                           Modifiche& m) {
+// What the link options of add and edit gave, for the checks across them.
+struct LinkDato {
     std::optional<Vettore> vettore;
-    bool modem = false, rete = false;
+    bool modem = false, rete = false, doppio = false;
     CollegamentoImpianto c;
     std::optional<std::string> telefono;
-    for (; i < a.size(); ++i) {
-        const std::string& x = a[i];
-        auto valore = [&]() -> std::optional<std::string> {
-            if (i + 1 >= a.size()) return std::nullopt;
-            return a[++i];
-        };
-        std::optional<std::string> v;
-        auto testo = [&](std::optional<std::string>& campo) {
-            if (!(v = valore())) return false;
-            campo = *v;
-            return true;
-        };
-        if (x == "--customer" || x == "--address" || x == "--notes" ||
-            (modifica && x == "--name")) {
-            auto& campo = x == "--customer"  ? m.cliente
-                          : x == "--address" ? m.indirizzo
-                          : x == "--notes"   ? m.note
-                                             : m.nome;
-            if (!testo(campo)) return "missing value after " + x;
-        } else if (x == "--model") {
-            if (!(v = valore()) || !modelloDaChiave(*v))
-                return "--model takes korval, korval-lite or vestra";
-            m.modello = modelloDaChiave(*v);
-        } else if (x == "--document" || (modifica && x == "--drop-document")) {
-            if (!(v = valore())) return "missing FILE.kv after " + x;
-            (x == "--document" ? m.documenti : m.documentiTolti).push_back(*v);
-        } else if (x == "--serial" || x == "--modem") {
-            if (!(v = valore())) return "missing DEVICE after " + x;
-            if (vettore) return "give one link";
-            vettore = Vettore::Seriale;
-            modem = x == "--modem";
-            if (long n = 0; numeroPorta(*v, 1, 14, n))
-                c.portaSeriale = uint8_t(n);
-            else
-                c.dispositivo = *v;
-        } else if (x == "--pstn" || x == "--gsm") {
-            if (!modem) return x + " goes with --modem";
-            vettore = x == "--pstn" ? Vettore::ModemPstn : Vettore::ModemGsm;
-            modem = false;
-        } else if (x == "--phone") {
-            if (!testo(telefono)) return "missing NUMBER after --phone";
-        } else if (x == "--net") {
-            if (!(v = valore())) return "missing HOST after --net";
-            if (vettore) return "give one link";
-            vettore = Vettore::Rete;
-            rete = true;
-            c.host = *v;
-            if (auto p = v->rfind(':'); p != std::string::npos) {
-                long porta = 0;
-                if (!numeroPorta(v->substr(p + 1), 1, 65535, porta)) return "bad port in " + *v;
-                c.host = v->substr(0, p);
-                c.portaRete = uint16_t(porta);
-            }
-            if (c.host.empty()) return "missing HOST after --net";
-        } else if (x == "--gprs-server") {
-            long porta = 0;
-            if (!(v = valore()) || !numeroPorta(*v, 1, 65535, porta))
-                return "--gprs-server takes a port 1..65535";
-            if (vettore) return "give one link";
-            vettore = Vettore::Gprs;
-            c.portaGprs = uint16_t(porta);
-        } else if (x == "--password") {
-            if (!testo(m.password) || m.password->size() != 6)
-                return "the network password has six characters";
-        } else if (x == "--code") {
-            if (!testo(m.codice) || m.codice->empty()) return "missing CODE after --code";
-        } else if (modifica && x == "--forget-code") {
-            m.dimenticaCodice = true;
-        } else {
-            return "unknown argument " + x;
-        }
+};
+
+// Declares SITE-OPTIONS (and, for edit, --name, --forget-code, --drop-document) on add or edit.
+void opzioniModifiche(CLI::App& app, bool modifica, Modifiche& m, LinkDato& l) {
+    auto testo = [&](const char* nome, std::optional<std::string>& campo, const char* tipo,
+                     const char* spiegazione) {
+        app.add_option_function<std::string>(
+               nome, [&campo](const std::string& v) { campo = v; }, spiegazione)
+            ->type_name(tipo);
+    };
+    if (modifica) testo("--name", m.nome, "NEW", "the installation's new name");
+    testo("--customer", m.cliente, "TEXT", "the customer");
+    testo("--address", m.indirizzo, "TEXT", "the installation's address");
+    testo("--notes", m.note, "TEXT", "notes");
+    app.add_option_function<std::string>(
+           "--model",
+           [&m](const std::string& v) {
+               if (!modelloDaChiave(v)) rifiuta("--model takes korval, korval-lite or vestra");
+               m.modello = modelloDaChiave(v);
+           },
+           "the panel model")
+        ->type_name("korval|korval-lite|vestra");
+    auto documenti = [&](const char* nome, std::vector<std::string>& dove,
+                         const char* spiegazione) {
+        app.add_option(nome, dove, spiegazione)
+            ->type_name("FILE.kv")
+            ->expected(1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    };
+    documenti("--document", m.documenti, "a document of the installation (repeatable)");
+    if (modifica)
+        documenti("--drop-document", m.documentiTolti, "a document no longer of it (repeatable)");
+    for (const char* nome : {"--serial", "--modem"}) {
+        const bool modem = std::string(nome) == "--modem";
+        app.add_option_function<std::string>(
+               nome,
+               [&l, modem](const std::string& v) {
+                   l.doppio = l.doppio || l.vettore.has_value();
+                   l.vettore = Vettore::Seriale;
+                   l.modem = modem;
+                   if (long n = 0; numeroPorta(v, 1, 14, n))
+                       l.c.portaSeriale = uint8_t(n);
+                   else
+                       l.c.dispositivo = v;
+               },
+               modem ? "a modem on DEVICE" : "a serial cable on DEVICE")
+            ->type_name("DEVICE");
     }
-    if (modem) return "--modem needs --pstn or --gsm";
-    if (telefono && vettore != Vettore::ModemPstn && vettore != Vettore::ModemGsm)
+    for (const char* nome : {"--pstn", "--gsm"}) {
+        const bool pstn = std::string(nome) == "--pstn";
+        app.add_flag_callback(
+            nome,
+            [&l, pstn, x = std::string(nome)] {
+                if (!l.modem) rifiuta(x + " goes with --modem");
+                l.vettore = pstn ? Vettore::ModemPstn : Vettore::ModemGsm;
+                l.modem = false;
+            },
+            pstn ? "the modem calls over a telephone line" : "the modem calls over GSM");
+    }
+    testo("--phone", l.telefono, "NUMBER", "the number the modem calls");
+    app.add_option_function<std::string>(
+           "--net",
+           [&l](const std::string& v) {
+               l.doppio = l.doppio || l.vettore.has_value();
+               l.vettore = Vettore::Rete;
+               l.rete = true;
+               std::string porta;
+               if (!separaHostPorta(v, l.c.host, porta)) rifiuta("bad address " + v);
+               if (!porta.empty()) {
+                   long n = 0;
+                   if (!numeroPorta(porta, 1, 65535, n)) rifiuta("bad port in " + v);
+                   l.c.portaRete = uint16_t(n);
+               }
+               if (l.c.host.empty()) rifiuta("missing HOST after --net");
+           },
+           "the panel's network interface")
+        ->type_name("HOST[:PORT]");
+    app.add_option_function<std::string>(
+           "--gprs-server",
+           [&l](const std::string& v) {
+               long porta = 0;
+               if (!numeroPorta(v, 1, 65535, porta)) rifiuta("--gprs-server takes a port 1..65535");
+               l.doppio = l.doppio || l.vettore.has_value();
+               l.vettore = Vettore::Gprs;
+               l.c.portaGprs = uint16_t(porta);
+           },
+           "the port where the panel's GPRS call is awaited")
+        ->type_name("PORT");
+    app.add_option_function<std::string>(
+           "--password",
+           [&m](const std::string& v) {
+               if (v.size() != 6) rifiuta("the network password has six characters");
+               m.password = v;
+           },
+           "the network password (six characters)")
+        ->type_name("XXXXXX");
+    app.add_option_function<std::string>(
+           "--code",
+           [&m](const std::string& v) {
+               if (v.empty()) rifiuta("missing CODE after --code");
+               m.codice = v;
+           },
+           "a user code to remember")
+        ->type_name("CODE");
+    if (modifica) app.add_flag("--forget-code", m.dimenticaCodice, "forget the user code");
+}
+
+// The checks across SITE-OPTIONS; an error text for the usage message, or empty.
+std::string completaModifiche(bool modifica, Modifiche& m, LinkDato& l) {
+    if (l.doppio) return "give one link";
+    if (l.modem) return "--modem needs --pstn or --gsm";
+    if (l.telefono && l.vettore != Vettore::ModemPstn && l.vettore != Vettore::ModemGsm)
         return "--phone goes with --modem";
-    if (m.password && !rete && vettore != Vettore::Gprs && !modifica)
+    if (m.password && !l.rete && l.vettore != Vettore::Gprs && !modifica)
         return "--password goes with --net or --gprs-server";
     if (m.codice && m.dimenticaCodice) return "--code and --forget-code exclude each other";
-    if (vettore) {
-        c.vettore = *vettore;
-        c.numeroModem = telefono.value_or("");
-        m.collegamento = c;
+    if (l.vettore) {
+        l.c.vettore = *l.vettore;
+        l.c.numeroModem = l.telefono.value_or("");
+        m.collegamento = l.c;
     }
     return {};
 }
@@ -236,17 +275,9 @@ std::string durata(int64_t ms) {
     return t;
 }
 
-int elenca(Registro& r, const std::vector<std::string>& a) {
+int elenca(Registro& r, const std::vector<std::string>& parole, bool json) {
     std::string cerca;
-    bool json = false;
-    for (size_t i = 1; i < a.size(); ++i) {
-        if (a[i] == "--json")
-            json = true;
-        else if (!a[i].empty() && a[i][0] == '-')
-            return erroreUso(kNome, "unknown option " + a[i]);
-        else
-            cerca += (cerca.empty() ? "" : " ") + a[i];
-    }
+    for (const std::string& p : parole) cerca += (cerca.empty() ? "" : " ") + p;
     const auto righe = r.cerca(cerca);
     if (json) {
         nlohmann::ordered_json j = nlohmann::ordered_json::array();
@@ -292,20 +323,7 @@ int mostra(Registro& r, const Impianto& i, bool json) {
     return kOk;
 }
 
-int storia(Registro& r, const Impianto& i, const std::vector<std::string>& a) {
-    bool json = false;
-    long limite = 0;
-    for (size_t k = 2; k < a.size(); ++k) {
-        if (a[k] == "--json") {
-            json = true;
-        } else if (a[k] == "--limit") {
-            if (k + 1 >= a.size() || !numeroPorta(a[k + 1], 1, 99999, limite))
-                return erroreUso(kNome, "--limit takes a number 1..99999");
-            ++k;
-        } else {
-            return erroreUso(kNome, "unknown argument " + a[k]);
-        }
-    }
+int storia(Registro& r, const Impianto& i, bool json, long limite) {
     const auto operazioni = r.storia(i.id, size_t(limite));
     if (json) {
         nlohmann::ordered_json j = nlohmann::ordered_json::array();
@@ -324,17 +342,7 @@ int storia(Registro& r, const Impianto& i, const std::vector<std::string>& a) {
     return kOk;
 }
 
-int esporta(Registro& r, const std::vector<std::string>& a) {
-    std::string uscita;
-    bool segreti = false;
-    for (size_t k = 1; k < a.size(); ++k) {
-        if (a[k] == "-o" && k + 1 < a.size())
-            uscita = a[++k];
-        else if (a[k] == "--with-secrets")
-            segreti = true;
-        else
-            return erroreUso(kNome, "unknown argument " + a[k]);
-    }
+int esporta(Registro& r, const std::string& uscita, bool segreti) {
     auto impianti = r.esporta();
     if (segreti) {
         SegretiCli s(r);
@@ -356,22 +364,11 @@ int esporta(Registro& r, const std::vector<std::string>& a) {
     return kOk;
 }
 
-int importa(Registro& r, const std::vector<std::string>& a) {
-    std::string file;
-    bool sostituisci = false, segreti = false;
-    for (size_t k = 1; k < a.size(); ++k) {
-        if (a[k] == "--replace")
-            sostituisci = true;
-        else if (a[k] == "--with-secrets")
-            segreti = true;
-        else if (!a[k].empty() && a[k][0] == '-' && a[k] != "-")
-            return erroreUso(kNome, "unknown option " + a[k]);
-        else if (file.empty())
-            file = a[k];
-        else
-            return erroreUso(kNome, "one FILE.json");
-    }
-    if (file.empty()) return erroreUso(kNome, "missing FILE.json");
+int importa(Registro& r, const std::vector<std::string>& posizionali, bool sostituisci,
+            bool segreti) {
+    if (posizionali.empty()) return erroreUso(kNome, "missing FILE.json");
+    if (posizionali.size() > 1) return erroreUso(kNome, "one FILE.json");
+    const std::string& file = posizionali[0];
     std::string testo;
     if (file == "-") {
         testo.assign(std::istreambuf_iterator<char>(std::cin), {});
@@ -398,44 +395,45 @@ int importa(Registro& r, const std::vector<std::string>& a) {
     return kOk;
 }
 
-int siti(const std::vector<std::string>& a) {
-    if (a.empty())
-        return erroreUso(kNome, "missing add|list|show|edit|remove|history|export|import");
-    const std::string& azione = a[0];
+struct Opzioni {
+    std::vector<std::string> posizionali;  // NAME, QUERY or FILE.json
+    Modifiche m;
+    LinkDato link;
+    bool json = false, segreti = false, sostituisci = false;
+    long limite = 0;
+    std::string uscita;
+    std::vector<std::string> azioneIgnota;
+};
+
+int siti(const std::string& azione, Opzioni& o) {
+    const std::vector<std::string>& a = o.posizionali;
     const bool conNome = azione == "add" || azione == "show" || azione == "edit" ||
                          azione == "remove" || azione == "history";
-    if (!conNome && azione != "list" && azione != "export" && azione != "import")
-        return erroreUso(kNome, "unknown action " + azione);
-    if (conNome && (a.size() < 2 || a[1].empty() || a[1][0] == '-'))
-        return erroreUso(kNome, "missing NAME");
-
-    Modifiche m;
+    if (conNome && (a.empty() || a[0].empty())) return erroreUso(kNome, "missing NAME");
+    if (conNome && a.size() > 1) return erroreUso(kNome, "unknown argument " + a[1]);
+    Modifiche& m = o.m;
     if (azione == "add" || azione == "edit")
-        if (auto e = leggiModifiche(a, 2, azione == "edit", m); !e.empty())
+        if (auto e = completaModifiche(azione == "edit", m, o.link); !e.empty())
             return erroreUso(kNome, e);
-    if (azione == "show" || azione == "remove")
-        for (size_t k = 2; k < a.size(); ++k)
-            if (!(azione == "show" && a[k] == "--json"))
-                return erroreUso(kNome, "unknown argument " + a[k]);
 
     auto r = apriRegistroCli();
     if (!r) return kFallito;
     try {
-        if (azione == "list") return elenca(*r, a);
-        if (azione == "export") return esporta(*r, a);
-        if (azione == "import") return importa(*r, a);
+        if (azione == "list") return elenca(*r, a, o.json);
+        if (azione == "export") return esporta(*r, o.uscita, o.segreti);
+        if (azione == "import") return importa(*r, a, o.sostituisci, o.segreti);
         if (azione == "add") {
             Impianto i;
-            i.nome = a[1];
+            i.nome = a[0];
             return applica(*r, i, m, true) ? kOk : kFallito;
         }
-        auto i = r->impiantoPerNome(a[1]);
+        auto i = r->impiantoPerNome(a[0]);
         if (!i) {
-            erroreRegistro("nessun impianto \"" + a[1] + "\" nel registro impianti");
+            erroreRegistro("nessun impianto \"" + a[0] + "\" nel registro impianti");
             return kFallito;
         }
-        if (azione == "show") return mostra(*r, *i, a.size() > 2);
-        if (azione == "history") return storia(*r, *i, a);
+        if (azione == "show") return mostra(*r, *i, o.json);
+        if (azione == "history") return storia(*r, *i, o.json, o.limite);
         if (azione == "edit") return applica(*r, *i, m, false) ? kOk : kFallito;
         SegretiCli(*r)->eliminaTutti(*i);
         r->rimuovi(i->id);
@@ -446,7 +444,80 @@ int siti(const std::vector<std::string>& a) {
     }
 }
 
-TALVEN_CLI_COMMAND({kNome, kUso, siti});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    struct Azione {
+        const char* nome;
+        const char* argomento;
+        const char* spiegazione;
+    };
+    static const Azione kAzioni[] = {
+        {"add", "NAME", "adds an installation"},
+        {"list", "QUERY", "lists the installations (those QUERY finds)"},
+        {"show", "NAME", "shows an installation"},
+        {"edit", "NAME", "changes an installation"},
+        {"remove", "NAME", "removes an installation and its secrets"},
+        {"history", "NAME", "what was done with an installation's panel"},
+        {"export", nullptr, "the whole register as JSON"},
+        {"import", "FILE.json", "takes installations from an export (-: standard input)"},
+    };
+    std::map<std::string, CLI::App*> s;
+    for (const Azione& x : kAzioni) {
+        CLI::App* sotto = app.add_subcommand(x.nome, x.spiegazione);
+        s[x.nome] = sotto;
+        if (x.argomento) sotto->add_option(x.argomento, o->posizionali, "");
+        // Its own form first, then the site options.
+        std::string uso;
+        std::string_view tutto(kUso);
+        for (size_t inizio = 0; inizio < tutto.size();) {
+            size_t fine = tutto.find('\n', inizio);
+            if (fine == std::string_view::npos) fine = tutto.size();
+            std::string riga(tutto.substr(inizio, fine - inizio));
+            riga.erase(0, riga.find_first_not_of(' '));
+            if (riga.rfind(std::string("sites ") + x.nome + " ", 0) == 0 ||
+                riga == std::string("sites ") + x.nome)
+                uso = riga + uso;
+            else if (riga.rfind("SITE-OPTIONS", 0) == 0 &&
+                     (std::string(x.nome) == "add" || std::string(x.nome) == "edit"))
+                uso += "\n  " + riga;
+            inizio = fine + 1;
+        }
+        usoSottocomando(*sotto, uso);
+    }
+    opzioniModifiche(*s["add"], false, o->m, o->link);
+    opzioniModifiche(*s["edit"], true, o->m, o->link);
+    for (const char* nome : {"list", "show", "history"})
+        s[nome]->add_flag("--json", o->json, "as JSON");
+    s["history"]
+        ->add_option_function<std::string>(
+            "--limit",
+            [o](const std::string& v) {
+                if (!numeroPorta(v, 1, 99999, o->limite))
+                    rifiuta("--limit takes a number 1..99999");
+            },
+            "the newest N operations only")
+        ->type_name("N");
+    s["export"]
+        ->add_option("-o", o->uscita, "write it here (default: standard output)")
+        ->type_name("FILE.json");
+    for (const char* nome : {"export", "import"})
+        s[nome]->add_flag("--with-secrets", o->segreti, "with passwords and remembered codes");
+    s["import"]->add_flag("--replace", o->sostituisci, "replace installations of the same name");
+    // A word that names no action is answered below.
+    app.add_option("ACTION", o->azioneIgnota)->group("");
+    return [o, &app] {
+        const CLI::App* scelto = sottocomandoScelto(app);
+        if (!scelto) {
+            if (!o->azioneIgnota.empty())
+                return erroreUso(kNome, "unknown action " + o->azioneIgnota[0]);
+            return erroreUso(kNome, "missing add|list|show|edit|remove|history|export|import");
+        }
+        return siti(scelto->get_name(), *o);
+    };
+}
+
+TALVEN_CLI_COMMAND({kNome, kUso, "the installation register: add, list, show, edit, remove",
+                    prepara});
 
 }  // namespace
 }  // namespace talven::cli

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/CampiCli.h"
 #include "cli/Command.h"
 #include "cli/OpzioniCollegamento.h"
 #include "link/Frame.h"
@@ -46,55 +47,25 @@ void stampa(const ElencoTest& e) {
     for (const auto& r : e.righe) std::printf("%s\n", r.c_str());
 }
 
-int test(const std::vector<std::string>& argomenti) {
-    if (argomenti.empty()) return erroreUso(kNome, "missing voltages|inputs|output|communicator");
-    const std::string modo = argomenti[0];
-    if (modo != "voltages" && modo != "inputs" && modo != "output" && modo != "communicator")
-        return erroreUso(kNome, "unknown test " + modo);
-    OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    if (auto errore = leggiOpzioniCollegamento({argomenti.begin() + 1, argomenti.end()}, o, resto);
-        !errore.empty())
-        return erroreUso(kNome, errore);
+struct Opzioni {
+    OpzioniCollegamento link;
+    long espansione = 0, polls = 1, espansioni = -1, uscitaValore = -1;
+    bool volan = false, spenta = false;
+    std::string documento;
+};
+
+int test(const std::string& modo, Opzioni& opzioni) {
+    OpzioniCollegamento& o = opzioni.link;
+    if (auto errore = completaCollegamento(o); !errore.empty()) return erroreUso(kNome, errore);
     if (!applicaSito(o)) return kFallito;
     if (o.codice.empty()) return erroreUso(kNome, "missing --code");
     if (o.tipoCentrale != kTipoKorval) return erroreUso(kNome, "the system test is for KORVAL");
     auto codice = codificaCodiceUtente(o.codice);
     if (!codice) return erroreUso(kNome, "the user code is not valid");
-
-    long espansione = 0, polls = 1, espansioni = -1, uscitaValore = -1;
-    bool volan = false, spenta = false;
-    std::string documento;
-    for (size_t i = 0; i < resto.size(); ++i) {
-        const std::string& a = resto[i];
-        auto valore = [&]() -> std::optional<std::string> {
-            if (i + 1 >= resto.size()) return std::nullopt;
-            return resto[++i];
-        };
-        std::optional<std::string> v;
-        if (a == "--expansion" && modo == "voltages") {
-            if (!(v = valore()) || !numero(*v, 0, 16, espansione))
-                return erroreUso(kNome, "--expansion takes 0..16");
-        } else if (a == "--expansions" && modo == "inputs") {
-            if (!(v = valore()) || !numero(*v, 0, 16, espansioni))
-                return erroreUso(kNome, "--expansions takes 0..16");
-        } else if (a == "--polls" && modo == "inputs") {
-            if (!(v = valore()) || !numero(*v, 1, 1000, polls))
-                return erroreUso(kNome, "--polls takes 1..1000");
-        } else if (a == "--volan" && modo == "inputs") {
-            volan = true;
-        } else if (a == "--document" && (modo == "inputs" || modo == "voltages")) {
-            if (!(v = valore())) return erroreUso(kNome, "--document takes a file");
-            documento = *v;
-        } else if (a == "--output" && modo == "output") {
-            if (!(v = valore()) || !numero(*v, 1, 0xFFFF, uscitaValore))
-                return erroreUso(kNome, "--output takes an output reference 1..65535");
-        } else if (a == "--off" && modo == "output") {
-            spenta = true;
-        } else {
-            return erroreUso(kNome, "unknown argument " + a);
-        }
-    }
+    const long espansione = opzioni.espansione, polls = opzioni.polls,
+               espansioni = opzioni.espansioni, uscitaValore = opzioni.uscitaValore;
+    const bool volan = opzioni.volan, spenta = opzioni.spenta;
+    const std::string& documento = opzioni.documento;
     if (modo == "output" && uscitaValore < 0) return erroreUso(kNome, "missing --output");
 
     StderrChannel sotto;
@@ -102,7 +73,7 @@ int test(const std::vector<std::string>& argomenti) {
     auto doc = std::make_unique<DocumentoTalven>();
     doc->ripristina();
     if (!documento.empty()) {
-        if (!apriDocumento(documento, *doc, canale)) return kFallito;
+        if (!apriDocumentoCli(documento, *doc)) return kFallito;
         if (!doc->eKorval()) {
             std::fprintf(stderr, "talven-cli: %s is not a KORVAL document\n", documento.c_str());
             return kFallito;
@@ -144,8 +115,63 @@ int test(const std::vector<std::string>& argomenti) {
     return esito;
 }
 
+// Declares an option whose value is a number from `minimo` to `massimo`.
+void opzioneNumero(CLI::App& app, const char* nome, long minimo, long massimo, long& dove,
+                   const char* spiegazione) {
+    const std::string errore = std::string(nome) + " takes " +
+                               (std::string(nome) == "--output" ? "an output reference " : "") +
+                               std::to_string(minimo) + ".." + std::to_string(massimo);
+    app.add_option_function<std::string>(
+           nome,
+           [&dove, minimo, massimo, errore](const std::string& v) {
+               if (!numero(v, minimo, massimo, dove)) rifiuta(errore);
+           },
+           spiegazione)
+        ->type_name("N");
+}
+
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    struct Prova {
+        const char* nome;
+        const char* spiegazione;
+        const char* uso;
+    };
+    static const Prova kProve[] = {
+        {"voltages", "the supply voltages of the panel or of an expansion",
+         "test voltages LINK [--expansion N] [--document FILE.kv]"},
+        {"inputs", "which inputs are open",
+         "test inputs LINK [--document FILE.kv] [--expansions N] [--volan] [--polls N]"},
+        {"output", "switches an output on or off", "test output LINK --output REF [--off]"},
+        {"communicator", "starts the communicator's test call", "test communicator LINK"},
+    };
+    std::vector<CLI::App*> sotto;
+    for (const Prova& p : kProve) {
+        CLI::App* s = app.add_subcommand(p.nome, p.spiegazione);
+        usoSottocomando(*s, std::string(p.uso) + "\n  LINK: " + kUsoCollegamento);
+        opzioniCollegamento(*s, o->link);
+        sotto.push_back(s);
+    }
+    opzioneNumero(*sotto[0], "--expansion", 0, 16, o->espansione,
+                  "the expansion whose voltages are read (0: the panel)");
+    for (CLI::App* s : {sotto[0], sotto[1]})
+        s->add_option("--document", o->documento, "the names and expansions of this document")
+            ->type_name("FILE.kv");
+    opzioneNumero(*sotto[1], "--expansions", 0, 16, o->espansioni,
+                  "the number of input expansions (default: the document's)");
+    sotto[1]->add_flag("--volan", o->volan, "the panel has Volan channels");
+    opzioneNumero(*sotto[1], "--polls", 1, 1000, o->polls, "how many times to ask (default 1)");
+    opzioneNumero(*sotto[2], "--output", 1, 0xFFFF, o->uscitaValore, "the output's reference");
+    sotto[2]->add_flag("--off", o->spenta, "switch it off");
+    return [o, &app] {
+        const CLI::App* scelto = sottocomandoScelto(app);
+        if (!scelto) return erroreUso(kNome, "missing voltages|inputs|output|communicator");
+        return test(scelto->get_name(), *o);
+    };
+}
+
 }  // namespace
 
-TALVEN_CLI_COMMAND({kNome, uso(), test});
+TALVEN_CLI_COMMAND({kNome, uso(), "runs one system test on a KORVAL panel", prepara});
 
 }  // namespace talven::cli

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kNome = "write";
 constexpr const char* kOpzioni =
-    " [--sections LIST] [--file-code N] [--preview [--yes]] [--backup DIR | --no-backup] [--progress]";
+    " [--sections LIST] [--file-code N] [--preview [--yes]] [--backup DIR | --no-backup] "
+    "[--progress]";
 
 // "yes" typed on the terminal (or piped in); anything else, or nothing, is no.
 bool confermaDalTerminale(bool nessunaDifferenza) {
@@ -33,39 +34,17 @@ bool confermaDalTerminale(bool nessunaDifferenza) {
     return risposta == "yes" || risposta == "YES" || risposta == "Yes";
 }
 
-int scrivi(const std::vector<std::string>& argomenti) {
-    for (const auto& a : argomenti)
-        if (a == "--help") {
-            std::printf(
-                "usage: talven-cli write FILE.kv %s%s\n%s\n"
-                "The panel model is the document's. Before writing, what the panel has in the "
-                "chosen sections is read and kept as FILE.centrale-AAAAMMGG-HHMMSS.kv beside the "
-                "document (the ten newest are kept), or in --backup DIR; --no-backup writes "
-                "at once.\n"
-                "--preview prints what the write would change (panel -> document) and writes "
-                "only after \"yes\" on the terminal; --yes answers it.\n"
-                "Exit status 1 also when the panel refused some sections, and when the write "
-                "was not confirmed.\n",
-                kUsoCollegamento, kOpzioni, kSintassiSezioni);
-            return kOk;
-        }
+struct Opzioni {
     RichiestaInvio r;
     std::string cartellaBackup;
     bool anteprima = false, si = false, senzaBackup = false;
-    auto propria = [&](const std::vector<std::string>& a, size_t& i) {
-        if (a[i] == "--backup" && i + 1 < a.size())
-            cartellaBackup = a[++i];
-        else if (a[i] == "--no-backup")
-            senzaBackup = true;
-        else if (a[i] == "--preview")
-            anteprima = true;
-        else if (a[i] == "--yes")
-            si = true;
-        else
-            return false;
-        return true;
-    };
-    if (auto uso = leggiRichiestaInvio(kNome, argomenti, r, propria, kFallito)) return *uso;
+};
+
+int scrivi(Opzioni& o) {
+    RichiestaInvio& r = o.r;
+    const std::string& cartellaBackup = o.cartellaBackup;
+    const bool anteprima = o.anteprima, si = o.si, senzaBackup = o.senzaBackup;
+    if (auto uso = completaRichiestaInvio(kNome, r, kFallito)) return *uso;
     if (senzaBackup && !cartellaBackup.empty())
         return erroreUso(kNome, "--backup and --no-backup exclude each other");
     if (si && !anteprima) return erroreUso(kNome, "--yes answers --preview");
@@ -96,7 +75,29 @@ int scrivi(const std::vector<std::string>& argomenti) {
     return statoUscita(e->procedura);
 }
 
-TALVEN_CLI_COMMAND({kNome, std::string("write FILE.kv ") + kUsoCollegamento + kOpzioni, scrivi});
+Esecuzione prepara(CLI::App& app) {
+    auto o = std::make_shared<Opzioni>();
+    opzioniRichiestaInvio(app, o->r);
+    app.add_flag("--preview", o->anteprima,
+                 "print what the write would change and write only after \"yes\"");
+    app.add_flag("--yes", o->si, "answer the question of --preview");
+    app.add_option("--backup", o->cartellaBackup,
+                   "keep what the panel had in DIR, not beside the document")
+        ->type_name("DIR");
+    app.add_flag("--no-backup", o->senzaBackup, "write at once, without reading back first");
+    app.footer(std::string(kSintassiSezioni) +
+               "\nThe panel model is the document's. Before writing, what the panel has in the "
+               "chosen sections is read and kept as FILE.centrale-AAAAMMGG-HHMMSS.kv beside the "
+               "document (the ten newest are kept), or in --backup DIR; --no-backup writes at "
+               "once.\n--preview prints what the write would change (panel -> document) and "
+               "writes only after \"yes\" on the terminal; --yes answers it.\nExit status 1 "
+               "also when the panel refused some sections, and when the write was not "
+               "confirmed.");
+    return [o] { return scrivi(*o); };
+}
+
+TALVEN_CLI_COMMAND({kNome, std::string("write FILE.kv ") + kUsoCollegamento + kOpzioni,
+                    "sends the programming of a document to a panel", prepara});
 
 }  // namespace
 }  // namespace talven::cli

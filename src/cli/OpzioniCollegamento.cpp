@@ -9,7 +9,9 @@
 #include <cstdlib>
 
 #include "app/Preferenze.h"
+#include "cli/Command.h"
 #include "cli/RegistroCli.h"
+#include "common/HostPorta.h"
 #include "link/ServerGprs.h"
 #include "registro/CollegamentoImpianto.h"
 #include "registro/ImprontaDocumento.h"
@@ -39,6 +41,7 @@ class CanaleConScadenza : public UserChannel {
     }
     bool domanda(const std::string& t, const std::string& x) override { return c_.domanda(t, x); }
     void attesaCentrale(int s, int l) override { c_.attesaCentrale(s, l); }
+    void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
     bool annullato() override {
         return c_.annullato() || std::chrono::steady_clock::now() >= fine_;
     }
@@ -50,117 +53,157 @@ class CanaleConScadenza : public UserChannel {
 
 }  // namespace
 
-std::string leggiOpzioniCollegamento(const std::vector<std::string>& a, OpzioniCollegamento& o,
-                                     std::vector<std::string>& resto) {
+namespace {
+
+// --net or --gprs-server: a network link, its HOST[:PORT] split.
+void collegamentoRete(OpzioniCollegamento& o, bool server, const std::string& v, std::string& host,
+                      std::string& porta) {
+    ++o.collegamenti;
+    o.impostazioni.modoCollegamento = Rete;
+    o.impostazioni.reteScelta = 1;
+    o.impostazioni.modoServer = server ? 1 : 0;
+    if (!separaHostPorta(v, host, porta)) rifiuta("bad address " + v);
+}
+
+}  // namespace
+
+void opzioniCollegamento(CLI::App& app, OpzioniCollegamento& o) {
+    const std::string gruppo = "Link";
     Impostazioni& imp = o.impostazioni;
-    int collegamenti = 0;
-    bool modem = false, modoModem = false, attesa = false, filtro = false, password = false;
-    uint8_t modoDelModem = ModemGsm;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const std::string& x = a[i];
-        auto valore = [&](std::string& v) {
-            if (i + 1 >= a.size()) return false;
-            v = a[++i];
-            return true;
-        };
-        std::string v;
-        if (x == "--serial" || x == "--modem") {
-            if (!valore(v)) return "missing DEVICE after " + x;
-            ++collegamenti;
-            modem = x == "--modem";
-            imp.modoCollegamento = Seriale;
-            // A port number (1..14) goes through the program's port map; anything else is a device.
-            if (uint16_t n = 0; numeroPorta(v, n) && n >= 1 && n <= 14) {
-                imp.portaSeriale = uint8_t(n);
-                o.sessione.dispositivo.clear();
-            } else {
-                o.sessione.dispositivo = v;
-            }
-        } else if (x == "--pstn" || x == "--gsm") {
-            modoModem = true;
-            modoDelModem = x == "--pstn" ? ModemPstn : ModemGsm;
-        } else if (x == "--net") {
-            if (!valore(v)) return "missing HOST after --net";
-            ++collegamenti;
-            imp.modoCollegamento = Rete;
-            imp.reteScelta = 1;
-            imp.modoServer = 0;
-            std::string host = v;
-            if (auto p = v.rfind(':'); p != std::string::npos) {
-                host = v.substr(0, p);
-                if (!numeroPorta(v.substr(p + 1), imp.portaIP)) return "bad port in " + v;
-            }
-            in_addr ip{};
-            if (host.empty()) return "missing HOST after --net";
-            if (::inet_pton(AF_INET, host.c_str(), &ip) == 1) {
-                imp.indirizzoIP = ntohl(ip.s_addr);
-            } else {
-                if (host.size() > 100) return "host name longer than 100 characters";
-                imp.indirizzoIP = 0;
-                imp.nomeDns = host + std::string(100 - host.size(), ' ');
-            }
-        } else if (x == "--gprs-server") {
-            if (!valore(v)) return "missing PORT after --gprs-server";
-            ++collegamenti;
-            imp.modoCollegamento = Rete;
-            imp.reteScelta = 1;
-            imp.modoServer = 1;
-            auto p = v.rfind(':');
-            o.indirizzoServer = p == std::string::npos ? "" : v.substr(0, p);
-            if (!numeroPorta(p == std::string::npos ? v : v.substr(p + 1), imp.portaIP))
-                return "bad port in " + v;
-        } else if (x == "--wait") {
-            if (!valore(v) || v.size() > 6 ||
-                v.find_first_not_of("0123456789") != std::string::npos ||
-                std::strtol(v.c_str(), nullptr, 10) < 1)
-                return "--wait takes a number of seconds";
-            attesa = true;
-            o.attesaServerMs = int(std::strtol(v.c_str(), nullptr, 10)) * 1000;
-        } else if (x == "--allow") {
-            auto rete = valore(v) ? reteDaTesto(v) : std::nullopt;
-            if (!rete) return "--allow takes ADDR[/PREFIX], an address or a network";
-            o.filtro.indirizzi.push_back(*rete);
-            o.consentitiDati = filtro = true;
-        } else if (x == "--panel-name") {
-            if (!valore(v) || v.empty()) return "missing NAME after --panel-name";
-            o.filtro.identita = v;
-            filtro = true;
-        } else if (x == "--password") {
-            if (!valore(v) || v.size() != 6) return "the network password has six characters";
-            imp.passwordLan = v;
-            password = true;
-        } else if (x == "--code") {
-            if (!valore(v)) return "missing CODE after --code";
-            o.codice = v;
-        } else if (x == "--site") {
-            if (!valore(v) || v.empty()) return "missing NAME after --site";
-            ++collegamenti;
-            o.sito = v;
-        } else if (x == "--model") {
-            o.modelloDato = true;
-            if (!valore(v)) return "missing model after --model";
-            if (v == "korval" || v == "korval-lite") {
-                o.tipoCentrale = kTipoKorval;
-                o.lite = v == "korval-lite";
-            } else if (v == "vestra") {
-                o.tipoCentrale = kTipoVestra;
-                o.lite = false;
-            } else {
-                return "unknown model " + v;
-            }
-        } else {
-            resto.push_back(x);
-        }
+    auto opzione = [&](const char* nome, const char* tipo, const char* spiegazione,
+                       std::function<void(const std::string&)> leggi) {
+        app.add_option_function<std::string>(nome, std::move(leggi), spiegazione)
+            ->type_name(tipo)
+            ->group(gruppo);
+    };
+    auto interruttore = [&](const char* nome, const char* spiegazione,
+                            std::function<void()> leggi) {
+        app.add_flag_callback(nome, std::move(leggi), spiegazione)->group(gruppo);
+    };
+    for (const char* nome : {"--serial", "--modem"}) {
+        const bool modem = std::string(nome) == "--modem";
+        opzione(nome, "DEVICE",
+                modem ? "a modem on DEVICE (a device, or a port number 1..14)"
+                      : "a serial cable on DEVICE (a device, or a port number 1..14)",
+                [&o, &imp, modem](const std::string& v) {
+                    ++o.collegamenti;
+                    o.modem = modem;
+                    imp.modoCollegamento = Seriale;
+                    // A port number (1..14) goes through the program's port map; anything else
+                    // is a device.
+                    if (uint16_t n = 0; numeroPorta(v, n) && n >= 1 && n <= 14) {
+                        imp.portaSeriale = uint8_t(n);
+                        o.sessione.dispositivo.clear();
+                    } else {
+                        o.sessione.dispositivo = v;
+                    }
+                });
     }
-    if (collegamenti != 1) return "give one LINK option";
-    if (!o.sito.empty() && (modoModem || password))
+    interruttore("--pstn", "the modem calls over a telephone line", [&o] {
+        o.modoModem = true;
+        o.modoDelModem = ModemPstn;
+    });
+    interruttore("--gsm", "the modem calls over GSM", [&o] {
+        o.modoModem = true;
+        o.modoDelModem = ModemGsm;
+    });
+    opzione("--net", "HOST[:PORT]",
+            "the panel's network interface (a host name, or an IPv4 or IPv6 address)",
+            [&o, &imp](const std::string& v) {
+                std::string host, porta;
+                collegamentoRete(o, false, v, host, porta);
+                // An IPv6 address or a host name goes to the name the link resolves.
+                if (!porta.empty() && !numeroPorta(porta, imp.portaIP)) rifiuta("bad port in " + v);
+                in_addr ip{};
+                if (host.empty()) rifiuta("missing HOST after --net");
+                if (::inet_pton(AF_INET, host.c_str(), &ip) == 1) {
+                    imp.indirizzoIP = ntohl(ip.s_addr);
+                } else {
+                    if (host.size() > 100) rifiuta("host name longer than 100 characters");
+                    imp.indirizzoIP = 0;
+                    imp.nomeDns = host + std::string(100 - host.size(), ' ');
+                }
+            });
+    opzione("--gprs-server", "[ADDR:]PORT", "wait on PORT for the panel's GPRS call",
+            [&o, &imp](const std::string& v) {
+                // PORT alone, or the address to listen on before it (IPv6 in brackets).
+                std::string host, porta;
+                collegamentoRete(o, true, v, host, porta);
+                if (porta.empty()) std::swap(host, porta);
+                o.indirizzoServer = host;
+                if (!numeroPorta(porta, imp.portaIP)) rifiuta("bad port in " + v);
+            });
+    opzione("--wait", "SECONDS", "how long the GPRS server waits for the call",
+            [&o](const std::string& v) {
+                if (v.empty() || v.size() > 6 ||
+                    v.find_first_not_of("0123456789") != std::string::npos ||
+                    std::strtol(v.c_str(), nullptr, 10) < 1)
+                    rifiuta("--wait takes a number of seconds");
+                o.attesa = true;
+                o.attesaServerMs = int(std::strtol(v.c_str(), nullptr, 10)) * 1000;
+            });
+    app.add_option_function<std::vector<std::string>>(
+           "--allow",
+           [&o](const std::vector<std::string>& valori) {
+               for (const std::string& v : valori) {
+                   auto rete = reteDaTesto(v);
+                   if (!rete) rifiuta("--allow takes ADDR[/PREFIX], an address or a network");
+                   o.filtro.indirizzi.push_back(*rete);
+               }
+               o.consentitiDati = o.filtroDato = true;
+           },
+           "the GPRS server takes calls from this address or network only (repeatable)")
+        ->type_name("ADDR[/PREFIX]")
+        ->group(gruppo)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    opzione("--panel-name", "NAME", "the GPRS server takes the call of the panel NAME only",
+            [&o](const std::string& v) {
+                if (v.empty()) rifiuta("missing NAME after --panel-name");
+                o.filtro.identita = v;
+                o.filtroDato = true;
+            });
+    opzione("--password", "XXXXXX", "the network password (six characters)",
+            [&o, &imp](const std::string& v) {
+                if (v.size() != 6) rifiuta("the network password has six characters");
+                imp.passwordLan = v;
+                o.password = true;
+            });
+    opzione("--code", "CODE", "the user code that logs in to the panel",
+            [&o](const std::string& v) { o.codice = v; });
+    opzione("--site", "NAME", "the link, password and model of an installation of the register",
+            [&o](const std::string& v) {
+                if (v.empty()) rifiuta("missing NAME after --site");
+                ++o.collegamenti;
+                o.sito = v;
+            });
+    opzione("--model", "korval|korval-lite|vestra", "the panel model (default korval)",
+            [&o](const std::string& v) {
+                o.modelloDato = true;
+                if (v == "korval" || v == "korval-lite") {
+                    o.tipoCentrale = kTipoKorval;
+                    o.lite = v == "korval-lite";
+                } else if (v == "vestra") {
+                    o.tipoCentrale = kTipoVestra;
+                    o.lite = false;
+                } else {
+                    rifiuta("unknown model " + v);
+                }
+            });
+}
+
+std::string completaCollegamento(OpzioniCollegamento& o) {
+    Impostazioni& imp = o.impostazioni;
+    if (o.collegamenti != 1) return "give one LINK option";
+    if (!o.sito.empty() && (o.modoModem || o.password))
         return "--site gives the whole link: no --pstn, --gsm or --password with it";
-    if (!o.sito.empty() && attesa) imp.modoServer = 1;  // checked again once the site is read
-    if (modem && !modoModem) return "--modem needs --pstn or --gsm";
-    if (!modem && modoModem) return "--pstn and --gsm go with --modem";
-    if (attesa && !imp.modoServer) return "--wait goes with --gprs-server";
-    if (filtro && !imp.modoServer) return "--allow and --panel-name go with --gprs-server";
-    if (modem) imp.modoCollegamento = modoDelModem;
+    if (!o.sito.empty() && o.attesa) imp.modoServer = 1;  // checked again once the site is read
+    if (o.modem && !o.modoModem) return "--modem needs --pstn or --gsm";
+    if (!o.modem && o.modoModem) return "--pstn and --gsm go with --modem";
+    if (o.attesa && !imp.modoServer) return "--wait goes with --gprs-server";
+    if (o.filtroDato && !imp.modoServer) return "--allow and --panel-name go with --gprs-server";
+    if (o.modem) imp.modoCollegamento = o.modoDelModem;
     if (const char* s = std::getenv("TALVEN_LINK_TIME_SCALE"); s && *s) {
         double f = std::strtod(s, nullptr);
         if (f > 0 && f <= 1) o.sessione.tempi.scala = f;

@@ -10,8 +10,10 @@
 // environment variable TALVEN_LINK_TIME_SCALE (a factor, e.g. 0.01) shortens the link's long
 // time-outs for tests and training. --site takes the link, the network password, the panel
 // model and any remembered user code of an installation of the register (--code and --model
-// still win), and records what the command does in the installation's history.
+// still win), and records what the command does in the installation's history. HOST and ADDR
+// are host names or IPv4 or IPv6 addresses, IPv6 in brackets before a port ("[::1]:1001").
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ namespace talven::cli {
 
 inline constexpr const char* kUsoCollegamento =
     "(--serial DEVICE | --modem DEVICE --pstn|--gsm | --net HOST[:PORT] [--password XXXXXX] | "
-    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME] | --site NAME) "
+    "--gprs-server [ADDR:]PORT [--wait SECONDS] [--allow ADDR[/PREFIX]]... [--panel-name NAME] | "
+    "--site NAME) "
     "--code CODE [--model korval|korval-lite|vestra]";
 
 struct OpzioniCollegamento {
@@ -41,12 +44,20 @@ struct OpzioniCollegamento {
     bool modelloDato = false;     // --model was given
     std::string sito;             // --site: the installation whose link this is
     int64_t idSito = 0;           // its number in the register, once applicaSito found it
+
+    // What the command line gave, for the checks across options.
+    int collegamenti = 0;
+    bool modem = false, modoModem = false, attesa = false, filtroDato = false, password = false;
+    uint8_t modoDelModem = ModemGsm;
 };
 
-// Takes the link options out of `argomenti` into `o`; the other arguments are left in `resto`.
-// Returns an error text for the usage message, or an empty string.
-std::string leggiOpzioniCollegamento(const std::vector<std::string>& argomenti,
-                                     OpzioniCollegamento& o, std::vector<std::string>& resto);
+// Declares the LINK options on a command; each value is read into `o` as the command line is.
+void opzioniCollegamento(CLI::App& app, OpzioniCollegamento& o);
+
+// The checks across the LINK options once the command line is read (one link, --pstn with
+// --modem...), and the time scale of the environment; an error text for the usage message, or
+// an empty string.
+std::string completaCollegamento(OpzioniCollegamento& o);
 
 // With --site: takes the installation's link into `o` from the register and installs the
 // recorder of its history (registro/Registrazione.h). False, with the message on standard error,

@@ -1,6 +1,7 @@
 #pragma once
 // What read and write share around a transfer: the --sections choice and the exit status.
 
+#include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,9 @@
 #include "transfer/SceltaProgrammazioni.h"
 
 namespace talven::cli {
+
+// Declares --sections LIST (the panel's sections a transfer takes) on a command.
+void opzioneSezioni(CLI::App& app, std::string& sezioni);
 
 // The sections a --sections LIST names; every section when the option was not given (empty).
 // Empty result: `errore` holds the text for the usage message.

@@ -6,12 +6,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <regex>
+#include <sstream>
 
 #include "cli/Command.h"
 #include "common/AtomicFile.h"
-#include "common/UserChannel.h"
 #include "common/Log.h"
 #include "common/TracciaCollegamento.h"
+#include "common/UserChannel.h"
 #include "common/Versione.h"
 #ifdef TALVEN_CLI_PDF
 #include "common/ui/LogQt.h"
@@ -22,6 +25,26 @@ namespace talven::cli {
 std::vector<Comando>& comandi() {
     static std::vector<Comando> tutti;
     return tutti;
+}
+
+namespace {
+
+// The usage text of each command and subcommand, for its --help and its usage errors.
+std::map<const CLI::App*, std::string>& usi() {
+    static std::map<const CLI::App*, std::string> u;
+    return u;
+}
+
+}  // namespace
+
+void usoSottocomando(const CLI::App& sotto, const std::string& uso) {
+    usi()[&sotto] = uso;
+}
+
+CLI::App* sottocomandoScelto(const CLI::App& app) {
+    for (CLI::App* s : app.get_subcommands())
+        if (s->parsed()) return s;
+    return nullptr;
 }
 
 int erroreUso(const std::string& nomeComando, const std::string& dettaglio) {
@@ -45,18 +68,18 @@ constexpr const char* kMsgInterrotto = "interrotto, nessun file scritto";
 constexpr int kInterrotto = 128 + SIGINT;
 constexpr const char* kMsgUscitaNonScrivibile = "Impossibile scrivere sull'uscita standard.";
 
-// Prints one usage line folded at spaces to fit kLarghezza columns, each fold indented four
-// columns past the line's own indent.
-void stampaPiegata(std::FILE* f, const std::string& riga) {
+// One usage line folded at spaces to fit kLarghezza columns, each fold indented four columns
+// past the line's own indent.
+std::string piegata(const std::string& riga) {
     const size_t rientro = std::min(riga.find_first_not_of(' '), riga.size());
-    std::string corrente = riga.substr(0, rientro);
+    std::string testo, corrente = riga.substr(0, rientro);
     size_t i = rientro;
     while (i < riga.size()) {
         size_t fine = riga.find(' ', i);
         if (fine == std::string::npos) fine = riga.size();
         const std::string parola = riga.substr(i, fine - i);
         if (corrente.size() > rientro && corrente.size() + 1 + parola.size() > kLarghezza) {
-            std::fprintf(f, "%s\n", corrente.c_str());
+            testo += corrente + "\n";
             corrente = std::string(rientro + 4, ' ');
         } else if (corrente.size() > rientro) {
             corrente += ' ';
@@ -64,7 +87,11 @@ void stampaPiegata(std::FILE* f, const std::string& riga) {
         corrente += parola;
         i = fine + 1;
     }
-    std::fprintf(f, "%s\n", corrente.c_str());
+    return testo + corrente + "\n";
+}
+
+void stampaPiegata(std::FILE* f, const std::string& riga) {
+    std::fputs(piegata(riga).c_str(), f);
 }
 
 // The usage and the command list; --help adds what the manual page tells beyond them.
@@ -98,11 +125,17 @@ void stampaUso(std::FILE* f, bool completo) {
                      "HOST[:PORT]) or a GPRS connection (--gprs-server [ADDR:]PORT), or as\n"
                      "an installation of the register says (--site NAME), and logged in\n"
                      "with a user code (--code).\n\n"
+                     "options:\n"
+                     "  -h, --help     this text; COMMAND --help: the command's own\n"
+                     "  -V, --version  the program's version\n"
+                     "  --verbose      what happens on the link on standard error, every\n"
+                     "                 frame in the link trace\n\n"
                      "exit status:\n"
                      "  0  done\n"
                      "  1  the procedure failed (its message on standard error; for read\n"
-                     "     and write also when the panel refused some sections)\n"
-                     "  2  a usage error\n");
+                     "     and write also when the panel refused some sections); diff and\n"
+                     "     compare: the documents differ; find: nothing found\n"
+                     "  2  a usage error; diff, compare and find: trouble\n");
 }
 
 // The first reason a write to standard output failed (0: none). The C library keeps only that
@@ -145,6 +178,85 @@ int chiudiUscita(int stato) {
     return stato == kOk ? kFallito : stato;
 }
 
+// A command's --help: its usage, what it does, its arguments and options, then its notes.
+class FormatoAiuto : public CLI::Formatter {
+  public:
+    FormatoAiuto() { column_width(26); }
+    std::string make_usage(const CLI::App* app, std::string) const override {
+        std::string uso = "COMMAND [options]";
+        for (const CLI::App* a = app; a; a = a->get_parent())
+            if (auto u = usi().find(a); u != usi().end()) {
+                uso = u->second;
+                break;
+            }
+        std::string t;
+        size_t inizio = 0;
+        while (inizio <= uso.size()) {
+            size_t fine = uso.find('\n', inizio);
+            if (fine == std::string::npos) fine = uso.size();
+            const std::string riga = uso.substr(inizio, fine - inizio);
+            t += piegata(inizio == 0 ? "usage: talven-cli " + riga : riga);
+            inizio = fine + 1;
+        }
+        return t;
+    }
+    // An option and its explanation, folded to kLarghezza columns.
+    std::string make_option(const CLI::Option* opzione, bool posizionale) const override {
+        if (opzione->get_group().empty()) return {};
+        const size_t larghezza = kLarghezza - get_column_width();
+        std::string spiegazione, riga;
+        std::istringstream parole(make_option_desc(opzione));
+        for (std::string p; parole >> p;) {
+            if (!riga.empty() && riga.size() + 1 + p.size() > larghezza) {
+                spiegazione += riga + "\n";
+                riga.clear();
+            }
+            riga += (riga.empty() ? "" : " ") + p;
+        }
+        spiegazione += riga;
+        std::ostringstream out;
+        // An argument by its name alone ("FILE.kv"); an option with the kind of its value.
+        CLI::detail::format_help(out,
+                                 posizionale
+                                     ? opzione->get_name()
+                                     : make_option_name(opzione, false) + make_option_opts(opzione),
+                                 spiegazione, get_column_width());
+        return out.str();
+    }
+    std::string make_help(const CLI::App* app, std::string nome,
+                          CLI::AppFormatMode modo) const override {
+        std::string t = make_usage(app, nome);
+        if (!app->get_description().empty()) t += "\n" + app->get_description() + "\n";
+        t += make_positionals(app) + make_groups(app, modo) + make_subcommands(app, modo);
+        // The notes, each line folded.
+        const std::string note = app->get_footer();
+        if (!note.empty()) t += "\n";
+        for (size_t inizio = 0; inizio < note.size();) {
+            size_t fine = note.find('\n', inizio);
+            if (fine == std::string::npos) fine = note.size();
+            t += piegata(note.substr(inizio, fine - inizio));
+            inizio = fine + 1;
+        }
+        return t;
+    }
+};
+
+// The command (or subcommand) the command line got to, or nullptr.
+CLI::App* piuInterno(const CLI::App& app) {
+    CLI::App* s = sottocomandoScelto(app);
+    if (!s) return nullptr;
+    CLI::App* dentro = piuInterno(*s);
+    return dentro ? dentro : s;
+}
+
+// "read", "events list": a command's name as its messages give it.
+std::string nomeCompleto(const CLI::App* app) {
+    std::string nome;
+    for (; app && app->get_parent(); app = app->get_parent())
+        nome = app->get_name() + (nome.empty() ? "" : " ") + nome;
+    return nome;
+}
+
 int esegui(int argc, char** argv) {
 #ifdef TALVEN_CLI_PDF
     // Qt's own warnings (the PDF writer's) belong in the log, not on the terminal.
@@ -152,11 +264,91 @@ int esegui(int argc, char** argv) {
 #endif
     auto& tutti = comandi();
     std::sort(tutti.begin(), tutti.end(), [](auto& a, auto& b) { return a.nome < b.nome; });
-    // --verbose, anywhere among the arguments: what happens on the link goes to standard error
-    // and every frame to the link trace.
-    std::vector<std::string> argomenti(argv + 1, argv + argc);
-    std::erase(argomenti, std::string("--verbose"));
-    const bool prolisso = int(argomenti.size()) + 1 < argc;
+
+    CLI::App app("", "talven-cli");
+    app.formatter(std::make_shared<FormatoAiuto>());
+    app.set_help_flag("-h,--help", "this help");
+    // An option given twice counts once, the last value (--file-code and --allow add up).
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // --verbose may follow the command's own options.
+    app.fallthrough();
+    bool prolisso = false, versione = false;
+    app.add_flag("--verbose", prolisso,
+                 "what happens on the link on standard error, every frame in the link trace");
+    app.add_flag("-V,--version", versione, "the program's version");
+    std::map<const CLI::App*, Esecuzione> esecuzioni;
+    for (auto& c : tutti) {
+        CLI::App* sotto = app.add_subcommand(c.nome, c.descrizione);
+        usi()[sotto] = c.uso;
+        esecuzioni[sotto] = c.prepara(*sotto);
+    }
+
+    // The first word that is no option names the command.
+    const std::vector<std::string> argomenti(argv + 1, argv + argc);
+    for (const std::string& a : argomenti) {
+        if (a == "--") break;
+        if (!a.empty() && a[0] == '-') continue;
+        if (std::none_of(tutti.begin(), tutti.end(), [&](auto& c) { return c.nome == a; })) {
+            std::fprintf(stderr, "talven-cli: unknown command %s\n", a.c_str());
+            stampaUso(stderr, false);
+            return kUso;
+        }
+        break;
+    }
+    // --help wins over anything else on the line, a value the command would refuse included:
+    // only the command's (and subcommand's) name is read with it.
+    std::vector<std::string> daLeggere(argomenti.rbegin(), argomenti.rend());
+    for (const std::string& a : argomenti) {
+        if (a == "--") break;
+        if (a != "--help" && a != "-h") continue;
+        daLeggere = {"--help"};
+        const CLI::App* dove = &app;
+        for (const std::string& parola : argomenti) {
+            if (parola.empty() || parola[0] == '-') continue;
+            const auto sotto =
+                dove->get_subcommands([&](const CLI::App* x) { return x->get_name() == parola; });
+            if (sotto.empty()) continue;
+            dove = sotto.front();
+            daLeggere.insert(daLeggere.begin() + 1, parola);  // read back to front
+        }
+        break;
+    }
+    try {
+        app.parse(daLeggere);
+    } catch (const CLI::CallForHelp&) {
+        const CLI::App* dove = piuInterno(app);
+        if (!dove)
+            stampaUso(stdout, true);
+        else
+            std::fputs(dove->help().c_str(), stdout);
+        return kOk;
+    } catch (const CLI::ParseError& e) {
+        const CLI::App* dove = piuInterno(app);
+        const std::string nome = nomeCompleto(dove);
+        // "--net: 1 required HOST[:PORT] missing" reads "missing HOST[:PORT] after --net".
+        std::string testo = e.what();
+        std::smatch m;
+        if (std::regex_match(testo, m, std::regex("(-[-A-Za-z0-9]+): 1 required (.*) missing")))
+            testo = "missing " + m[2].str() + " after " + m[1].str();
+        std::fprintf(stderr, "talven-cli%s%s: %s\n", nome.empty() ? "" : " ", nome.c_str(),
+                     testo.c_str());
+        if (dove)
+            std::fputs(FormatoAiuto().make_usage(dove, "").c_str(), stderr);
+        else
+            stampaUso(stderr, false);
+        return kUso;
+    }
+    if (versione) {
+        std::printf("talven-cli %s\n", talven::kVersioneTalven);
+        return kOk;
+    }
+    const CLI::App* scelto = sottocomandoScelto(app);
+    if (!scelto) {
+        stampaUso(stderr, false);
+        return kUso;
+    }
+    // --verbose: what happens on the link goes to standard error and every frame to the link
+    // trace.
     talven::log::DestinazioneFlusso suStderr(stderr, "talven-cli");
     if (prolisso) {
         talven::log::destinazione(&suStderr);
@@ -166,24 +358,9 @@ int esegui(int argc, char** argv) {
         else
             std::fprintf(stderr, "talven-cli: %s: cannot write the link trace\n", traccia.c_str());
     }
-    std::string nome = argomenti.empty() ? "" : argomenti[0];
-    if (nome == "--help" || nome == "-h") {
-        stampaUso(stdout, true);
-        return kOk;
-    }
-    if (nome == "--version" || nome == "-V") {
-        std::printf("talven-cli %s\n", talven::kVersioneTalven);
-        return kOk;
-    }
-    for (auto& c : tutti)
-        if (c.nome == nome) {
-            const int stato =
-                c.esegui(std::vector<std::string>(argomenti.begin() + 1, argomenti.end()));
-            talven::log::destinazione(nullptr);
-            return stato;
-        }
-    stampaUso(stderr, false);
-    return kUso;
+    const int stato = esecuzioni.at(scelto)();
+    talven::log::destinazione(nullptr);
+    return stato;
 }
 
 }  // namespace

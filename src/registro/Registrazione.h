@@ -48,6 +48,7 @@ class CanaleAnnotato : public UserChannel {
     void messaggio(const std::string& t, const std::string& s, Icona i) override;
     bool domanda(const std::string& t, const std::string& s) override { return c_.domanda(t, s); }
     void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
+    void attesaCentrale(int s, int l) override { c_.attesaCentrale(s, l); }
     bool annullato() override { return c_.annullato(); }
     void attesaCentrale(int secondi, int limite) override { c_.attesaCentrale(secondi, limite); }
     std::string ultimoMessaggio() const;

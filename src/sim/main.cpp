@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/Impostazioni.h"
+#include "common/HostPorta.h"
 #include "common/Log.h"
 #include "common/TracciaCollegamento.h"
 #include "common/Versione.h"
@@ -47,23 +48,41 @@ constexpr const char* kUso =
     "                    [--baud N] [--verbose]\n";
 constexpr const char* kSpiegazione =
     "  --serial-pty        a panel wired directly, on a new pseudo-terminal\n"
-    "  --modem-pty         a panel behind a modem (its Telmod board); --pstn gives a Vestra short "
-    "frames\n"
-    "  --listen [ADDR:]PORT  the panel's network interface (port 0: any free port)\n"
+    "  --modem-pty         a panel behind a modem (its Telmod board); --pstn gives a Vestra\n"
+    "                      short frames\n"
+    "  --listen [ADDR:]PORT  the panel's network interface (port 0: any free port; an IPv6\n"
+    "                      ADDR in brackets: [::1]:1001)\n"
     "  --call HOST:PORT    the panel's GPRS communicator calls a waiting workstation\n"
     "  --code DIGITS       a user code the panel accepts (repeatable; default 40271593)\n"
     "  --password XXXXXX   the network password (default TALVEN)\n"
-    "  --corrupt P         corrupt each answer frame with probability P (0..1): one byte changed\n"
+    "  --corrupt P         corrupt each answer frame with probability P (0..1): one byte\n"
+    "                      changed\n"
     "  --burst P           with probability P a burst of 2 to 8 consecutive bytes of an answer\n"
     "                      frame is changed\n"
     "  --delay MS          every answer frame stops once, at a random byte, for up to MS ms\n"
-    "  --drop-after N      stop answering after N answer bytes (acknowledgements and frames)\n"
+    "  --drop-after N      stop answering after N answer bytes (acknowledgements and\n"
+    "                      frames)\n"
     "  --seed S            repeat the same faults and nonces\n"
     "  --baud N            move bytes both ways at the pace of an N-baud line\n"
     "  --verbose           write every frame to the link trace\n"
     "                      ($XDG_STATE_HOME/talven/talven-panel.trace)\n"
-    "The first line of standard output is the pseudo-terminal or the port; the panel serves until\n"
-    "it is stopped or its standard input closes.\n";
+    "  --state FILE.kv     start from the programming of this document (default: the\n"
+    "                      model's factory defaults)\n"
+    "  --refuse SECTION[,..]  refuse to open these sections (names of the panel's\n"
+    "                      requests: korval, volan, codes, communicator...)\n"
+    "  --absent SECTION[,..]  answer that these sections are not there\n"
+    "  --peripherals KIND=A-B|N|0|none[,..]  the peripherals fitted: records A to B (or 1\n"
+    "                      to N) of a kind, none of it (0), or the board missing (none);\n"
+    "                      KIND: input-expansions, output-expansions, terminals, telmod,\n"
+    "                      communicator, sirens, arc\n"
+    "  --terminal-types T1,T2,..  the type byte of terminals 1, 2... (up to 32)\n"
+    "  --events N          an event memory of N generated events (default 300)\n"
+    "  --events-file FILE.evn  the event memory and names of this event file\n"
+    "  --version X.Y       the firmware version the panel reports (default 5.0); without a\n"
+    "                      value, or as -V: the program's own version\n"
+    "  -h, --help          this help\n"
+    "The first line of standard output is the pseudo-terminal or the port; the panel serves\n"
+    "until it is stopped or its standard input closes.\n";
 constexpr const char* kCodiceDiFabbrica = "40271593";
 
 [[noreturn]] void uso(const std::string& errore) {
@@ -83,15 +102,24 @@ bool codice(const std::string& cifre, uint32_t& v) {
     return true;
 }
 
-// "[ADDR:]PORT" or "HOST:PORT".
+// "[ADDR:]PORT" or "HOST:PORT"; an IPv6 address in brackets before its port.
 void indirizzoPorta(const std::string& s, std::string& host, uint16_t& porta) {
-    auto p = s.rfind(':');
-    host = p == std::string::npos ? "" : s.substr(0, p);
-    std::string n = p == std::string::npos ? s : s.substr(p + 1);
+    std::string n;
+    if (!talven::separaHostPorta(s, host, n)) uso("bad address: " + s);
+    if (n.empty()) std::swap(host, n);
     char* fine = nullptr;
     long v = std::strtol(n.c_str(), &fine, 10);
     if (n.empty() || *fine || v < 0 || v > 65535) uso("bad port: " + s);
     porta = uint16_t(v);
+}
+
+// The port a socket is bound to, IPv4 or IPv6.
+uint16_t portaLocale(int fd) {
+    sockaddr_storage a{};
+    socklen_t l = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    return ntohs(a.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(a).sin6_port
+                                         : reinterpret_cast<sockaddr_in&>(a).sin_port);
 }
 
 void nonBloccante(int fd) {
@@ -126,23 +154,41 @@ int apriPty() {
     return m;
 }
 
+// Listens on the address `host` names, or on every address of both families (an IPv6 socket
+// that takes IPv4 calls too; IPv4 alone where the machine has no IPv6).
 int ascolta(const std::string& host, uint16_t porta) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int uno = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(porta);
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (!host.empty() && ::inet_pton(AF_INET, host.c_str(), &a.sin_addr) != 1)
-        uso("bad address: " + host);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0) {
+    int fd = -1;
+    for (int famiglia : host.empty() ? std::vector{AF_INET6, AF_INET} : std::vector{AF_UNSPEC}) {
+        addrinfo h{};
+        h.ai_family = famiglia;
+        h.ai_socktype = SOCK_STREAM;
+        h.ai_flags = AI_PASSIVE;
+        addrinfo* r = nullptr;
+        if (::getaddrinfo(host.empty() ? nullptr : host.c_str(), std::to_string(porta).c_str(), &h,
+                          &r) != 0) {
+            if (!host.empty()) uso("bad address: " + host);
+            continue;
+        }
+        for (addrinfo* a = r; a && fd < 0; a = a->ai_next) {
+            fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) continue;
+            int uno = 1, zero = 0;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
+            if (a->ai_family == AF_INET6)
+                ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &zero, sizeof zero);
+            if (::bind(fd, a->ai_addr, a->ai_addrlen) != 0 || ::listen(fd, 1) != 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+        ::freeaddrinfo(r);
+        if (fd >= 0) break;
+    }
+    if (fd < 0) {
         std::perror("talven-panel: listen");
         std::exit(1);
     }
-    socklen_t l = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    primaRiga(std::to_string(ntohs(a.sin_port)));
+    primaRiga(std::to_string(portaLocale(fd)));
     return fd;
 }
 
@@ -164,28 +210,28 @@ int accetta(int ascolto) {
 
 int chiama(const std::string& host, uint16_t porta) {
     addrinfo h{};
-    h.ai_family = AF_INET;
+    h.ai_family = AF_UNSPEC;
     h.ai_socktype = SOCK_STREAM;
     addrinfo* r = nullptr;
     if (::getaddrinfo(host.c_str(), std::to_string(porta).c_str(), &h, &r) != 0)
         uso("unknown host: " + host);
     int fd = -1;
-    for (int tentativo = 0; tentativo < 50; ++tentativo) {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::connect(fd, r->ai_addr, r->ai_addrlen) == 0) break;
-        ::close(fd);
-        fd = -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int tentativo = 0; tentativo < 50 && fd < 0; ++tentativo) {
+        for (addrinfo* a = r; a && fd < 0; a = a->ai_next) {
+            fd = ::socket(a->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd >= 0 && ::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+        if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ::freeaddrinfo(r);
     if (fd < 0) {
-        std::fprintf(stderr, "talven-panel: no GPRS server at %s:%u\n", host.c_str(), porta);
+        std::fprintf(stderr, "talven-panel: no GPRS server at %s port %u\n", host.c_str(), porta);
         std::exit(1);
     }
-    sockaddr_in a{};
-    socklen_t l = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    primaRiga(std::to_string(ntohs(a.sin_port)));
+    primaRiga(std::to_string(portaLocale(fd)));
     return fd;
 }
 
@@ -244,9 +290,9 @@ int main(int argc, char** argv) {
             std::printf("%s%s%s%s", kUso, kUsoMemoria, kUsoEventi, kSpiegazione);
             return 0;
         }
-        // "--version N.M" is the panel's firmware version (the events memory); alone, or as -V,
+        // --version X.Y is the firmware version the panel reports; without a value after it,
         // the program's own.
-        if (o == "-V" || (o == "--version" && a.size() == 1)) {
+        if (o == "-V" || (o == "--version" && i + 1 == a.size())) {
             std::printf("talven-panel %s\n", talven::kVersioneTalven);
             return 0;
         }

@@ -149,7 +149,8 @@ TEST(DocumentiCli, AProtectedDocumentNeedsItsCodeInEveryCommand) {
     const auto primaKv = byteDi(kv), primaEvn = byteDi(evn);
     for (const std::string& comando : comandi) {
         const EsitoCli senza = eseguiCli(comando);
-        EXPECT_EQ(senza.stato, 1) << comando;
+        // diff says trouble as diff(1) does.
+        EXPECT_EQ(senza.stato, comando.rfind("diff ", 0) == 0 ? 2 : 1) << comando;
         EXPECT_NE(senza.errori.find(kCodiceFileErrato), std::string::npos) << comando << "\n"
                                                                            << senza.errori;
         const EsitoCli errato = eseguiCli(comando + " --file-code 1234");

@@ -49,7 +49,7 @@ TEST(CliCampi, SetStoresAndARefusedValueLeavesTheFileByteIdentical) {
     EXPECT_EQ(r.stato, 1);
     EXPECT_EQ(r.errori, "tolleranza: Immettere un valore integer compreso tra 10 e 100.\n");
     EXPECT_EQ(byteDi(d.korval), prima);
-    EXPECT_EQ(eseguiCli("set '" + d.korval + "' inputs 3 nessuno=1").stato, 1);
+    EXPECT_EQ(eseguiCli("set '" + d.korval + "' inputs 3 nessuno=1").stato, 2) << "no field";
     EXPECT_EQ(eseguiCli("set '" + d.korval + "' inputs nome=Porta").stato, 2) << "no item";
     EXPECT_EQ(byteDi(d.korval), prima);
 
@@ -81,7 +81,7 @@ TEST(CliCampi, DiffNamesFieldsAndUndeclaredBytes) {
     const std::string b = d.cartella + "/b.kv";
     ASSERT_EQ(eseguiCli("set '" + d.korval + "' inputs 2 tolleranza=40 -o '" + b + "'").stato, 0);
     EsitoCli r = eseguiCli("diff '" + d.korval + "' '" + b + "'");
-    ASSERT_EQ(r.stato, 0) << r.errori;
+    ASSERT_EQ(r.stato, 1) << r.errori;  // different, as diff(1) says
     EXPECT_EQ(r.uscita, "inputs 2  Tolleranza % [tolleranza]: 30  ->  40\n");
     r = eseguiCli("diff '" + d.korval + "' '" + d.vestra + "'");
     EXPECT_NE(r.uscita.find("document  model [model]: KORVAL  ->  VESTRA"), std::string::npos)

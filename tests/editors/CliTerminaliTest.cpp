@@ -42,8 +42,9 @@ TEST(CliTerminali, ShowListsEveryRowAsAFieldOfItsTable) {
 TEST(CliTerminali, SetStoresRowsAndRefusesARowPastTheTable) {
     Documenti d;
     std::vector<uint8_t> prima = byteDi(d.vestra);
+    // Row 65 is past the table: there is no such field.
     EsitoCli r = eseguiCli("set '" + d.vestra + "' terminal-system-state gruppiAttivabili65=A");
-    EXPECT_EQ(r.stato, 1);
+    EXPECT_EQ(r.stato, 2);
     EXPECT_EQ(byteDi(d.vestra), prima);
 
     r = eseguiCli("set '" + d.vestra +

@@ -1,6 +1,7 @@
 // Access control and the reader properties: the users' list as long as the table that holds it,
-// "Reset tutto" with the values a new document has (the readers' with no groups), and the groups of each terminal as one table
-// that the terminal, access-control, reader and man-present editors all edit.
+// "Reset tutto" with the values a new document has (the readers' with no groups), and the groups of
+// each terminal as one table that the terminal, access-control, reader and man-present editors all
+// edit.
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // on one prepared document, reset after each input that changed it. Nothing may crash; the LINK
 // options give a usage error or one link; values set refuses leave the document as they found it.
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -49,16 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t n) {
     if (n < 2) return 0;
     const std::vector<std::string> a = argomenti(dati + 2, n - 2);
 
+    // The LINK options and --file-code as talven-cli declares them; the other words are left
+    // over. A value an option refuses is a usage error, never a crash.
     cli::OpzioniCollegamento o;
-    std::vector<std::string> resto;
-    const std::string errore = cli::leggiOpzioniCollegamento(a, o, resto);
-    if (errore.empty() && resto.size() > a.size()) std::abort();
-
     cli::CodiciFile codici;
-    for (size_t i = 0; i < a.size(); ++i) {
-        std::string e;
-        if (cli::opzioneCodiceFile(a, i, codici, e) && e.empty() && codici.back() > 999999999)
-            std::abort();
+    CLI::App app("", "talven-cli");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.allow_extras();
+    cli::opzioniCollegamento(app, o);
+    cli::opzioneCodiceFile(app, codici);
+    std::vector<std::string> daLeggere(a.rbegin(), a.rend());  // read back to front
+    try {
+        app.parse(daLeggere);
+        (void)cli::completaCollegamento(o);
+        for (uint64_t c : codici)
+            if (c > 999999999) std::abort();
+    } catch (const CLI::ParseError&) {
     }
     for (const std::string& x : a)
         if (auto righe = editors::interoDigitato(x); righe && *righe >= 1 && *righe <= 100000)

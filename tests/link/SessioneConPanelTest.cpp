@@ -3,6 +3,9 @@
 // that stops answering and GPRS calls.
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -339,6 +342,75 @@ TEST_F(Gprs, CallWithoutItsFrameTimesOut) {
     EXPECT_EQ(canale.messaggi[0].titolo, "Timeout");
     EXPECT_EQ(canale.messaggi[0].testo, "Errore di comunicazione. Korval non in connessione.");
     EXPECT_FALSE(server.connesso());
+}
+
+// IPv6 and host names. The loopback ::1 is there on any machine with IPv6 at all.
+bool conIpv6() {
+    const int fd = ::socket(AF_INET6, SOCK_STREAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    const bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A network panel listening on every address is reached by IPv6 address, bare or in brackets,
+// and by a host name.
+TEST(Ipv6, TheNetworkLinkTakesAddressesOfBothFamiliesAndHostNames) {
+    if (!conIpv6()) GTEST_SKIP() << "no IPv6 loopback on this machine";
+    PanelProcesso panel({"--model", "korval", "--listen", "0"});
+    ASSERT_TRUE(panel.avviato());
+    for (const char* nome : {"::1", "[::1]", "localhost"}) {
+        const std::string host = nome;
+        Impostazioni imp;
+        imp.modoCollegamento = Rete;
+        imp.indirizzoIP = 0;  // the name field then holds the host
+        imp.nomeDns = host + std::string(100 - host.size(), ' ');
+        imp.portaIP = panel.porta();
+        OpzioniSessione opzioni;
+        opzioni.tempi = tempiBrevi();
+        RecordingChannel canale;
+        Sessione s(kTipoKorval, canale, imp, opzioni);
+        ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato) << host;
+        EXPECT_TRUE(s.endSession()) << host;
+        EXPECT_TRUE(canale.messaggi.empty()) << host << ": " << canale.messaggi[0].testo;
+        statoRete() = StatoRete{};
+    }
+}
+
+// The GPRS server listens on both families: a panel calls it on ::1, another on 127.0.0.1; one
+// listening on the address ::1 alone takes the IPv6 call.
+TEST(Ipv6, TheGprsServerTakesCallsOnBothFamilies) {
+    if (!conIpv6()) GTEST_SKIP() << "no IPv6 loopback on this machine";
+    for (const auto& [ascolto, chiamata] :
+         {std::pair<std::string, std::string>{"", "[::1]"}, {"", "127.0.0.1"}, {"::1", "[::1]"}}) {
+        Impostazioni imp;
+        imp.modoCollegamento = Rete;
+        imp.modoServer = 1;
+        OpzioniSessione opzioni;
+        opzioni.tempi = tempiBrevi();
+        RecordingChannel canale;
+        ServerGprs& server = serverGprs();
+        server.tempi(opzioni.tempi);
+        ASSERT_TRUE(server.avvia(imp, 0, canale, ascolto)) << ascolto;
+        PanelProcesso panel({"--model", "korval", "--call",
+                             chiamata + ":" + std::to_string(server.portaInAscolto())},
+                            false);
+        auto esito = ServerGprs::Chiamata::Nessuna;
+        for (int i = 0; i < 250 && esito == ServerGprs::Chiamata::Nessuna; ++i) {
+            esito = server.controllaAccettazione(imp, canale);
+            if (esito == ServerGprs::Chiamata::Nessuna)
+                std::this_thread::sleep_for(milliseconds(20));
+        }
+        ASSERT_EQ(esito, ServerGprs::Chiamata::Accettata) << chiamata;
+        Sessione s(kTipoKorval, canale, imp, opzioni);
+        EXPECT_EQ(s.login("40271593"), EsitoLogin::Accettato) << chiamata;
+        EXPECT_TRUE(s.endSession());
+        server.ferma();
+        statoRete() = StatoRete{};
+    }
 }
 
 }  // namespace

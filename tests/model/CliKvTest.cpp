@@ -115,9 +115,11 @@ TEST(CliKv, FailuresExitWithOneAndTheProgramsMessage) {
         std::string argomenti, messaggio;
     };
     for (const auto& k :
-         {Caso{"info " + c + "/manca.kv", kMsgImpossibileAprire},
-          Caso{"info " + c + "/corto.kv", kMsgFormatoImprevisto},
-          Caso{"convert " + c + "/corto.kv -o " + c + "/out.kv", kMsgFormatoImprevisto},
+         {Caso{"info " + c + "/manca.kv", "Impossibile aprire il documento: il file non esiste."},
+          Caso{"info " + c + "/corto.kv",
+               "Impossibile aprire il documento: file troncato a 1000 byte."},
+          Caso{"convert " + c + "/corto.kv -o " + c + "/out.kv",
+               "Impossibile aprire il documento: file troncato a 1000 byte."},
           Caso{"new -o " + c + "/no/dir.kv",
                "Impossibile salvare il documento: la cartella non esiste."},
           // Saving over a pipe or a folder: refused, and they stay what they were.
@@ -155,7 +157,7 @@ TEST(CliKv, ConvertWritesTheNewestVersion) {
         OpzioniFile vecchio{vestra ? 12 : 100, 0, 0};
         ASSERT_TRUE(scriviFileAtomico(
             c + "/vecchio.kv", vestra ? codificaVestra(*d, vecchio) : codificaKorval(*d, vecchio)));
-        // A random document is protected: converting it takes its code.
+        // A random document has a protection code: convert opens it with it.
         const std::string uscita = c + (vestra ? "/nuovo-vestra.kv" : "/nuovo-korval.kv");
         auto e = cli("convert " + c + "/vecchio.kv -o " + uscita + " --file-code " +
                      std::to_string(d->codiceFile));

@@ -70,16 +70,15 @@ print("%dx%d" % struct.unpack(">II", d[16:24]) if d[:8]==b"\x89PNG\r\n\x1a\n" el
     done
 done
 
-# The manual pages tell what --help tells.
-for p in talven-cli talven-panel; do
+# The manual pages (their content is tested beside them, tests/cli/PagineManualeTest.cpp) and
+# the shell completion of talven-cli.
+for p in talven talven-cli talven-panel; do
     pagina=$usr/share/man/man1/$p.1.gz
     [ -s "$pagina" ] || fallito "$pagina"
     zcat "$pagina" | head -1 | grep -q '^\.TH' || fallito "$p.1 is no manual page"
 done
-zcat "$usr/share/man/man1/talven-cli.1.gz" | grep -q 'events list FILE.evn \[SELECTION\] \[\\-\\-csv' ||
-    fallito "talven-cli.1 lacks events list"
-zcat "$usr/share/man/man1/talven-panel.1.gz" | grep -q '^  \\-\\-serial\\-pty ' ||
-    fallito "talven-panel.1 lacks --serial-pty"
+[ -s "$usr/share/bash-completion/completions/talven-cli" ] || fallito "bash completion"
+[ -s "$usr/share/zsh/vendor-completions/_talven-cli" ] || fallito "zsh completion"
 
 [ -s "$usr/share/doc/talven/README.md" ] || fallito "README"
 echo "ok: $(basename "$deb")"

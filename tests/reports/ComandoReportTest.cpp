@@ -94,6 +94,12 @@ TEST(ComandoReport, CompleteReportsRenderAsPdf) {
         EXPECT_NE(testo.find("Pagina 1 di "), std::string::npos) << "the page's footer";
     }
     EXPECT_EQ(eseguiCli("report '" + d.korval + "' full --pdf /nonexistent/dir/x.pdf").stato, 1);
+    // Qt's own warnings stay off the terminal, the one about a missing runtime folder included.
+    const EsitoCli r = eseguiCli(
+        "report '" + d.korval + "' uscite --pdf '" + cartellaTemporanea() + "/senza-runtime.pdf'",
+        "env -u XDG_RUNTIME_DIR");
+    EXPECT_EQ(r.stato, 0);
+    EXPECT_EQ(r.errori, "");
 }
 #endif
 

@@ -230,6 +230,29 @@ TEST(PanelOpzioni, BadOptionsAreUsageErrors) {
         EXPECT_EQ(esegui(panel + " " + opzioni + " </dev/null"), 2) << opzioni;
 }
 
+// Every line the panel writes about what it does is a whole line of its own, newline included,
+// even when a corrupted frame and a retransmission follow each other.
+TEST(PanelDiario, EveryLogLineEndsWithANewline) {
+    PanelProcesso p({"--modem-pty", "--corrupt", "0.5", "--seed", "3"});
+    ASSERT_TRUE(p.avviato());
+    std::string out;
+    EXPECT_EQ(esegui("TALVEN_LINK_TIME_SCALE=0.05 " + test::cartellaProgrammi() +
+                         "/talven-cli ping --modem " + p.indirizzo() + " --gsm --code 40271593",
+                     &out),
+              0);
+    ASSERT_TRUE(p.attendiDiagnostica("login"));
+    const std::string d = p.diagnostica();
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.back(), '\n');
+    size_t inizio = 0;
+    int righe = 0;
+    for (size_t fine; (fine = d.find('\n', inizio)) != std::string::npos; inizio = fine + 1) {
+        EXPECT_EQ(d.compare(inizio, 14, "talven-panel: "), 0) << d.substr(inizio, fine - inizio);
+        ++righe;
+    }
+    EXPECT_GE(righe, 2) << d;  // the login, and the corrupted frames
+}
+
 TEST(CliPing, OutcomesAndExitStatus) {
     std::string cli =
         "TALVEN_LINK_TIME_SCALE=0.01 " + test::cartellaProgrammi() + "/talven-cli ping ";

@@ -47,7 +47,7 @@ TEST(AnteprimaCli, CompareExitsAsDiffAndWriteAsksBeforeWriting) {
     EsitoCli j = eseguiCli("compare " + doc + link + " --json", kTempi);
     EXPECT_EQ(j.stato, 1);
     EXPECT_NE(j.uscita.find("\"name\": \"ritardoIngresso\", \"caption\": \"Ritardo di ingresso "
-                            "(Sec)\", \"panel\": \"45\", \"document\": \"0\"}"),
+                            "(Sec)\", \"panel\": 45, \"document\": 0}"),
               std::string::npos)
         << j.uscita;
 

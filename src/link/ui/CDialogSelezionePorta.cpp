@@ -29,15 +29,9 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// "COM3   /dev/ttyUSB0   Seriali Cavo USB-RS232", and what keeps it from use.
+// The port as every port list shows it (app/PorteSeriali.h).
 QString testoVoce(const VocePorta& v) {
-    QString t = QStringLiteral("COM%1   %2").arg(v.numero).arg(QString::fromStdString(v.nodo));
-    if (!v.descrizione.empty()) t += "   " + QString::fromStdString(v.descrizione);
-    if (v.stato == StatoDispositivo::Assente)
-        t += QStringLiteral("   (%1)").arg(u(testi::kNonPresente));
-    if (v.stato == StatoDispositivo::PermessoNegato)
-        t += QStringLiteral("   (%1)").arg(u(testi::kPermessoNegato));
-    return t;
+    return QString::fromStdString(testoVocePorta(v));
 }
 
 }  // namespace

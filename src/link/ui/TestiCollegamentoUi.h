@@ -24,8 +24,6 @@ inline constexpr const char* kTracciaNonScrivibile =
 
 // The serial port list: each number with its device and what is known of it.
 inline constexpr const char* kAggiornaPorte = "Aggiorna";
-inline constexpr const char* kNonPresente = "non presente";
-inline constexpr const char* kPermessoNegato = "permesso negato";
 inline constexpr const char* kDispositivoPronto = "Dispositivo presente e utilizzabile.";
 inline constexpr const char* kDispositivoTrovato =
     "Dispositivo trovato sul computer: scegliendolo diventa la porta %1.";

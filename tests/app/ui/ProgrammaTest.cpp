@@ -17,12 +17,16 @@ using namespace talven;
 class ProgrammaTest : public QObject {
     Q_OBJECT
 
-    // Starts talven with its settings folder in `cartella`, asks it to end, and waits.
-    static int eseguiEChiudi(const QString& cartella) {
+    // Starts talven with its settings and state folders in `cartella`, asks it to end, and
+    // waits; `errori` gets what it wrote on standard error.
+    static int eseguiEChiudi(const QString& cartella, QByteArray* errori = nullptr) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", cartella);
+        env.insert("XDG_STATE_HOME", cartella + "/stato");
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // Without it Qt has a warning to give.
+        env.remove("XDG_RUNTIME_DIR");
         p.setProcessEnvironment(env);
         p.setProgram(QString::fromStdString(talven::test::cartellaProgrammi()) + "/talven");
         p.setArguments({"-nosplash"});
@@ -34,6 +38,7 @@ class ProgrammaTest : public QObject {
             p.kill();
             return -2;
         }
+        if (errori) *errori = p.readAllStandardError();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
     }
 
@@ -102,6 +107,22 @@ class ProgrammaTest : public QObject {
         const auto atteso = recordImpostazioni(Impostazioni{});
         QCOMPARE(dati,
                  QByteArray(reinterpret_cast<const char*>(atteso.data()), int(atteso.size())));
+    }
+
+    // What the program and Qt have to say goes to the log file in the state folder, none of it
+    // to the terminal.
+    void ilLogVaNelFileENonSulTerminale() {
+        QTemporaryDir dir;
+        QByteArray errori;
+        QCOMPARE(eseguiEChiudi(dir.path(), &errori), 0);
+        QCOMPARE(errori, QByteArray());
+        QFile log(dir.path() + "/stato/talven/talven.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray righe = log.readAll();
+        QVERIFY2(righe.contains(QByteArray(" info talven.app: Talven ") + kVersioneTalven +
+                                " started\n"),
+                 righe.constData());
+        QCOMPARE(log.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 
     void leImpostazioniDelFileSopravvivonoAUnaSessione() {

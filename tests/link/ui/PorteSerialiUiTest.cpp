@@ -3,6 +3,7 @@
 // not open.
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "PeerPty.h"
 #include "app/Impostazioni.h"
 #include "app/MappaPorte.h"
+#include "app/Preferenze.h"
+#include "common/TracciaCollegamento.h"
 #include "link/ui/CDialogSelezionePorta.h"
 
 using namespace talven;
@@ -133,6 +136,36 @@ class PorteSerialiUiTest : public QObject {
         QVERIFY(atteso.contains(QString::fromStdString(pty.percorso())));
         // The choice is kept: the user may be given the group before connecting.
         QCOMPARE(int(impostazioni().portaSeriale), 2);
+    }
+
+    // "Traccia collegamento": the preference, and the trace file it opens and closes at once.
+    void laTracciaSegueLaCasella() {
+        AmbientePulito ambiente;
+        const std::string stato = talven::test::cartellaTemporanea();
+        talven::test::EnvGuard xdg("XDG_STATE_HOME", stato.c_str());
+        const std::string radice = talven::test::cartellaTemporanea();
+        const std::string file = stato + "/talven/talven.trace";
+        preferenze() = Preferenze{};
+        {
+            CDialogSelezionePorta dlg(nullptr, {radice, radice});
+            QVERIFY(!dlg.casellaTraccia()->isChecked());
+            QCOMPARE(dlg.casellaTraccia()->text(), QString("Traccia collegamento"));
+            QVERIFY(dlg.casellaTraccia()->toolTip().contains(QString::fromStdString(file)));
+            dlg.casellaTraccia()->setChecked(true);
+            dlg.accept();
+        }
+        QVERIFY(preferenze().tracciaCollegamento);
+        QVERIFY(tracciaCollegamento().attiva());
+        QCOMPARE(tracciaCollegamento().percorso(), file);
+        QVERIFY(fs::exists(file));
+        {
+            CDialogSelezionePorta dlg(nullptr, {radice, radice});
+            QVERIFY(dlg.casellaTraccia()->isChecked());
+            dlg.casellaTraccia()->setChecked(false);
+            dlg.accept();
+        }
+        QVERIFY(!preferenze().tracciaCollegamento);
+        QVERIFY(!tracciaCollegamento().attiva());
     }
 
     void schermataSelezionePorta() {
