@@ -63,10 +63,11 @@ grep -q '<launchable type="desktop-id">talven.desktop</launchable>' "$metainfo" 
     fallito "the metainfo does not launch talven.desktop"
 
 # A build made for the package is hardened (TALVEN_HARDEN): fortified calls, stack protector,
-# full RELRO, PIE. The sanitizer build of the tests is not, and says so.
+# full RELRO, PIE. Control-flow protection is not asked for, as Debian 12's own build flags do
+# not. The sanitizer build of the tests is not hardened, and says so.
 if grep -qx 'TALVEN_HARDEN:BOOL=ON' "$build/CMakeCache.txt"; then
     for p in talven talven-cli talven-panel; do
-        hardening-check "$usr/bin/$p" >"$scratch/hardening.log" 2>&1 ||
+        hardening-check --nocfprotection "$usr/bin/$p" >"$scratch/hardening.log" 2>&1 ||
             { cat "$scratch/hardening.log"; fallito "hardening-check $p"; }
     done
 else
