@@ -108,12 +108,15 @@ cp "$campioni/vestra.kv" "$campioni/vestra-telmod.kv"
 "$usr/bin/talven-cli" set "$campioni/vestra-telmod.kv" peripherals presenzaTelmod=1 ||
     fallito "talven-cli set presenzaTelmod"
 for modello in korval vestra; do
-    coproc PANNELLO { exec "$usr/bin/talven-panel" --model "$modello" --serial-pty; }
+    coproc PANNELLO { exec "$usr/bin/talven-panel" --model "$modello" --serial-pty 2>/dev/null; }
+    pannello=$PANNELLO_PID
     read -r pty <&"${PANNELLO[0]}" || fallito "talven-panel --serial-pty"
-    "$usr/bin/talven-cli" events read --serial "$pty" --code 40271593 \
-        -o "$campioni/$modello.evn" >/dev/null || fallito "talven-cli events read ($modello)"
+    "$usr/bin/talven-cli" events read --serial "$pty" --code 40271593 --model "$modello" \
+        -o "$campioni/$modello.evn" >"$scratch/lettura.log" 2>&1 ||
+        { cat "$scratch/lettura.log"; fallito "talven-cli events read ($modello)"; }
+    # The panel ends when its standard input closes.
     eval "exec ${PANNELLO[1]}>&-"
-    wait "$PANNELLO_PID" || true
+    wait "$pannello" || true
 done
 head -c 4096 /dev/zero >"$campioni/zeri.kv"
 for campione in "$campioni"/*; do
@@ -124,9 +127,14 @@ for campione in "$campioni"/*; do
         *.evn) atteso=application/x-talven-evn ;;
     esac
     cp "$campione" "$campioni/rinominato"
+    # xdg-mime as a desktop without its own reader runs it, and GLib's reader (file managers).
     trovato=$(env -u XDG_CURRENT_DESKTOP XDG_DATA_HOME="$scratch/utente" \
         XDG_DATA_DIRS="$usr/share:/usr/share" xdg-mime query filetype "$campioni/rinominato")
     [ "$trovato" = "$atteso" ] || fallito "$nome renamed is $trovato, not $atteso"
+    trovato=$(XDG_DATA_HOME="$scratch/utente" XDG_DATA_DIRS="$usr/share:/usr/share" \
+        gio info -a standard::content-type "$campioni/rinominato" |
+        sed -n 's/^ *standard::content-type: //p')
+    [ "$trovato" = "$atteso" ] || fallito "$nome renamed is $trovato for GLib, not $atteso"
 done
 
 # Every icon as SVG and at every size, each PNG as large as its folder says.
