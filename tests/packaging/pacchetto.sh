@@ -21,16 +21,12 @@ deb=$(ls "$scratch"/pacchetto/talven_*.deb)
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 
-# Debian's own checks: any error or warning fails; info and pedantic tags are listed. While the
-# workstation has no manual page of its own, lintian's warning about it is shown and let pass.
-lintian --fail-on none --display-info --pedantic "$deb" >"$scratch/lintian.log" 2>&1 ||
-    { cat "$scratch/lintian.log"; fallito "lintian did not run"; }
-gravi=$(grep -E '^[EW]: ' "$scratch/lintian.log" || true)
-if ! dpkg-deb -c "$deb" | grep -q ' \./usr/share/man/man1/talven\.1\.gz$'; then
-    gravi=$(grep -vxF 'W: talven: no-manual-page [usr/bin/talven]' <<<"$gravi" || true)
-fi
-[ -z "$gravi" ] || { cat "$scratch/lintian.log"; fallito "lintian: $gravi"; }
-grep -E '^[IPW]: ' "$scratch/lintian.log" || true
+# Debian's own checks, beside the others (judged at the end). The spelling of the programs'
+# texts, which only gives information, is left out: it takes lintian a third of its time.
+lintian --fail-on none --display-info --pedantic -X binaries/spelling "$deb" \
+    >"$scratch/lintian.log" 2>&1 &
+lintian=$!
+trap 'kill "$lintian" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 # The control fields: name, version, maintainer, and the libraries, plugins and Qt's Italian texts
 # the programs need.
@@ -164,4 +160,14 @@ zcat "$usr/share/man/man1/talven-panel.1.gz" | grep -q '^  \\-\\-serial\\-pty ' 
 for f in README.md copyright changelog.gz; do
     [ -s "$doc/$f" ] || fallito "$doc/$f"
 done
+# lintian: any error or warning fails; info and pedantic tags are listed. While the workstation
+# has no manual page of its own, lintian's warning about it is shown and let pass.
+wait "$lintian" || { cat "$scratch/lintian.log"; fallito "lintian did not run"; }
+gravi=$(grep -E '^[EW]: ' "$scratch/lintian.log" || true)
+if [ ! -e "$usr/share/man/man1/talven.1.gz" ]; then
+    gravi=$(grep -vxF 'W: talven: no-manual-page [usr/bin/talven]' <<<"$gravi" || true)
+fi
+[ -z "$gravi" ] || { cat "$scratch/lintian.log"; fallito "lintian: $gravi"; }
+grep -E '^[IPW]: ' "$scratch/lintian.log" || true
+
 echo "ok: $(basename "$deb")"
