@@ -12,7 +12,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talven)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Talven")
-set(CPACK_PACKAGE_CONTACT "Talven developers <talven@localhost>")
+set(CPACK_PACKAGE_CONTACT "Talven maintainers <maintainers@users.noreply.c-seed-7fe03298.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "installer's workstation for Korval and Vestra alarm control panels")
 set(CPACK_PACKAGE_DESCRIPTION
@@ -30,10 +30,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # secrets) come from dpkg-shlibdeps. The Qt X11 and Wayland platform plugins are a package of
 # their own that the workstation cannot start without. Serial ports need nothing but the C
 # library; udev gives adapters the lasting /dev/serial/by-id names that keep their COM number.
-# A desktop keyring keeps the register's passwords out of its file.
+# A desktop keyring keeps the register's passwords out of its file. The Italian program shows
+# Qt's own buttons and dialogs in Italian from qt6-translations-l10n.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udev")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
 set(CPACK_STRIP_FILES ON)
+# The control files with the modes and owner dpkg gives them (lintian checks both).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -319,9 +319,12 @@ bool scriviFileAtomico(const std::string& percorso, const std::vector<uint8_t>& 
     mode_t modo;
     if (esiste) {
         // The owner first: changing it clears the set-id bits that the mode then puts back.
+        // Only root gives a file away; then the group at least, where the writer is in it, and
+        // failing that the file is the writer's, as a new one would be.
         if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
-            ::fchown(fd, st.st_uid, st.st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), st.st_gid);
+            ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int soloGruppo = ::fchown(fd, uid_t(-1), st.st_gid);
+        }
         modo = st.st_mode & 07777;
         copiaAttributi(bersaglio, fd);
     } else {

@@ -27,8 +27,9 @@ class DispositivoNegato {
         if (::geteuid() == 0) radice_ = ::seteuid(65534) == 0;
     }
     ~DispositivoNegato() {
-        if (radice_) (void)::seteuid(0);
-        (void)::chown(percorso_.c_str(), uid_t(-1), gruppo_);
+        // Put back as far as it goes; the fortified C library wants the results read.
+        [[maybe_unused]] const bool radice = radice_ && ::seteuid(0) == 0;
+        [[maybe_unused]] const bool gruppo = ::chown(percorso_.c_str(), uid_t(-1), gruppo_) == 0;
         ::chmod(percorso_.c_str(), modo_);
     }
     DispositivoNegato(const DispositivoNegato&) = delete;
