@@ -441,7 +441,8 @@ std::vector<Tratto> trattiDeiCampi(const ModelloEditore& m) {
 // section go the long way for every item.
 bool improntaNeiTratti(const ModelloEditore& m) {
     const std::vector<Tratto> tratti = trattiDeiCampi(m);
-    for (const auto& [dove, bits] : m.impronta()) {
+    for (const auto& voce : m.impronta()) {
+        const auto& dove = voce.first;  // a named reference: clang 14 cannot capture a binding
         const int record = m.immagine().record(dove.first);
         if (std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) {
                 return t.area == dove.first && t.record == record && dove.second >= t.inizio &&
