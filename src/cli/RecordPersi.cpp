@@ -32,10 +32,15 @@ std::optional<std::string> recordPersi(const std::vector<BloccoSalvato>& prima,
     for (const Corsa& c : corse) {
         std::string voce = c.blocco;
         if (c.tabella) {
-            voce += " " + std::to_string(c.primo + 1);
-            if (c.ultimo > c.primo) voce += "-" + std::to_string(c.ultimo + 1);
+            voce += ' ';
+            voce += std::to_string(c.primo + 1);
+            if (c.ultimo > c.primo) {
+                voce += '-';
+                voce += std::to_string(c.ultimo + 1);
+            }
         }
-        elenco += (elenco.empty() ? "" : ", ") + voce;
+        if (!elenco.empty()) elenco += ", ";
+        elenco += voce;
     }
     return std::to_string(numero) + (numero == 1 ? " record (" : " records (") + elenco + ")";
 }

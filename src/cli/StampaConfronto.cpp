@@ -17,7 +17,8 @@ std::string esadecimale(const std::vector<uint8_t>& b) {
     char buf[4];
     for (size_t i = 0; i < b.size() && i < 16; ++i) {
         std::snprintf(buf, sizeof buf, "%02X", b[i]);
-        r += (r.empty() ? "" : " ") + std::string(buf);
+        if (!r.empty()) r += ' ';
+        r += buf;
     }
     if (b.size() > 16) r += " ...";
     return r;

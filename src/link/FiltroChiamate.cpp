@@ -100,7 +100,7 @@ std::string testoIndirizzo(const sockaddr_storage& a) {
         const auto& v6 = reinterpret_cast<const sockaddr_in6&>(a);
         ::inet_ntop(AF_INET6, &v6.sin6_addr, testo, sizeof testo);
         porta = ntohs(v6.sin6_port);
-        return "[" + std::string(testo) + "]:" + std::to_string(porta);
+        return std::string(1, '[').append(testo).append("]:") + std::to_string(porta);
     }
     return std::string(testo) + ":" + std::to_string(porta);
 }

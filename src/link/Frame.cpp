@@ -37,14 +37,22 @@ Bytes frameCodiceUtente(uint8_t tipoCentrale, uint32_t codice) {
 }
 
 Bytes frameModemCorto(uint8_t indirizzo, const uint8_t* payload, size_t n) {
-    Bytes f{indirizzo, uint8_t(n)};
+    Bytes f;
+    f.reserve(n + 3);
+    f.push_back(indirizzo);
+    f.push_back(uint8_t(n));
     f.insert(f.end(), payload, payload + n);
     f.push_back(uint8_t(somma32(payload, n, indirizzo)));
     return f;
 }
 
 Bytes frameModemLungo(uint8_t indirizzo, const uint8_t* payload, size_t n) {
-    Bytes f{kInizioModem, indirizzo, uint8_t(n >> 8), uint8_t(n)};
+    Bytes f;
+    f.reserve(n + 5);
+    f.push_back(kInizioModem);
+    f.push_back(indirizzo);
+    f.push_back(uint8_t(n >> 8));
+    f.push_back(uint8_t(n));
     f.insert(f.end(), payload, payload + n);
     f.push_back(uint8_t(somma32(payload, n, uint32_t(indirizzo) + uint8_t(n >> 8) + uint8_t(n))));
     return f;

@@ -31,8 +31,12 @@ std::array<uint8_t, 4> chiaveDa(const std::array<uint8_t, 8>& n) {
 }
 
 std::vector<uint8_t> frameRisposta(const StatoCentrale& s, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> f{kA5, byteModello(s), uint8_t(payload.size() >> 8),
-                           uint8_t(payload.size())};
+    std::vector<uint8_t> f;
+    f.reserve(payload.size() + 8);
+    f.push_back(kA5);
+    f.push_back(byteModello(s));
+    f.push_back(uint8_t(payload.size() >> 8));
+    f.push_back(uint8_t(payload.size()));
     f.insert(f.end(), payload.begin(), payload.end());
     unsigned c = 0;
     for (size_t i = 1; i < f.size(); ++i) c += f[i];

@@ -25,7 +25,10 @@ uint32_t gruppiDaTesto(std::string_view testo) {
 std::string testoInsieme(uint32_t insieme) {
     std::string testo;
     for (int k = 0; k < 32; ++k)
-        if (insieme & (1u << k)) testo += "." + std::to_string(k + 1);
+        if (insieme & (1u << k)) {
+            testo += '.';
+            testo += std::to_string(k + 1);
+        }
     return testo;
 }
 

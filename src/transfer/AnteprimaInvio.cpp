@@ -91,7 +91,12 @@ bool riprendiConversazione(Sessione& s, const std::string& codiceUtente) {
 
 std::string descriviPasso(const Passo& p, bool vestra) {
     std::string r = sceltaDi(p, vestra);
-    if (conIntervallo(p)) r += " " + std::to_string(p.da) + "-" + std::to_string(p.a);
+    if (conIntervallo(p)) {
+        r += ' ';
+        r += std::to_string(p.da);
+        r += '-';
+        r += std::to_string(p.a);
+    }
     return r;
 }
 

@@ -68,7 +68,12 @@ std::string nomeBackup(const std::string& nome, const DataOra& q, int numero) {
     char t[32];
     std::snprintf(t, sizeof t, "%04d%02d%02d-%02d%02d%02d", q.anno, q.mese, q.giorno, q.ora,
                   q.minuto, q.secondo);
-    return nome + kSegno + t + (numero > 1 ? "-" + std::to_string(numero) : "") + ".kv";
+    std::string r = nome + kSegno + t;
+    if (numero > 1) {
+        r += '-';
+        r += std::to_string(numero);
+    }
+    return r + ".kv";
 }
 
 std::vector<std::string> backupEsistenti(const std::string& cartella, const std::string& nome) {

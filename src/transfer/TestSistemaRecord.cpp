@@ -51,6 +51,16 @@ std::string volt(uint8_t v) {
     return std::to_string(v) + msg::kDVolt;
 }
 
+// A command's first bytes: what is asked, then, off the serial line, the user code as it travels.
+std::vector<uint8_t> testaComando(bool seriale, uint8_t comando, const CodiceFilo& codice) {
+    std::vector<uint8_t> r;
+    r.reserve(2 + codice.size() + 3);
+    r.push_back(codiceRichiesta(seriale));
+    r.push_back(comando);
+    if (!seriale) r.insert(r.end(), codice.begin(), codice.end());
+    return r;
+}
+
 }  // namespace
 
 std::vector<uint8_t> richiestaTensioni(bool seriale, uint8_t espansione) {
@@ -63,8 +73,7 @@ std::vector<uint8_t> richiestaAperture(bool seriale) {
 
 std::vector<uint8_t> richiestaUscita(bool seriale, const CodiceFilo& codice, uint16_t uscita,
                                      bool accesa) {
-    std::vector<uint8_t> r{codiceRichiesta(seriale), kUscita};
-    if (!seriale) r.insert(r.end(), codice.begin(), codice.end());
+    std::vector<uint8_t> r = testaComando(seriale, kUscita, codice);
     r.push_back(uint8_t(uscita >> 8));
     r.push_back(uint8_t(uscita & 0xFF));
     r.push_back(accesa ? 1 : 0);
@@ -72,9 +81,7 @@ std::vector<uint8_t> richiestaUscita(bool seriale, const CodiceFilo& codice, uin
 }
 
 std::vector<uint8_t> richiestaComunicatore(bool seriale, const CodiceFilo& codice) {
-    std::vector<uint8_t> r{codiceRichiesta(seriale), kComunicatore};
-    if (!seriale) r.insert(r.end(), codice.begin(), codice.end());
-    return r;
+    return testaComando(seriale, kComunicatore, codice);
 }
 
 size_t espansioniTest(const DocumentoTalven& doc) {

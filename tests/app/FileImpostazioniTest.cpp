@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -158,8 +159,8 @@ TEST(FileImpostazioni, LongerFileAndInvalidValuesLoadAsStored) {
     auto record = recordImpostazioni(personalizzate());
     record[2] = 2;   // a language that does not exist
     record[0] = 99;  // a port beyond COM14
-    std::vector<uint8_t> dati(record.begin(), record.end());
-    dati.resize(260, 0x55);
+    std::vector<uint8_t> dati(260, 0x55);
+    std::copy(record.begin(), record.end(), dati.begin());
     const std::string percorso = test::cartellaTemporanea() + "/Talven.stp";
     scriviByte(percorso, dati);
     const auto i = caricaImpostazioni(percorso);

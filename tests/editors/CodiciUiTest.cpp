@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -133,5 +134,5 @@ class CodiciUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(CodiciUiTest)
+TALVEN_QTEST(CodiciUiTest)
 #include "CodiciUiTest.moc"

@@ -13,6 +13,7 @@
 
 #include "Comando.h"
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
@@ -257,5 +258,5 @@ class ComunicatoreUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(ComunicatoreUiTest)
+TALVEN_QTEST(ComunicatoreUiTest)
 #include "ComunicatoreUiTest.moc"

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "RigheUiTestSupport.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
@@ -140,5 +141,5 @@ class ControlloAccessiUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(ControlloAccessiUiTest)
+TALVEN_QTEST(ControlloAccessiUiTest)
 #include "ControlloAccessiUiTest.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -100,5 +101,5 @@ class ControlloPotenzaUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(ControlloPotenzaUiTest)
+TALVEN_QTEST(ControlloPotenzaUiTest)
 #include "ControlloPotenzaUiTest.moc"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "RigheUiTestSupport.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
@@ -120,5 +121,5 @@ class DomoticaUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(DomoticaUiTest)
+TALVEN_QTEST(DomoticaUiTest)
 #include "DomoticaUiTest.moc"

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -127,5 +128,5 @@ class EffemeridiUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(EffemeridiUiTest)
+TALVEN_QTEST(EffemeridiUiTest)
 #include "EffemeridiUiTest.moc"

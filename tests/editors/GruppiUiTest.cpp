@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -135,5 +136,5 @@ class GruppiUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(GruppiUiTest)
+TALVEN_QTEST(GruppiUiTest)
 #include "GruppiUiTest.moc"

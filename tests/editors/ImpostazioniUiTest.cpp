@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -211,5 +212,5 @@ class ImpostazioniUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(ImpostazioniUiTest)
+TALVEN_QTEST(ImpostazioniUiTest)
 #include "ImpostazioniUiTest.moc"

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -115,5 +116,5 @@ class IrrigazioneUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(IrrigazioneUiTest)
+TALVEN_QTEST(IrrigazioneUiTest)
 #include "IrrigazioneUiTest.moc"

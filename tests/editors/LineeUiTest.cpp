@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "Tastiera.h"
 #include "UiTestSupport.h"
@@ -388,5 +389,5 @@ class LineeUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(LineeUiTest)
+TALVEN_QTEST(LineeUiTest)
 #include "LineeUiTest.moc"

@@ -17,6 +17,7 @@
 #include <array>
 
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "RecordingChannel.h"
 #include "Schermate.h"
 #include "editors/pattern/Righe.h"
@@ -284,5 +285,5 @@ class PatternUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(PatternUiTest)
+TALVEN_QTEST(PatternUiTest)
 #include "PatternUiTest.moc"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "LinguaGuard.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
@@ -175,5 +176,5 @@ class RadioUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(RadioUiTest)
+TALVEN_QTEST(RadioUiTest)
 #include "RadioUiTest.moc"

@@ -8,6 +8,7 @@
 
 #include "Copione.h"
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "app/ui/CMainView.h"
 #include "app/ui/DocumentoKv.h"
@@ -105,5 +106,5 @@ class ReteUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReteUiTest)
+TALVEN_QTEST(ReteUiTest)
 #include "ReteUiTest.moc"

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -135,5 +136,5 @@ class RiscaldamentoUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(RiscaldamentoUiTest)
+TALVEN_QTEST(RiscaldamentoUiTest)
 #include "RiscaldamentoUiTest.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -90,5 +91,5 @@ class RondaRapinaUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(RondaRapinaUiTest)
+TALVEN_QTEST(RondaRapinaUiTest)
 #include "RondaRapinaUiTest.moc"

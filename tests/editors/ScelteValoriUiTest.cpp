@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CampoIntero.h"
@@ -115,5 +116,5 @@ class ScelteValoriUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(ScelteValoriUiTest)
+TALVEN_QTEST(ScelteValoriUiTest)
 #include "ScelteValoriUiTest.moc"

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -124,5 +125,5 @@ class SireneUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(SireneUiTest)
+TALVEN_QTEST(SireneUiTest)
 #include "SireneUiTest.moc"

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "LinguaGuard.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
@@ -159,5 +160,5 @@ class StatoSistemaUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(StatoSistemaUiTest)
+TALVEN_QTEST(StatoSistemaUiTest)
 #include "StatoSistemaUiTest.moc"

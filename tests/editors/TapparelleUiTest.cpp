@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -106,5 +107,5 @@ class TapparelleUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(TapparelleUiTest)
+TALVEN_QTEST(TapparelleUiTest)
 #include "TapparelleUiTest.moc"

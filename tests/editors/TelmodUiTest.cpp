@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -157,5 +158,5 @@ class TelmodUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(TelmodUiTest)
+TALVEN_QTEST(TelmodUiTest)
 #include "TelmodUiTest.moc"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "RigheUiTestSupport.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
@@ -278,5 +279,5 @@ class TerminaliUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(TerminaliUiTest)
+TALVEN_QTEST(TerminaliUiTest)
 #include "TerminaliUiTest.moc"

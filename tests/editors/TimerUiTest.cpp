@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "EditorTestSupport.h"
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -267,5 +268,5 @@ class TimerUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(TimerUiTest)
+TALVEN_QTEST(TimerUiTest)
 #include "TimerUiTest.moc"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "GruppoQtest.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -208,5 +209,5 @@ class UsciteUiTest : public QObject {
     }
 };
 
-QTEST_MAIN(UsciteUiTest)
+TALVEN_QTEST(UsciteUiTest)
 #include "UsciteUiTest.moc"

@@ -88,7 +88,11 @@ TEST_F(Banco, SilentPanelEndsTheSendWithinTheTimeOut) {
 }
 
 std::vector<uint8_t> frameRispostaVestra(const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> f{0xA5, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
+    std::vector<uint8_t> f;
+    f.reserve(payload.size() + 7);
+    f.push_back(0xA5);
+    f.push_back(uint8_t(payload.size() >> 8));
+    f.push_back(uint8_t(payload.size()));
     f.insert(f.end(), payload.begin(), payload.end());
     uint32_t s = sommaByte(f);
     for (int sh = 24; sh >= 0; sh -= 8) f.push_back(uint8_t(s >> sh));

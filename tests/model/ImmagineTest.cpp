@@ -46,7 +46,12 @@ TEST(Immagine, FieldsAreLittleEndianAndOffsetsOutsideTheBlockAreRefused) {
     EXPECT_THROW(b.leggi32(5), std::out_of_range);
     EXPECT_THROW(b.scrivi16(7, 1), std::out_of_range);
     EXPECT_THROW(b.leggi8(8), std::out_of_range);
+    // GCC 12 at -O3 follows this offset past the check that throws and warns of the access the
+    // check prevents.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     EXPECT_THROW(b.testo(size_t(-1), 2), std::out_of_range);
+#pragma GCC diagnostic pop
 }
 
 TEST(Ripristina, ANewDocumentIsAnEmptyKorvalAndTwoAreIdentical) {

@@ -20,6 +20,16 @@ std::unique_ptr<DocumentoTalven> documentoNuovo(bool vestra) {
     return d;
 }
 
+// "Terminale 2" for a record of a table, the block's name alone otherwise.
+std::string nomeBlocco(const BloccoSalvato& b) {
+    std::string nome(b.blocco);
+    if (b.inTabella) {
+        nome += ' ';
+        nome += std::to_string(b.record);
+    }
+    return nome;
+}
+
 template <typename R>
 void sporca(R& record) {
     std::fill(record.byte.begin(), record.byte.end(), uint8_t(0x5C));
@@ -84,8 +94,7 @@ TEST(NumeroPeriferiche, BlocksAFileHoldsFollowTheCountsAndTheModel) {
     d->numTerminali = 3;
     d->presenzaComunicatore = kComunicatoreVocalis;
     std::vector<std::string> nomi;
-    for (const BloccoSalvato& b : blocchiSalvati(*d))
-        nomi.push_back(std::string(b.blocco) + (b.inTabella ? " " + std::to_string(b.record) : ""));
+    for (const BloccoSalvato& b : blocchiSalvati(*d)) nomi.push_back(nomeBlocco(b));
     // Each Korval terminal once, though the file holds its record and its extension.
     std::vector<std::string> attesi = {"ProgKorval",        "RadioVolan",  "EspansioneInput 0",
                                        "EspansioneInput 1", "Terminale 0", "Terminale 1",
@@ -96,8 +105,7 @@ TEST(NumeroPeriferiche, BlocksAFileHoldsFollowTheCountsAndTheModel) {
     d->tipoCentrale = kCentraleVestra;
     d->presenzaTelmod = 1;
     nomi.clear();
-    for (const BloccoSalvato& b : blocchiSalvati(*d))
-        nomi.push_back(std::string(b.blocco) + (b.inTabella ? " " + std::to_string(b.record) : ""));
+    for (const BloccoSalvato& b : blocchiSalvati(*d)) nomi.push_back(nomeBlocco(b));
     EXPECT_EQ(nomi, (std::vector<std::string>{"ProgVestra", "EspansioneInput 0",
                                               "EspansioneInput 1", "ProgTelmod", "Terminale 0",
                                               "Terminale 1", "Terminale 2", "Comunicatore"}));

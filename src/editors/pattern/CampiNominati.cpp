@@ -58,7 +58,10 @@ std::vector<Voce> vociDi(const Sezione& s, const Pannello& p) {
 
 std::string testoVoce(const Voce& v) {
     std::string r;
-    for (int n : v) r += (r.empty() ? "" : "/") + std::to_string(n);
+    for (int n : v) {
+        if (!r.empty()) r += '/';
+        r += std::to_string(n);
+    }
     return r;
 }
 
@@ -66,8 +69,10 @@ std::string intervalloVoci(const Sezione& s, const Pannello& p) {
     std::string r;
     for (const DimensioneVoci& d : s.voci) {
         const int primo = d.primoDi(p);
-        r += (r.empty() ? "" : "/") + std::to_string(primo) + "-" +
-             std::to_string(primo + d.numero(p) - 1);
+        if (!r.empty()) r += '/';
+        r += std::to_string(primo);
+        r += '-';
+        r += std::to_string(primo + d.numero(p) - 1);
     }
     return r;
 }
@@ -85,7 +90,8 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
         if (fine == std::string_view::npos) fine = testo.size();
         auto n = interoDigitato(testo.substr(inizio, fine - inizio));
         if (!n || *n < 0 || *n > 100000) {
-            errore = "\"" + std::string(testo) + "\" is not an item number (1, 2, ... or 3/5)";
+            errore = std::string(1, '"').append(testo).append(
+                "\" is not an item number (1, 2, ... or 3/5)");
             return std::nullopt;
         }
         cercata.push_back(int(*n));
@@ -424,7 +430,7 @@ std::vector<Tratto> trattiDeiCampi(const ModelloEditore& m) {
 bool improntaNeiTratti(const ModelloEditore& m) {
     const std::vector<Tratto> tratti = trattiDeiCampi(m);
     for (const auto& voce : m.impronta()) {
-        const auto& dove = voce.first;
+        const auto& dove = voce.first;  // a named reference: clang 14 cannot capture a binding
         const int record = m.immagine().record(dove.first);
         if (std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) {
                 return t.area == dove.first && t.record == record && dove.second >= t.inizio &&

@@ -26,7 +26,7 @@ DefRighe righeTimerSettimanali(const DefTimerSettimanali& d) {
     int numero = d.numero;
     r.numero = [numero](const ModelloEditore&) { return numero; };
     Posizione orario = d.orario;
-    std::string separatore = d.separatore;
+    std::string separatore(d.separatore);
     r.riga = [orario, separatore](const ModelloEditore& m, int i) {
         return std::to_string(i + 1) + separatore +
                testoOrarioSettimana(uint16_t(m.immagineLavoro().leggi(orario, i)));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/Righe.h"
@@ -20,8 +21,8 @@ struct DefTimerSettimanali {
     int numero = 7;    // rows
     FineSettimana fine = FineSettimana::EseguiSempre;
     Didascalia titolo = kTitoloTimerSettimanale;
-    Didascalia intestazione{"", 0};  // the dialog's read-only row number ("Attivazione nr.")
-    std::string separatore = "  ";   // between the row number and the time text
+    Didascalia intestazione{"", 0};      // the dialog's read-only row number ("Attivazione nr.")
+    std::string_view separatore = "  ";  // between the row number and the time text
     std::string nessunaSelezione = "Nessuna attivazione \u00e9 stata selezionata";
     bool conReset = false;  // a "Reset" button: the row becomes "non programmato" at once,
                             // and the document is marked modified as by the row's dialog

@@ -45,7 +45,7 @@ std::optional<int64_t> codiceDaTesto(std::string_view t, const std::vector<VoceM
 
 // The message for a text that names no entry of a list.
 std::string nessunaVoce(std::string_view t, const std::vector<VoceMostrata>& voci) {
-    std::string r = "\"" + std::string(t) + "\" non è tra i valori ammessi:";
+    std::string r = std::string(1, '"').append(t).append("\" non è tra i valori ammessi:");
     for (const VoceMostrata& v : voci) r += " \"" + v.testo + "\"";
     return r;
 }

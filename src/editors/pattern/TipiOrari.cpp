@@ -120,7 +120,7 @@ class OrarioSettimana : public TipoNumerico {
         if (!v.valido) return v.testo;
         auto giorno = giornoDi(orario(v));
         // A value no entry can show, kept as it is.
-        if (!giorno) return "#" + std::to_string(v.numero);
+        if (!giorno) return std::string(1, '#') + std::to_string(v.numero);
         if (giorno == kNessuno) return nomeVoce(kNessuno);
         unsigned minuti = minutiDi(orario(v));
         return nomeVoce(*giorno) + " " + hhmm(minuti / 60, minuti % 60);

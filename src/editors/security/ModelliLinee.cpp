@@ -116,8 +116,14 @@ std::string RiassuntoLinee::riga(int i) const {
         r += "canale radio";
     else
         r += testoTipoRiga(int(leggi("tipo")));
-    r += "\t" + testoAttivaRiga(int(leggi("attiva"))) + "\t" + testoStatoRiga(int(leggi("stato")));
-    if (!vestra) r += "\t" + testoGruppi(leggi("gruppi"));
+    r += '\t';
+    r += testoAttivaRiga(int(leggi("attiva")));
+    r += '\t';
+    r += testoStatoRiga(int(leggi("stato")));
+    if (!vestra) {
+        r += '\t';
+        r += testoGruppi(leggi("gruppi"));
+    }
     return r;
 }
 

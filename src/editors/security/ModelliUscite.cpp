@@ -87,7 +87,10 @@ std::string RiassuntoUscite::riga(int i) const {
             immagine().leggi(posizione(def_, "gruppiUscita"), i) != 0)
             r += "  abbinato a gruppi";
     }
-    if (!p.vestra) r += "\t" + nota(immagine(), uscite_, i);
+    if (!p.vestra) {
+        r += '\t';
+        r += nota(immagine(), uscite_, i);
+    }
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "app/Impostazioni.h"
@@ -164,5 +165,5 @@ class PerifericaOltreNumeroTest : public QObject {
     }
 };
 
-QTEST_MAIN(PerifericaOltreNumeroTest)
+TALVEN_QTEST(PerifericaOltreNumeroTest)
 #include "PerifericaOltreNumeroTest.moc"

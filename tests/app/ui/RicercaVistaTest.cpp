@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "app/Impostazioni.h"
@@ -262,5 +263,5 @@ class RicercaVistaTest : public QObject {
     }
 };
 
-QTEST_MAIN(RicercaVistaTest)
+TALVEN_QTEST(RicercaVistaTest)
 #include "RicercaVistaTest.moc"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "app/Impostazioni.h"
@@ -333,5 +334,5 @@ class StoriaModificheTest : public QObject {
     }
 };
 
-QTEST_MAIN(StoriaModificheTest)
+TALVEN_QTEST(StoriaModificheTest)
 #include "StoriaModificheTest.moc"

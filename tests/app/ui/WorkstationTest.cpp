@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "Copione.h"
+#include "GruppoQtest.h"
 #include "Paths.h"
 #include "Schermate.h"
 #include "Tastiera.h"
@@ -1066,5 +1067,5 @@ class WorkstationTest : public QObject {
     }
 };
 
-QTEST_MAIN(WorkstationTest)
+TALVEN_QTEST(WorkstationTest)
 #include "WorkstationTest.moc"
