@@ -26,7 +26,7 @@ dpkg-deb -x "$deb" "$root"
 lintian --fail-on none --display-info --pedantic -X binaries/spelling "$deb" \
     >"$scratch/lintian.log" 2>&1 &
 lintian=$!
-trap 'kill "$lintian" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'kill "$lintian" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # The control fields: name, version, maintainer, and the libraries, plugins and Qt's Italian texts
 # the programs need.
