@@ -28,6 +28,12 @@ function(talven_reuse_pch target set)
     if(NOT TALVEN_PCH)
         return()
     endif()
+    # A hardened build compiles programs as position-independent executables (-fPIE) and libraries
+    # with -fPIC: a header precompiled for one is invalid for the other, so programs parse theirs.
+    get_target_property(tipo ${target} TYPE)
+    if(tipo STREQUAL "EXECUTABLE" AND CMAKE_POSITION_INDEPENDENT_CODE)
+        return()
+    endif()
     if(NOT TARGET talven_pch_${set})
         if(set STREQUAL "std")
             talven_pch_set(talven_pch_std HEADERS ${TALVEN_PCH_STD})

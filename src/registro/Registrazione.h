@@ -50,7 +50,6 @@ class CanaleAnnotato : public UserChannel {
     void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
     void attesaCentrale(int s, int l) override { c_.attesaCentrale(s, l); }
     bool annullato() override { return c_.annullato(); }
-    void attesaCentrale(int secondi, int limite) override { c_.attesaCentrale(secondi, limite); }
     std::string ultimoMessaggio() const;
     // The messages shown with the error icon: failures.
     int errori() const;

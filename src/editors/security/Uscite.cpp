@@ -181,9 +181,13 @@ DefEditore definizioneUscitaUtra(const Pannello& p, int espansione, int uscita) 
             .in(Area::EspansioneOutput);
     DefRighe r;
     for (int k = 0; k < kNumeroInputsAbbinati; ++k) {
-        r.campi.push_back("inputAbbinato" + std::to_string(k + 1));
-        c.push_back(input(r.campi.back(), inputs.piu(uint32_t(2 * k)),
-                          "Input abbinato " + std::to_string(k + 1), 0, 0x801F));
+        // Built by appending: GCC 12 at -O3 sees an overlapping copy in "text" + std::string.
+        const std::string numero = std::to_string(k + 1);
+        std::string nome = "inputAbbinato", didascalia = "Input abbinato ";
+        nome += numero;
+        didascalia += numero;
+        r.campi.push_back(nome);
+        c.push_back(input(nome, inputs.piu(uint32_t(2 * k)), didascalia, 0, 0x801F));
     }
     AzioneRighe programma{"Programma", 38, true, ""};
     programma.sceglie = true;
