@@ -49,6 +49,7 @@ class CanaleAnnotato : public UserChannel {
     bool domanda(const std::string& t, const std::string& s) override { return c_.domanda(t, s); }
     void progresso(const std::string& d, int p) override { c_.progresso(d, p); }
     bool annullato() override { return c_.annullato(); }
+    void attesaCentrale(int secondi, int limite) override { c_.attesaCentrale(secondi, limite); }
     std::string ultimoMessaggio() const;
     // The messages shown with the error icon: failures.
     int errori() const;

@@ -244,7 +244,9 @@ int main(int argc, char** argv) {
             std::printf("%s%s%s%s", kUso, kUsoMemoria, kUsoEventi, kSpiegazione);
             return 0;
         }
-        if (o == "--version" || o == "-V") {
+        // "--version N.M" is the panel's firmware version (the events memory); alone, or as -V,
+        // the program's own.
+        if (o == "-V" || (o == "--version" && a.size() == 1)) {
             std::printf("talven-panel %s\n", talven::kVersioneTalven);
             return 0;
         }

@@ -83,7 +83,7 @@ TEST(CliRegole, EveryRuleOfTheDialogsRefusesTheLineAndLeavesTheFileAsItWas) {
          "uscita: 0x4001 non \u00e8 un riferimento che il campo accetta: solo Korval / Vestra, "
          "Uto / Utra"},
         {false, "inputs 3 nome=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456",
-         "nome: il campo contiene al massimo 32 caratteri"},
+         "nome: Il testo supera i 32 caratteri del campo."},
         // A sub-dialog's values that its parent's OK would not keep.
         {false, "noctavia-outputs 3 secondi=30",
          "secondi: OK di \"Funzione NOCTAVIA\" non lo memorizza"},

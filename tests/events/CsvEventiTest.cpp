@@ -74,5 +74,5 @@ TEST(CsvEventi, AFileThatCannotBeWrittenIsReported) {
     ListaEventi lista;
     std::string errore;
     EXPECT_FALSE(salvaCsvEventi("/nonexistent/folder/eventi.csv", *d, lista, errore));
-    EXPECT_EQ(errore, "Impossibile scrivere il file CSV.");
+    EXPECT_EQ(errore, "Impossibile scrivere il file CSV: la cartella non esiste.");
 }

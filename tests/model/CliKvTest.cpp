@@ -155,11 +155,14 @@ TEST(CliKv, ConvertWritesTheNewestVersion) {
         OpzioniFile vecchio{vestra ? 12 : 100, 0, 0};
         ASSERT_TRUE(scriviFileAtomico(
             c + "/vecchio.kv", vestra ? codificaVestra(*d, vecchio) : codificaKorval(*d, vecchio)));
-        auto e = cli("convert " + c + "/vecchio.kv -o " + c + "/nuovo.kv");
+        // A random document is protected: converting it takes its code.
+        const std::string uscita = c + (vestra ? "/nuovo-vestra.kv" : "/nuovo-korval.kv");
+        auto e = cli("convert " + c + "/vecchio.kv -o " + uscita + " --file-code " +
+                     std::to_string(d->codiceFile));
         ASSERT_EQ(e.stato, 0) << e.errori;
         auto atteso = vestra ? attesoVestra(*d, vecchio) : attesoKorval(*d, vecchio);
         std::vector<uint8_t> nuovo;
-        ASSERT_TRUE(leggiFile(c + "/nuovo.kv", nuovo));
+        ASSERT_TRUE(leggiFile(uscita, nuovo));
         EXPECT_EQ(nuovo, vestra ? codificaVestra(*atteso, OpzioniFile{51})
                                 : codificaKorval(*atteso, OpzioniFile{104}));
     }

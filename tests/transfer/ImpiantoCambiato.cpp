@@ -7,6 +7,7 @@
 #include "editors/Sezioni.h"
 #include "editors/pattern/CampiNominati.h"
 #include "model/FileKv.h"
+#include "model/MappaImmagine.h"
 
 namespace talven::test {
 
@@ -31,11 +32,29 @@ void applicaCambio(DocumentoTalven& d, const Cambio& c) {
     throw std::runtime_error("no section " + c.sezione);
 }
 
+void comeDichiaratoDalPannello(DocumentoTalven& d) {
+    const uint16_t conteggi[] = {d.numEspansioniInput, d.numEspansioniOutput, d.numTerminali,
+                                 d.numSirene, d.numModuliArc};
+    if (d.eKorval()) {
+        const size_t dove[] = {korval::kNumEspansioniInput, korval::kNumEspansioniOutput,
+                               korval::kNumTerminali, korval::kNumSirene, korval::kNumModuliArc};
+        for (size_t k = 0; k < 5; ++k) d.progKorval.scrivi8(dove[k], uint8_t(conteggi[k]));
+        d.progKorval.scrivi8(korval::kTipoComunicatore, d.presenzaComunicatore);
+    } else {
+        const size_t dove[] = {vestra::kNumEspansioniInput, vestra::kNumEspansioniOutput,
+                               vestra::kNumTerminali};
+        for (size_t k = 0; k < 3; ++k) d.progVestra.scrivi16(dove[k], conteggi[k]);
+        d.progVestra.scrivi8(vestra::kPresenzaTelmod, d.presenzaTelmod != 0);
+        d.progVestra.scrivi8(vestra::kPresenzaComunicatore, d.presenzaComunicatore != 0);
+    }
+}
+
 Impianto impiantoCambiato(bool vestra) {
     Impianto i;
     i.documento = std::make_unique<DocumentoTalven>();
     i.documento->ripristina();
     i.documento->tipoCentrale = vestra ? kCentraleVestra : kCentraleKorval;
+    comeDichiaratoDalPannello(*i.documento);
     // The installer gave user 7 a code; the customer changed it at the keypad.
     applicaCambio(*i.documento, {"codes", "7", "codice", "123456"});
     i.pannello = std::make_unique<DocumentoTalven>(*i.documento);

@@ -25,6 +25,10 @@ struct Impianto {
     std::string stato;                          // the panel's programming, for --state
 };
 // A new document of the model and its panel; the state file in a fresh folder.
+// The counts and boards of the document written into its image, as the simulated panel's own
+// image declares the boards it serves: a document read from that panel has them so.
+void comeDichiaratoDalPannello(DocumentoTalven& d);
+
 Impianto impiantoCambiato(bool vestra);
 
 // The sections the keypad's changes lie in.

@@ -81,6 +81,10 @@ constexpr PulsanteSezione kPulsantiSezioni[] = {
     {Comunicatore, "communicator", true},
     {Sirena, "sirens", true},
     {Arc, "arc", true},
+    // The view's own dialogs: "Nome sistema", "Periferiche", "Codice file".
+    {1341, "system-name", true},
+    {1342, "peripherals", true},
+    {1343, "file-code", true},
 };
 
 }  // namespace

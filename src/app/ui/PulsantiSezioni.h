@@ -19,7 +19,8 @@ struct PulsanteSezione {
 
 // In the order of the buttons; a button's first row names what it edits.
 std::span<const PulsanteSezione> pulsantiSezioni();
-// The row of a section, or nullptr (a section only another editor opens: "gprs").
+// The row of a section, or nullptr (a section only another editor opens, "gprs", and the panel
+// type, which the view's radio buttons choose).
 const PulsanteSezione* pulsanteDellaSezione(std::string_view sezione);
 // The first section of a button, or nullptr.
 const char* sezioneDelPulsante(int pulsante);

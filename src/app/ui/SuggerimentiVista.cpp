@@ -7,9 +7,6 @@
 #include "app/ui/TestiApp.h"
 #include "app/ui/TestiVista.h"
 #include "editors/Sezioni.h"
-#include "model/CodiceFile.h"
-#include "model/NomeSistema.h"
-#include "model/NumeroPeriferiche.h"
 #include "text/Lingua.h"
 
 namespace talven {
@@ -23,9 +20,6 @@ struct Proprio {
     int catalogo;
 };
 const Proprio kPropri[] = {
-    {1341, kTitoloNomeSistema, 640},
-    {1342, kTitoloPeriferiche, 643},
-    {1343, kTitoloCodiceFile, 414},
     {IdPulsante::Test, "Test del sistema, dopo una lettura completa", 354},
     {1728, testi::kNoteTitolo, 0},
     {IdPulsante::MessaggiComunicatore, "Ascolto dei messaggi vocali del comunicatore", 0},

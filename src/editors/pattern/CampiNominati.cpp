@@ -170,13 +170,6 @@ class Istantanea {
     std::vector<Byte> byte_;
 };
 
-// The characters of a UTF-8 text.
-int caratteri(std::string_view testo) {
-    return int(std::count_if(testo.begin(), testo.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
-}
-
 // A value as given on the line: the number and the text its field shows for it.
 struct Dato {
     std::string chiave;
@@ -242,11 +235,6 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
         if (!m.abilitato(c) || (!c.riquadro.empty() && !m.riquadroAbilitato(c.riquadro)))
             return rifiuta("field \"" + x.campo +
                            "\" cannot be changed with the values the item has now");
-        // A text longer than the field's edit takes, which no one could type, is not cut.
-        if (const int massimo = c.tipo->lunghezzaMassima();
-            massimo > 0 && caratteri(x.valore) > massimo)
-            return rifiuta(x.campo + ": il campo contiene al massimo " + std::to_string(massimo) +
-                           " caratteri");
         m.impostaTesto(x.campo, x.valore);
         if (auto e = m.erroreValore(x.campo)) return rifiuta(x.campo + ": " + *e);
         m.cambiato(x.campo);

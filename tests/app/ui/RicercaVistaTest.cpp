@@ -182,12 +182,12 @@ class RicercaVistaTest : public QObject {
     }
 
     // Every section is reached from a button of the view (the GPRS settings only from the
-    // editors that open them), and a button that opens a section's editor itself takes the
+    // editors that open them, the panel type from the view's radio buttons), and a button that opens a section's editor itself takes the
     // item's number in its peripheral's box, if any.
     void ogniSezioneDaUnPulsante() {
         for (const editors::Sezione& s : editors::sezioni()) {
             const PulsanteSezione* p = pulsanteDellaSezione(s.nome);
-            QVERIFY2(p || s.nome == "gprs", s.nome.c_str());
+            QVERIFY2(p || s.nome == "gprs" || s.nome == "panel-type", s.nome.c_str());
         }
         for (const PulsanteSezione& p : pulsantiSezioni()) {
             const editors::Sezione* s = editors::trovaSezione(p.sezione);

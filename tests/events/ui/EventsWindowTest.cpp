@@ -419,7 +419,8 @@ class EventsWindowTest : public QObject {
         QString testo;
         c.poi(Copione::messaggio(nullptr, &testo));
         QVERIFY(!v->esportaCsvSu(cartella_ + "/manca/x.csv"));
-        QVERIFY(testo.startsWith("Impossibile scrivere il file CSV.\n"));
+        QVERIFY2(testo.startsWith("Impossibile scrivere il file CSV: la cartella non esiste.\n"),
+                 qPrintable(testo));
         QVERIFY(testo.endsWith("/manca/x.csv"));
     }
 
