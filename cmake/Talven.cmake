@@ -28,6 +28,12 @@ function(talven_reuse_pch target set)
     if(NOT TALVEN_PCH)
         return()
     endif()
+    # A hardened build compiles programs as position-independent executables (-fPIE) and libraries
+    # with -fPIC: a header precompiled for one is invalid for the other, so programs parse theirs.
+    get_target_property(tipo ${target} TYPE)
+    if(tipo STREQUAL "EXECUTABLE" AND CMAKE_POSITION_INDEPENDENT_CODE)
+        return()
+    endif()
     if(NOT TARGET talven_pch_${set})
         if(set STREQUAL "std")
             talven_pch_set(talven_pch_std HEADERS ${TALVEN_PCH_STD})
@@ -64,6 +70,11 @@ function(talven_ui_library name)
     talven_reuse_pch(${name} qt)
 endfunction()
 
+# What every test runs with: the built programs, no display, and a state folder of the build's
+# own, so that no log or link trace of a test lands in the home folder.
+set(TALVEN_AMBIENTE_TEST
+    "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${PROJECT_BINARY_DIR}/tests-state")
+
 # talven_gtest(NAME SOURCES ... LIBS ... [COST SECONDS]): one GoogleTest binary, its cases
 # registered with ctest. COST, for a binary with cases of many seconds, makes a parallel ctest start
 # its cases first, so that a long case does not run alone at the end (a fresh build has no
@@ -73,7 +84,9 @@ function(talven_gtest name)
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} talven_test_support GTest::gtest GTest::gtest_main)
     talven_reuse_pch(${name} gtest)
-    set(proprieta ENVIRONMENT "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen")
+    # The environment is one value: its semicolons stay inside it.
+    string(REPLACE ";" "\\;" ambiente "${TALVEN_AMBIENTE_TEST}")
+    set(proprieta ENVIRONMENT "${ambiente}")
     if(A_COST)
         list(APPEND proprieta COST ${A_COST})
     endif()
@@ -89,7 +102,7 @@ function(talven_qtest name)
     talven_reuse_pch(${name} qt)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen")
+        ENVIRONMENT "${TALVEN_AMBIENTE_TEST}")
 endfunction()
 
 # Programs land in build/bin so tests can find talven-panel and talven-cli.
@@ -108,8 +121,7 @@ function(talven_qtest_group name)
     foreach(file ${A_SOURCES})
         get_filename_component(classe ${file} NAME_WE)
         add_test(NAME ${A_PREFIX}${classe} COMMAND ${name} ${classe})
-        set_tests_properties(${A_PREFIX}${classe} PROPERTIES
-            ENVIRONMENT "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen")
+        set_tests_properties(${A_PREFIX}${classe} PROPERTIES ENVIRONMENT "${TALVEN_AMBIENTE_TEST}")
     endforeach()
     # A class the program does not hold is refused, never a run of nothing that passes.
     add_test(NAME ${name}_classe_ignota COMMAND ${name} ClasseCheNonCe)
