@@ -121,8 +121,7 @@ function(talven_qtest_group name)
     foreach(file ${A_SOURCES})
         get_filename_component(classe ${file} NAME_WE)
         add_test(NAME ${A_PREFIX}${classe} COMMAND ${name} ${classe})
-        set_tests_properties(${A_PREFIX}${classe} PROPERTIES
-            ENVIRONMENT "TALVEN_BIN_DIR=${PROJECT_BINARY_DIR}/bin;QT_QPA_PLATFORM=offscreen")
+        set_tests_properties(${A_PREFIX}${classe} PROPERTIES ENVIRONMENT "${TALVEN_AMBIENTE_TEST}")
     endforeach()
     # A class the program does not hold is refused, never a run of nothing that passes.
     add_test(NAME ${name}_classe_ignota COMMAND ${name} ClasseCheNonCe)

@@ -215,7 +215,9 @@ TEST(Codici, DefaultCopyAndRows) {
         if (!vestra) doc->progKorval.scrivi32(12604 + 4 * 4, 0x55);
         ASSERT_TRUE(r->copia(1, 4));
         EXPECT_EQ(Utente({*doc, 5}).codice(), 0x40271593u);
-        EXPECT_EQ(r->riga(4), r->riga(0).replace(0, 1, "5"));
+        std::string quinta = r->riga(0);
+        quinta.replace(0, 1, 1, '5');
+        EXPECT_EQ(r->riga(4), quinta);
         ASSERT_EQ(canale.messaggi.size(), 1u);
         EXPECT_EQ(canale.messaggi[0].testo,
                   "Copia eseguita: l'utente 5 ha ora lo stesso codice dell'utente 1.");

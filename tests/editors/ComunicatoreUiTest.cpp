@@ -54,8 +54,12 @@ std::string salvaKv(const DocumentoTalven& doc, const char* nome) {
 }
 
 test::EsitoComando cli(const std::string& argomenti) {
-    return test::eseguiComando("'" + test::cartellaProgrammi() + "/talven-cli' " + argomenti +
-                               " 2>&1");
+    std::string comando(1, '\'');
+    comando += test::cartellaProgrammi();
+    comando += "/talven-cli' ";
+    comando += argomenti;
+    comando += " 2>&1";
+    return test::eseguiComando(comando);
 }
 
 std::vector<uint8_t> byte(DocumentoKv& d, size_t da, size_t n) {

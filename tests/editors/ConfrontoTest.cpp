@@ -43,7 +43,8 @@ std::vector<std::tuple<Area, int, std::string>> blocchi(const DocumentoTalven& d
     std::vector<std::tuple<Area, int, std::string>> r;
     auto tabella = [&](Area a, size_t n, const char* nome) {
         for (size_t k = 0; k < n; ++k)
-            r.push_back({a, int(k), nome + (" " + std::to_string(k + 1))});
+            r.push_back(
+                {a, int(k), std::string(nome).append(1, ' ').append(std::to_string(k + 1))});
     };
     if (d.eVestra()) {
         r.push_back({Area::ProgVestra, 0, "ProgVestra"});

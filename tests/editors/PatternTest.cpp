@@ -356,7 +356,8 @@ TEST(Pattern, FieldsOfAWholeTableByNameAndNoNameTwice) {
     std::vector<uint8_t> blocco(4000);
     DefEditore e;
     for (uint32_t k = 0; k < 2000; ++k)
-        e.campi.push_back(numero("n" + std::to_string(k + 1), at(2 * k, 2), "", 0, 0, 65535));
+        e.campi.push_back(
+            numero(std::to_string(k + 1).insert(0, 1, 'n'), at(2 * k, 2), "", 0, 0, 65535));
     scriviLE16(blocco.data() + 2 * 1999, 1234);
     ModelloEditore m(e, std::span<uint8_t>(blocco), 0, Pannello{}, nullptr);
     m.carica();

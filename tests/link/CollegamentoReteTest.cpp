@@ -263,11 +263,8 @@ struct Chiamanti : ::testing::Test {
 };
 
 // The call-in frame: type 2, one byte, 48 of name.
-B frameChiamata(std::string nome, uint8_t tipo = 2) {
-    nome.resize(48, ' ');
-    B p{tipo, 0};
-    p.insert(p.end(), nome.begin(), nome.end());
-    return frameCentrale(p);
+B frameChiamata(std::string_view nome, uint8_t tipo = 2) {
+    return frameCentrale(test::payloadChiamata(nome, tipo));
 }
 
 bool chiusoDalServer(int fd) {

@@ -25,11 +25,8 @@ namespace {
 using B = std::vector<uint8_t>;
 using namespace std::chrono;
 
-B frameChiamata(std::string nome, uint8_t tipo = 2) {
-    nome.resize(48, ' ');
-    B p{tipo, 0};
-    p.insert(p.end(), nome.begin(), nome.end());
-    return test::frameReteCentrale(p);
+B frameChiamata(std::string_view nome, uint8_t tipo = 2) {
+    return test::frameReteCentrale(test::payloadChiamata(nome, tipo));
 }
 
 int connetti(uint16_t porta) {

@@ -53,7 +53,9 @@ TEST(Processi, TwoWritersAtOnceLoseNothing) {
                 r->registraOperazione(id, operazioneDiProva(TipoOperazione::Lettura, 1000 * k + p,
                                                             EsitoOperazione::Riuscita));
                 if (k % 10 == 0)
-                    r->aggiungi(impiantoDiProva("P" + std::to_string(p) + "-" + std::to_string(k)));
+                    r->aggiungi(
+                        impiantoDiProva(std::to_string(p).insert(0, 1, 'P').append(1, '-').append(
+                            std::to_string(k))));
                 r->cerca("condiviso");
             }
         }));

@@ -3,8 +3,10 @@
 // a mistake on one side shows up: answer frames of the serial link and of the network link.
 // Header only.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace talven::test {
@@ -34,7 +36,11 @@ inline std::vector<uint8_t> frameSerialeCentrale(bool vestra, const std::vector<
 // header byte, length and payload, 0x5A; appended to `f`.
 inline void aggiungiFrameReteCentrale(std::vector<uint8_t>& f, std::span<const uint8_t> payload,
                                       uint8_t testa = 0x0A) {
-    f.insert(f.end(), {0xA5, testa, uint8_t(payload.size() >> 8), uint8_t(payload.size())});
+    f.reserve(f.size() + payload.size() + 6);
+    f.push_back(0xA5);
+    f.push_back(testa);
+    f.push_back(uint8_t(payload.size() >> 8));
+    f.push_back(uint8_t(payload.size()));
     unsigned s = testa + (payload.size() >> 8) + (payload.size() & 0xFF);
     for (uint8_t b : payload) s += b;
     f.insert(f.end(), payload.begin(), payload.end());
@@ -47,6 +53,16 @@ inline std::vector<uint8_t> frameReteCentrale(const std::vector<uint8_t>& payloa
     std::vector<uint8_t> f;
     aggiungiFrameReteCentrale(f, payload, testa);
     return f;
+}
+
+// The payload of a panel's call to the GPRS server: its type, a zero, then its name cut or padded
+// with spaces to 48 characters.
+inline std::vector<uint8_t> payloadChiamata(std::string_view nome, uint8_t tipo) {
+    std::vector<uint8_t> p(2 + 48, uint8_t(' '));
+    p[0] = tipo;
+    p[1] = 0;
+    std::copy_n(nome.begin(), std::min<size_t>(nome.size(), 48), p.begin() + 2);
+    return p;
 }
 
 }  // namespace talven::test
