@@ -40,9 +40,13 @@ TEST(PagineManuale, RenderCleanlyWithTheirSections) {
         const std::string testo = mostra(nome, avvisi);
         EXPECT_EQ(avvisi, "") << nome;
         for (const char* sezione : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
-                                    "ENVIRONMENT", "FILES", "EXAMPLES", "SEE ALSO"})
-            EXPECT_NE(testo.find("\n" + std::string(sezione) + "\n"), std::string::npos)
-                << nome << ": " << sezione;
+                                    "ENVIRONMENT", "FILES", "EXAMPLES", "SEE ALSO"}) {
+            // Built by appending: GCC 12 at -O3 sees an overlapping copy in "\n" + std::string.
+            std::string titolo = "\n";
+            titolo += sezione;
+            titolo += '\n';
+            EXPECT_NE(testo.find(titolo), std::string::npos) << nome << ": " << sezione;
+        }
         if (nome != "talven-panel") {
             EXPECT_NE(testo.find("\nCOMMANDS\n"), std::string::npos) << nome;
         }
