@@ -13,7 +13,7 @@ namespace {
 // Days from 1 January 2000 to 31 December 2099: the years an event record can hold.
 constexpr int kUltimoGiorno = 36524;
 
-void conta(Conteggio& c, bool allarme) {
+void conta(ConteggioEventi& c, bool allarme) {
     ++c.eventi;
     if (allarme) ++c.allarmi;
 }
@@ -95,7 +95,7 @@ StatisticheEventi calcolaStatistiche(const DocumentoEventi& doc, const ListaEven
     std::vector<int> posizioneGiorno(kUltimoGiorno + 1, -1);
     std::map<std::tuple<bool, int>, IngressoStatistiche> ingressi;
     std::map<uint32_t, int> utenti;
-    std::map<int, Conteggio> espansioni;
+    std::map<int, ConteggioEventi> espansioni;
 
     const int n = std::min<int>(doc.numeroEventi, kMassimoEventi);
     for (int i = 0; i < n; ++i) {

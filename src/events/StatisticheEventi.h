@@ -15,7 +15,8 @@
 
 namespace talven {
 
-struct Conteggio {
+// Events counted, alarms among them.
+struct ConteggioEventi {
     int eventi = 0;
     int allarmi = 0;
     int altri() const { return eventi - allarmi; }
@@ -25,14 +26,14 @@ using ConteggioTipi = std::array<int, kNumeroTipiEvento>;
 
 struct GiornoStatistiche {
     int giorno = 0;  // days from 1 January 2000
-    Conteggio conteggio;
+    ConteggioEventi conteggio;
     ConteggioTipi perTipo{};
 };
 
 struct IngressoStatistiche {
     IngressoEvento ingresso;
     std::string nome;  // trimmed; empty when the input has no name
-    Conteggio conteggio;
+    ConteggioEventi conteggio;
 };
 
 struct UtenteStatistiche {
@@ -43,18 +44,18 @@ struct UtenteStatistiche {
 
 struct EspansioneStatistiche {
     int espansione = 0;
-    Conteggio conteggio;
+    ConteggioEventi conteggio;
 };
 
 struct StatisticheEventi {
-    Conteggio totale;                          // the records holding an event
+    ConteggioEventi totale;                    // the records holding an event
     int areeVuote = 0;                         // records counted that hold no event
     GiornoStatistiche senzaData;               // the events whose date is not a day of the calendar
-    Conteggio senzaOra;                        // the events whose hour is above 23
+    ConteggioEventi senzaOra;                  // the events whose hour is above 23
     std::vector<GiornoStatistiche> perGiorno;  // the days with events, in calendar order
-    std::array<Conteggio, 24> perOra{};
-    std::array<Conteggio, 7> perGiornoSettimana{};  // Monday first
-    std::array<Conteggio, kNumeroTipiEvento> perTipo{};
+    std::array<ConteggioEventi, 24> perOra{};
+    std::array<ConteggioEventi, 7> perGiornoSettimana{};  // Monday first
+    std::array<ConteggioEventi, kNumeroTipiEvento> perTipo{};
     // Every input named by an event: most alarms first, then most events, then in line order.
     std::vector<IngressoStatistiche> perIngresso;
     // Every user named by an event: most operations first, then in user order.
@@ -79,7 +80,7 @@ std::string nomeUtenteStatistiche(const DocumentoEventi& doc, uint32_t utente);
 enum class Periodo : uint8_t { Giorno, Settimana, Mese, Anno };
 struct BarraPeriodo {
     int da = 0, a = 0;  // first and last day, from 1 January 2000
-    Conteggio conteggio;
+    ConteggioEventi conteggio;
     ConteggioTipi perTipo{};
 };
 struct PeriodiEventi {

@@ -39,7 +39,7 @@ struct Costruttore {
                  bool soloDati = false) {
         t.colonne.push_back({chiave, testoStatistiche(titolo, lingua), numero, soloDati});
     }
-    void conteggi(const Conteggio& c) {
+    void conteggi(const ConteggioEventi& c) {
         t.righe.back().push_back(numero(c.eventi));
         t.righe.back().push_back(numero(c.allarmi));
     }

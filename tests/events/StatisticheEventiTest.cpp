@@ -223,7 +223,7 @@ TEST(StatisticheEventi, NarrowingListsWhatWasCounted) {
                 CriteriSelezione c;
                 c.restrizione.ora = int8_t(h);
                 c.restrizione.allarmi = int8_t(allarmi);
-                const Conteggio& o = s.perOra[size_t(h)];
+                const ConteggioEventi& o = s.perOra[size_t(h)];
                 EXPECT_EQ(elencati(c), allarmi ? o.allarmi : o.altri()) << h;
             }
         for (const IngressoStatistiche& i : s.perIngresso) {

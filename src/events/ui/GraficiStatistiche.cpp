@@ -165,7 +165,7 @@ Grafico graficoOre(const StatisticheEventi& s) {
         int massimo = 0;
         std::vector<Scelta> scelte;
         for (int h = 0; h < 24; ++h) {
-            const Conteggio& c = s.perOra[size_t(h)];
+            const ConteggioEventi& c = s.perOra[size_t(h)];
             const int v = a ? c.allarmi : c.altri();
             *insieme << v;
             massimo = std::max(massimo, v);
