@@ -10,7 +10,7 @@
 #include "transfer/OrologioCentrale.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_clock {
 
 constexpr const char* kNome = "clock";
 constexpr const char* kUsoImposta =
@@ -104,5 +104,5 @@ TALVEN_CLI_COMMAND({kNome,
                         kUsoCollegamento + kUsoImposta,
                     "reads or sets the panel clock", prepara});
 
-}  // namespace
+}  // namespace comando_clock
 }  // namespace talven::cli

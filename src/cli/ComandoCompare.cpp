@@ -10,7 +10,7 @@
 #include "cli/Command.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_compare {
 
 constexpr const char* kNome = "compare";
 constexpr int kDiversi = 1;
@@ -45,11 +45,10 @@ Esecuzione prepara(CLI::App& app) {
     return [o] { return confronta(o->r, o->json); };
 }
 
-}  // namespace
-
 TALVEN_CLI_COMMAND({kNome,
                     std::string("compare FILE.kv ") + kUsoCollegamento +
                         " [--sections LIST] [--file-code N] [--json] [--progress]",
                     "what differs between a document and the panel's programming", prepara});
 
+}  // namespace comando_compare
 }  // namespace talven::cli

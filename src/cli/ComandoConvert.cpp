@@ -8,7 +8,7 @@
 #include "model/FileKv.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_convert {
 
 struct Opzioni {
     std::string ingresso, uscita;
@@ -38,5 +38,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({"convert", "convert IN.kv -o OUT.kv [--file-code N [--file-code N]]",
                     "writes a document of any file version in the newest one", prepara});
 
-}  // namespace
+}  // namespace comando_convert
 }  // namespace talven::cli

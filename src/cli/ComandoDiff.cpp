@@ -8,7 +8,7 @@
 #include "editors/ConfrontoDocumenti.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_diff {
 
 constexpr int kDiversi = 1;
 constexpr int kProblema = 2;
@@ -47,5 +47,5 @@ TALVEN_CLI_COMMAND({"diff",
                     "diff A.kv B.kv [--lang it|en] [--json] [--file-code N [--file-code N]]",
                     "what differs between two documents, field by field", prepara});
 
-}  // namespace
+}  // namespace comando_diff
 }  // namespace talven::cli

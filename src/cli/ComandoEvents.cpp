@@ -45,7 +45,7 @@
 #include "text/Orari.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_events {
 
 constexpr const char* kNome = "events";
 constexpr const char* kUsoEvents =
@@ -501,9 +501,8 @@ Esecuzione prepara(CLI::App& app) {
     };
 }
 
-}  // namespace
-
 TALVEN_CLI_COMMAND({kNome, kUsoEvents, "reads, lists, describes, prints and counts events",
                     prepara});
 
+}  // namespace comando_events
 }  // namespace talven::cli

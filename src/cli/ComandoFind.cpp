@@ -11,7 +11,7 @@
 #include "editors/pattern/Ricerca.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_find {
 
 using namespace talven::editors;
 
@@ -72,5 +72,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({kNome, kUsoFind, "the fields whose caption, name or value holds a text",
                     prepara});
 
-}  // namespace
+}  // namespace comando_find
 }  // namespace talven::cli

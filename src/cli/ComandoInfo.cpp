@@ -13,7 +13,7 @@
 #include "model/FileKv.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_info {
 
 const char* nomeModello(const DocumentoTalven& doc) {
     if (doc.eVestra()) return "VESTRA";
@@ -115,5 +115,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({"info", "info FILE.kv [--file-code N] [--json]",
                     "what a document file holds, in short", prepara});
 
-}  // namespace
+}  // namespace comando_info
 }  // namespace talven::cli

@@ -8,7 +8,7 @@
 #include "model/FileKv.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_new {
 
 struct Opzioni {
     std::string modello = "korval", uscita;
@@ -44,5 +44,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({"new", "new [--model korval|korval-lite|vestra] -o FILE.kv [--file-code N]",
                     "writes a new document at factory defaults", prepara});
 
-}  // namespace
+}  // namespace comando_new
 }  // namespace talven::cli

@@ -8,7 +8,7 @@
 
 namespace talven::cli {
 
-namespace {
+namespace comando_ping {
 
 int ping(OpzioniCollegamento& o) {
     if (auto errore = completaCollegamento(o); !errore.empty()) return erroreUso("ping", errore);
@@ -47,9 +47,8 @@ Esecuzione prepara(CLI::App& app) {
     return [o] { return ping(*o); };
 }
 
-}  // namespace
-
 TALVEN_CLI_COMMAND({"ping", std::string("ping ") + kUsoCollegamento,
                     "logs in to a panel and ends the conversation", prepara});
 
+}  // namespace comando_ping
 }  // namespace talven::cli

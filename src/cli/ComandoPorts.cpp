@@ -12,7 +12,7 @@
 #include "cli/Command.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_ports {
 
 const char* chiaveStato(StatoDispositivo s) {
     switch (s) {
@@ -63,9 +63,8 @@ Esecuzione prepara(CLI::App& app) {
     return [json] { return porte(*json); };
 }
 
-}  // namespace
-
 TALVEN_CLI_COMMAND({"ports", "ports [--json]", "the serial ports as the port list shows them",
                     prepara});
 
+}  // namespace comando_ports
 }  // namespace talven::cli

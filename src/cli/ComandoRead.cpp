@@ -14,7 +14,7 @@
 #include "transfer/Orchestrazione.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_read {
 
 constexpr const char* kNome = "read";
 
@@ -100,5 +100,5 @@ TALVEN_CLI_COMMAND({kNome,
                         "[--progress]",
                     "reads the programming of a panel into a document", prepara});
 
-}  // namespace
+}  // namespace comando_read
 }  // namespace talven::cli

@@ -16,7 +16,7 @@
 #include "reports/Listati.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_report {
 
 constexpr const char* kNome = "report";
 constexpr const char* kUso =
@@ -95,5 +95,5 @@ Esecuzione prepara(CLI::App& app) {
 
 TALVEN_CLI_COMMAND({kNome, kUso, "the printed listings of a document, as text or PDF", prepara});
 
-}  // namespace
+}  // namespace comando_report
 }  // namespace talven::cli

@@ -18,7 +18,7 @@
 #include "model/NumeroPeriferiche.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_set {
 
 using namespace talven::editors;
 
@@ -164,5 +164,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({"set", kUso, "changes fields of one item of a section as its editor would",
                     prepara});
 
-}  // namespace
+}  // namespace comando_set
 }  // namespace talven::cli

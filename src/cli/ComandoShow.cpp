@@ -8,7 +8,7 @@
 #include "editors/Sezioni.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_show {
 
 using namespace talven::editors;
 
@@ -162,5 +162,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({"show", kUso, "the fields of a document's sections as their editors show them",
                     prepara});
 
-}  // namespace
+}  // namespace comando_show
 }  // namespace talven::cli

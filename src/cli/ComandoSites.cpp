@@ -18,7 +18,7 @@
 #include "registro/ScambioJson.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_sites {
 
 constexpr const char* kNome = "sites";
 
@@ -519,5 +519,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({kNome, kUso, "the installation register: add, list, show, edit, remove",
                     prepara});
 
-}  // namespace
+}  // namespace comando_sites
 }  // namespace talven::cli

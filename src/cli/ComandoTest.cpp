@@ -20,7 +20,7 @@
 #include "transfer/TestSistema.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_test {
 
 constexpr const char* kNome = "test";
 
@@ -170,8 +170,7 @@ Esecuzione prepara(CLI::App& app) {
     };
 }
 
-}  // namespace
-
 TALVEN_CLI_COMMAND({kNome, uso(), "runs one system test on a KORVAL panel", prepara});
 
+}  // namespace comando_test
 }  // namespace talven::cli

@@ -13,7 +13,7 @@
 #include "editors/ConfrontoDocumenti.h"
 
 namespace talven::cli {
-namespace {
+namespace comando_write {
 
 constexpr const char* kNome = "write";
 constexpr const char* kOpzioni =
@@ -99,5 +99,5 @@ Esecuzione prepara(CLI::App& app) {
 TALVEN_CLI_COMMAND({kNome, std::string("write FILE.kv ") + kUsoCollegamento + kOpzioni,
                     "sends the programming of a document to a panel", prepara});
 
-}  // namespace
+}  // namespace comando_write
 }  // namespace talven::cli

@@ -54,6 +54,6 @@ CLI::App* sottocomandoScelto(const CLI::App& app);
 #define TALVEN_CLI_CONCAT2(a, b) a##b
 #define TALVEN_CLI_CONCAT(a, b) TALVEN_CLI_CONCAT2(a, b)
 #define TALVEN_CLI_COMMAND(...)                                                       \
-    static ::talven::cli::Registrazione TALVEN_CLI_CONCAT(registrazione_, __LINE__) { \
+    static ::talven::cli::Registrazione TALVEN_CLI_CONCAT(registrazione_, __COUNTER__) { \
         __VA_ARGS__                                                                   \
     }
