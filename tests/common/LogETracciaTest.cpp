@@ -18,13 +18,6 @@ using namespace talven;
 
 namespace {
 
-std::string leggi(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(Log, OneLinePerMessageEndingInANewline) {
     const struct {
         const char* testo;
@@ -50,7 +43,7 @@ TEST(Log, TheInstalledDestinationGetsWhatIsAboveItsLevel) {
     log::errore(log::kDocumenti, "casa.kv: file troncato");
     log::destinazione(prima);
     std::fclose(f);
-    EXPECT_EQ(leggi(percorso),
+    EXPECT_EQ(test::contenutoFile(percorso),
               "talven-cli: porta /dev/ttyS0 aperta a 38400 baud\n"
               "talven-cli: casa.kv: file troncato\n");
 }
@@ -67,9 +60,9 @@ TEST(RotatingFile, RotatesPastItsLimitKeepingTheNewestCopies) {
         std::snprintf(riga, sizeof riga, "riga %02d .....................\n", i);  // 30 bytes
         ASSERT_TRUE(f.scrivi(riga));
     }
-    EXPECT_EQ(leggi(percorso).substr(0, 8), "riga 09 ");
-    EXPECT_EQ(leggi(percorso + ".1").substr(0, 8), "riga 06 ");
-    EXPECT_EQ(leggi(percorso + ".2").substr(0, 8), "riga 03 ");
+    EXPECT_EQ(test::contenutoFile(percorso).substr(0, 8), "riga 09 ");
+    EXPECT_EQ(test::contenutoFile(percorso + ".1").substr(0, 8), "riga 06 ");
+    EXPECT_EQ(test::contenutoFile(percorso + ".2").substr(0, 8), "riga 03 ");
     EXPECT_FALSE(std::filesystem::exists(percorso + ".3"));
     for (const std::string& p : {percorso, percorso + ".1", percorso + ".2"}) {
         EXPECT_LE(std::filesystem::file_size(p), 100u) << p;
@@ -147,7 +140,7 @@ TEST(TracciaCollegamento, OneLinePerFrameOnlyWhileOpen) {
     t.nota("network", "connected to ::1 port 1001");
     t.chiudi();
     t.nota("network", "not written");
-    std::istringstream righe(leggi(percorso));
+    std::istringstream righe(test::contenutoFile(percorso));
     std::vector<std::string> r;
     for (std::string riga; std::getline(righe, riga);) r.push_back(riga);
     ASSERT_EQ(r.size(), 3u);

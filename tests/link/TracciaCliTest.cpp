@@ -20,13 +20,6 @@
 namespace talven::test {
 namespace {
 
-std::string leggi(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> righe(const std::string& testo) {
     std::istringstream in(testo);
     std::vector<std::string> r;
@@ -71,7 +64,7 @@ TEST_F(Traccia, AFailedSerialReadWithTheCodeMaskedOnBothSides) {
         << r.errori;
     EXPECT_NE(r.errori.find("Nessuna risposta dalla KORVAL."), std::string::npos) << r.errori;
 
-    const std::string cli = leggi(tracciaCli);
+    const std::string cli = contenutoFile(tracciaCli);
     const auto c = righe(cli);
     ASSERT_GT(c.size(), 10u) << cli;
     EXPECT_TRUE(contiene(c, "-- serial   " + panel.indirizzo() + " open at 38400 baud, KORVAL"));
@@ -91,7 +84,7 @@ TEST_F(Traccia, AFailedSerialReadWithTheCodeMaskedOnBothSides) {
 
     // The panel's side: the same login, from the other end.
     ASSERT_TRUE(panel.attendiDiagnostica("login"));
-    const std::string lato = leggi(tracciaPanel);
+    const std::string lato = contenutoFile(tracciaPanel);
     EXPECT_TRUE(contiene(righe(lato),
                          "RX serial   A5 0A 01 00 05 01 ** ** ** ** ** ** ** **  "
                          "request 1 (login with the user code), 5 bytes"))
@@ -123,7 +116,7 @@ TEST_F(Traccia, ANetworkReadHidesThePasswordAndTheKeyedCode) {
     std::ifstream letto(documento);
     EXPECT_TRUE(letto.good());
 
-    const std::string cli = leggi(tracciaCli);
+    const std::string cli = contenutoFile(tracciaCli);
     const auto c = righe(cli);
     EXPECT_TRUE(
         contiene(c, std::string("-- network  connected to ") + (ipv6 ? "::1" : "127.0.0.1")))
@@ -141,7 +134,7 @@ TEST_F(Traccia, ANetworkReadHidesThePasswordAndTheKeyedCode) {
     }
     EXPECT_GT(inviati, 5);
     senzaCodice(cli, tracciaCli);
-    senzaCodice(leggi(tracciaPanel), tracciaPanel);
+    senzaCodice(contenutoFile(tracciaPanel), tracciaPanel);
 }
 
 }  // namespace

@@ -15,11 +15,6 @@
 namespace talven::test {
 namespace {
 
-std::string leggiTutto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 TEST(ComandoSites, AddListShowEditRemove) {
     CliRegistro cli;
     auto e =
@@ -116,8 +111,8 @@ TEST(ComandoSites, ExportAndImportMoveTheRegister) {
     struct stat st {};
     ASSERT_EQ(::stat((cartella + "/con.json").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(leggiTutto(cartella + "/senza.json").find("QWERTY"), std::string::npos);
-    EXPECT_NE(leggiTutto(cartella + "/con.json").find("\"network-password\": \"QWERTY\""),
+    EXPECT_EQ(contenutoFile(cartella + "/senza.json").find("QWERTY"), std::string::npos);
+    EXPECT_NE(contenutoFile(cartella + "/con.json").find("\"network-password\": \"QWERTY\""),
               std::string::npos);
 
     auto e = altrove("sites import " + cartella + "/con.json --with-secrets");
@@ -146,13 +141,13 @@ TEST(ComandoSites, ADamagedRegisterIsReportedAndLeftAlone) {
         std::ofstream f(cli.file(), std::ios::binary | std::ios::trunc);
         f << std::string(5000, 'x');
     }
-    const std::string prima = leggiTutto(cli.file());
+    const std::string prima = contenutoFile(cli.file());
     for (const char* comando : {"sites list", "sites add Altro", "read --site Prova -o x.kv"}) {
         const auto e = cli(comando);
         EXPECT_EQ(e.stato, 1) << comando;
         EXPECT_NE(e.errori.find("danneggiato"), std::string::npos) << comando << e.errori;
     }
-    EXPECT_EQ(leggiTutto(cli.file()), prima);
+    EXPECT_EQ(contenutoFile(cli.file()), prima);
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ namespace {
 
 using Tipo = ErroreRegistro::Tipo;
 
-std::string leggiTutto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 template <typename F>
 Tipo erroreDi(F&& f) {
     try {
@@ -221,7 +216,7 @@ TEST(Registro, ADamagedFileIsReportedAndLeftAsItWas) {
         std::ofstream f(spazzatura, std::ios::binary);
         for (int i = 0; i < 8192; ++i) f.put(char(i * 37));
     }
-    const std::string prima = leggiTutto(spazzatura);
+    const std::string prima = contenutoFile(spazzatura);
     try {
         apriRegistro(spazzatura);
         FAIL() << "opened";
@@ -229,7 +224,7 @@ TEST(Registro, ADamagedFileIsReportedAndLeftAsItWas) {
         EXPECT_EQ(e.tipo(), Tipo::Danneggiato);
         EXPECT_NE(std::string(e.what()).find(spazzatura), std::string::npos) << e.what();
     }
-    EXPECT_EQ(leggiTutto(spazzatura), prima);
+    EXPECT_EQ(contenutoFile(spazzatura), prima);
 
     // A register whose tables were overwritten on disk: opening or the first search says so.
     const std::string rovinato = cartella + "/rovinato.sqlite";
@@ -244,9 +239,9 @@ TEST(Registro, ADamagedFileIsReportedAndLeftAsItWas) {
         f.seekp(4096 * 2);
         for (int i = 0; i < 4096 * 6; ++i) f.put(char(0xA5 ^ i));
     }
-    const std::string rovinatoPrima = leggiTutto(rovinato);
+    const std::string rovinatoPrima = contenutoFile(rovinato);
     EXPECT_EQ(erroreDi([&] { apriRegistro(rovinato)->cerca(""); }), Tipo::Danneggiato);
-    EXPECT_EQ(leggiTutto(rovinato), rovinatoPrima);
+    EXPECT_EQ(contenutoFile(rovinato), rovinatoPrima);
 
     // A folder where the file should be.
     std::filesystem::create_directory(cartella + "/cartella.sqlite");
@@ -282,9 +277,9 @@ TEST(Registro, ARegisterOfANewerProgramIsLeftAlone) {
         SQLite::Database db(percorso, SQLite::OPEN_READWRITE);
         db.exec("PRAGMA user_version = 99");
     }
-    const std::string prima = leggiTutto(percorso);
+    const std::string prima = contenutoFile(percorso);
     EXPECT_EQ(erroreDi([&] { apriRegistro(percorso); }), Tipo::Versione);
-    EXPECT_EQ(leggiTutto(percorso), prima);
+    EXPECT_EQ(contenutoFile(percorso), prima);
 }
 
 }  // namespace

@@ -39,11 +39,6 @@ class PortachiaviFinto : public ServizioSegreti {
     bool rifiuta = false;
 };
 
-std::string leggiTutto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 TEST(Segreti, WithoutAKeyringTheyStayInTheRegisterWithOneWarning) {
     auto r = apriRegistro(cartellaTemporanea() + "/impianti.sqlite");
     Impianto a = *r->impianto(r->aggiungi(impiantoDiProva("Alfa")));
@@ -83,7 +78,7 @@ TEST(Segreti, WithAKeyringTheFileNeverHoldsThem) {
     r.reset();
     // Not even the one it held before: what the file deletes it overwrites.
     for (const char* f : {"", "-wal"}) {
-        const std::string byte = leggiTutto(percorso + f);
+        const std::string byte = contenutoFile(percorso + f);
         for (const char* segreto : {"ZQXJKW", "90817263", "VECCHI"})
             EXPECT_EQ(byte.find(segreto), std::string::npos) << f << " " << segreto;
     }

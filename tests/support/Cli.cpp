@@ -1,8 +1,5 @@
 #include "Cli.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "Comando.h"
 #include "Paths.h"
 
@@ -14,12 +11,7 @@ EsitoCli eseguiCli(const std::string& argomenti, const std::string& ambiente) {
                                 cartellaProgrammi() + "/talven-cli' " + argomenti + " 2>'" +
                                 errori + "'";
     EsitoComando r = eseguiComando(comando);
-    EsitoCli e{r.stato, std::move(r.uscita), {}};
-    std::ifstream f(errori, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    e.errori = s.str();
-    return e;
+    return {r.stato, std::move(r.uscita), contenutoFile(errori)};
 }
 
 }  // namespace talven::test

@@ -89,12 +89,7 @@ class PanelProcesso {
     const std::string& indirizzo() const { return prima_; }
     uint16_t porta() const { return uint16_t(std::stoi(prima_)); }
     // What the panel wrote on standard error so far.
-    std::string diagnostica() const {
-        std::ifstream f(diagnostica_);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string diagnostica() const { return contenutoFile(diagnostica_); }
     // Waits up to 2 s for `testo` to appear in the diagnostics.
     bool attendiDiagnostica(const std::string& testo) const {
         for (int i = 0; i < 100; ++i) {

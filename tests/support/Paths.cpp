@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace talven::test {
@@ -28,6 +30,11 @@ std::string cartellaTemporanea() {
     if (!d) std::abort();
     pulizia.cartelle.push_back(d);
     return d;
+}
+
+std::string contenutoFile(const std::string& percorso) {
+    std::ifstream f(percorso, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 }  // namespace talven::test

@@ -1,5 +1,6 @@
 #pragma once
-// Where the built programs are (talven-panel, talven-cli) and a scratch folder per test.
+// Where the built programs are (talven-panel, talven-cli), a scratch folder per test, and what a
+// file holds.
 
 #include <string>
 
@@ -9,5 +10,7 @@ namespace talven::test {
 std::string cartellaProgrammi();
 // A fresh empty folder under the system's temporary folder, removed at process exit.
 std::string cartellaTemporanea();
+// Every byte of a file; empty when it cannot be read.
+std::string contenutoFile(const std::string& percorso);
 
 }  // namespace talven::test

@@ -30,11 +30,6 @@ struct Esito {
     std::string errori;
 };
 
-std::string leggiTutto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 Esito cli(const std::string& argomenti) {
     std::string dir = cartellaTemporanea();
     std::string comando = "TALVEN_LINK_TIME_SCALE=0.002 " + cartellaProgrammi() + "/talven-cli " +
@@ -42,8 +37,8 @@ Esito cli(const std::string& argomenti) {
     Esito e;
     int s = std::system(comando.c_str());
     e.stato = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-    e.uscita = leggiTutto(dir + "/out");
-    e.errori = leggiTutto(dir + "/err");
+    e.uscita = contenutoFile(dir + "/out");
+    e.errori = contenutoFile(dir + "/err");
     return e;
 }
 
@@ -90,13 +85,13 @@ TEST(ComandiCli, AReadThatStopsLeavesTheFileAsItWas) {
     auto doc = documentoCasuale(false, 71);
     RecordingChannel c0;
     ASSERT_TRUE(salvaDocumento(dir + "/doc.kv", *doc, c0));
-    std::string prima = leggiTutto(dir + "/doc.kv");
+    std::string prima = contenutoFile(dir + "/doc.kv");
     PanelProcesso p({"--model", "korval", "--serial-pty", "--drop-after", "9000"});
     ASSERT_TRUE(p.avviato());
     Esito r = cli("read --serial " + p.indirizzo() + " --code 40271593 --into " + dir + "/doc.kv");
     EXPECT_EQ(r.stato, 1);
     EXPECT_NE(r.errori.find("Nessuna risposta dalla KORVAL."), std::string::npos) << r.errori;
-    EXPECT_EQ(leggiTutto(dir + "/doc.kv"), prima);
+    EXPECT_EQ(contenutoFile(dir + "/doc.kv"), prima);
 }
 
 // A free port on the loopback address, for a GPRS server the test starts.

@@ -66,11 +66,6 @@ std::string fileKv(const std::string& cartella, const char* nome) {
     return percorso;
 }
 
-std::string leggiTutto(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 QString testoStato(CMainFrame& frame) {
     auto* l = frame.statusBar()->findChild<QLabel*>("collegamentoImpianto");
     return l && l->isVisible() ? l->text() : QString();
@@ -301,14 +296,14 @@ class FinestraImpiantiTest : public QObject {
             std::ofstream f(percorsoRegistro(), std::ios::binary);
             f << std::string(4096, '#');
         }
-        const std::string prima = leggiTutto(percorsoRegistro());
+        const std::string prima = talven::test::contenutoFile(percorsoRegistro());
         Automa a;
         frame_->azione(IdComando::Impianti)->trigger();
         QVERIFY(!frame_->findChild<FinestraImpianti*>());
         QCOMPARE(a.messaggi.size(), size_t(1));
         QCOMPARE(a.messaggi[0].titolo, QString("Registro impianti"));
         QVERIFY2(a.messaggi[0].testo.contains("danneggiato"), qPrintable(a.messaggi[0].testo));
-        QCOMPARE(leggiTutto(percorsoRegistro()), prima);
+        QCOMPARE(talven::test::contenutoFile(percorsoRegistro()), prima);
         // Everything else goes on.
         QVERIFY(frame_->nuovoDocumento(0));
         QCOMPARE(frame_->documenti().size(), size_t(1));
