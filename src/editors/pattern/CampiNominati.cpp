@@ -7,6 +7,7 @@
 
 #include "editors/pattern/Immagine.h"
 #include "editors/pattern/Numeri.h"
+#include "editors/pattern/TrattiCampi.h"
 #include "model/DocumentoTalven.h"
 #include "text/Lingua.h"
 
@@ -382,65 +383,6 @@ bool segnaEConfronta(const ModelloEditore& m, DocumentoTalven& a, DocumentoTalve
     return diverso;
 }
 
-// Whether the item shows a value that no declared bit holds (a computed text): such a value may
-// follow bytes of other items, so its item is compared however its own bits stand.
-bool haCampiCalcolati(const ModelloEditore& m) {
-    for (const DefCampo& c : m.definizione().campi)
-        if (c.tipo->haValore() && !c.tipo->memorizzato() && m.delPannello(c)) return true;
-    return false;
-}
-
-// The bytes one field of an item is declared in: [inizio, fine) of its block.
-struct Tratto {
-    Area area;
-    int record;
-    uint32_t inizio, fine;
-};
-
-std::vector<Tratto> trattiDeiCampi(const ModelloEditore& m) {
-    std::vector<Tratto> r;
-    auto aggiungi = [&](const Posizione& p) {
-        const Area a = areaEffettiva(p.area, m.pannello().vestra);
-        const int record = m.immagine().record(a);
-        const int i = m.indice();
-        switch (p.forma) {
-            case Forma::Nibble:
-                r.push_back({a, record, p.offset + p.elementoDi(i) / 2, 0});
-                break;
-            case Forma::BitTabella:
-                r.push_back({a, record, p.offset + p.elementoDi(i) / 8, 0});
-                break;
-            case Forma::Byte:
-            case Forma::Parola:
-                r.push_back({a, record, p.indirizzo(i), p.indirizzo(i) + p.larghezza});
-                return;
-        }
-        r.back().fine = r.back().inizio + 1;
-    };
-    for (const DefCampo& c : m.definizione().campi)
-        if (m.delPannello(c)) aggiungi(c.pos);
-    for (const Posizione& p : m.definizione().ricostruiti) aggiungi(p);
-    return r;
-}
-
-// Whether every bit the item declares lies in the bytes of its fields' own positions: then an
-// item whose positions hold the same bytes in both documents shows the same values and declares
-// nothing else. A kind that declares more (a row list, a text with its level bits) makes its
-// section go the long way for every item.
-bool improntaNeiTratti(const ModelloEditore& m) {
-    const std::vector<Tratto> tratti = trattiDeiCampi(m);
-    for (const auto& voce : m.impronta()) {
-        const auto& dove = voce.first;  // a named reference: clang 14 cannot capture a binding
-        const int record = m.immagine().record(dove.first);
-        if (std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) {
-                return t.area == dove.first && t.record == record && dove.second >= t.inizio &&
-                       dove.second < t.fine;
-            }))
-            return false;
-    }
-    return true;
-}
-
 bool trattiUguali(const std::vector<Tratto>& tratti, DocumentoTalven& a, DocumentoTalven& b) {
     // Consecutive positions of an item lie in one block: look it up once per change of block.
     std::span<uint8_t> x, y;
@@ -475,18 +417,27 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
     // Every value shown is read from the image: equal images show equal values.
     if (blocchiUguali(a, b)) return r;
     Dichiarati dichiarati(a);
+    std::vector<Tratto> tratti;
     for (const Sezione& s : sezioni) {
         if (!s.delPannello(pa)) continue;
-        std::optional<bool> contenuta;
-        for (const Voce& v : vociDi(s, pa)) {
-            auto ma = s.apri(a, v, {});
-            if (!contenuta) contenuta = improntaNeiTratti(*ma);
-            const bool calcolati = haCampiCalcolati(*ma);
+        const std::vector<Voce> voci = vociDi(s, pa);
+        TrattiSezione sagoma(s, a, voci);
+        for (const Voce& v : voci) {
             // What an item shows is read from its declared bits: where those are equal in both
-            // documents, so is every value shown, and the second editor need not open. The
-            // bytes of its fields' positions tell at once for most items; the declared bits
-            // themselves for the rest, noted for the byte comparison on the way.
-            if (!calcolati && *contenuta && trattiUguali(trattiDeiCampi(*ma), a, b)) continue;
+            // documents, so is every value shown, and no editor need open. The bytes of its
+            // fields' positions tell at once for most items, found without an editor where the
+            // section's items follow its first; the declared bits themselves for the rest,
+            // noted for the byte comparison on the way.
+            if (sagoma.derivabili()) {
+                sagoma.trattiDi(v, tratti);
+                if (trattiUguali(tratti, a, b)) continue;
+            }
+            std::unique_ptr<ModelloEditore> ma =
+                sagoma.primo() && v == voci.front() ? std::move(sagoma.primo()) : s.apri(a, v, {});
+            const bool calcolati = haCampiCalcolati(*ma);
+            if (!sagoma.derivabili() && !calcolati && sagoma.contenuta() &&
+                trattiUguali(trattiDeiCampi(*ma), a, b))
+                continue;
             if (!segnaEConfronta(*ma, a, b, dichiarati) && !calcolati) continue;
             auto mb = s.apri(b, v, {});
             std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
