@@ -116,16 +116,32 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
     return r;
 }
 
+namespace {
+
+// The fields that show a value on the item's panel, in the editor's order.
+std::vector<const DefCampo*> campiConValore(const ModelloEditore& m) {
+    std::vector<const DefCampo*> r;
+    for (const DefCampo& c : m.definizione().campi)
+        if (c.tipo->haValore() && m.delPannello(c)) r.push_back(&c);
+    return r;
+}
+
+// A field's caption in the current language, with its unit.
+std::string didascaliaDi(const ModelloEditore& m, const DefCampo& c) {
+    std::string didascalia = m.etichetta(c);
+    if (!c.unita.empty())
+        didascalia += " (" + (c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita) + ")";
+    return didascalia;
+}
+
+}  // namespace
+
 std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo) {
     std::vector<CampoMostrato> r;
-    for (const DefCampo& c : m.definizione().campi) {
-        if (!c.tipo->haValore() || !m.delPannello(c)) continue;
-        std::string didascalia = m.etichetta(c);
-        if (!c.unita.empty())
-            didascalia += " (" + (c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita) + ")";
-        r.push_back({c.chiave, didascalia, c.riquadro.empty() ? "" : m.testoRiquadro(c.riquadro),
-                     grezzo ? m.grezzo(c.chiave) : m.testoCampo(c.chiave)});
-    }
+    for (const DefCampo* c : campiConValore(m))
+        r.push_back({c->chiave, didascaliaDi(m, *c),
+                     c->riquadro.empty() ? "" : m.testoRiquadro(c->riquadro),
+                     grezzo ? m.grezzo(c->chiave) : m.testoCampo(c->chiave)});
     return r;
 }
 
@@ -440,25 +456,34 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
                 continue;
             if (!segnaEConfronta(*ma, a, b, dichiarati) && !calcolati) continue;
             auto mb = s.apri(b, v, {});
-            std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
+            // Captions only for what differs: most fields of a changed item show alike.
+            const std::vector<const DefCampo*> ca = campiConValore(*ma), cb = campiConValore(*mb);
+            const std::string voce = testoVoce(v);
             for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
-                if (ca[k].valore == cb[k].valore) {
+                const std::string& chiave = ca[k]->chiave;
+                std::string x = ma->testoCampo(chiave), y = mb->testoCampo(cb[k]->chiave);
+                if (x == y) {
                     // A value shown alike may be stored otherwise (a user code shows only that
                     // it is there): listed all the same, so that no change goes unseen.
-                    const DefCampo& c = ma->campo(ca[k].nome);
+                    const DefCampo& c = ma->campo(chiave);
                     if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
-                        r.campi.push_back({s.nome, testoVoce(v), ca[k].nome,
-                                           ca[k].didascalia + " " + kValoreMemorizzatoDiverso,
-                                           ca[k].valore, cb[k].valore});
+                        r.campi.push_back(
+                            {s.nome, voce, chiave,
+                             didascaliaDi(*ma, *ca[k]) + " " + kValoreMemorizzatoDiverso,
+                             std::move(x), std::move(y)});
+                    continue;
+                }
+                if (x.find('\n') == std::string::npos && y.find('\n') == std::string::npos) {
+                    r.campi.push_back({s.nome, voce, chiave, didascaliaDi(*ma, *ca[k]),
+                                       std::move(x), std::move(y)});
                     continue;
                 }
                 // A value of several lines (a computed list) differs line by line.
-                std::vector<std::string> la = righeDi(ca[k].valore), lb = righeDi(cb[k].valore);
+                const std::string didascalia = didascaliaDi(*ma, *ca[k]);
+                std::vector<std::string> la = righeDi(x), lb = righeDi(y);
                 for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {
-                    std::string x = n < la.size() ? la[n] : "", y = n < lb.size() ? lb[n] : "";
-                    if (x != y)
-                        r.campi.push_back(
-                            {s.nome, testoVoce(v), ca[k].nome, ca[k].didascalia, x, y});
+                    std::string rx = n < la.size() ? la[n] : "", ry = n < lb.size() ? lb[n] : "";
+                    if (rx != ry) r.campi.push_back({s.nome, voce, chiave, didascalia, rx, ry});
                 }
             }
         }
