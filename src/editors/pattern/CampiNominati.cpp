@@ -465,7 +465,7 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
                 if (x == y) {
                     // A value shown alike may be stored otherwise (a user code shows only that
                     // it is there): listed all the same, so that no change goes unseen.
-                    const DefCampo& c = ma->campo(chiave);
+                    const DefCampo& c = *ca[k];
                     if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
                         r.campi.push_back(
                             {s.nome, voce, chiave,
