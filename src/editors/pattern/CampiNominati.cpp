@@ -438,16 +438,29 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
         if (!s.delPannello(pa)) continue;
         const std::vector<Voce> voci = vociDi(s, pa);
         TrattiSezione sagoma(s, a, voci);
+        // What an item shows is read from its declared bits: where those are equal in both
+        // documents, so is every value shown, and no editor need open. The bytes of its fields'
+        // positions tell at once for most items, found without an editor where the section's
+        // items follow its first; the declared bits themselves for the rest, noted for the byte
+        // comparison on the way.
+        std::vector<const Voce*> daAprire;
         for (const Voce& v : voci) {
-            // What an item shows is read from its declared bits: where those are equal in both
-            // documents, so is every value shown, and no editor need open. The bytes of its
-            // fields' positions tell at once for most items, found without an editor where the
-            // section's items follow its first; the declared bits themselves for the rest,
-            // noted for the byte comparison on the way.
             if (sagoma.derivabili()) {
                 sagoma.trattiDi(v, tratti);
                 if (trattiUguali(tratti, a, b)) continue;
             }
+            daAprire.push_back(&v);
+        }
+        // Room for every field of every item that may differ, grown as a vector grows: the
+        // records of two unrelated documents run to hundreds of thousands.
+        if (sagoma.primo() && !daAprire.empty()) {
+            const size_t servono =
+                r.campi.size() + daAprire.size() * campiConValore(*sagoma.primo()).size();
+            if (servono > r.campi.capacity())
+                r.campi.reserve(std::max(servono, 2 * r.campi.capacity()));
+        }
+        for (const Voce* pv : daAprire) {
+            const Voce& v = *pv;
             std::unique_ptr<ModelloEditore> ma =
                 sagoma.primo() && v == voci.front() ? std::move(sagoma.primo()) : s.apri(a, v, {});
             const bool calcolati = haCampiCalcolati(*ma);
