@@ -7,6 +7,7 @@
 
 #include "editors/pattern/Immagine.h"
 #include "editors/pattern/Numeri.h"
+#include "editors/pattern/TrattiCampi.h"
 #include "model/DocumentoTalven.h"
 #include "text/Lingua.h"
 
@@ -115,16 +116,32 @@ std::optional<std::vector<Voce>> leggiVoci(const Sezione& s, const Pannello& p,
     return r;
 }
 
+namespace {
+
+// The fields that show a value on the item's panel, in the editor's order.
+std::vector<const DefCampo*> campiConValore(const ModelloEditore& m) {
+    std::vector<const DefCampo*> r;
+    for (const DefCampo& c : m.definizione().campi)
+        if (c.tipo->haValore() && m.delPannello(c)) r.push_back(&c);
+    return r;
+}
+
+// A field's caption in the current language, with its unit.
+std::string didascaliaDi(const ModelloEditore& m, const DefCampo& c) {
+    std::string didascalia = m.etichetta(c);
+    if (!c.unita.empty())
+        didascalia += " (" + (c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita) + ")";
+    return didascalia;
+}
+
+}  // namespace
+
 std::vector<CampoMostrato> campiMostrati(const ModelloEditore& m, bool grezzo) {
     std::vector<CampoMostrato> r;
-    for (const DefCampo& c : m.definizione().campi) {
-        if (!c.tipo->haValore() || !m.delPannello(c)) continue;
-        std::string didascalia = m.etichetta(c);
-        if (!c.unita.empty())
-            didascalia += " (" + (c.idUnita > 0 ? testoLingua(c.unita, c.idUnita) : c.unita) + ")";
-        r.push_back({c.chiave, didascalia, c.riquadro.empty() ? "" : m.testoRiquadro(c.riquadro),
-                     grezzo ? m.grezzo(c.chiave) : m.testoCampo(c.chiave)});
-    }
+    for (const DefCampo* c : campiConValore(m))
+        r.push_back({c->chiave, didascaliaDi(m, *c),
+                     c->riquadro.empty() ? "" : m.testoRiquadro(c->riquadro),
+                     grezzo ? m.grezzo(c->chiave) : m.testoCampo(c->chiave)});
     return r;
 }
 
@@ -382,65 +399,6 @@ bool segnaEConfronta(const ModelloEditore& m, DocumentoTalven& a, DocumentoTalve
     return diverso;
 }
 
-// Whether the item shows a value that no declared bit holds (a computed text): such a value may
-// follow bytes of other items, so its item is compared however its own bits stand.
-bool haCampiCalcolati(const ModelloEditore& m) {
-    for (const DefCampo& c : m.definizione().campi)
-        if (c.tipo->haValore() && !c.tipo->memorizzato() && m.delPannello(c)) return true;
-    return false;
-}
-
-// The bytes one field of an item is declared in: [inizio, fine) of its block.
-struct Tratto {
-    Area area;
-    int record;
-    uint32_t inizio, fine;
-};
-
-std::vector<Tratto> trattiDeiCampi(const ModelloEditore& m) {
-    std::vector<Tratto> r;
-    auto aggiungi = [&](const Posizione& p) {
-        const Area a = areaEffettiva(p.area, m.pannello().vestra);
-        const int record = m.immagine().record(a);
-        const int i = m.indice();
-        switch (p.forma) {
-            case Forma::Nibble:
-                r.push_back({a, record, p.offset + p.elementoDi(i) / 2, 0});
-                break;
-            case Forma::BitTabella:
-                r.push_back({a, record, p.offset + p.elementoDi(i) / 8, 0});
-                break;
-            case Forma::Byte:
-            case Forma::Parola:
-                r.push_back({a, record, p.indirizzo(i), p.indirizzo(i) + p.larghezza});
-                return;
-        }
-        r.back().fine = r.back().inizio + 1;
-    };
-    for (const DefCampo& c : m.definizione().campi)
-        if (m.delPannello(c)) aggiungi(c.pos);
-    for (const Posizione& p : m.definizione().ricostruiti) aggiungi(p);
-    return r;
-}
-
-// Whether every bit the item declares lies in the bytes of its fields' own positions: then an
-// item whose positions hold the same bytes in both documents shows the same values and declares
-// nothing else. A kind that declares more (a row list, a text with its level bits) makes its
-// section go the long way for every item.
-bool improntaNeiTratti(const ModelloEditore& m) {
-    const std::vector<Tratto> tratti = trattiDeiCampi(m);
-    for (const auto& voce : m.impronta()) {
-        const auto& dove = voce.first;  // a named reference: clang 14 cannot capture a binding
-        const int record = m.immagine().record(dove.first);
-        if (std::none_of(tratti.begin(), tratti.end(), [&](const Tratto& t) {
-                return t.area == dove.first && t.record == record && dove.second >= t.inizio &&
-                       dove.second < t.fine;
-            }))
-            return false;
-    }
-    return true;
-}
-
 bool trattiUguali(const std::vector<Tratto>& tratti, DocumentoTalven& a, DocumentoTalven& b) {
     // Consecutive positions of an item lie in one block: look it up once per change of block.
     std::span<uint8_t> x, y;
@@ -475,39 +433,70 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
     // Every value shown is read from the image: equal images show equal values.
     if (blocchiUguali(a, b)) return r;
     Dichiarati dichiarati(a);
+    std::vector<Tratto> tratti;
     for (const Sezione& s : sezioni) {
         if (!s.delPannello(pa)) continue;
-        std::optional<bool> contenuta;
-        for (const Voce& v : vociDi(s, pa)) {
-            auto ma = s.apri(a, v, {});
-            if (!contenuta) contenuta = improntaNeiTratti(*ma);
+        const std::vector<Voce> voci = vociDi(s, pa);
+        TrattiSezione sagoma(s, a, voci);
+        // What an item shows is read from its declared bits: where those are equal in both
+        // documents, so is every value shown, and no editor need open. The bytes of its fields'
+        // positions tell at once for most items, found without an editor where the section's
+        // items follow its first; the declared bits themselves for the rest, noted for the byte
+        // comparison on the way.
+        std::vector<const Voce*> daAprire;
+        for (const Voce& v : voci) {
+            if (sagoma.derivabili()) {
+                sagoma.trattiDi(v, tratti);
+                if (trattiUguali(tratti, a, b)) continue;
+            }
+            daAprire.push_back(&v);
+        }
+        // Room for every field of every item that may differ, grown as a vector grows: the
+        // records of two unrelated documents run to hundreds of thousands.
+        if (sagoma.primo() && !daAprire.empty()) {
+            const size_t servono =
+                r.campi.size() + daAprire.size() * campiConValore(*sagoma.primo()).size();
+            if (servono > r.campi.capacity())
+                r.campi.reserve(std::max(servono, 2 * r.campi.capacity()));
+        }
+        for (const Voce* pv : daAprire) {
+            const Voce& v = *pv;
+            std::unique_ptr<ModelloEditore> ma =
+                sagoma.primo() && v == voci.front() ? std::move(sagoma.primo()) : s.apri(a, v, {});
             const bool calcolati = haCampiCalcolati(*ma);
-            // What an item shows is read from its declared bits: where those are equal in both
-            // documents, so is every value shown, and the second editor need not open. The
-            // bytes of its fields' positions tell at once for most items; the declared bits
-            // themselves for the rest, noted for the byte comparison on the way.
-            if (!calcolati && *contenuta && trattiUguali(trattiDeiCampi(*ma), a, b)) continue;
+            if (!sagoma.derivabili() && !calcolati && sagoma.contenuta() &&
+                trattiUguali(trattiDeiCampi(*ma), a, b))
+                continue;
             if (!segnaEConfronta(*ma, a, b, dichiarati) && !calcolati) continue;
             auto mb = s.apri(b, v, {});
-            std::vector<CampoMostrato> ca = campiMostrati(*ma), cb = campiMostrati(*mb);
+            // Captions only for what differs: most fields of a changed item show alike.
+            const std::vector<const DefCampo*> ca = campiConValore(*ma), cb = campiConValore(*mb);
+            const std::string voce = testoVoce(v);
             for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
-                if (ca[k].valore == cb[k].valore) {
+                const std::string& chiave = ca[k]->chiave;
+                std::string x = ma->testoCampo(chiave), y = mb->testoCampo(cb[k]->chiave);
+                if (x == y) {
                     // A value shown alike may be stored otherwise (a user code shows only that
                     // it is there): listed all the same, so that no change goes unseen.
-                    const DefCampo& c = ma->campo(ca[k].nome);
+                    const DefCampo& c = *ca[k];
                     if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
-                        r.campi.push_back({s.nome, testoVoce(v), ca[k].nome,
-                                           ca[k].didascalia + " " + kValoreMemorizzatoDiverso,
-                                           ca[k].valore, cb[k].valore});
+                        r.campi.push_back(
+                            {s.nome, voce, chiave,
+                             didascaliaDi(*ma, *ca[k]) + " " + kValoreMemorizzatoDiverso,
+                             std::move(x), std::move(y)});
+                    continue;
+                }
+                if (x.find('\n') == std::string::npos && y.find('\n') == std::string::npos) {
+                    r.campi.push_back({s.nome, voce, chiave, didascaliaDi(*ma, *ca[k]),
+                                       std::move(x), std::move(y)});
                     continue;
                 }
                 // A value of several lines (a computed list) differs line by line.
-                std::vector<std::string> la = righeDi(ca[k].valore), lb = righeDi(cb[k].valore);
+                const std::string didascalia = didascaliaDi(*ma, *ca[k]);
+                std::vector<std::string> la = righeDi(x), lb = righeDi(y);
                 for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {
-                    std::string x = n < la.size() ? la[n] : "", y = n < lb.size() ? lb[n] : "";
-                    if (x != y)
-                        r.campi.push_back(
-                            {s.nome, testoVoce(v), ca[k].nome, ca[k].didascalia, x, y});
+                    std::string rx = n < la.size() ? la[n] : "", ry = n < lb.size() ? lb[n] : "";
+                    if (rx != ry) r.campi.push_back({s.nome, voce, chiave, didascalia, rx, ry});
                 }
             }
         }

@@ -335,7 +335,9 @@ Impronta ModelloEditore::impronta() const {
     // What the parent's OK stores is stored with this one's.
     if (genitore_)
         for (const auto& [dove, bits] : genitore_->impronta()) r[dove] |= bits;
-    // The main image is one area whatever the declaration called it.
+    // The main image is one area whatever the declaration called it (Principale sorts first:
+    // a footprint that does not start with it names none).
+    if (r.empty() || r.begin()->first.first != Area::Principale) return r;
     Impronta risolta;
     for (const auto& [dove, bits] : r)
         risolta[{areaEffettiva(dove.first, pannello().vestra), dove.second}] |= bits;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -269,8 +270,9 @@ class ModelloEditore {
     bool rigoroso_ = false;
     // The numbers the check-box rules last saw (after loading, after each rule ran).
     std::vector<int64_t> visti_;
-    // Field index by name: editors of whole tables declare thousands of fields.
-    std::unordered_map<std::string, size_t> posizioni_;
+    // Field index by name: editors of whole tables declare thousands of fields. The names are
+    // those of def_, which never changes once the editor is made.
+    std::unordered_map<std::string_view, size_t> posizioni_;
     std::unique_ptr<ModelloEditore> genitore_;
 };
 
