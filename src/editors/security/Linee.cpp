@@ -1,6 +1,8 @@
 #include "editors/security/Linee.h"
 
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "editors/pattern/Riferimenti.h"
 #include "model/MappaImmagine.h"
@@ -67,7 +69,7 @@ namespace {
 // One field of an input in both layouts: its offset in `Linea`, the offset of its column in
 // `EspansioneInput`, its width, and the value "Default" gives it (names: every byte).
 struct Colonna {
-    const char* chiave;
+    std::string_view chiave;
     uint32_t riga;
     uint32_t colonna;
     uint32_t larghezza;
@@ -108,10 +110,10 @@ constexpr Colonna kColonne[] = {
     {"opzioni", li::kOpzioni, ei::kOpzioni, 2, 0},
 };
 
-const Colonna& colonna(const std::string& chiave) {
+const Colonna& colonna(std::string_view chiave) {
     for (const Colonna& c : kColonne)
         if (chiave == c.chiave) return c;
-    throw std::invalid_argument("no input field " + chiave);
+    throw std::invalid_argument("no input field " + std::string(chiave));
 }
 
 uint32_t baseLinee(const Pannello& p) {
@@ -124,7 +126,7 @@ class Indirizzi {
   public:
     Indirizzi(Disposizione d, const Pannello& p) : d_(d), base_(baseLinee(p)) {}
 
-    Posizione operator()(const std::string& chiave) const {
+    Posizione operator()(std::string_view chiave) const {
         const Colonna& c = colonna(chiave);
         if (d_ == Disposizione::Scheda) return posizione(base_ + c.riga, c.larghezza, kDimLinea);
         return posizione(c.colonna, c.larghezza, c.larghezza).in(Area::EspansioneInput);
@@ -244,10 +246,25 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
     return e;
 }
 
+// What both layouts declare on each panel, built once: every item of a table of thousands of
+// inputs declares the same fields, and copying them costs a fraction of building them.
+const DefEditore& definizioneComune(Disposizione d, const Pannello& p) {
+    static const std::array<DefEditore, 8> kComuni = [] {
+        std::array<DefEditore, 8> r;
+        for (size_t k = 0; k < r.size(); ++k) {
+            const Disposizione dk = k & 4 ? Disposizione::Espansione : Disposizione::Scheda;
+            r[k] = definizioneLinea(dk, Pannello{bool(k & 2), bool(k & 1)},
+                                    dk == Disposizione::Scheda ? 2 : 0);
+        }
+        return r;
+    }();
+    return kComuni[(d == Disposizione::Espansione ? 4 : 0) + (p.vestra ? 2 : 0) + (p.lite ? 1 : 0)];
+}
+
 }  // namespace
 
 DefEditore definizioneLineaKV(const Pannello& p, int numeroInput) {
-    DefEditore e = definizioneLinea(Disposizione::Scheda, p, 2);
+    DefEditore e = definizioneComune(Disposizione::Scheda, p);
     e.titolo = kTitoloLineaKV;
     e.idTitolo = 563;
     e.intestazioni = {{"Numero input/canale", 606, std::to_string(numeroInput)}};
@@ -255,7 +272,7 @@ DefEditore definizioneLineaKV(const Pannello& p, int numeroInput) {
 }
 
 DefEditore definizioneLineaIbra(const Pannello& p, int numeroEspansione, int numeroInput) {
-    DefEditore e = definizioneLinea(Disposizione::Espansione, p, 0);
+    DefEditore e = definizioneComune(Disposizione::Espansione, p);
     e.titolo = kTitoloLineaIbra;
     e.idTitolo = 636;
     e.intestazioni = {{"Ibo/Ibra", 637, std::to_string(numeroEspansione)},
@@ -270,7 +287,7 @@ Tracciato tracciatoLinee(Disposizione d, const Pannello& p) {
         uint32_t valore = c.predefinito;
         // "Default" gives the type a new document has: "normalmente chiuso" on Korval,
         // "bilanciato con tamper" on Vestra.
-        if (std::string(c.chiave) == "tipo") valore = p.vestra ? 3 : 0;
+        if (c.chiave == "tipo") valore = p.vestra ? 3 : 0;
         t.predefiniti.push_back({dove(c.chiave), valore});
     }
     if (d == Disposizione::Scheda) {
