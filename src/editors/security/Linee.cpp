@@ -1,9 +1,9 @@
 #include "editors/security/Linee.h"
 
-#include <array>
 #include <stdexcept>
 #include <string_view>
 
+#include "editors/pattern/DefinizionePerPannello.h"
 #include "editors/pattern/Riferimenti.h"
 #include "model/MappaImmagine.h"
 #include "text/Lingua.h"
@@ -246,25 +246,11 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
     return e;
 }
 
-// What both layouts declare on each panel, built once: every item of a table of thousands of
-// inputs declares the same fields, and copying them costs a fraction of building them.
-const DefEditore& definizioneComune(Disposizione d, const Pannello& p) {
-    static const std::array<DefEditore, 8> kComuni = [] {
-        std::array<DefEditore, 8> r;
-        for (size_t k = 0; k < r.size(); ++k) {
-            const Disposizione dk = k & 4 ? Disposizione::Espansione : Disposizione::Scheda;
-            r[k] = definizioneLinea(dk, Pannello{bool(k & 2), bool(k & 1)},
-                                    dk == Disposizione::Scheda ? 2 : 0);
-        }
-        return r;
-    }();
-    return kComuni[(d == Disposizione::Espansione ? 4 : 0) + (p.vestra ? 2 : 0) + (p.lite ? 1 : 0)];
-}
-
 }  // namespace
 
 DefEditore definizioneLineaKV(const Pannello& p, int numeroInput) {
-    DefEditore e = definizioneComune(Disposizione::Scheda, p);
+    DefEditore e = definizionePerPannello(
+        p, [](const Pannello& q) { return definizioneLinea(Disposizione::Scheda, q, 2); });
     e.titolo = kTitoloLineaKV;
     e.idTitolo = 563;
     e.intestazioni = {{"Numero input/canale", 606, std::to_string(numeroInput)}};
@@ -272,7 +258,8 @@ DefEditore definizioneLineaKV(const Pannello& p, int numeroInput) {
 }
 
 DefEditore definizioneLineaIbra(const Pannello& p, int numeroEspansione, int numeroInput) {
-    DefEditore e = definizioneComune(Disposizione::Espansione, p);
+    DefEditore e = definizionePerPannello(
+        p, [](const Pannello& q) { return definizioneLinea(Disposizione::Espansione, q, 0); });
     e.titolo = kTitoloLineaIbra;
     e.idTitolo = 636;
     e.intestazioni = {{"Ibo/Ibra", 637, std::to_string(numeroEspansione)},
