@@ -201,6 +201,15 @@ TEST(Pattern, ADeclarationOfThePanelAloneIsBuiltOnceForEachPanel) {
                                                {Pannello{true, true}, "Vestra lite"}})
             EXPECT_EQ(definizionePerPannello(pannello, dichiara).titolo, titolo);
     EXPECT_EQ(costruzioni, 4);
+    // A declaration may translate its texts as it is built: each language has its own.
+    auto traduce = [](const Pannello&) {
+        DefEditore e;
+        e.titolo = testoLingua("normalmente chiuso", 615);
+        return e;
+    };
+    EXPECT_EQ(definizionePerPannello({}, traduce).titolo, "normalmente chiuso");
+    test::LinguaGuard inglese(1);
+    EXPECT_EQ(definizionePerPannello({}, traduce).titolo, "normally closed");
 }
 
 TEST(Pattern, FieldOfTheOtherPanelIsNeitherLoadedNorStored) {
