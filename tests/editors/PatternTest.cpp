@@ -10,6 +10,7 @@
 #include "RecordingChannel.h"
 #include "common/Bytes.h"
 #include "editors/pattern/CampiNominati.h"
+#include "editors/pattern/DefinizionePerPannello.h"
 #include "editors/pattern/Messaggi.h"
 #include "editors/pattern/ModelloEditore.h"
 #include "editors/pattern/ModelloRiassunto.h"
@@ -152,6 +153,63 @@ TEST(Pattern, ListCodeOutsideTheListOrThePanelIsKeptUnlessChosen) {
         ASSERT_FALSE(m.conferma());
         EXPECT_EQ(f.blocco[16 + 2], 0);
     }
+}
+
+TEST(Pattern, AStoredListCodeShowsItsEntryOnlyWhereThePanelAndTheLanguageOfferIt) {
+    struct Caso {
+        uint8_t codice;
+        bool vestra;
+        unsigned lingua;
+        const char* testo;  // "" = no selection
+    };
+    const Caso casi[] = {
+        {0, false, 0, "rosso"}, {0, false, 1, "normally closed"},
+        {1, false, 1, "verde"}, {2, false, 0, "blu"},
+        {2, false, 1, ""},      {3, false, 1, "normally open"},
+        {3, true, 0, ""},       {1, true, 0, "verde"},
+        {9, false, 0, ""},
+    };
+    for (const Caso& c : casi) {
+        test::LinguaGuard lingua(c.lingua);
+        Fissaggio f;
+        f.blocco[2] = c.codice;
+        auto m = f.apri(0, c.vestra);
+        const std::string quale = std::to_string(c.codice) + (c.vestra ? " Vestra" : " Korval") +
+                                  (c.lingua ? " en" : " it");
+        EXPECT_EQ(m->testoCampo("colore"), c.testo) << quale;
+        EXPECT_EQ(m->codice("colore").has_value(), *c.testo != 0) << quale;
+        // What the list offers agrees with what it shows.
+        bool offerta = false;
+        for (const VoceMostrata& v : m->voci("colore")) offerta |= v.codice == c.codice;
+        EXPECT_EQ(offerta, *c.testo != 0) << quale;
+    }
+}
+
+int costruzioni = 0;
+
+TEST(Pattern, ADeclarationOfThePanelAloneIsBuiltOnceForEachPanel) {
+    auto dichiara = [](const Pannello& p) {
+        ++costruzioni;
+        DefEditore e;
+        e.titolo = std::string(p.vestra ? "Vestra" : "Korval") + (p.lite ? " lite" : "");
+        return e;
+    };
+    for (int giro = 0; giro < 2; ++giro)
+        for (const auto& [pannello, titolo] : {std::pair{Pannello{false, false}, "Korval"},
+                                               {Pannello{false, true}, "Korval lite"},
+                                               {Pannello{true, false}, "Vestra"},
+                                               {Pannello{true, true}, "Vestra lite"}})
+            EXPECT_EQ(definizionePerPannello(pannello, dichiara).titolo, titolo);
+    EXPECT_EQ(costruzioni, 4);
+    // A declaration may translate its texts as it is built: each language has its own.
+    auto traduce = [](const Pannello&) {
+        DefEditore e;
+        e.titolo = testoLingua("normalmente chiuso", 615);
+        return e;
+    };
+    EXPECT_EQ(definizionePerPannello({}, traduce).titolo, "normalmente chiuso");
+    test::LinguaGuard inglese(1);
+    EXPECT_EQ(definizionePerPannello({}, traduce).titolo, "normally closed");
 }
 
 TEST(Pattern, FieldOfTheOtherPanelIsNeitherLoadedNorStored) {

@@ -11,17 +11,27 @@
 
 namespace talven::editors {
 
+namespace {
+
+// The text an entry of a list shows on panel `p`, or nothing where the panel or the language
+// leaves the entry out.
+std::optional<std::string> testoMostrato(const VoceLista& voce, int massimoVestra,
+                                         const Pannello& p, bool tradotto) {
+    if (p.vestra && massimoVestra >= 0 && voce.codice > massimoVestra) return std::nullopt;
+    if (!tradotto || voce.idInglese == kStessoTesto) return std::string(voce.italiano);
+    if (voce.idInglese != kAssente) return testoLingua(voce.italiano, voce.idInglese);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<VoceMostrata> vociMostrate(std::span<const VoceLista> voci, int massimoVestra,
                                        const Pannello& p) {
     std::vector<VoceMostrata> risultato;
     bool tradotto = impostazioni().lingua != Italiano;
-    for (const VoceLista& voce : voci) {
-        if (p.vestra && massimoVestra >= 0 && voce.codice > massimoVestra) continue;
-        if (!tradotto || voce.idInglese == kStessoTesto)
-            risultato.push_back({voce.codice, voce.italiano});
-        else if (voce.idInglese != kAssente)
-            risultato.push_back({voce.codice, testoLingua(voce.italiano, voce.idInglese)});
-    }
+    for (const VoceLista& voce : voci)
+        if (auto testo = testoMostrato(voce, massimoVestra, p, tradotto))
+            risultato.push_back({voce.codice, std::move(*testo)});
     return risultato;
 }
 
@@ -62,16 +72,18 @@ class ListaBase : public TipoNumerico {
         v.valido = ammesso(v.numero, c);
         return v;
     }
+    // The text of the entry the list shows for `codice`, or nothing when it shows none.
+    virtual std::optional<std::string> testoVoce(int64_t codice, const Contesto& c) const {
+        for (VoceMostrata& v : voci(c))
+            if (v.codice == codice) return std::move(v.testo);
+        return std::nullopt;
+    }
     bool ammesso(int64_t codice, const Contesto& c) const {
-        for (const VoceMostrata& v : voci(c))
-            if (v.codice == codice) return true;
-        return false;
+        return testoVoce(codice, c).has_value();
     }
     std::string testo(const Valore& v, const Contesto& c) const override {
-        if (v.valido)
-            for (const VoceMostrata& m : voci(c))
-                if (m.codice == v.numero) return m.testo;
-        return "";
+        if (!v.valido) return "";
+        return testoVoce(v.numero, c).value_or("");
     }
     Valore daTesto(std::string_view t, const Contesto& c) const override {
         auto voci = this->voci(c);
@@ -96,6 +108,15 @@ class Lista : public ListaBase {
         return vociMostrate(voci_, massimoVestra_, c.pannello);
     }
     std::span<const VoceLista> italiane(const Contesto&) const override { return voci_; }
+    // One entry looked up without making the list: every item of a table loads its lists.
+    std::optional<std::string> testoVoce(int64_t codice, const Contesto& c) const override {
+        const bool tradotto = impostazioni().lingua != Italiano;
+        for (const VoceLista& voce : voci_)
+            if (voce.codice == codice)
+                if (auto testo = testoMostrato(voce, massimoVestra_, c.pannello, tradotto))
+                    return testo;
+        return std::nullopt;
+    }
 
   private:
     std::span<const VoceLista> voci_;
@@ -126,6 +147,10 @@ class Radio : public Lista {
     }
     bool daScrivere(const Valore& v) const override {
         return v.valido || (!conserva_ && mostra_ >= 0);
+    }
+    // Every button, as voci() shows them.
+    std::optional<std::string> testoVoce(int64_t codice, const Contesto& c) const override {
+        return ListaBase::testoVoce(codice, c);
     }
     // The text of the button shown, also for a code no button has.
     std::string testo(const Valore& v, const Contesto& c) const override {

@@ -1,6 +1,7 @@
 #include "editors/security/Codici.h"
 
 #include "common/Bytes.h"
+#include "editors/pattern/DefinizionePerPannello.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
 #include "model/Predefiniti.h"
@@ -79,12 +80,14 @@ int numeroCodici(const Pannello& p) {
     return int(p.vestra ? kMappaVestra.numCodici : kMappaKorval.numCodici);
 }
 
-DefEditore definizioneCodice(const Pannello& p, int numero) {
+namespace {
+
+// Every field of a user code: the same for each code of a panel.
+DefEditore campiCodice(const Pannello& p) {
     using namespace codice;
     DefEditore e;
     e.titolo = kTitoloCodice;
     e.idTitolo = 154;
-    e.intestazioni = {{"Numero sequenziale", 160, std::to_string(numero)}};
     auto& c = e.campi;
     const Posizione livelli = campo(p, kLivelli, 4);
     inRiquadro(
@@ -132,6 +135,14 @@ DefEditore definizioneCodice(const Pannello& p, int numero) {
     e.riquadri = {{kRiquadroGenerico, 0, "", 0},         {kRiquadroTessel, 791, "", 0},
                   {kRiquadroAutovariazione, 158, "", 0}, {kRiquadroLivelli, 159, "", 0, 2},
                   {kRiquadroBlocco, 161, "", 1},         {kRiquadroUscite, 166, "", 1}};
+    return e;
+}
+
+}  // namespace
+
+DefEditore definizioneCodice(const Pannello& p, int numero) {
+    DefEditore e = definizionePerPannello(p, [](const Pannello& q) { return campiCodice(q); });
+    e.intestazioni = {{"Numero sequenziale", 160, std::to_string(numero)}};
     return e;
 }
 

@@ -1,7 +1,9 @@
 #include "editors/security/Linee.h"
 
 #include <stdexcept>
+#include <string_view>
 
+#include "editors/pattern/DefinizionePerPannello.h"
 #include "editors/pattern/Riferimenti.h"
 #include "model/MappaImmagine.h"
 #include "text/Lingua.h"
@@ -67,7 +69,7 @@ namespace {
 // One field of an input in both layouts: its offset in `Linea`, the offset of its column in
 // `EspansioneInput`, its width, and the value "Default" gives it (names: every byte).
 struct Colonna {
-    const char* chiave;
+    std::string_view chiave;
     uint32_t riga;
     uint32_t colonna;
     uint32_t larghezza;
@@ -108,10 +110,10 @@ constexpr Colonna kColonne[] = {
     {"opzioni", li::kOpzioni, ei::kOpzioni, 2, 0},
 };
 
-const Colonna& colonna(const std::string& chiave) {
+const Colonna& colonna(std::string_view chiave) {
     for (const Colonna& c : kColonne)
         if (chiave == c.chiave) return c;
-    throw std::invalid_argument("no input field " + chiave);
+    throw std::invalid_argument("no input field " + std::string(chiave));
 }
 
 uint32_t baseLinee(const Pannello& p) {
@@ -124,7 +126,7 @@ class Indirizzi {
   public:
     Indirizzi(Disposizione d, const Pannello& p) : d_(d), base_(baseLinee(p)) {}
 
-    Posizione operator()(const std::string& chiave) const {
+    Posizione operator()(std::string_view chiave) const {
         const Colonna& c = colonna(chiave);
         if (d_ == Disposizione::Scheda) return posizione(base_ + c.riga, c.larghezza, kDimLinea);
         return posizione(c.colonna, c.larghezza, c.larghezza).in(Area::EspansioneInput);
@@ -247,7 +249,8 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
 }  // namespace
 
 DefEditore definizioneLineaKV(const Pannello& p, int numeroInput) {
-    DefEditore e = definizioneLinea(Disposizione::Scheda, p, 2);
+    DefEditore e = definizionePerPannello(
+        p, [](const Pannello& q) { return definizioneLinea(Disposizione::Scheda, q, 2); });
     e.titolo = kTitoloLineaKV;
     e.idTitolo = 563;
     e.intestazioni = {{"Numero input/canale", 606, std::to_string(numeroInput)}};
@@ -255,7 +258,8 @@ DefEditore definizioneLineaKV(const Pannello& p, int numeroInput) {
 }
 
 DefEditore definizioneLineaIbra(const Pannello& p, int numeroEspansione, int numeroInput) {
-    DefEditore e = definizioneLinea(Disposizione::Espansione, p, 0);
+    DefEditore e = definizionePerPannello(
+        p, [](const Pannello& q) { return definizioneLinea(Disposizione::Espansione, q, 0); });
     e.titolo = kTitoloLineaIbra;
     e.idTitolo = 636;
     e.intestazioni = {{"Ibo/Ibra", 637, std::to_string(numeroEspansione)},
@@ -270,7 +274,7 @@ Tracciato tracciatoLinee(Disposizione d, const Pannello& p) {
         uint32_t valore = c.predefinito;
         // "Default" gives the type a new document has: "normalmente chiuso" on Korval,
         // "bilanciato con tamper" on Vestra.
-        if (std::string(c.chiave) == "tipo") valore = p.vestra ? 3 : 0;
+        if (c.chiave == "tipo") valore = p.vestra ? 3 : 0;
         t.predefiniti.push_back({dove(c.chiave), valore});
     }
     if (d == Disposizione::Scheda) {
