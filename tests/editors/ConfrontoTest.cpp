@@ -38,33 +38,6 @@ std::vector<std::span<uint8_t>> tuttiIBlocchi(DocumentoTalven& d) {
     return r;
 }
 
-// The blocks of a panel's document as (area, record, name as the comparison lists it).
-std::vector<std::tuple<Area, int, std::string>> blocchi(const DocumentoTalven& d) {
-    std::vector<std::tuple<Area, int, std::string>> r;
-    auto tabella = [&](Area a, size_t n, const char* nome) {
-        for (size_t k = 0; k < n; ++k)
-            r.push_back(
-                {a, int(k), std::string(nome).append(1, ' ').append(std::to_string(k + 1))});
-    };
-    if (d.eVestra()) {
-        r.push_back({Area::ProgVestra, 0, "ProgVestra"});
-        tabella(Area::EspansioneInput, d.espansioniInputVestra.capacita(), "EspansioneInput");
-        tabella(Area::EspansioneOutput, d.espansioniOutputVestra.capacita(), "EspansioneOutput");
-        r.push_back({Area::ProgTelmod, 0, "ProgTelmod"});
-    } else {
-        r.push_back({Area::ProgKorval, 0, "ProgKorval"});
-        tabella(Area::EspansioneInput, d.espansioniInputKorval.capacita(), "EspansioneInput");
-        tabella(Area::EspansioneOutput, d.espansioniOutputKorval.capacita(), "EspansioneOutput");
-        r.push_back({Area::RadioVolan, 0, "RadioVolan"});
-        tabella(Area::Sirena, d.sirene.capacita(), "Sirena");
-        tabella(Area::ModuloArc, d.moduliArc.capacita(), "ModuloArc");
-        tabella(Area::TerminaleOrizzonte, d.terminaliOrizzonte.capacita(), "TerminaleOrizzonte");
-    }
-    tabella(Area::Terminale, d.terminali.capacita(), "Terminale");
-    r.push_back({Area::Comunicatore, 0, "Comunicatore"});
-    return r;
-}
-
 // What a comparison found, in terms both ways give: fields by (section, item, name), bytes by
 // (block, offset).
 struct Trovato {
@@ -102,7 +75,7 @@ Trovato allaLunga(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezi
                     r.campi.insert({s.nome, testoVoce(v), ca[k].nome});
         }
     }
-    for (const auto& [area, record, nome] : blocchi(a)) {
+    for (const auto& [area, record, nome] : blocchiDi(a)) {
         std::span<uint8_t> x = Immagine(a).conRecord(area, record).blocco(area);
         std::span<uint8_t> y = Immagine(b).conRecord(area, record).blocco(area);
         for (uint32_t i = 0; i < x.size(); ++i) {

@@ -279,12 +279,6 @@ std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Ass
 
 namespace {
 
-struct Blocco {
-    Area area;
-    int record;
-    std::string nome;
-};
-
 // The bits every section declares: one mask byte for each byte of a block, by (area, record).
 class Dichiarati {
   public:
@@ -314,31 +308,6 @@ std::vector<std::string> righeDi(const std::string& testo) {
     for (size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1)
         r.push_back(testo.substr(inizio, fine - inizio));
     r.push_back(testo.substr(inizio));
-    return r;
-}
-
-std::vector<Blocco> blocchiDi(const DocumentoTalven& d) {
-    std::vector<Blocco> r;
-    auto tabella = [&](Area a, size_t n, const char* nome) {
-        for (size_t k = 0; k < n; ++k)
-            r.push_back({a, int(k), std::string(nome) + " " + std::to_string(k + 1)});
-    };
-    if (d.eVestra()) {
-        r.push_back({Area::ProgVestra, 0, "ProgVestra"});
-        tabella(Area::EspansioneInput, d.espansioniInputVestra.capacita(), "EspansioneInput");
-        tabella(Area::EspansioneOutput, d.espansioniOutputVestra.capacita(), "EspansioneOutput");
-        r.push_back({Area::ProgTelmod, 0, "ProgTelmod"});
-    } else {
-        r.push_back({Area::ProgKorval, 0, "ProgKorval"});
-        tabella(Area::EspansioneInput, d.espansioniInputKorval.capacita(), "EspansioneInput");
-        tabella(Area::EspansioneOutput, d.espansioniOutputKorval.capacita(), "EspansioneOutput");
-        r.push_back({Area::RadioVolan, 0, "RadioVolan"});
-        tabella(Area::Sirena, d.sirene.capacita(), "Sirena");
-        tabella(Area::ModuloArc, d.moduliArc.capacita(), "ModuloArc");
-        tabella(Area::TerminaleOrizzonte, d.terminaliOrizzonte.capacita(), "TerminaleOrizzonte");
-    }
-    tabella(Area::Terminale, d.terminali.capacita(), "Terminale");
-    r.push_back({Area::Comunicatore, 0, "Comunicatore"});
     return r;
 }
 
@@ -426,6 +395,31 @@ bool blocchiUguali(DocumentoTalven& a, DocumentoTalven& b) {
 }
 
 }  // namespace
+
+std::vector<Blocco> blocchiDi(const DocumentoTalven& d) {
+    std::vector<Blocco> r;
+    auto tabella = [&](Area a, size_t n, const char* nome) {
+        for (size_t k = 0; k < n; ++k)
+            r.push_back({a, int(k), std::string(nome) + " " + std::to_string(k + 1)});
+    };
+    if (d.eVestra()) {
+        r.push_back({Area::ProgVestra, 0, "ProgVestra"});
+        tabella(Area::EspansioneInput, d.espansioniInputVestra.capacita(), "EspansioneInput");
+        tabella(Area::EspansioneOutput, d.espansioniOutputVestra.capacita(), "EspansioneOutput");
+        r.push_back({Area::ProgTelmod, 0, "ProgTelmod"});
+    } else {
+        r.push_back({Area::ProgKorval, 0, "ProgKorval"});
+        tabella(Area::EspansioneInput, d.espansioniInputKorval.capacita(), "EspansioneInput");
+        tabella(Area::EspansioneOutput, d.espansioniOutputKorval.capacita(), "EspansioneOutput");
+        r.push_back({Area::RadioVolan, 0, "RadioVolan"});
+        tabella(Area::Sirena, d.sirene.capacita(), "Sirena");
+        tabella(Area::ModuloArc, d.moduliArc.capacita(), "ModuloArc");
+        tabella(Area::TerminaleOrizzonte, d.terminaliOrizzonte.capacita(), "TerminaleOrizzonte");
+    }
+    tabella(Area::Terminale, d.terminali.capacita(), "Terminale");
+    r.push_back({Area::Comunicatore, 0, "Comunicatore"});
+    return r;
+}
 
 Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezione>& sezioni) {
     Confronto r;

@@ -71,6 +71,16 @@ struct Confronto {
     std::vector<Differenza> campi;
     std::vector<DifferenzaByte> byte;
 };
+// A block of a document's image as the comparison of its undeclared bytes lists it: "ProgKorval",
+// "EspansioneInput 3", ...
+struct Blocco {
+    Area area;
+    int record;  // 0-based
+    std::string nome;
+};
+// Every block of a document's panel, in the order the comparison goes through them.
+std::vector<Blocco> blocchiDi(const DocumentoTalven& d);
+
 // Compares the two documents section by section, item by item, field by field, then every byte
 // of their blocks that no section declares.
 Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezione>& sezioni);
