@@ -64,19 +64,30 @@ std::vector<Voce> vociCampione(const Sezione& s, const Pannello& p) {
 }
 
 TEST(Sezioni, EveryEditorStoresOnlyItsFieldsAndASecondOkChangesNothing) {
+    // Three random images of each panel, made once and copied for every item: filling a whole
+    // document byte by byte costs far more than the editors under test do.
+    constexpr int kGiri = 3;
     std::mt19937 caso(20261213);
+    std::vector<std::unique_ptr<DocumentoTalven>> nuovi, casuali;
+    for (const PannelloProva& pp : kPannelliProva) {
+        nuovi.push_back(nuovoDocumento(pp.vestra, pp.lite));
+        for (int giro = 0; giro < kGiri; ++giro) {
+            casuali.push_back(nuovoDocumento(pp.vestra, pp.lite));
+            casuale(*casuali.back(), caso);
+        }
+    }
     for (const Sezione& s : sezioni())
-        for (const PannelloProva& pp : kPannelliProva) {
+        for (size_t k = 0; k < std::size(kPannelliProva); ++k) {
+            const PannelloProva& pp = kPannelliProva[k];
             Pannello p{pp.vestra, pp.lite};
             if (!s.delPannello(p)) continue;
             for (const Voce& v : vociCampione(s, p))
-                for (int giro = 0; giro < 3; ++giro) {
+                for (int giro = 0; giro < kGiri; ++giro) {
                     SCOPED_TRACE(s.nome + " " + testoVoce(v) + " " + pp.nome + " image " +
                                  std::to_string(giro));
-                    auto fabbricaDoc = nuovoDocumento(pp.vestra, pp.lite);
+                    auto fabbricaDoc = std::make_unique<DocumentoTalven>(*nuovi[k]);
                     auto fabbrica = s.apri(*fabbricaDoc, v, {});
-                    auto doc = nuovoDocumento(pp.vestra, pp.lite);
-                    casuale(*doc, caso);
+                    auto doc = std::make_unique<DocumentoTalven>(*casuali[k * kGiri + giro]);
                     auto prima = std::make_unique<DocumentoTalven>(*doc);
 
                     int segnato = 0;
