@@ -155,10 +155,7 @@ class Radio : public Lista {
     // The text of the button shown, also for a code no button has.
     std::string testo(const Valore& v, const Contesto& c) const override {
         auto mostrato = codiceMostrato(v, c);
-        if (mostrato)
-            for (const VoceMostrata& m : voci(c))
-                if (m.codice == *mostrato) return m.testo;
-        return "";
+        return mostrato ? testoVoce(*mostrato, c).value_or("") : "";
     }
     void memorizza(const Immagine& img, const Posizione& p, int i, const Valore& v,
                    const Contesto& c) const override {
