@@ -26,7 +26,8 @@ bool scriviVerdettoModem(PortaSeriale& porta, bool buono, uint8_t ack) {
     return porta.scrivi(tre, 3);
 }
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
 // A run of reads or attempts is bounded by its count and by the time that count of silent
 // time-outs would take; the product's time is the same, a scaled test link ends sooner.

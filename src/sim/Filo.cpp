@@ -14,7 +14,10 @@
 
 namespace talven::sim {
 
-using namespace std::chrono;
+using std::chrono::duration_cast;
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+using std::chrono::steady_clock;
 
 nanoseconds Filo::durataByte() const {
     return guasti_.baud > 0 ? nanoseconds(10'000'000'000LL / guasti_.baud) : nanoseconds(0);

@@ -17,7 +17,9 @@ namespace talven::sim {
 
 namespace {
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using std::chrono::steady_clock;
 
 constexpr uint8_t kAA = 0xAA, k55 = 0x55, kCC = 0xCC;
 constexpr uint8_t kIndirizzo = 0x01;

@@ -14,7 +14,8 @@ namespace talven::sim {
 
 namespace {
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
 constexpr uint8_t kInizioFrameSeriale = 0xA5, kSi = 0x55, kNo = 0xCC;
 constexpr int kAttesaByteSerialeMs = 500;  // longest pause inside a request frame

@@ -8,7 +8,6 @@ namespace talven {
 
 namespace {
 
-using namespace codici;
 using R = std::vector<Regione>;
 
 // The leading columns of a row: section, name, codes, texts, failure message.
@@ -69,6 +68,7 @@ DescrizioneSezioneVestra contato(const Testa& t, uint32_t record, uint32_t offse
 }
 
 std::array<DescrizioneSezioneVestra, kNumSezioniVestra> costruisciSezioni() {
+    using namespace codici;
     using S = SezioneVestra;
     using E = ErroreSezione;
     std::array<DescrizioneSezioneVestra, kNumSezioniVestra> t{
