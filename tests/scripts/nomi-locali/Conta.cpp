@@ -1,0 +1,6 @@
+#include "Conta.h"
+namespace talven {
+int conta(int n) {
+    return n;
+}
+}  // namespace talven

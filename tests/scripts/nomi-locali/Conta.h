@@ -1,0 +1,4 @@
+#pragma once
+namespace talven {
+int conta(int n);
+}  // namespace talven

@@ -1,0 +1,10 @@
+namespace talven {
+namespace {
+int misura(int v) {
+    return v;
+}
+}  // namespace
+int semplice(int v) {
+    return misura(v);
+}
+}  // namespace talven
