@@ -385,6 +385,15 @@ bool trattiUguali(const std::vector<Tratto>& tratti, DocumentoTalven& a, Documen
     return true;
 }
 
+// Whether a field's stored value differs between two images (what grezzo shows of it).
+bool memorizzatoDiverso(const Immagine& ia, const DefCampo& ca, const Immagine& ib,
+                        const DefCampo& cb, int indice) {
+    if (ca.pos.forma != Forma::Byte || cb.pos.forma != Forma::Byte)
+        return ca.pos.forma != cb.pos.forma || ia.leggi(ca.pos, indice) != ib.leggi(cb.pos, indice);
+    std::span<uint8_t> x = ia.byte(ca.pos, indice), y = ib.byte(cb.pos, indice);
+    return !std::equal(x.begin(), x.end(), y.begin(), y.end());
+}
+
 bool blocchiUguali(DocumentoTalven& a, DocumentoTalven& b) {
     for (const Blocco& blocco : blocchiDi(a)) {
         std::span<uint8_t> x = Dichiarati::bytesDi(a, blocco.area, blocco.record),
@@ -462,35 +471,47 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
                 trattiUguali(trattiDeiCampi(*ma), a, b))
                 continue;
             if (!segnaEConfronta(*ma, a, b, dichiarati) && !calcolati) continue;
-            auto mb = s.apri(b, v, {});
-            // Captions only for what differs: most fields of a changed item show alike.
-            const std::vector<const DefCampo*> ca = campiConValore(*ma), cb = campiConValore(*mb);
+            // What the item shows in the first document, then the same editor moved onto the
+            // second (one declaration built, not two), or one opened there.
+            const std::vector<const DefCampo*> ca = campiConValore(*ma);
+            std::vector<std::string> xa, didascalie;
+            xa.reserve(ca.size());
+            didascalie.reserve(ca.size());
+            for (const DefCampo* c : ca) {
+                xa.push_back(ma->testoCampo(*c));
+                didascalie.push_back(didascaliaDi(*ma, *c));
+            }
+            const Immagine ia = ma->immagine();
+            const int indice = ma->indice();
+            std::unique_ptr<ModelloEditore> aperto;
+            if (!ma->ricaricaSu(b)) aperto = s.apri(b, v, {});
+            const ModelloEditore& mb = aperto ? *aperto : *ma;
+            const std::vector<const DefCampo*> cb = aperto ? campiConValore(mb) : ca;
             const std::string voce = testoVoce(v);
             for (size_t k = 0; k < ca.size() && k < cb.size(); ++k) {
                 const std::string& chiave = ca[k]->chiave;
-                std::string x = ma->testoCampo(chiave), y = mb->testoCampo(cb[k]->chiave);
+                std::string& x = xa[k];
+                std::string y = mb.testoCampo(*cb[k]);
                 if (x == y) {
                     // A value shown alike may be stored otherwise (a user code shows only that
                     // it is there): listed all the same, so that no change goes unseen.
-                    const DefCampo& c = *ca[k];
-                    if (c.tipo->memorizzato() && ma->grezzo(c.chiave) != mb->grezzo(c.chiave))
-                        r.campi.push_back(
-                            {s.nome, voce, chiave,
-                             didascaliaDi(*ma, *ca[k]) + " " + kValoreMemorizzatoDiverso,
-                             std::move(x), std::move(y)});
+                    if (ca[k]->tipo->memorizzato() &&
+                        memorizzatoDiverso(ia, *ca[k], mb.immagine(), *cb[k], indice))
+                        r.campi.push_back({s.nome, voce, chiave,
+                                           didascalie[k] + " " + kValoreMemorizzatoDiverso,
+                                           std::move(x), std::move(y)});
                     continue;
                 }
                 if (x.find('\n') == std::string::npos && y.find('\n') == std::string::npos) {
-                    r.campi.push_back({s.nome, voce, chiave, didascaliaDi(*ma, *ca[k]),
-                                       std::move(x), std::move(y)});
+                    r.campi.push_back({s.nome, voce, chiave, std::move(didascalie[k]), std::move(x),
+                                       std::move(y)});
                     continue;
                 }
                 // A value of several lines (a computed list) differs line by line.
-                const std::string didascalia = didascaliaDi(*ma, *ca[k]);
                 std::vector<std::string> la = righeDi(x), lb = righeDi(y);
                 for (size_t n = 0; n < std::max(la.size(), lb.size()); ++n) {
                     std::string rx = n < la.size() ? la[n] : "", ry = n < lb.size() ? lb[n] : "";
-                    if (rx != ry) r.campi.push_back({s.nome, voce, chiave, didascalia, rx, ry});
+                    if (rx != ry) r.campi.push_back({s.nome, voce, chiave, didascalie[k], rx, ry});
                 }
             }
         }

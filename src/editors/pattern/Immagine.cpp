@@ -88,6 +88,17 @@ std::unique_ptr<Immagine> Immagine::copia() const {
     return c;
 }
 
+std::optional<Immagine> Immagine::suDocumento(DocumentoTalven& altro) const {
+    if (!doc_ || !copie_.empty() || pannelloDi(altro).vestra != pannello_.vestra ||
+        pannelloDi(altro).lite != pannello_.lite)
+        return std::nullopt;
+    for (const std::span<uint8_t>& b : blocchi_)
+        if (!b.empty()) return std::nullopt;
+    Immagine r = *this;
+    r.doc_ = &altro;
+    return r;
+}
+
 void Immagine::copiaDa(const Immagine& da, const Posizione& p, int indice) const {
     if (p.forma == Forma::Parola || p.forma == Forma::Byte) {
         std::span<uint8_t> sorgente =
