@@ -58,7 +58,7 @@ class Impronta {
   private:
     void ordina() const {
         if (ordinata_) return;
-        std::stable_sort(byte_.begin(), byte_.end(), [](const value_type& x, const value_type& y) {
+        std::sort(byte_.begin(), byte_.end(), [](const value_type& x, const value_type& y) {
             return x.first < y.first;
         });
         std::vector<value_type> uniti;
