@@ -137,19 +137,20 @@ TEST(Confronto, FindsWhatTheLongWayFindsOnRandomImages) {
 // same order, and the same bytes.
 TEST(Confronto, InPartsGivesWhatOnePartGives) {
     std::mt19937 caso(7);
-    auto a = nuovoDocumento(false);
-    for (std::span<uint8_t> b : tuttiIBlocchi(*a))
-        for (uint8_t& x : b) x = uint8_t(caso());
-    auto b = std::make_unique<DocumentoTalven>(*a);
-    for (std::span<uint8_t> x : tuttiIBlocchi(*b))
-        for (uint8_t& y : x)
-            if (caso() % 4 == 0) y = uint8_t(caso());
-    const Confronto uno = confronta(*a, *b, sezioni(), 1);
-    ASSERT_GT(uno.campi.size(), 1000u);
-    for (size_t parti : {2u, 5u}) {
-        const Confronto c = confronta(*a, *b, sezioni(), parti);
-        EXPECT_TRUE(c.campi == uno.campi) << parti << " parts";
-        EXPECT_TRUE(c.byte == uno.byte) << parti << " parts";
+    for (bool vestra : {false, true}) {
+        SCOPED_TRACE(vestra ? "Vestra" : "Korval");
+        auto a = nuovoDocumento(vestra);
+        for (std::span<uint8_t> b : tuttiIBlocchi(*a))
+            for (uint8_t& x : b) x = uint8_t(caso());
+        auto b = std::make_unique<DocumentoTalven>(*a);
+        cambia(*b, 600, caso);
+        const Confronto uno = confronta(*a, *b, sezioni(), 1);
+        ASSERT_GT(uno.campi.size(), 200u);
+        for (size_t parti : {2u, 5u}) {
+            const Confronto c = confronta(*a, *b, sezioni(), parti);
+            EXPECT_TRUE(c.campi == uno.campi) << parti << " parts";
+            EXPECT_TRUE(c.byte == uno.byte) << parti << " parts";
+        }
     }
 }
 
