@@ -68,7 +68,8 @@ void confrontaByte(DocumentoTalven& a, DocumentoTalven& b, const Dichiarati& dic
         DifferenzaByte corrente;
         bool aperta = false;
         auto chiudi = [&] {
-            if (aperta) r.push_back(std::move(corrente));
+            if (!aperta) return;
+            r.push_back(std::move(corrente));
             corrente = {};
             aperta = false;
         };
