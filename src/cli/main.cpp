@@ -55,11 +55,7 @@ int erroreUso(const std::string& nomeComando, const std::string& dettaglio) {
     return kUso;
 }
 
-}  // namespace talven::cli
-
 namespace {
-
-using namespace talven::cli;
 
 constexpr size_t kLarghezza = 72;
 
@@ -365,7 +361,10 @@ int esegui(int argc, char** argv) {
 
 }  // namespace
 
+}  // namespace talven::cli
+
 int main(int argc, char** argv) {
+    using namespace talven::cli;
     // A file-size limit makes a write fail with its reason, rather than end the program unseen.
     std::signal(SIGXFSZ, SIG_IGN);
     apriUscita();

@@ -10,9 +10,12 @@
 
 namespace talven {
 
-using namespace dettagli;
+// The compact description's helpers, in a namespace of this file's own with the value helpers.
+namespace dettagli_compatti {
 
 namespace {
+
+using namespace dettagli;
 
 // Short titles by code (Korval form); null where the compact form uses the full-form title.
 struct TitoloBreve {
@@ -658,7 +661,10 @@ void Compatta::costruisci() {
 
 }  // namespace
 
+}  // namespace dettagli_compatti
+
 DescrizioneCompatta descriviEventoCompatto(const DocumentoEventi& doc, int indice) {
+    using namespace dettagli_compatti;
     if (indice < 0 || size_t(indice) >= doc.eventi.size()) return {};
     const Contesto c(doc, indice);
     Compatta k(c);

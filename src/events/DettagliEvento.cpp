@@ -11,9 +11,12 @@
 
 namespace talven {
 
-using namespace dettagli;
+// The full description's helpers, in a namespace of this file's own with the value helpers.
+namespace dettagli_evento {
 
 namespace {
+
+using namespace dettagli;
 
 // Which value of the record a line shows.
 enum class Sel : uint8_t {
@@ -758,10 +761,13 @@ class Dettagli {
 
 }  // namespace
 
+}  // namespace dettagli_evento
+
 namespace dettagli {
 
 // The full-form title of the record's code.
 std::string titoloCompleto(const Contesto& c) {
+    using namespace dettagli_evento;
     const auto& e = c.e;
     switch (e.codice) {
         case 95:
@@ -801,6 +807,7 @@ std::string titoloCompleto(const Contesto& c) {
 }  // namespace dettagli
 
 std::string descriviEvento(const DocumentoEventi& doc, int indice) {
+    using namespace dettagli_evento;
     if (indice < 0 || size_t(indice) >= doc.eventi.size()) return {};
     const Contesto c(doc, indice);
     Dettagli d(c);
@@ -837,6 +844,7 @@ std::string descriviEvento(const DocumentoEventi& doc, int indice) {
 }
 
 std::vector<std::string> righeDettagli(const DocumentoEventi& doc, int indice) {
+    using namespace dettagli_evento;
     std::vector<std::string> righe;
     if (indice < 0 || size_t(indice) >= doc.eventi.size()) return righe;
     const Contesto c(doc, indice);

@@ -19,14 +19,15 @@ constexpr uint8_t kRifiuto = 0xCC;
 constexpr uint8_t kSiInvii = 0x00;
 
 // Our verdict on a frame received: three acknowledgement bytes, or three refusals.
-bool scriviVerdetto(PortaSeriale& porta, bool buono, uint8_t ack) {
+bool scriviVerdettoModem(PortaSeriale& porta, bool buono, uint8_t ack) {
     const uint8_t b = buono ? ack : kRifiuto;
     const uint8_t tre[3] = {b, b, b};
     tracciaByte(Verso::Inviato, kPortanteModem, tre, buono ? "acknowledgement" : "refusal");
     return porta.scrivi(tre, 3);
 }
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
 // A run of reads or attempts is bounded by its count and by the time that count of silent
 // time-outs would take; the product's time is the same, a scaled test link ends sooner.
@@ -133,13 +134,13 @@ bool riceviLungo(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& leng
         }
         tracciaModem(Verso::Ricevuto, visto, 3, nota, intero);
         if (buono) {
-            if (!scriviVerdetto(porta, true, kAckLungo)) return false;
+            if (!scriviVerdettoModem(porta, true, kAckLungo)) return false;
             buffer.assign(resto.begin(), resto.begin() + long(n));
             length = n;
             return true;
         }
         svuotaModem(porta);
-        if (!scriviVerdetto(porta, false, kAckLungo)) return false;
+        if (!scriviVerdettoModem(porta, false, kAckLungo)) return false;
         porta.profilo(kProfiloModemAttesa);
     }
     tracciaCollegamento().nota(kPortanteModem, "no frame: time-out");
@@ -186,13 +187,13 @@ bool riceviCorto(PortaSeriale& porta, std::vector<uint8_t>& buffer, size_t& leng
             }
             tracciaModem(Verso::Ricevuto, visto, 1, nota, intero);
             if (buono) {
-                if (!scriviVerdetto(porta, true, kAckCorto)) return false;
+                if (!scriviVerdettoModem(porta, true, kAckCorto)) return false;
                 buffer.assign(resto.begin(), resto.begin() + n);
                 length = n;
                 return true;
             }
             svuotaModem(porta);
-            if (!scriviVerdetto(porta, false, kAckCorto)) return false;
+            if (!scriviVerdettoModem(porta, false, kAckCorto)) return false;
             porta.profilo(kProfiloModemAttesa);
         }
         tracciaCollegamento().nota(kPortanteModem, "frame refused 100 times: given up");

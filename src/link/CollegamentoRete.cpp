@@ -28,7 +28,6 @@ namespace {
 
 constexpr size_t kBufferRicezione = 4096;
 constexpr size_t kPezzoGprs = 540;
-constexpr int kFettaMs = 100;
 constexpr int kAttesaChiusuraMs = 10000;
 
 void nonBloccante(int fd) {
@@ -106,8 +105,8 @@ bool CollegamentoRete::attendi(short eventi, int64_t fine) {
             }
         }
         pollfd p[2] = {{fd_, eventi, 0}, {ascoltoDaRifiutare_, POLLIN, 0}};
-        int r =
-            ::poll(p, ascoltoDaRifiutare_ >= 0 ? 2 : 1, int(std::min<int64_t>(resta, kFettaMs)));
+        int r = ::poll(p, ascoltoDaRifiutare_ >= 0 ? 2 : 1,
+                       int(std::min<int64_t>(resta, kFettaAttesaMs)));
         if (r < 0 && errno != EINTR) return false;
         if (r > 0 && p[1].revents) chiudiChiamateInAttesa();
         if (r > 0 && p[0].revents) return true;
@@ -184,8 +183,8 @@ bool CollegamentoRete::connetti(bool mostraMessaggi) {
             const int e =
                 provaConnessione(reinterpret_cast<const sockaddr*>(&indirizzo), lunghezza);
             if (e == 0) {
-                notaCollegamento(kPortanteRete, "connected to " + testoHost(indirizzo) +
-                                                    " port " + std::to_string(imp_.portaIP));
+                notaCollegamento(kPortanteRete, "connected to " + testoHost(indirizzo) + " port " +
+                                                    std::to_string(imp_.portaIP));
                 return saluta(mostraMessaggi, false);
             }
             if (errore != ECONNREFUSED && e != -1) errore = e;
@@ -330,7 +329,7 @@ void CollegamentoRete::chiudi() {
             int64_t resta = fine - adessoMs();
             if (resta <= 0 || (canale_ && canale_->annullato())) break;
             pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, int(std::min<int64_t>(resta, kFettaMs))) > 0) {
+            if (::poll(&p, 1, int(std::min<int64_t>(resta, kFettaAttesaMs))) > 0) {
                 uint8_t b[256];
                 ssize_t k = ::recv(fd_, b, sizeof b, 0);
                 if (k == 0 || (k < 0 && errno != EAGAIN && errno != EINTR)) break;

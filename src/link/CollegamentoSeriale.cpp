@@ -27,7 +27,7 @@ size_t intestazioneRichiesta(uint8_t tipoCentrale) {
 }
 
 // Our verdict on a frame received, on the line and in the trace.
-bool scriviVerdetto(PortaSeriale& porta, bool buono) {
+bool scriviVerdettoSeriale(PortaSeriale& porta, bool buono) {
     const uint8_t b[2] = {buono ? kAck : kNak, buono ? kAck : kNak};
     tracciaByte(Verso::Inviato, kPortanteSeriale, b, buono ? "ACK" : "NAK");
     return porta.scrivi(b, 2);
@@ -206,7 +206,7 @@ bool receiveBlockSeriale(PortaSeriale& porta, std::vector<uint8_t>& buffer, size
             tracciaSeriale(Verso::Ricevuto, std::span(testa, intestazione), 0,
                            "no frame start (0xA5): line flushed", false);
             svuota(porta);
-            if (!scriviVerdetto(porta, false)) return false;
+            if (!scriviVerdettoSeriale(porta, false)) return false;
             continue;
         }
         size_t n = leggiBE16(testa + intestazione - 2);
@@ -223,7 +223,7 @@ bool receiveBlockSeriale(PortaSeriale& porta, std::vector<uint8_t>& buffer, size
                                std::to_string(n + 4) + " bytes after the header",
                            false);
             svuota(porta);
-            if (!scriviVerdetto(porta, false)) return false;
+            if (!scriviVerdettoSeriale(porta, false)) return false;
             continue;
         }
         uint32_t somma = somma32(resto, n, somma32(testa, intestazione));
@@ -232,11 +232,11 @@ bool receiveBlockSeriale(PortaSeriale& porta, std::vector<uint8_t>& buffer, size
             std::snprintf(nota, sizeof nota, "checksum wrong (the bytes add up to %08X)",
                           unsigned(somma));
             tracciaSeriale(Verso::Ricevuto, frame, intestazione, nota);
-            if (!scriviVerdetto(porta, false)) return false;
+            if (!scriviVerdettoSeriale(porta, false)) return false;
             continue;
         }
         tracciaSeriale(Verso::Ricevuto, frame, intestazione);
-        if (!scriviVerdetto(porta, true)) return false;
+        if (!scriviVerdettoSeriale(porta, true)) return false;
         buffer.assign(resto, resto + n);
         length = n;
         return true;

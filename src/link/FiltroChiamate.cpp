@@ -8,7 +8,7 @@ namespace talven {
 
 namespace {
 
-using namespace std::string_view_literals;
+using std::string_view_literals::operator""sv;
 
 std::string_view senzaSpazi(std::string_view s) {
     const auto inizio = s.find_first_not_of(" \t\0"sv);

@@ -42,8 +42,6 @@ int64_t restanti(Orologio::time_point t) {
 
 // A read whose time-out is at least this long shows its wait (shorter ones are protocol pauses).
 constexpr std::chrono::seconds kAttesaDaMostrare{10};
-// Longest single poll(), so that a cancel request is seen quickly.
-constexpr int kFettaMs = 100;
 
 }  // namespace
 
@@ -129,7 +127,7 @@ int PortaSeriale::leggi(uint8_t* buf, size_t n) {
         int64_t attesa = restanti(limite);
         if (attesa == 0) break;
         pollfd p{fd_, POLLIN, 0};
-        int r = ::poll(&p, 1, int(std::min<int64_t>(attesa, kFettaMs)));
+        int r = ::poll(&p, 1, int(std::min<int64_t>(attesa, kFettaAttesaMs)));
         if (r < 0) {
             if (errno == EINTR) continue;
             return -1;
@@ -167,7 +165,7 @@ bool PortaSeriale::scrivi(const uint8_t* p, size_t n) {
         int64_t attesa = restanti(scadenza);
         if (attesa == 0) return false;
         pollfd q{fd_, POLLOUT, 0};
-        if (::poll(&q, 1, int(std::min<int64_t>(attesa, kFettaMs))) < 0 && errno != EINTR)
+        if (::poll(&q, 1, int(std::min<int64_t>(attesa, kFettaAttesaMs))) < 0 && errno != EINTR)
             return false;
     }
     return true;

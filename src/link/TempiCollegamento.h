@@ -15,6 +15,9 @@ inline int64_t adessoMs() {
         .count();
 }
 
+// The longest single poll() of a wait, so that a cancel request is seen within it.
+inline constexpr int kFettaAttesaMs = 100;
+
 struct TempiCollegamento {
     double scala = 1.0;
     // Overall bound of the waits that the line could otherwise keep going for ever: the

@@ -17,7 +17,7 @@ constexpr size_t kPagina = 4096;
 constexpr size_t kParola = 8;
 constexpr uint64_t kMai = std::numeric_limits<uint64_t>::max();
 // The members a ".kv" file stores, and what a reading sets, packed one after the other.
-constexpr size_t kDimMembri = 4 + 6 * 2 + 4 + 1 + 1;
+constexpr size_t kDimMembriStoria = 4 + 6 * 2 + 4 + 1 + 1;
 
 template <typename T>
 std::span<uint8_t> byteDi(T& t) {
@@ -166,7 +166,7 @@ void StoriaModifiche::spacchettaMembri() {
 }
 
 StoriaModifiche::StoriaModifiche(DocumentoTalven& documento, size_t limite)
-    : documento_(documento), limite_(limite), membri_(kDimMembri) {
+    : documento_(documento), limite_(limite), membri_(kDimMembriStoria) {
     riparti();
 }
 

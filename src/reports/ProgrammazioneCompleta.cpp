@@ -11,6 +11,9 @@
 
 namespace talven {
 
+// The report's helpers, in a namespace of this file's own with the editors' names.
+namespace programmazione_completa {
+
 namespace {
 
 using namespace talven::editors;
@@ -161,7 +164,10 @@ void aggiungiSezione(Voci& voci, const Sezione& s, DocumentoTalven& doc,
 
 }  // namespace
 
+}  // namespace programmazione_completa
+
 std::vector<std::vector<std::string>> vociProgrammazioneCompleta(const DocumentoTalven& d) {
+    using namespace programmazione_completa;
     // The editors open on a copy: nothing they do on loading can reach the document.
     auto doc = std::make_unique<DocumentoTalven>(d);
     auto fabbrica = documentoDiFabbrica(d);

@@ -16,6 +16,9 @@ inline constexpr uint8_t kNonInQuestaVersione = 2;
 
 inline constexpr uint8_t kRichiestaLogin = 1;
 inline constexpr uint8_t kRichiestaFine = 41;  // modem and network
+// The next block of a reading; a network link may ask with 18 too.
+inline constexpr uint8_t kRichiestaProssimo = 7;
+inline constexpr uint8_t kRichiestaProssimoRete = 18;
 
 Esito serviRichiesta(StatoCentrale& stato, const Richiesta& r, std::vector<uint8_t>& risposta);
 

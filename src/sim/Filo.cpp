@@ -14,10 +14,22 @@
 
 namespace talven::sim {
 
-using namespace std::chrono;
+using std::chrono::duration_cast;
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+using std::chrono::steady_clock;
 
 nanoseconds Filo::durataByte() const {
     return guasti_.baud > 0 ? nanoseconds(10'000'000'000LL / guasti_.baud) : nanoseconds(0);
+}
+
+bool Filo::aggiungi(std::vector<uint8_t>& f, size_t n, int attesaMs) {
+    for (size_t i = 0; i < n; ++i) {
+        const int b = leggi(attesaMs);
+        if (b < 0) return false;
+        f.push_back(uint8_t(b));
+    }
+    return true;
 }
 
 int Filo::leggi(int attesaMs) {

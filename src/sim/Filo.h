@@ -35,6 +35,8 @@ class Filo {
     static constexpr int kScaduto = -1;
     static constexpr int kChiusa = -2;
     int leggi(int attesaMs);
+    // Appends the next `n` bytes to `f`, each within `attesaMs`; false when one does not come.
+    bool aggiungi(std::vector<uint8_t>& f, size_t n, int attesaMs);
     // Puts a byte back to be read again first.
     void rimetti(uint8_t b) { indietro_.push_front(b); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/Log.h"
+#include "sim/Centrale.h"
 #include "sim/TabellaGestori.h"
 
 namespace talven::sim {
@@ -37,8 +38,9 @@ ConfigurazioneEventi& configurazione() {
 
 // The panel's own packing of a record: day of week and day, month and year, hour, minutes and
 // seconds, the short parameter, the code, two byte parameters and the long one (LSB first).
-std::vector<uint8_t> record(int settimana, int giorno, int mese, int anno, int ora, int minuti,
-                            int secondi, int breve, int codice, int p1, int p2, uint32_t lungo) {
+std::vector<uint8_t> recordEvento(int settimana, int giorno, int mese, int anno, int ora,
+                                  int minuti, int secondi, int breve, int codice, int p1, int p2,
+                                  uint32_t lungo) {
     return {uint8_t(settimana << 5 | giorno),
             uint8_t(mese << 4 | anno >> 3),
             uint8_t((anno & 7) << 5 | ora),
@@ -76,9 +78,9 @@ void generaEventi(StatoCentrale& s, int n) {
         // Lines, terminals and expansions among the first ones, voltages about 12 V, and a long
         // parameter that is a small number (a user, a duration) or a set of groups.
         const uint32_t lungo = i % 3 == 0 ? x % 100 : x * 2654435761u;
-        const auto r = record(settimana, giorno, mese, anno, int(x % 24), int((x >> 5) % 60),
-                              int((x >> 11) % 60), int((x >> 17) % 3), 1 + i % 165,
-                              int((x >> 3) % 24), int(100 + (x >> 21) % 50), lungo);
+        const auto r = recordEvento(settimana, giorno, mese, anno, int(x % 24), int((x >> 5) % 60),
+                                    int((x >> 11) % 60), int((x >> 17) % 3), 1 + i % 165,
+                                    int((x >> 3) % 24), int(100 + (x >> 21) % 50), lungo);
         ev.insert(ev.end(), r.begin(), r.end());
         settimana = (settimana + 1) % 7;
         if (++giorno > kGiorniMese[mese - 1]) {
@@ -153,10 +155,7 @@ bool caricaFileEventi(StatoCentrale& s, const std::string& percorso, std::string
 
 // ---- serving the memory --------------------------------------------------------------------
 
-constexpr uint8_t kProcedi = 1, kNonInVersione = 2;
-constexpr uint8_t kProssimo = 7, kProssimoRete = 18;
-
-size_t massimoRisposta(const StatoCentrale& s, Linea linea) {
+size_t massimoRispostaEventi(const StatoCentrale& s, Linea linea) {
     if (linea == Linea::Modem) return s.korval() ? 540 : 50;
     if (linea == Linea::Rete) return 1024;
     return SIZE_MAX;
@@ -166,7 +165,7 @@ size_t massimoRisposta(const StatoCentrale& s, Linea linea) {
 // modem (7) and network (18) links each request gets what one frame carries, never crossing
 // into the next block. Once the blocks are out, a request 7 ends the reading: no answer on the
 // serial link, a plain answer on the others.
-Gestore lettore(std::vector<std::vector<uint8_t>> blocchi) {
+Gestore lettoreEventi(std::vector<std::vector<uint8_t>> blocchi) {
     struct Stato {
         std::vector<std::vector<uint8_t>> blocchi;
         size_t prossimo = 0;
@@ -175,13 +174,13 @@ Gestore lettore(std::vector<std::vector<uint8_t>> blocchi) {
     auto l = std::make_shared<Stato>();
     l->blocchi = std::move(blocchi);
     return [l](StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out) {
-        const bool prossimo =
-            r.payload.size() == 1 && (r.payload[0] == kProssimo ||
-                                      (r.linea == Linea::Rete && r.payload[0] == kProssimoRete));
+        const bool prossimo = r.payload.size() == 1 &&
+                              (r.payload[0] == kRichiestaProssimo ||
+                               (r.linea == Linea::Rete && r.payload[0] == kRichiestaProssimoRete));
         if (!prossimo) return Esito::NonGestita;
         if (l->resto.empty()) {
             if (l->prossimo >= l->blocchi.size()) {
-                if (r.payload[0] != kProssimo) return Esito::NonGestita;
+                if (r.payload[0] != kRichiestaProssimo) return Esito::NonGestita;
                 s.inCorso = nullptr;
                 if (r.linea == Linea::Seriale) return Esito::NessunaRisposta;
                 out = {kProcedi};
@@ -189,7 +188,7 @@ Gestore lettore(std::vector<std::vector<uint8_t>> blocchi) {
             }
             l->resto = l->blocchi[l->prossimo++];
         }
-        const size_t n = std::min(l->resto.size(), massimoRisposta(s, r.linea));
+        const size_t n = std::min(l->resto.size(), massimoRispostaEventi(s, r.linea));
         out.assign(l->resto.begin(), l->resto.begin() + long(n));
         l->resto.erase(l->resto.begin(), l->resto.begin() + long(n));
         return Esito::Risposta;
@@ -252,14 +251,14 @@ Esito altroGestore(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& o
         if (f && *f == questo) continue;
         return v.gestore(s, r, out);
     }
-    out = {kNonInVersione};
+    out = {kNonInQuestaVersione};
     return Esito::Risposta;
 }
 
 Esito inviaEventi(StatoCentrale& s, const std::vector<uint8_t>& eventi, std::vector<uint8_t>& out) {
     const size_t n = eventi.size() / kEvento;
     out = conConteggio(n);
-    s.inCorso = lettore(blocchiContati(eventi, kEvento, s.korval() ? 128 : 85));
+    s.inCorso = lettoreEventi(blocchiContati(eventi, kEvento, s.korval() ? 128 : 85));
     return Esito::Risposta;
 }
 
@@ -286,11 +285,11 @@ Esito serviNomiUtenti(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>
         std::vector<uint8_t> cento(t);
         cento.resize(kNomiUtentiKorval * kNomeUtente, '?');
         out = {kProcedi};
-        s.inCorso = lettore({cento});
+        s.inCorso = lettoreEventi({cento});
         return Esito::Risposta;
     }
     out = conConteggio(t.size() / kNomeUtente);
-    s.inCorso = lettore(blocchiContati(t, kNomeUtente, 64));
+    s.inCorso = lettoreEventi(blocchiContati(t, kNomeUtente, 64));
     (void)r;
     return Esito::Risposta;
 }
@@ -299,15 +298,15 @@ Esito serviNomiIngressi(StatoCentrale& s, const Richiesta& r, std::vector<uint8_
     const auto& t = s.memoria["nomiIngressi"];
     out = conConteggio(t.size() / kNomeIngresso);
     if (!s.korval() && r.linea == Linea::Seriale)
-        s.inCorso = lettore(blocchiContati(t, kNomeIngresso, 16));
+        s.inCorso = lettoreEventi(blocchiContati(t, kNomeIngresso, 16));
     else
-        s.inCorso = lettore(blocchiFissi(t, 16 * kNomeIngresso));
+        s.inCorso = lettoreEventi(blocchiFissi(t, 16 * kNomeIngresso));
     return Esito::Risposta;
 }
 
 Esito serviNomiGruppi(StatoCentrale& s, const Richiesta&, std::vector<uint8_t>& out) {
     out = {kProcedi};
-    s.inCorso = lettore({s.memoria["nomiGruppi"]});
+    s.inCorso = lettoreEventi({s.memoria["nomiGruppi"]});
     return Esito::Risposta;
 }
 
@@ -319,22 +318,22 @@ Esito serviVersione(StatoCentrale&, const Richiesta&, std::vector<uint8_t>& out)
 
 Esito serviCanaliVolan(StatoCentrale& s, const Richiesta&, std::vector<uint8_t>& out) {
     if (configurazione().versione < 4) {
-        out = {kNonInVersione};
+        out = {kNonInQuestaVersione};
         return Esito::Risposta;
     }
     out = {kProcedi};
-    s.inCorso = lettore(blocchiFissi(s.memoria["nomiCanaliVolan"], 40 * kNomeCanale));
+    s.inCorso = lettoreEventi(blocchiFissi(s.memoria["nomiCanaliVolan"], 40 * kNomeCanale));
     return Esito::Risposta;
 }
 
 Esito serviContattiVolan(StatoCentrale& s, const Richiesta&, std::vector<uint8_t>& out) {
     const auto& c = configurazione();
     if (c.versione < 4 || (c.versione == 4 && c.sottoversione == 0)) {
-        out = {kNonInVersione};
+        out = {kNonInQuestaVersione};
         return Esito::Risposta;
     }
     out = {kProcedi};
-    s.inCorso = lettore({s.memoria["nomiContattiC1"], s.memoria["nomiContattiC2"]});
+    s.inCorso = lettoreEventi({s.memoria["nomiContattiC1"], s.memoria["nomiContattiC2"]});
     return Esito::Risposta;
 }
 

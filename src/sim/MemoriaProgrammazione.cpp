@@ -15,6 +15,7 @@
 #include "common/Bytes.h"
 #include "model/DocumentoTalven.h"
 #include "model/FileKv.h"
+#include "sim/Centrale.h"
 #include "sim/TabellaGestori.h"
 #include "transfer/MappaKorval.h"
 #include "transfer/RecordPeriferiche.h"
@@ -28,8 +29,6 @@ const char* const kUsoMemoria =
 
 namespace {
 
-constexpr uint8_t kProssimo = 7;
-constexpr uint8_t kProssimoRete = 18;
 constexpr uint8_t kConferma = 7;
 constexpr size_t kBloccoImmagine = 2048;
 
@@ -107,7 +106,7 @@ bool nomeNoto(const std::string& n) {
 }
 
 // Slices an answer to what one frame of the carrier holds.
-size_t massimoRisposta(const StatoCentrale& s, Linea linea) {
+size_t massimoRispostaProgrammazione(const StatoCentrale& s, Linea linea) {
     if (linea == Linea::Modem) return s.korval() ? 540 : 50;  // 50 fits short and long frames
     if (linea == Linea::Rete) return 2048;
     return SIZE_MAX;
@@ -124,14 +123,15 @@ struct Lettura {
     std::vector<uint8_t> resto;  // what a modem or network frame could not carry yet
 };
 
-Gestore lettore(std::vector<std::vector<uint8_t>> blocchi, bool perQualificatore = false) {
+Gestore lettoreProgrammazione(std::vector<std::vector<uint8_t>> blocchi,
+                              bool perQualificatore = false) {
     auto l = std::make_shared<Lettura>();
     l->blocchi = std::move(blocchi);
     l->perQualificatore = perQualificatore;
     return [l](StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out) {
-        bool prossimo =
-            r.payload.size() == 1 && (r.payload[0] == kProssimo ||
-                                      (r.linea == Linea::Rete && r.payload[0] == kProssimoRete));
+        bool prossimo = r.payload.size() == 1 &&
+                        (r.payload[0] == kRichiestaProssimo ||
+                         (r.linea == Linea::Rete && r.payload[0] == kRichiestaProssimoRete));
         if (!prossimo) return Esito::NonGestita;
         if (l->resto.empty()) {
             size_t i = l->prossimo;
@@ -140,7 +140,7 @@ Gestore lettore(std::vector<std::vector<uint8_t>> blocchi, bool perQualificatore
             l->resto = l->blocchi[i];
             l->prossimo = i + 1;
         }
-        size_t n = std::min(l->resto.size(), massimoRisposta(s, r.linea));
+        size_t n = std::min(l->resto.size(), massimoRispostaProgrammazione(s, r.linea));
         out.assign(l->resto.begin(), l->resto.begin() + long(n));
         l->resto.erase(l->resto.begin(), l->resto.begin() + long(n));
         return Esito::Risposta;
@@ -204,7 +204,7 @@ Esito immagine(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out, 
                                   std::copy(b.begin(), b.end(), area.begin() + long(n * 2048));
                               });
     else
-        s.inCorso = lettore(taglia(area, kBloccoImmagine), true);
+        s.inCorso = lettoreProgrammazione(taglia(area, kBloccoImmagine), true);
     (void)r;
     return Esito::Risposta;
 }
@@ -217,8 +217,8 @@ const DescrizioneSezioneVestra* sezione(const std::string& nome) {
     return nullptr;
 }
 
-Esito sezioneVestra(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out,
-                    const DescrizioneSezioneVestra& d, bool scrittura) {
+Esito serviSezioneVestra(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out,
+                         const DescrizioneSezioneVestra& d, bool scrittura) {
     out = {aperturaSezione(d.nome)};
     if (out[0] != 1) return Esito::Risposta;
     std::vector<uint8_t>& img = s.area(kAreaVestra, kDimProgVestra);
@@ -260,7 +260,7 @@ Esito sezioneVestra(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& 
                 if (conConteggio) b.insert(b.begin(), uint8_t(quanti));
                 serviti.push_back(std::move(b));
             }
-            s.inCorso = lettore(std::move(serviti));
+            s.inCorso = lettoreProgrammazione(std::move(serviti));
         }
         return Esito::Risposta;
     }
@@ -281,7 +281,7 @@ Esito sezioneVestra(StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& 
             serviti.emplace_back(flusso.begin() + long(pos), flusso.begin() + long(pos + dim));
             pos += dim;
         }
-        s.inCorso = lettore(std::move(serviti));
+        s.inCorso = lettoreProgrammazione(std::move(serviti));
     }
     return Esito::Risposta;
 }
@@ -388,7 +388,7 @@ Esito perifericaRichiesta(StatoCentrale& s, const Richiesta& r, std::vector<uint
     } else {
         std::vector<std::vector<uint8_t>> serviti;
         for (const Posto& x : posti) serviti.emplace_back(x.dove, x.dove + x.dim);
-        s.inCorso = lettore(std::move(serviti));
+        s.inCorso = lettoreProgrammazione(std::move(serviti));
     }
     return Esito::Risposta;
 }
@@ -407,7 +407,7 @@ Gestore gestore(const VoceCodici& c, bool scrittura) {
         case Famiglia::Sezione:
             return
                 [nome, scrittura](StatoCentrale& s, const Richiesta& r, std::vector<uint8_t>& out) {
-                    return sezioneVestra(s, r, out, *sezione(nome), scrittura);
+                    return serviSezioneVestra(s, r, out, *sezione(nome), scrittura);
                 };
         case Famiglia::Periferica:
             return
@@ -438,7 +438,7 @@ Gestore annunciaScrittura(const VoceCodici& c) {
     };
 }
 
-const bool kRegistrati = [] {
+const bool kGestoriProgrammazioneRegistrati = [] {
     for (const VoceCodici& c : kCodici) {
         registra(c.scriviSeriale, c.scriviAltre, c.modelli, annunciaScrittura(c));
         registra(c.leggiSeriale, c.leggiAltre, c.modelli, gestore(c, false));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "sim/Centrale.h"
 #include "sim/MemoriaProgrammazione.h"
 #include "sim/TabellaGestori.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr uint8_t kLeggiOrologio = 21;
 constexpr uint8_t kImpostaOrologio = 20;
-constexpr uint8_t kProssimo = 7;
 
 // The panel's time: a calendar time plus its own weekday counter, and when it was set.
 struct Orologio {
@@ -35,7 +35,7 @@ Orologio& orologio() {
     return o;
 }
 
-std::vector<uint8_t> record() {
+std::vector<uint8_t> recordOrologio() {
     const Orologio& o = orologio();
     std::tm t = o.ora;
     t.tm_isdst = -1;
@@ -71,7 +71,7 @@ void imposta(const std::vector<uint8_t>& r) {
     o.impostato = std::time(nullptr);
 }
 
-const bool kRegistrati = [] {
+const bool kGestoriOrologioRegistrati = [] {
     tabellaGestori().push_back(
         {kLeggiOrologio, kTutteLeLinee, kTuttiIModelli,
          [](StatoCentrale& s, const Richiesta&, std::vector<uint8_t>& out) {
@@ -79,10 +79,10 @@ const bool kRegistrati = [] {
              if (out[0] != 1) return Esito::Risposta;
              auto servito = std::make_shared<bool>(false);
              s.inCorso = [servito](StatoCentrale&, const Richiesta& r, std::vector<uint8_t>& o) {
-                 if (*servito || r.payload.size() != 1 || r.payload[0] != kProssimo)
+                 if (*servito || r.payload.size() != 1 || r.payload[0] != kRichiestaProssimo)
                      return Esito::NonGestita;
                  *servito = true;
-                 o = record();
+                 o = recordOrologio();
                  return Esito::Risposta;
              };
              return Esito::Risposta;

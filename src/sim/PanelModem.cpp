@@ -17,14 +17,16 @@ namespace talven::sim {
 
 namespace {
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+using std::chrono::steady_clock;
 
 constexpr uint8_t kAA = 0xAA, k55 = 0x55, kCC = 0xCC;
 constexpr uint8_t kIndirizzo = 0x01;
 constexpr uint8_t kRispostaSincronia = 0x00;
 constexpr size_t kMaxLungo = 540, kMaxCorto = 50;
-constexpr int kAttesaByteMs = 500;
-constexpr int kAttesaVerdettoMs = 1000;
+constexpr int kAttesaByteModemMs = 500;
+constexpr int kAttesaVerdettoModemMs = 1000;
 constexpr int kSilenziMassimi = 5;
 constexpr auto kSilenzioFine = seconds(3);  // no request for this long: the conversation is over
 
@@ -32,15 +34,6 @@ uint8_t somma8(const std::vector<uint8_t>& b, size_t da = 0) {
     unsigned s = 0;
     for (size_t i = da; i < b.size(); ++i) s += b[i];
     return uint8_t(s);
-}
-
-bool leggiN(Filo& l, std::vector<uint8_t>& f, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        int b = l.leggi(kAttesaByteMs);
-        if (b < 0) return false;
-        f.push_back(uint8_t(b));
-    }
-    return true;
 }
 
 // Reads up to two more copies of a three-byte verdict.
@@ -63,10 +56,10 @@ bool riceviLungo(Filo& l, std::vector<uint8_t>& payload) {
         tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 4, 1), nota);
         return false;
     };
-    if (!leggiN(l, f, 3)) return scarta("cut short");  // address, length
+    if (!l.aggiungi(f, 3, kAttesaByteModemMs)) return scarta("cut short");  // address, length
     size_t n = size_t(f[2]) << 8 | f[3];
     if (n == 0 || n > kMaxLungo) return scarta("length out of range");
-    if (!leggiN(l, f, n + 1)) return scarta("cut short");
+    if (!l.aggiungi(f, n + 1, kAttesaByteModemMs)) return scarta("cut short");
     if (somma8(std::vector<uint8_t>(f.begin() + 1, f.end() - 1)) != f.back())
         return scarta("checksum wrong");
     tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 4, 1));
@@ -81,10 +74,10 @@ bool riceviCorto(Filo& l, std::vector<uint8_t>& payload) {
         tracciaRichiesta(Linea::Modem, f, formaFrame(f.size(), 2, 1), nota);
         return false;
     };
-    if (!leggiN(l, f, 1)) return scarta("cut short");
+    if (!l.aggiungi(f, 1, kAttesaByteModemMs)) return scarta("cut short");
     size_t n = f[1];
     if (n == 0 || n > kMaxCorto) return scarta("length out of range");
-    if (!leggiN(l, f, n + 1)) return scarta("cut short");
+    if (!l.aggiungi(f, n + 1, kAttesaByteModemMs)) return scarta("cut short");
     unsigned s = kIndirizzo;
     for (size_t i = 2; i < f.size() - 1; ++i) s += f[i];
     if (uint8_t(s) != f.back()) return scarta("checksum wrong");
@@ -103,7 +96,7 @@ void consegnaLunga(Filo& l, const std::vector<uint8_t>& payload) {
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         l.rispondiFrame(f, &forma);
         for (;;) {
-            int b = l.leggi(kAttesaVerdettoMs);
+            int b = l.leggi(kAttesaVerdettoModemMs);
             if (b == Filo::kChiusa) return;
             if (b == Filo::kScaduto) {
                 if (++silenzi >= kSilenziMassimi) return;
@@ -145,9 +138,9 @@ void consegnaCorta(Filo& l, const std::vector<uint8_t>& payload) {
     const FormaFrame forma = formaFrame(f.size(), 1, 1);
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         l.rispondiFrame(f, &forma);
-        int b = l.leggi(kAttesaVerdettoMs);
+        int b = l.leggi(kAttesaVerdettoModemMs);
         while (b >= 0 && b != kAA && b != kCC && b != kRispostaSincronia)
-            b = l.leggi(kAttesaVerdettoMs);
+            b = l.leggi(kAttesaVerdettoModemMs);
         if (b < 0) return;
         if (b == kAA) {
             consumaCopie(l, kAA);

@@ -16,9 +16,9 @@ namespace talven::sim {
 
 namespace {
 
-constexpr uint8_t kA5 = 0xA5, k5A = 0x5A;
+constexpr uint8_t kInizioFrameRete = 0xA5, kFineFrameRete = 0x5A;
 constexpr uint8_t kSaluto = 3, kChiusura = 4, kFineGprs = 5;
-constexpr int kAttesaByteMs = 2000;
+constexpr int kAttesaByteReteMs = 2000;
 constexpr int kAttesaRichiestaMs = 1000;
 
 std::array<uint8_t, 4> chiaveDa(const std::array<uint8_t, 8>& n) {
@@ -30,10 +30,11 @@ std::array<uint8_t, 4> chiaveDa(const std::array<uint8_t, 8>& n) {
     return k;
 }
 
-std::vector<uint8_t> frameRisposta(const StatoCentrale& s, const std::vector<uint8_t>& payload) {
+std::vector<uint8_t> frameRispostaRete(const StatoCentrale& s,
+                                       const std::vector<uint8_t>& payload) {
     std::vector<uint8_t> f;
     f.reserve(payload.size() + 8);
-    f.push_back(kA5);
+    f.push_back(kInizioFrameRete);
     f.push_back(byteModello(s));
     f.push_back(uint8_t(payload.size() >> 8));
     f.push_back(uint8_t(payload.size()));
@@ -41,7 +42,7 @@ std::vector<uint8_t> frameRisposta(const StatoCentrale& s, const std::vector<uin
     unsigned c = 0;
     for (size_t i = 1; i < f.size(); ++i) c += f[i];
     f.push_back(uint8_t(c));
-    f.push_back(k5A);
+    f.push_back(kFineFrameRete);
     return f;
 }
 
@@ -62,11 +63,11 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
     for (;;) {
         int b = l.leggi(kAttesaRichiestaMs);
         if (b == Filo::kChiusa) return;
-        if (b != kA5) continue;
+        if (b != kInizioFrameRete) continue;
         std::vector<uint8_t> f;
         bool completo = true;
         for (int i = 0; i < 9 && completo; ++i) {  // password (6), 0x01, length (2)
-            int x = l.leggi(kAttesaByteMs);
+            int x = l.leggi(kAttesaByteReteMs);
             completo = x >= 0;
             f.push_back(uint8_t(x));
         }
@@ -74,12 +75,12 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
         size_t n = size_t(f[7]) << 8 | f[8];
         std::vector<uint8_t> payload;
         for (size_t i = 0; i < n + 2 && completo; ++i) {
-            int x = l.leggi(kAttesaByteMs);
+            int x = l.leggi(kAttesaByteReteMs);
             completo = x >= 0;
             payload.push_back(uint8_t(x));
         }
         // The frame as it came, for the trace: 0xA5, password (6), 0x01, length (2) ...
-        std::vector<uint8_t> visto{kA5};
+        std::vector<uint8_t> visto{kInizioFrameRete};
         visto.insert(visto.end(), f.begin(), f.end());
         visto.insert(visto.end(), payload.begin(), payload.end());
         FormaFrame forma = formaFrame(visto.size(), 10, 1, 1);
@@ -96,7 +97,7 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
         payload.pop_back();
         unsigned c = 1u + f[7] + f[8];
         for (uint8_t x : payload) c += x;
-        if (fine != k5A || uint8_t(c) != somma || payload.empty()) {
+        if (fine != kFineFrameRete || uint8_t(c) != somma || payload.empty()) {
             tracciaRichiesta(Linea::Rete, visto, forma, "not a good frame");
             continue;
         }
@@ -112,7 +113,7 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
             s.fineConversazione();
             risposta.assign(nonce.begin(), nonce.end());
             if (gprs) risposta.push_back(0x01);
-            const auto frame = frameRisposta(s, risposta);
+            const auto frame = frameRispostaRete(s, risposta);
             const FormaFrame formaRisposta = formaFrame(frame.size(), 4, 1, 1);
             l.rispondiFrame(frame, &formaRisposta);
             continue;
@@ -131,7 +132,7 @@ void serviRete(StatoCentrale& s, Filo& l, bool gprs, std::mt19937& caso) {
         r.payload = std::move(payload);
         r.linea = Linea::Rete;
         if (serviRichiesta(s, r, risposta) == Esito::Risposta) {
-            const auto frame = frameRisposta(s, risposta);
+            const auto frame = frameRispostaRete(s, risposta);
             const FormaFrame formaRisposta = formaFrame(frame.size(), 4, 1, 1);
             l.rispondiFrame(frame, &formaRisposta);
         }

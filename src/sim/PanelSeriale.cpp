@@ -14,11 +14,12 @@ namespace talven::sim {
 
 namespace {
 
-using namespace std::chrono;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 
-constexpr uint8_t kA5 = 0xA5, kSi = 0x55, kNo = 0xCC;
-constexpr int kAttesaByteMs = 500;  // longest pause inside a request frame
-constexpr int kAttesaVerdettoMs = 3000;
+constexpr uint8_t kInizioFrameSeriale = 0xA5, kSi = 0x55, kNo = 0xCC;
+constexpr int kAttesaByteSerialeMs = 500;  // longest pause inside a request frame
+constexpr int kAttesaVerdettoSerialeMs = 3000;
 constexpr auto kFineConversazione =
     milliseconds(500);  // silence after which the panel is idle again
 
@@ -29,8 +30,9 @@ uint32_t somma(const std::vector<uint8_t>& b) {
 }
 
 // Korval: A5, model byte, length (2, BE), payload, sum (4, BE). Vestra: without the model byte.
-std::vector<uint8_t> frameRisposta(const StatoCentrale& s, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> f{kA5};
+std::vector<uint8_t> frameRispostaSeriale(const StatoCentrale& s,
+                                          const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> f{kInizioFrameSeriale};
     if (s.korval()) f.push_back(byteModello(s));
     f.push_back(uint8_t(payload.size() >> 8));
     f.push_back(uint8_t(payload.size() & 0xFF));
@@ -40,22 +42,13 @@ std::vector<uint8_t> frameRisposta(const StatoCentrale& s, const std::vector<uin
     return f;
 }
 
-bool leggiN(Filo& l, std::vector<uint8_t>& f, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        int b = l.leggi(kAttesaByteMs);
-        if (b < 0) return false;
-        f.push_back(uint8_t(b));
-    }
-    return true;
-}
-
 // Sends the answer until the workstation takes it (0x55 0x55) or stops asking for it again.
 void consegna(Filo& l, const std::vector<uint8_t>& frame, size_t testa) {
     const FormaFrame forma = formaFrame(frame.size(), testa, 4);
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         l.rispondiFrame(frame, &forma);
         for (;;) {
-            int b = l.leggi(kAttesaVerdettoMs);
+            int b = l.leggi(kAttesaVerdettoSerialeMs);
             if (b < 0) return;
             if (b == kSi || b == kNo) {
                 const uint8_t coppia[2] = {uint8_t(b), uint8_t(b)};
@@ -70,8 +63,8 @@ void consegna(Filo& l, const std::vector<uint8_t>& frame, size_t testa) {
                 log::info(log::kPanel, "NAK, ritrasmissione");
                 break;
             }
-            if (b == kA5) {  // the next request already: the answer was taken
-                l.rimetti(kA5);
+            if (b == kInizioFrameSeriale) {  // the next request already: the answer was taken
+                l.rimetti(kInizioFrameSeriale);
                 return;
             }
         }
@@ -96,11 +89,11 @@ void serviSeriale(StatoCentrale& s, Filo& l) {
             if (!conversazione) l.inattivo(id);
             continue;
         }
-        if (b != kA5) continue;
+        if (b != kInizioFrameSeriale) continue;
         conversazione = true;
         ultimo = steady_clock::now();
-        std::vector<uint8_t> f{kA5};
-        if (!leggiN(l, f, testa) || f[1] != id) continue;
+        std::vector<uint8_t> f{kInizioFrameSeriale};
+        if (!l.aggiungi(f, testa, kAttesaByteSerialeMs) || f[1] != id) continue;
         size_t n = size_t(f[testa - 1]) << 8 | f[testa];
         const auto verdetto = [&](bool buono) {
             const uint8_t v = buono ? kSi : kNo;
@@ -108,7 +101,7 @@ void serviSeriale(StatoCentrale& s, Filo& l) {
             tracciaByte(Linea::Seriale, Verso::Inviato, coppia, buono ? "ACK" : "NAK");
             l.rispondi(coppia);
         };
-        if (!leggiN(l, f, n + 4)) {
+        if (!l.aggiungi(f, n + 4, kAttesaByteSerialeMs)) {
             tracciaRichiesta(Linea::Seriale, f, formaFrame(f.size(), testa + 1, 0), "cut short");
             verdetto(false);
             continue;
@@ -130,7 +123,7 @@ void serviSeriale(StatoCentrale& s, Filo& l) {
         r.linea = Linea::Seriale;
         std::vector<uint8_t> risposta;
         if (serviRichiesta(s, r, risposta) == Esito::Risposta)
-            consegna(l, frameRisposta(s, risposta), s.korval() ? 4 : 3);
+            consegna(l, frameRispostaSeriale(s, risposta), s.korval() ? 4 : 3);
         ultimo = steady_clock::now();
     }
 }

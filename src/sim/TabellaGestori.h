@@ -50,7 +50,7 @@ struct RegistrazioneGestore {
 
 #define TALVEN_SIM_CONCAT2(a, b) a##b
 #define TALVEN_SIM_CONCAT(a, b) TALVEN_SIM_CONCAT2(a, b)
-#define TALVEN_SIM_GESTORE(...)                                                        \
-    static ::talven::sim::RegistrazioneGestore TALVEN_SIM_CONCAT(gestore_, __LINE__) { \
-        ::talven::sim::VoceGestore __VA_ARGS__                                         \
+#define TALVEN_SIM_GESTORE(...)                                                           \
+    static ::talven::sim::RegistrazioneGestore TALVEN_SIM_CONCAT(gestore_, __COUNTER__) { \
+        ::talven::sim::VoceGestore __VA_ARGS__                                            \
     }

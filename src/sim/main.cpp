@@ -35,7 +35,7 @@
 #include "sim/TracciaPanel.h"
 #include "sim/Trasporti.h"
 
-using namespace talven::sim;
+namespace talven::sim {
 
 namespace {
 
@@ -254,7 +254,10 @@ std::vector<uint8_t> frameChiamata(const StatoCentrale& s) {
 
 }  // namespace
 
+}  // namespace talven::sim
+
 int main(int argc, char** argv) {
+    using namespace talven::sim;
     std::signal(SIGPIPE, SIG_IGN);
     // What the panel does, one line each on standard error.
     talven::log::DestinazioneFlusso suStderr(stderr, "talven-panel");

@@ -90,7 +90,7 @@ constexpr Riga kVolan[] = {
 // Builds the map and checks every row against its panel byte range, so a slip in a field list
 // shows at start-up instead of as a shifted image.
 template <size_t N>
-MappaFilo costruisci(const Riga (&righe)[N]) {
+MappaFilo costruisciMappa(const Riga (&righe)[N]) {
     std::vector<Regione> regioni;
     uint32_t filo = 0;
     for (const Riga& r : righe) {
@@ -106,12 +106,12 @@ MappaFilo costruisci(const Riga (&righe)[N]) {
 }  // namespace
 
 const MappaFilo& mappaKorval() {
-    static const MappaFilo mappa = costruisci(kKorval);
+    static const MappaFilo mappa = costruisciMappa(kKorval);
     return mappa;
 }
 
 const MappaFilo& mappaVolan() {
-    static const MappaFilo mappa = costruisci(kVolan);
+    static const MappaFilo mappa = costruisciMappa(kVolan);
     return mappa;
 }
 

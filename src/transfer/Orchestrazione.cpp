@@ -21,7 +21,7 @@ using P = Periferica;
 Passo sezione(S s, uint32_t da = 1, uint32_t a = 0) {
     return {T::Sezione, s, {}, da, a};
 }
-Passo periferica(P p, uint32_t da, uint32_t a, C c = C::Sempre) {
+Passo passoPeriferica(P p, uint32_t da, uint32_t a, C c = C::Sempre) {
     return {T::Periferica, {}, p, da, a, c};
 }
 
@@ -29,11 +29,11 @@ Passo periferica(P p, uint32_t da, uint32_t a, C c = C::Sempre) {
 void aggiungiGamma(std::vector<Passo>& piano, const SceltaProgrammazioni& s,
                    const GammaPeriferiche& g, P p, uint32_t massimo, C seTutto = C::Sempre) {
     if (s.tutto)
-        piano.push_back(periferica(p, 1, massimo, seTutto));
+        piano.push_back(passoPeriferica(p, 1, massimo, seTutto));
     else if (g.modo == ModoPeriferiche::Tutte)
-        piano.push_back(periferica(p, 1, massimo));
+        piano.push_back(passoPeriferica(p, 1, massimo));
     else if (g.modo == ModoPeriferiche::Scelta)
-        piano.push_back(periferica(p, g.da, g.a));
+        piano.push_back(passoPeriferica(p, g.da, g.a));
 }
 
 void aggiungiIntervallo(std::vector<Passo>& piano, const SceltaProgrammazioni& s,
@@ -70,8 +70,8 @@ std::vector<Passo> pianoVestra(const SceltaProgrammazioni& s) {
         for (S x : {S::AttivazioniDirette, S::GruppiAccessi, S::OutputTerminali, S::Funzioni500,
                     S::Funzioni510})
             p.push_back(sezione(x));
-    if (s.tutto || s.telmod) p.push_back(periferica(P::Telmod, 1, 1));
-    if (s.tutto || s.comunicatore) p.push_back(periferica(P::Comunicatore, 1, 1));
+    if (s.tutto || s.telmod) p.push_back(passoPeriferica(P::Telmod, 1, 1));
+    if (s.tutto || s.comunicatore) p.push_back(passoPeriferica(P::Comunicatore, 1, 1));
     aggiungiGamma(p, s, s.espansioniInput, P::EspansioniInput, 256);
     aggiungiGamma(p, s, s.espansioniOutput, P::EspansioniOutput, 256);
     aggiungiGamma(p, s, s.terminali, P::Terminali, 256);
@@ -92,9 +92,9 @@ std::vector<Passo> pianoLettura(const SceltaProgrammazioni& s, bool vestra) {
     aggiungiGamma(p, s, s.sirene, P::Sirene, 8);
     aggiungiGamma(p, s, s.arc, P::Arc, 128);
     if (s.tutto)
-        p.push_back(periferica(P::Comunicatore, 1, 1, C::SeComunicatoreVocalis));
+        p.push_back(passoPeriferica(P::Comunicatore, 1, 1, C::SeComunicatoreVocalis));
     else if (s.comunicatore)
-        p.push_back(periferica(P::Comunicatore, 1, 1));
+        p.push_back(passoPeriferica(P::Comunicatore, 1, 1));
     return p;
 }
 
@@ -108,7 +108,7 @@ std::vector<Passo> pianoScrittura(const SceltaProgrammazioni& s, bool vestra) {
     aggiungiGamma(p, s, s.terminali, P::Terminali, 32);
     aggiungiGamma(p, s, s.sirene, P::Sirene, 8);
     aggiungiGamma(p, s, s.arc, P::Arc, 128);
-    if (s.tutto || s.comunicatore) p.push_back(periferica(P::Comunicatore, 1, 1));
+    if (s.tutto || s.comunicatore) p.push_back(passoPeriferica(P::Comunicatore, 1, 1));
     return p;
 }
 

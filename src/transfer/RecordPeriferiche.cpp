@@ -9,31 +9,30 @@ namespace talven {
 
 namespace {
 
-using namespace codici;
 using P = Periferica;
 
 const std::array<DescrizionePeriferica, 7> kPeriferiche{{
-    {P::EspansioniInput, "input-expansions", kScriviEspansioniInput, kLeggiEspansioniInput, true,
+    {P::EspansioniInput, "input-expansions", codici::kScriviEspansioniInput, codici::kLeggiEspansioniInput, true,
      "Programmazione espansioni Ibo in corso...", "Programmazione espansioni Ibra in corso...",
      "Lettura espansioni Ibo in corso...", "Lettura espansioni Ibra in corso...", true, true},
-    {P::EspansioniOutput, "output-expansions", kScriviEspansioniOutput, kLeggiEspansioniOutput,
+    {P::EspansioniOutput, "output-expansions", codici::kScriviEspansioniOutput, codici::kLeggiEspansioniOutput,
      true, "Programmazione espansioni Uto in corso...",
      "Programmazione espansioni Utra in corso...", "Lettura espansioni Uto in corso...",
      "Lettura espansioni UTRA in corso...", false, false},
-    {P::Terminali, "terminals", kScriviTerminali, kLeggiTerminali, true,
+    {P::Terminali, "terminals", codici::kScriviTerminali, codici::kLeggiTerminali, true,
      "Programmazione terminali in corso...", "Programmazione terminali in corso...",
      "Lettura terminali in corso...", "Lettura terminali in corso...", false, true},
-    {P::Telmod, "telmod", kScriviTelmod, kLeggiTelmod, false,
+    {P::Telmod, "telmod", codici::kScriviTelmod, codici::kLeggiTelmod, false,
      "Programmazione scheda Telmod in corso...", "Programmazione scheda Telmod in corso...",
      "Lettura scheda Telmod in corso...", "Lettura scheda Telmod in corso...", true, true},
-    {P::Comunicatore, "communicator", kScriviComunicatore, kLeggiComunicatore, false,
+    {P::Comunicatore, "communicator", codici::kScriviComunicatore, codici::kLeggiComunicatore, false,
      "Programmazione scheda comunicatore in corso...",
      "Programmazione scheda comunicatore in corso...", "Lettura scheda comunicatore in corso...",
      "Lettura scheda comunicatore in corso...", true, false},
-    {P::Sirene, "sirens", kScriviSirene, kLeggiSirene, true, "Programmazione sirene in corso...",
+    {P::Sirene, "sirens", codici::kScriviSirene, codici::kLeggiSirene, true, "Programmazione sirene in corso...",
      "Programmazione sirene in corso...", "Lettura sirene in corso...",
      "Lettura sirene in corso...", true, true},
-    {P::Arc, "arc", kScriviArc, kLeggiArc, true, "Programmazione ARC in corso...",
+    {P::Arc, "arc", codici::kScriviArc, codici::kLeggiArc, true, "Programmazione ARC in corso...",
      "Programmazione ARC in corso...", "Lettura ARC in corso...", "Lettura ARC in corso...", true,
      true},
 }};

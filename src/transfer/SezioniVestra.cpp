@@ -8,7 +8,6 @@ namespace talven {
 
 namespace {
 
-using namespace codici;
 using R = std::vector<Regione>;
 
 // The leading columns of a row: section, name, codes, texts, failure message.
@@ -68,7 +67,8 @@ DescrizioneSezioneVestra contato(const Testa& t, uint32_t record, uint32_t offse
     return d;
 }
 
-std::array<DescrizioneSezioneVestra, kNumSezioniVestra> costruisci() {
+std::array<DescrizioneSezioneVestra, kNumSezioniVestra> costruisciSezioni() {
+    using namespace codici;
     using S = SezioneVestra;
     using E = ErroreSezione;
     std::array<DescrizioneSezioneVestra, kNumSezioniVestra> t{
@@ -173,7 +173,7 @@ std::array<DescrizioneSezioneVestra, kNumSezioniVestra> costruisci() {
 }
 
 const std::array<DescrizioneSezioneVestra, kNumSezioniVestra>& tabella() {
-    static const auto t = costruisci();
+    static const auto t = costruisciSezioni();
     return t;
 }
 

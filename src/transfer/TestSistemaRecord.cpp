@@ -9,8 +9,6 @@
 
 namespace talven {
 
-using namespace testsistema;
-
 namespace {
 
 constexpr size_t kNomeCanaleVolan = 16;  // in each 80-byte channel record
@@ -21,7 +19,7 @@ constexpr size_t kNomiContatto2 = 14562;
 constexpr size_t kLunghezzaNomeContatto = 10;
 
 uint8_t codiceRichiesta(bool seriale) {
-    return seriale ? kRichiestaSeriale : kRichiestaModemRete;
+    return seriale ? testsistema::kRichiestaSeriale : testsistema::kRichiestaModemRete;
 }
 
 // The names come from a document file or a panel: the lines show them without control characters.
@@ -64,16 +62,16 @@ std::vector<uint8_t> testaComando(bool seriale, uint8_t comando, const CodiceFil
 }  // namespace
 
 std::vector<uint8_t> richiestaTensioni(bool seriale, uint8_t espansione) {
-    return {codiceRichiesta(seriale), kTensioni, espansione};
+    return {codiceRichiesta(seriale), testsistema::kTensioni, espansione};
 }
 
 std::vector<uint8_t> richiestaAperture(bool seriale) {
-    return {codiceRichiesta(seriale), kAperture};
+    return {codiceRichiesta(seriale), testsistema::kAperture};
 }
 
 std::vector<uint8_t> richiestaUscita(bool seriale, const CodiceFilo& codice, uint16_t uscita,
                                      bool accesa) {
-    std::vector<uint8_t> r = testaComando(seriale, kUscita, codice);
+    std::vector<uint8_t> r = testaComando(seriale, testsistema::kUscita, codice);
     r.push_back(uint8_t(uscita >> 8));
     r.push_back(uint8_t(uscita & 0xFF));
     r.push_back(accesa ? 1 : 0);
@@ -81,15 +79,15 @@ std::vector<uint8_t> richiestaUscita(bool seriale, const CodiceFilo& codice, uin
 }
 
 std::vector<uint8_t> richiestaComunicatore(bool seriale, const CodiceFilo& codice) {
-    return testaComando(seriale, kComunicatore, codice);
+    return testaComando(seriale, testsistema::kComunicatore, codice);
 }
 
 size_t espansioniTest(const DocumentoTalven& doc) {
-    return std::min<size_t>(doc.progKorval.byte[korval::kNumEspansioniInput], kMaxEspansioniTest);
+    return std::min<size_t>(doc.progKorval.byte[korval::kNumEspansioniInput], testsistema::kMaxEspansioniTest);
 }
 
 size_t dimensioneAperture(const DocumentoTalven& doc) {
-    return 3 + 2 * espansioniTest(doc) + (doc.presenzaVolan == 1 ? 3 * kDimBitmapVolan : 0);
+    return 3 + 2 * espansioniTest(doc) + (doc.presenzaVolan == 1 ? 3 * testsistema::kDimBitmapVolan : 0);
 }
 
 ElencoTest elencoAperture(const DocumentoTalven& doc, const std::vector<uint8_t>& r) {
@@ -98,7 +96,7 @@ ElencoTest elencoAperture(const DocumentoTalven& doc, const std::vector<uint8_t>
     auto lineeAperte = [&](size_t pos, auto&& riga) {
         if (pos + 2 > n) return;
         uint16_t maschera = leggiBE16(r.data() + pos);
-        for (size_t i = 0; i < kLineeRecord; ++i)
+        for (size_t i = 0; i < testsistema::kLineeRecord; ++i)
             if (maschera & (1u << i)) e.righe.push_back(riga(i));
     };
     lineeAperte(0, [&](size_t i) {
@@ -115,11 +113,11 @@ ElencoTest elencoAperture(const DocumentoTalven& doc, const std::vector<uint8_t>
         // Bit i of a bitmap lies in byte i / 8, least significant bit first; a bitmap cut short
         // by the answer shows the channels it still holds.
         auto bit = [&](size_t bitmap, size_t canale) {
-            size_t pos = base + bitmap * kDimBitmapVolan + canale / 8;
+            size_t pos = base + bitmap * testsistema::kDimBitmapVolan + canale / 8;
             return pos < n && (r[pos] >> (canale % 8)) & 1;
         };
         const uint8_t* v = doc.radioVolan.dati();
-        for (size_t c = 0; c < kCanaliVolan; ++c) {
+        for (size_t c = 0; c < testsistema::kCanaliVolan; ++c) {
             std::string testa = msg::kCanaleVolan + std::to_string(c + 1) + msg::kFreccia +
                                 testoVisibileDaCampo(v + c * kDimCanaleVolan + kNomeCanaleVolan,
                                                      kLunghezzaNomeCanale);
@@ -150,7 +148,7 @@ ElencoTest elencoTensioni(const DocumentoTalven& doc, uint8_t espansione,
     e.righe.push_back(centrale ? std::string(msg::kTitoloTensioniCentrale)
                                : msg::kTitoloTensioniIbo + std::to_string(espansione));
     const bool nomiEspansione = !centrale && espansione <= kMaxEspansioniKorval;
-    for (size_t i = 0; i < kLineeRecord && 3 * i + 3 <= n; ++i) {
+    for (size_t i = 0; i < testsistema::kLineeRecord && 3 * i + 3 <= n; ++i) {
         std::string nome = centrale         ? nomeLinea(doc, i)
                            : nomiEspansione ? nomeLineaEspansione(doc, espansione - 1, i)
                                             : std::string();
@@ -159,19 +157,19 @@ ElencoTest elencoTensioni(const DocumentoTalven& doc, uint8_t espansione,
                           (centrale ? msg::kVmisCentrale : msg::kVmisIbo) + volt(t[0]) + "\t" +
                           msg::kVmaxbil + volt(t[1]) + "\t" + msg::kVminbil + volt(t[2]));
     }
-    static constexpr const char* kCentrale[kAlimentazioniCentrale] = {
+    static constexpr const char* kCentrale[testsistema::kAlimentazioniCentrale] = {
         msg::kTensioneAlimentatore,    msg::kTensioneBatterie,     msg::kTensioneAlimentazioni,
         msg::kTensioneSirene,          msg::kTensioneScheda,       msg::kTensioneMinimaChiusura,
         msg::kTensioneMassimaApertura, msg::kTensioneMassimaTamper};
-    static constexpr const char* kEspansione[kAlimentazioniEspansione] = {
+    static constexpr const char* kEspansione[testsistema::kAlimentazioniEspansione] = {
         msg::kTensioneAlimentatore,   msg::kTensioneBatterie,        msg::kTensioneAlimentazioni,
         msg::kTensioneMinimaChiusura, msg::kTensioneMassimaApertura, msg::kTensioneMassimaTamper};
     const char* const* voci = centrale ? kCentrale : kEspansione;
-    const size_t numVoci = centrale ? kAlimentazioniCentrale : kAlimentazioniEspansione;
-    const size_t base = kLineeRecord * 3;
+    const size_t numVoci = centrale ? testsistema::kAlimentazioniCentrale : testsistema::kAlimentazioniEspansione;
+    const size_t base = testsistema::kLineeRecord * 3;
     for (size_t j = 0; j < numVoci && base + j < n; ++j)
         e.righe.push_back(voci[j] + volt(r[base + j]));
-    chiudiElenco(e, n, centrale ? kDimTensioniCentrale : kDimTensioniEspansione);
+    chiudiElenco(e, n, centrale ? testsistema::kDimTensioniCentrale : testsistema::kDimTensioniEspansione);
     return e;
 }
 

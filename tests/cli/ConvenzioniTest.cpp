@@ -20,10 +20,6 @@
 namespace talven::test {
 namespace {
 
-std::string q(const std::string& s) {
-    return "'" + s + "'";
-}
-
 // Each command and subcommand prints its own usage on standard output and ends well, whatever
 // else is on the line.
 TEST(ConvenzioniCli, EveryCommandHasItsHelp) {
@@ -65,17 +61,17 @@ TEST(ConvenzioniCli, EveryCommandHasItsHelp) {
 // --option=value, -oFILE and "--" read as the separate words do.
 TEST(ConvenzioniCli, OptionFormsOfTheCommandLine) {
     const std::string c = cartellaTemporanea();
-    ASSERT_EQ(eseguiCli("new --model=vestra -o" + q(c + "/v.kv")).stato, 0);
-    EXPECT_NE(eseguiCli("info " + q(c + "/v.kv")).uscita.find("VESTRA"), std::string::npos);
+    ASSERT_EQ(eseguiCli("new --model=vestra -o" + traApici(c + "/v.kv")).stato, 0);
+    EXPECT_NE(eseguiCli("info " + traApici(c + "/v.kv")).uscita.find("VESTRA"), std::string::npos);
     // A file whose name starts with a minus, after "--".
-    ASSERT_EQ(eseguiCli("new -o " + q(c + "/-k.kv") + " --model korval-lite").stato, 0);
-    const EsitoCli r = eseguiCli("info -- -k.kv", "cd " + q(c) + " &&");
+    ASSERT_EQ(eseguiCli("new -o " + traApici(c + "/-k.kv") + " --model korval-lite").stato, 0);
+    const EsitoCli r = eseguiCli("info -- -k.kv", "cd " + traApici(c) + " &&");
     EXPECT_EQ(r.stato, 0) << r.errori;
     EXPECT_NE(r.uscita.find("KORVAL lite"), std::string::npos) << r.uscita;
     // A text to look for that starts with a minus.
-    EXPECT_EQ(eseguiCli("find " + q(c + "/v.kv") + " -- -9").stato, 1);
+    EXPECT_EQ(eseguiCli("find " + traApici(c + "/v.kv") + " -- -9").stato, 1);
     // --file-code given twice opens either document; --verbose may stand after the command.
-    EXPECT_EQ(eseguiCli("diff " + q(c + "/v.kv") + " " + q(c + "/v.kv") +
+    EXPECT_EQ(eseguiCli("diff " + traApici(c + "/v.kv") + " " + traApici(c + "/v.kv") +
                         " --file-code=5 --file-code 6 --verbose")
                   .stato,
               0);
@@ -84,20 +80,20 @@ TEST(ConvenzioniCli, OptionFormsOfTheCommandLine) {
 // A usage error names the word that was not understood, and exits with 2.
 TEST(ConvenzioniCli, UsageErrorsNameTheWord) {
     const std::string c = cartellaTemporanea();
-    ASSERT_EQ(eseguiCli("new -o " + q(c + "/k.kv")).stato, 0);
+    ASSERT_EQ(eseguiCli("new -o " + traApici(c + "/k.kv")).stato, 0);
     const struct {
         std::string argomenti;
         const char* parola;
     } casi[] = {
         {"frob", "unknown command frob"},
-        {"info " + q(c + "/k.kv") + " --frob", "--frob"},
-        {"show " + q(c + "/k.kv") + " --lang de", "--lang takes it or en"},
-        {"info --file-code 1x " + q(c + "/k.kv"), "not 1x"},
+        {"info " + traApici(c + "/k.kv") + " --frob", "--frob"},
+        {"show " + traApici(c + "/k.kv") + " --lang de", "--lang takes it or en"},
+        {"info --file-code 1x " + traApici(c + "/k.kv"), "not 1x"},
         {"clock frob --serial 1 --code 1", "frob"},
         {"events stats x.evn --by month", "unknown --by month"},
         {"ping --net [::1 --code 1", "bad address [::1"},
         {"sites add X --net h --gsm", "--gsm goes with --modem"},
-        {"set " + q(c + "/k.kv") + " system-name nomme=Casa", "no field \"nomme\""},
+        {"set " + traApici(c + "/k.kv") + " system-name nomme=Casa", "no field \"nomme\""},
         {"", "usage: talven-cli COMMAND"},
     };
     for (const auto& caso : casi) {
@@ -114,14 +110,18 @@ TEST(ConvenzioniCli, UsageErrorsNameTheWord) {
 TEST(ConvenzioniCli, DiffExitsAsDiffDoes) {
     const Documenti d;
     const std::string altro = d.cartella + "/altro.kv";
-    ASSERT_EQ(
-        eseguiCli("set " + q(d.korval) + " system-name nomeSistema=Casa -o " + q(altro)).stato, 0);
-    EXPECT_EQ(eseguiCli("diff " + q(d.korval) + " " + q(d.korval)).stato, 0);
-    const EsitoCli diversi = eseguiCli("diff " + q(d.korval) + " " + q(altro));
+    ASSERT_EQ(eseguiCli("set " + traApici(d.korval) + " system-name nomeSistema=Casa -o " +
+                        traApici(altro))
+                  .stato,
+              0);
+    EXPECT_EQ(eseguiCli("diff " + traApici(d.korval) + " " + traApici(d.korval)).stato, 0);
+    const EsitoCli diversi = eseguiCli("diff " + traApici(d.korval) + " " + traApici(altro));
     EXPECT_EQ(diversi.stato, 1);
     EXPECT_NE(diversi.uscita.find("Casa"), std::string::npos) << diversi.uscita;
-    EXPECT_EQ(eseguiCli("diff " + q(d.korval) + " " + q(d.cartella + "/manca.kv")).stato, 2);
-    EXPECT_EQ(eseguiCli("diff " + q(d.korval)).stato, 2);
+    EXPECT_EQ(
+        eseguiCli("diff " + traApici(d.korval) + " " + traApici(d.cartella + "/manca.kv")).stato,
+        2);
+    EXPECT_EQ(eseguiCli("diff " + traApici(d.korval)).stato, 2);
 }
 
 // A document that does not open: the file and the reason, in one language.
@@ -143,7 +143,7 @@ TEST(ConvenzioniCli, AnErrorNamesTheFileAndWhy) {
     };
     for (const auto& c : casi)
         for (const std::string comando : {"info ", "show "}) {
-            const EsitoCli r = eseguiCli(comando + q(c.file));
+            const EsitoCli r = eseguiCli(comando + traApici(c.file));
             EXPECT_EQ(r.stato, 1) << comando << c.file;
             EXPECT_EQ(r.errori.rfind("talven-cli: " + c.file + ": " + c.motivo, 0), 0u) << r.errori;
             EXPECT_EQ(r.errori.find("Impossibile proseguire"), std::string::npos) << r.errori;
@@ -153,7 +153,7 @@ TEST(ConvenzioniCli, AnErrorNamesTheFileAndWhy) {
 // Numbers and flags as JSON numbers and booleans, texts as strings.
 TEST(ConvenzioniCli, JsonKeepsNumbersAndFlags) {
     const Documenti d;
-    const auto info = nlohmann::json::parse(eseguiCli("info --json " + q(d.korval)).uscita);
+    const auto info = nlohmann::json::parse(eseguiCli("info --json " + traApici(d.korval)).uscita);
     EXPECT_EQ(info["model"], "KORVAL");
     EXPECT_TRUE(info["file_version"].is_number_integer());
     EXPECT_EQ(info["input_expansions"], 0);
@@ -162,7 +162,7 @@ TEST(ConvenzioniCli, JsonKeepsNumbersAndFlags) {
     EXPECT_EQ(info["communicator"]["name"], "assente");
 
     const auto campi =
-        nlohmann::json::parse(eseguiCli("show " + q(d.korval) + " inputs 1 --json").uscita);
+        nlohmann::json::parse(eseguiCli("show " + traApici(d.korval) + " inputs 1 --json").uscita);
     ASSERT_TRUE(campi.is_array());
     int numeri = 0, flag = 0;
     for (const auto& c : campi) {
@@ -175,9 +175,12 @@ TEST(ConvenzioniCli, JsonKeepsNumbersAndFlags) {
 
     // A difference between two documents, typed the same way.
     const std::string altro = d.cartella + "/altro.kv";
-    ASSERT_EQ(eseguiCli("set " + q(d.korval) + " inputs 2 tolleranza=40 -o " + q(altro)).stato, 0);
-    const auto diff =
-        nlohmann::json::parse(eseguiCli("diff --json " + q(d.korval) + " " + q(altro)).uscita);
+    ASSERT_EQ(
+        eseguiCli("set " + traApici(d.korval) + " inputs 2 tolleranza=40 -o " + traApici(altro))
+            .stato,
+        0);
+    const auto diff = nlohmann::json::parse(
+        eseguiCli("diff --json " + traApici(d.korval) + " " + traApici(altro)).uscita);
     ASSERT_EQ(diff["fields"].size(), 1u) << diff.dump(1);
     EXPECT_EQ(diff["fields"][0]["a"], 30);
     EXPECT_EQ(diff["fields"][0]["b"], 40);

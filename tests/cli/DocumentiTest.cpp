@@ -24,12 +24,8 @@
 namespace talven::test {
 namespace {
 
-std::string q(const std::string& s) {
-    return "'" + s + "'";
-}
-
 std::string cli(const std::string& argomenti) {
-    return q(cartellaProgrammi() + "/talven-cli") + " " + argomenti;
+    return traApici(cartellaProgrammi() + "/talven-cli") + " " + argomenti;
 }
 
 // Two sets on one file at the same moment, pair after pair, each on a field of its own: both
@@ -41,7 +37,7 @@ TEST(DocumentiCli, TwoSetsAtTheSameMomentLoseNoChange) {
     for (int i = 0; i < kCoppie; ++i) {
         auto set = [&](int utente, const std::string& nome) {
             return "(" +
-                   cli("set " + q(d.korval) + " codes " + std::to_string(utente) +
+                   cli("set " + traApici(d.korval) + " codes " + std::to_string(utente) +
                        " nome=" + nome) +
                    " >/dev/null 2>&1; echo " + nome + "=$?)";
         };
@@ -51,7 +47,7 @@ TEST(DocumentiCli, TwoSetsAtTheSameMomentLoseNoChange) {
         EXPECT_NE(e.uscita.find(a + "=0\n"), std::string::npos) << e.uscita;
         EXPECT_NE(e.uscita.find(b + "=0\n"), std::string::npos) << e.uscita;
     }
-    const EsitoCli tutti = eseguiCli("show " + q(d.korval) + " codes");
+    const EsitoCli tutti = eseguiCli("show " + traApici(d.korval) + " codes");
     for (int i = 0; i < kCoppie; ++i)
         for (const char* chi : {"A", "B"})
             EXPECT_NE(
@@ -68,20 +64,21 @@ TEST(DocumentiCli, ADocumentKeptByAnotherProgramIsInUse) {
     DocumentLock altro;
     ASSERT_EQ(altro.prendi(d.korval, 0), DocumentLock::Esito::Preso);
     const EsitoCli e =
-        eseguiCli("set " + q(d.korval) + " codes 2 nome=Tardi", "TALVEN_LOCK_WAIT_MS=100");
+        eseguiCli("set " + traApici(d.korval) + " codes 2 nome=Tardi", "TALVEN_LOCK_WAIT_MS=100");
     EXPECT_EQ(e.stato, 1);
     EXPECT_EQ(e.errori, "talven-cli: " + d.korval + ": documento in uso\n");
     EXPECT_EQ(byteDi(d.korval), prima);
     altro.rilascia();
-    EXPECT_EQ(eseguiCli("set " + q(d.korval) + " codes 2 nome=Ora").stato, 0);
+    EXPECT_EQ(eseguiCli("set " + traApici(d.korval) + " codes 2 nome=Ora").stato, 0);
 }
 
 TEST(DocumentiCli, AReadOnlyDocumentIsRefusedAsAnEditorWould) {
     const Documenti d;
     ASSERT_EQ(::chmod(d.korval.c_str(), 0444), 0);
     const auto prima = byteDi(d.korval);
-    for (const std::string& comando : {"set " + q(d.korval) + " codes 2 nome=Ospite",
-                                       "convert " + q(d.vestra) + " -o " + q(d.korval)}) {
+    for (const std::string& comando :
+         {"set " + traApici(d.korval) + " codes 2 nome=Ospite",
+          "convert " + traApici(d.vestra) + " -o " + traApici(d.korval)}) {
         const EsitoCli e = eseguiCli(comando);
         EXPECT_EQ(e.stato, 1) << comando;
         EXPECT_NE(e.errori.find("Impossibile salvare il documento: il file è di sola lettura."),
@@ -99,10 +96,11 @@ TEST(DocumentiCli, SetKeepsHardLinksAndExtendedAttributes) {
     ASSERT_EQ(::link(d.korval.c_str(), copia.c_str()), 0);
     const bool attributi =
         ::setxattr(d.korval.c_str(), "user.talven.impianto", "via Roma", 8, 0) == 0;
-    ASSERT_EQ(eseguiCli("set " + q(d.korval) + " codes 3 nome=Portiere").stato, 0);
+    ASSERT_EQ(eseguiCli("set " + traApici(d.korval) + " codes 3 nome=Portiere").stato, 0);
     EXPECT_EQ(byteDi(copia), byteDi(d.korval));
-    EXPECT_NE(eseguiCli("show " + q(copia) + " codes 3").uscita.find("Nome utente = Portiere"),
-              std::string::npos);
+    EXPECT_NE(
+        eseguiCli("show " + traApici(copia) + " codes 3").uscita.find("Nome utente = Portiere"),
+        std::string::npos);
     struct stat st;
     ASSERT_EQ(::stat(copia.c_str(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u);
@@ -132,19 +130,19 @@ TEST(DocumentiCli, AProtectedDocumentNeedsItsCodeInEveryCommand) {
     const std::string linea = " --serial /nonexistent/tty --code 40271593";
 
     const std::string comandi[] = {
-        "show " + q(kv) + " codes 1",
-        "report " + q(kv) + " uscite",
-        "diff " + q(d.korval) + " " + q(kv),
-        "convert " + q(kv) + " -o " + q(c + "/copia.kv"),
-        "convert " + q(d.korval) + " -o " + q(kv),
-        "new -o " + q(kv),
-        "set " + q(kv) + " codes 2 nome=Ospite",
-        "set " + q(d.korval) + " codes 2 nome=Ospite -o " + q(kv),
-        "read" + linea + " --into " + q(kv),
-        "read" + linea + " -o " + q(kv),
-        "write " + q(kv) + linea,
-        "events read" + linea + " -o " + q(evn),
-        "events list " + q(evn),
+        "show " + traApici(kv) + " codes 1",
+        "report " + traApici(kv) + " uscite",
+        "diff " + traApici(d.korval) + " " + traApici(kv),
+        "convert " + traApici(kv) + " -o " + traApici(c + "/copia.kv"),
+        "convert " + traApici(d.korval) + " -o " + traApici(kv),
+        "new -o " + traApici(kv),
+        "set " + traApici(kv) + " codes 2 nome=Ospite",
+        "set " + traApici(d.korval) + " codes 2 nome=Ospite -o " + traApici(kv),
+        "read" + linea + " --into " + traApici(kv),
+        "read" + linea + " -o " + traApici(kv),
+        "write " + traApici(kv) + linea,
+        "events read" + linea + " -o " + traApici(evn),
+        "events list " + traApici(evn),
     };
     const auto primaKv = byteDi(kv), primaEvn = byteDi(evn);
     for (const std::string& comando : comandi) {
@@ -172,9 +170,11 @@ TEST(DocumentiCli, AProtectedDocumentNeedsItsCodeInEveryCommand) {
     }
     // Given more than once, each protected document opens with any of the codes.
     ASSERT_TRUE(scriviFileAtomico(kv, primaKv));
-    EXPECT_EQ(eseguiCli("diff " + q(kv) + " " + q(kv) + " --file-code 1 --file-code 4321").stato,
-              0);
-    EXPECT_EQ(eseguiCli("show " + q(kv) + " --file-code x").stato, 2);
+    EXPECT_EQ(
+        eseguiCli("diff " + traApici(kv) + " " + traApici(kv) + " --file-code 1 --file-code 4321")
+            .stato,
+        0);
+    EXPECT_EQ(eseguiCli("show " + traApici(kv) + " --file-code x").stato, 2);
 }
 
 }  // namespace

@@ -23,10 +23,6 @@
 namespace talven::test {
 namespace {
 
-std::string q(const std::string& s) {
-    return "'" + s + "'";
-}
-
 // A new Korval document.
 std::string documento(const std::string& cartella) {
     auto d = std::make_unique<DocumentoTalven>();
@@ -85,8 +81,9 @@ TEST(UsciteCli, APdfThatCannotBeWrittenWholeFailsAndLeavesNothingUnderItsName) {
         {"", c + "/manca/x.pdf", "la cartella non esiste"},
     };
     for (const Caso& k : casi) {
-        for (const std::string& comando : {"report " + q(kv) + " uscite --pdf " + q(k.bersaglio),
-                                           "events print " + q(evn) + " --pdf " + q(k.bersaglio)}) {
+        for (const std::string& comando :
+             {"report " + traApici(kv) + " uscite --pdf " + traApici(k.bersaglio),
+              "events print " + traApici(evn) + " --pdf " + traApici(k.bersaglio)}) {
             // A pipe must not hold the program: the bound only catches a regression.
             const EsitoCli e = eseguiCli(comando, k.ambiente + " timeout 60");
             EXPECT_EQ(e.stato, 1) << comando << "\n" << e.errori;
@@ -112,8 +109,8 @@ TEST(UsciteCli, APdfOnAFullFileSystemFails) {
     const std::string evn = eventi(c, 3000);
     const std::string piccolo = cartellaTemporanea();
     EsitoCli e;
-    if (!suFileSystemPiccolo(piccolo, "events print " + q(evn) + " --pdf " + q(piccolo + "/e.pdf"),
-                             e))
+    if (!suFileSystemPiccolo(
+            piccolo, "events print " + traApici(evn) + " --pdf " + traApici(piccolo + "/e.pdf"), e))
         GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(e.stato, 1) << e.errori;
     EXPECT_NE(e.errori.find("spazio esaurito sul disco"), std::string::npos) << e.errori;
@@ -129,16 +126,16 @@ TEST(UsciteCli, StandardOutputThatDoesNotTakeEveryByteFailsTheCommand) {
     const std::string kv = documento(c);
     const std::string evn = eventi(c);
     const std::string comandi[] = {
-        "report " + q(kv) + " codici-utente --text",
-        "report " + q(kv) + " uscite",
-        "show " + q(kv) + " codes 1 --json",
+        "report " + traApici(kv) + " codici-utente --text",
+        "report " + traApici(kv) + " uscite",
+        "show " + traApici(kv) + " codes 1 --json",
         "show --sections",
-        "diff " + q(kv) + " " + q(Documenti().vestra) + " --json",
-        "info " + q(kv),
-        "events list " + q(evn),
-        "events list " + q(evn) + " --csv",
-        "events print " + q(evn) + " --text",
-        "events show " + q(evn) + " 1",
+        "diff " + traApici(kv) + " " + traApici(Documenti().vestra) + " --json",
+        "info " + traApici(kv),
+        "events list " + traApici(evn),
+        "events list " + traApici(evn) + " --csv",
+        "events print " + traApici(evn) + " --text",
+        "events show " + traApici(evn) + " 1",
         "--help",
     };
     for (const std::string& comando : comandi) {
@@ -150,13 +147,13 @@ TEST(UsciteCli, StandardOutputThatDoesNotTakeEveryByteFailsTheCommand) {
             << comando << "\n"
             << pieno.errori;
     }
-    const EsitoCli limite =
-        eseguiCli("report " + q(kv) + " codici-utente >" + q(c + "/r.txt"), "ulimit -f 1;");
+    const EsitoCli limite = eseguiCli(
+        "report " + traApici(kv) + " codici-utente >" + traApici(c + "/r.txt"), "ulimit -f 1;");
     EXPECT_EQ(limite.stato, 1);
     EXPECT_NE(limite.errori.find("il file supera la dimensione consentita"), std::string::npos)
         << limite.errori;
     // The same commands with room for their output succeed.
-    EXPECT_EQ(eseguiCli("report " + q(kv) + " codici-utente >/dev/null").stato, 0);
+    EXPECT_EQ(eseguiCli("report " + traApici(kv) + " codici-utente >/dev/null").stato, 0);
 }
 
 }  // namespace

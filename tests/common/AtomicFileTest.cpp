@@ -14,17 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "ContenutoLetto.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 
 namespace talven {
 namespace {
-
-std::vector<uint8_t> contenuto(const std::string& f) {
-    std::vector<uint8_t> d;
-    EXPECT_TRUE(leggiFile(f, d)) << f;
-    return d;
-}
 
 std::vector<std::string> nomiIn(const std::string& cartella) {
     std::vector<std::string> r;
@@ -63,7 +58,7 @@ TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
     motivo.clear();
     EXPECT_FALSE(scriviFileAtomico(f, {3}, Accesso::ComeEra, &motivo));
     EXPECT_EQ(motivo, kMotivoSolaLettura);
-    EXPECT_EQ(contenuto(f), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(test::contenutoLetto(f), (std::vector<uint8_t>{1, 2}));
     EXPECT_EQ(conMotivo("Impossibile salvare il documento.", motivo),
               "Impossibile salvare il documento: il file è di sola lettura.");
     // Write permission for the owner is enough, whoever else may not.
@@ -83,7 +78,7 @@ TEST(AtomicFile, ExtendedAttributesStayWithTheFile) {
     const ssize_t n = ::getxattr(f.c_str(), "user.talven.nota", letto, sizeof letto);
     ASSERT_EQ(n, ssize_t(nota.size()));
     EXPECT_EQ(std::string(letto, size_t(n)), nota);
-    EXPECT_EQ(contenuto(f), (std::vector<uint8_t>{2, 3}));
+    EXPECT_EQ(test::contenutoLetto(f), (std::vector<uint8_t>{2, 3}));
 }
 
 // Every name of a file with several hard links sees the new content, and the names stay one file.
@@ -94,7 +89,7 @@ TEST(AtomicFile, EveryHardLinkSeesTheNewContent) {
     ASSERT_EQ(::link(a.c_str(), b.c_str()), 0);
     for (size_t lunghezza : {5000, 10}) {  // longer, then shorter than before
         ASSERT_TRUE(scriviFileAtomico(a, std::vector<uint8_t>(lunghezza, 9)));
-        EXPECT_EQ(contenuto(b), std::vector<uint8_t>(lunghezza, 9));
+        EXPECT_EQ(test::contenutoLetto(b), std::vector<uint8_t>(lunghezza, 9));
     }
     struct stat sa, sb;
     ASSERT_EQ(::stat(a.c_str(), &sa), 0);
@@ -121,8 +116,8 @@ TEST(AtomicFile, AFailedRewriteOfAHardLinkedFilePutsTheOldContentBack) {
     }
     EXPECT_FALSE(scritto);
     EXPECT_EQ(motivo, "il file supera la dimensione consentita");
-    EXPECT_EQ(contenuto(a), vecchio);
-    EXPECT_EQ(contenuto(b), vecchio);
+    EXPECT_EQ(test::contenutoLetto(a), vecchio);
+    EXPECT_EQ(test::contenutoLetto(b), vecchio);
     EXPECT_EQ(nomiIn(dir), (std::vector<std::string>{"a.kv", "b.kv"}));
 }
 
@@ -147,7 +142,7 @@ TEST(AtomicFile, ASaveKilledHalfWayLeavesNothingBehind) {
         ASSERT_TRUE(WIFSIGNALED(stato)) << bersaglio;
         EXPECT_EQ(WTERMSIG(stato), SIGXFSZ);
     }
-    EXPECT_EQ(contenuto(f), (std::vector<uint8_t>{4, 5, 6}));
+    EXPECT_EQ(test::contenutoLetto(f), (std::vector<uint8_t>{4, 5, 6}));
     EXPECT_EQ(nomiIn(dir), std::vector<std::string>{"doc.kv"});
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "ContenutoLetto.h"
 #include "Paths.h"
 #include "common/AtomicFile.h"
 #include "common/Bytes.h"
@@ -46,12 +47,6 @@ TEST(AtomicFile, ReplacesTargetAndKeepsItWhenTheFolderIsGone) {
 
 namespace {
 
-std::vector<uint8_t> contenuto(const std::string& percorso) {
-    std::vector<uint8_t> d;
-    EXPECT_TRUE(leggiFile(percorso, d)) << percorso;
-    return d;
-}
-
 // Everything in a folder but the names given.
 size_t altriFile(const std::string& cartella, std::initializer_list<std::string> noti) {
     size_t n = 0;
@@ -81,7 +76,7 @@ TEST(AtomicFile, ALinkIsFollowedAndTheFileKeepsItsPermissionsAndOwner) {
     ASSERT_EQ(::symlink("sub/vero.kv", (dir + "/rel.kv").c_str()), 0);
     ASSERT_EQ(::symlink((dir + "/rel.kv").c_str(), (dir + "/abs.kv").c_str()), 0);
     ASSERT_TRUE(scriviFileAtomico(dir + "/abs.kv", {7, 8, 9}));
-    EXPECT_EQ(contenuto(vero), (std::vector<uint8_t>{7, 8, 9}));
+    EXPECT_EQ(test::contenutoLetto(vero), (std::vector<uint8_t>{7, 8, 9}));
     EXPECT_TRUE(std::filesystem::is_symlink(dir + "/abs.kv"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir + "/rel.kv"));
     struct stat st;
@@ -96,7 +91,7 @@ TEST(AtomicFile, ALinkIsFollowedAndTheFileKeepsItsPermissionsAndOwner) {
     // A dangling link: the file it names is created.
     ASSERT_EQ(::symlink("sub/nuovo.kv", (dir + "/pende.kv").c_str()), 0);
     ASSERT_TRUE(scriviFileAtomico(dir + "/pende.kv", {5}));
-    EXPECT_EQ(contenuto(dir + "/sub/nuovo.kv"), std::vector<uint8_t>{5});
+    EXPECT_EQ(test::contenutoLetto(dir + "/sub/nuovo.kv"), std::vector<uint8_t>{5});
     EXPECT_TRUE(std::filesystem::is_symlink(dir + "/pende.kv"));
 
     // A loop of links is refused.

@@ -12,20 +12,20 @@ namespace {
 
 using test::nuovoDocumento;
 
-struct Blocco {
+struct BloccoAlimentazioni {
     const char* nome;
     bool vestra;
     int espansione;
     size_t alimentazioni, checkBatterie;
 };
-constexpr Blocco kBlocchi[] = {
+constexpr BloccoAlimentazioni kBlocchi[] = {
     {"Korval", false, 0, 10316, 10296},
     {"Vestra", true, 0, 111916, 111896},
     {"Korval Ibo 2", false, 2, 1374, 1364},
     {"Vestra Ibra 200", true, 200, 1374, 1364},
 };
 
-std::span<uint8_t> bytes(DocumentoTalven& d, const Blocco& b) {
+std::span<uint8_t> bytes(DocumentoTalven& d, const BloccoAlimentazioni& b) {
     if (b.espansione == 0)
         return b.vestra ? std::span<uint8_t>(d.progVestra.byte)
                         : std::span<uint8_t>(d.progKorval.byte);
@@ -50,7 +50,7 @@ TEST(Alimentazioni, EveryFieldAtItsOffsetInEachBlock) {
         {"out1VmaxAccumulatori", 0x0005, 20, 2}, {"out2VmaxAccumulatori", 0x8006, 22, 2},
         {"out1VminAccumulatori", 0x0007, 24, 2}, {"out2VminAccumulatori", 0x8F08, 26, 2},
     };
-    for (const Blocco& b : kBlocchi) {
+    for (const BloccoAlimentazioni& b : kBlocchi) {
         SCOPED_TRACE(b.nome);
         auto doc = nuovoDocumento(b.vestra);
         int modificato = 0;
@@ -96,7 +96,7 @@ TEST(Alimentazioni, RangesAndTheMainBoardOption) {
 }
 
 TEST(CheckBatterie, FieldsOfEachBlockAndTheOtherFlagBitsKept) {
-    for (const Blocco& b : kBlocchi) {
+    for (const BloccoAlimentazioni& b : kBlocchi) {
         SCOPED_TRACE(b.nome);
         auto doc = nuovoDocumento(b.vestra);
         std::span<uint8_t> img = bytes(*doc, b);

@@ -17,7 +17,7 @@ using test::nuovoDocumento;
 using test::premiRiga;
 using test::righeDi;
 
-uint8_t* immagine(DocumentoTalven& d, bool vestra) {
+uint8_t* datiImmagine(DocumentoTalven& d, bool vestra) {
     return vestra ? d.progVestra.dati() : d.progKorval.dati();
 }
 
@@ -25,7 +25,7 @@ TEST(AttivazioniManuali, TheEightBytesOnBothPanels) {
     for (bool vestra : {false, true}) {
         auto doc = nuovoDocumento(vestra);
         size_t base = vestra ? 112083 : 10391;
-        uint8_t* img = immagine(*doc, vestra);
+        uint8_t* img = datiImmagine(*doc, vestra);
         auto m = apriSezione(*doc, "manual-activations");
         EXPECT_EQ(m->numero("cortesia"), 1);
         EXPECT_EQ(m->testoCampo("timerSistema"), "0123456789ABCDEFGHILMNOPQRSTUVXZ");
@@ -63,7 +63,7 @@ TEST(AttivazioniDirette, EnabledPilotCodesOneBitPerUserOfThePanel) {
     for (bool vestra : {false, true}) {
         SCOPED_TRACE(vestra ? "Vestra" : "Korval");
         auto doc = nuovoDocumento(vestra);
-        uint8_t* img = immagine(*doc, vestra);
+        uint8_t* img = datiImmagine(*doc, vestra);
         const size_t base = vestra ? 112844 : 10908;
         const size_t utenti = vestra ? 2000 : 100;
         // Korval's 13 bytes hold 104 bits: the four past user 100 belong to nobody here.

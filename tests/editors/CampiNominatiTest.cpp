@@ -28,7 +28,7 @@ void riempi(T& blocchi, std::mt19937& caso) {
         for (uint8_t& b : r.byte) b = uint8_t(caso());
 }
 
-void casuale(DocumentoTalven& d, std::mt19937& caso) {
+void riempiACaso(DocumentoTalven& d, std::mt19937& caso) {
     for (uint8_t& b : d.progKorval.byte) b = uint8_t(caso());
     for (uint8_t& b : d.progVestra.byte) b = uint8_t(caso());
     for (uint8_t& b : d.comunicatore.byte) b = uint8_t(caso());
@@ -73,7 +73,7 @@ TEST(Sezioni, EveryEditorStoresOnlyItsFieldsAndASecondOkChangesNothing) {
         nuovi.push_back(nuovoDocumento(pp.vestra, pp.lite));
         for (int giro = 0; giro < kGiri; ++giro) {
             casuali.push_back(nuovoDocumento(pp.vestra, pp.lite));
-            casuale(*casuali.back(), caso);
+            riempiACaso(*casuali.back(), caso);
         }
     }
     for (const Sezione& s : sezioni())

@@ -34,11 +34,7 @@ using test::Copione;
 
 namespace {
 
-QPushButton* pulsante(QWidget* w, const char* nome) {
-    return w->findChild<QPushButton*>(nome);
-}
-
-void scegli(QWidget* w, const char* lista, const QString& testo) {
+void scegliTesto(QWidget* w, const char* lista, const QString& testo) {
     auto* l = w->findChild<QComboBox*>(lista);
     l->setCurrentIndex(l->findText(testo));
 }
@@ -93,7 +89,7 @@ class ComunicatoreUiTest : public QObject {
              test::scrivi(test::figlio<QLineEdit>(w, "numero1"), "IP 192.168.1.10");
              test::scrivi(test::figlio<QLineEdit>(w, "numero3"), "0341");
              nota = w->findChild<QLineEdit*>("noteNumero")->text();
-             Copione::clicca(pulsante(w, "cambia_numeriSms"));
+             Copione::clicca(test::figlio<QPushButton>(w, "cambia_numeriSms"));
          })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(), QString("Scelta numeri abbinati"));
@@ -103,11 +99,11 @@ class ComunicatoreUiTest : public QObject {
             })
             .poi([&](QWidget* w) {
                 sms = w->findChild<QLineEdit*>("numeriSms")->text();
-                Copione::clicca(pulsante(w, "connessioneGprs"));
+                Copione::clicca(test::figlio<QPushButton>(w, "connessioneGprs"));
             })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(), QString("Connessione GPRS"));
-                Copione::clicca(pulsante(w, "numeriAbbinati"));
+                Copione::clicca(test::figlio<QPushButton>(w, "numeriAbbinati"));
             })
             .poi([&](QWidget* w) {
                 w->findChild<QCheckBox*>("numeri20")->setChecked(true);
@@ -137,14 +133,14 @@ class ComunicatoreUiTest : public QObject {
         Copione c;
         c.poi([&](QWidget* w) {
              test::scrivi(test::figlio<QLineEdit>(w, "numero1"), "IP 192.168.1.10");
-             scegli(w, "protocollo3", "Sms");
-             scegli(w, "protocollo4", "Contact Id");
+             scegliTesto(w, "protocollo3", "Sms");
+             scegliTesto(w, "protocollo4", "Contact Id");
              test::scrivi(test::figlio<QLineEdit>(w, "settori2"), "AZ");
              w->findChild<QCheckBox*>("tim")->setChecked(true);
              w->findChild<QCheckBox*>("vodafone")->setChecked(true);
              QVERIFY(!w->findChild<QCheckBox*>("tim")->isChecked());
-             scegli(w, "volume", "MAX");
-             Copione::clicca(pulsante(w, "numeriSopravvivenza"));
+             scegliTesto(w, "volume", "MAX");
+             Copione::clicca(test::figlio<QPushButton>(w, "numeriSopravvivenza"));
          })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(),
@@ -177,8 +173,8 @@ class ComunicatoreUiTest : public QObject {
              QCOMPARE(w->windowTitle(), QString("Gestione comandi via SMS e da PRISMA"));
              test::scrivi(test::figlio<QLineEdit>(w, "comando2"), "apri cancello");
              QCOMPARE(w->findChild<QLineEdit*>("comando2")->text(), QString("APRI CANCELLO"));
-             QCOMPARE(pulsante(w, "cambia_uscita2")->text(), QString("Programma"));
-             Copione::clicca(pulsante(w, "cambia_uscita2"));
+             QCOMPARE(test::figlio<QPushButton>(w, "cambia_uscita2")->text(), QString("Programma"));
+             Copione::clicca(test::figlio<QPushButton>(w, "cambia_uscita2"));
          })
             .poi([&](QWidget* w) {
                 auto* s = qobject_cast<CDialogProgrammaOutput2*>(w);

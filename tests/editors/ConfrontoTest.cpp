@@ -40,14 +40,14 @@ std::vector<std::span<uint8_t>> tuttiIBlocchi(DocumentoTalven& d) {
 
 // What a comparison found, in terms both ways give: fields by (section, item, name), bytes by
 // (block, offset).
-struct Trovato {
+struct EsitoConfronto {
     std::set<std::tuple<std::string, std::string, std::string>> campi;
     std::set<std::pair<std::string, uint32_t>> byte;
-    bool operator==(const Trovato&) const = default;
+    bool operator==(const EsitoConfronto&) const = default;
 };
 
-Trovato trovato(const Confronto& c) {
-    Trovato t;
+EsitoConfronto trovato(const Confronto& c) {
+    EsitoConfronto t;
     for (const Differenza& d : c.campi) t.campi.insert({d.sezione, d.voce, d.campo});
     for (const DifferenzaByte& d : c.byte)
         for (uint32_t i = 0; i < d.a.size(); ++i) t.byte.insert({d.blocco, d.inizio + i});
@@ -56,8 +56,9 @@ Trovato trovato(const Confronto& c) {
 
 // The long way: both editors of every item, every value as shown (and stored), then every byte
 // whose undeclared bits differ.
-Trovato allaLunga(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezione>& sezioni) {
-    Trovato r;
+EsitoConfronto allaLunga(DocumentoTalven& a, DocumentoTalven& b,
+                         const std::vector<Sezione>& sezioni) {
+    EsitoConfronto r;
     const Pannello p = pannelloDi(a);
     std::map<std::tuple<Area, int, uint32_t>, uint8_t> dichiarati;
     for (const Sezione& s : sezioni) {
@@ -122,8 +123,8 @@ TEST(Confronto, FindsWhatTheLongWayFindsOnRandomImages) {
         auto b = std::make_unique<DocumentoTalven>(*a);
         cambia(*b, 400, caso);
 
-        const Trovato veloce = trovato(confronta(*a, *b, sezioni));
-        const Trovato lungo = allaLunga(*a, *b, sezioni);
+        const EsitoConfronto veloce = trovato(confronta(*a, *b, sezioni));
+        const EsitoConfronto lungo = allaLunga(*a, *b, sezioni);
         EXPECT_EQ(veloce.campi, lungo.campi);
         EXPECT_EQ(veloce.byte, lungo.byte);
         EXPECT_GT(veloce.campi.size(), 20u);

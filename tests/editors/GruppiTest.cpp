@@ -15,12 +15,12 @@ namespace {
 
 using test::nuovoDocumento;
 
-struct Pannelli {
+struct PosizioniGruppi {
     bool vestra;
     size_t gruppi, autoriattivazione, uscite, automatici;
 };
-constexpr Pannelli kKorval{false, 5428, 11788, 11852, 10232};
-constexpr Pannelli kVestra{true, 81428, 121276, 121340, 111832};
+constexpr PosizioniGruppi kGruppiKorval{false, 5428, 11788, 11852, 10232};
+constexpr PosizioniGruppi kGruppiVestra{true, 81428, 121276, 121340, 111832};
 
 uint32_t leggi(DocumentoTalven& d, size_t o, int larghezza) {
     if (d.eVestra())
@@ -37,7 +37,7 @@ const AzioneRighe& azione(ModelloEditore& m, const char* lista, int k) {
 }
 
 TEST(Gruppi, StoresEveryFieldAtItsOffsetOnBothPanels) {
-    for (const Pannelli& p : {kKorval, kVestra}) {
+    for (const PosizioniGruppi& p : {kGruppiKorval, kGruppiVestra}) {
         SCOPED_TRACE(p.vestra ? "Vestra" : "Korval");
         auto doc = nuovoDocumento(p.vestra);
         const int k = 5;
@@ -115,7 +115,7 @@ TEST(Gruppi, ResetAllOfAListAsksFirstAndWaitsForOk) {
 }
 
 TEST(Gruppi, SummaryRowsNumbersAndDefault) {
-    for (const Pannelli& p : {kKorval, kVestra}) {
+    for (const PosizioniGruppi& p : {kGruppiKorval, kGruppiVestra}) {
         SCOPED_TRACE(p.vestra ? "Vestra" : "Korval");
         auto doc = nuovoDocumento(p.vestra);
         test::RecordingChannel canale;
@@ -150,7 +150,7 @@ TEST(Gruppi, SummaryRowsNumbersAndDefault) {
 }
 
 TEST(GruppiAutomatici, BothSetsAreEditedAndTheSummaryListsThem) {
-    for (const Pannelli& p : {kKorval, kVestra}) {
+    for (const PosizioniGruppi& p : {kGruppiKorval, kGruppiVestra}) {
         SCOPED_TRACE(p.vestra ? "Vestra" : "Korval");
         auto doc = nuovoDocumento(p.vestra);
         auto m = apriGruppiAutomatici(*doc, 8, {});

@@ -17,7 +17,7 @@ namespace {
 
 using test::nuovoDocumento;
 
-std::span<uint8_t> immagine(DocumentoTalven& d) {
+std::span<uint8_t> byteImmagine(DocumentoTalven& d) {
     return d.eVestra() ? std::span<uint8_t>(d.progVestra.byte)
                        : std::span<uint8_t>(d.progKorval.byte);
 }
@@ -190,7 +190,7 @@ TEST(LineaIbra, ColumnLayoutOfTheExpansionBlock) {
 TEST(LineaKV, VestraStoreKeepsOptionBits6To15AndKorvalKeeps14And15) {
     for (bool vestra : {false, true}) {
         auto doc = nuovoDocumento(vestra);
-        auto img = immagine(*doc);
+        auto img = byteImmagine(*doc);
         const size_t opz = (vestra ? 80084 : 4084) + 82;
         scriviLE16(&img[opz], 0xFFC0);
         auto m = apriLineaKV(*doc, 1, nullptr);
@@ -465,7 +465,7 @@ TEST(LineaKV, OkWithoutChangesKeepsRandomImagesExceptTheNormalizations) {
                 std::span<uint8_t> blocco =
                     esp ? (vestra ? std::span<uint8_t>(doc->espansioniInputVestra[0].byte)
                                   : std::span<uint8_t>(doc->espansioniInputKorval[0].byte))
-                        : immagine(*doc);
+                        : byteImmagine(*doc);
                 for (uint8_t& b : blocco) b = uint8_t(caso());
                 auto m = esp ? apriLineaIbra(*doc, 1, input, nullptr)
                              : apriLineaKV(*doc, input, nullptr);
@@ -563,7 +563,7 @@ TEST(RiassuntoLinee, CopyMovesTheWholeInputWithNameAndSirens) {
         impostaTutto(*scritto);
         ASSERT_FALSE(scritto->conferma());
         auto m = esp ? apriLineaIbra(*doc, 1, 3, nullptr) : apriLineaKV(*doc, 3, nullptr);
-        auto img = immagine(*doc);
+        auto img = byteImmagine(*doc);
         if (!esp) scriviLE16(&img[4084 + 2 * 84 + 2], 0xBEEF);  // bytes no editor owns
         auto r = esp ? apriRiassuntoLineeIbra(*doc, 1, canale, [&] { ++modificato; })
                      : apriRiassuntoLineeKV(*doc, canale, [&] { ++modificato; });

@@ -34,7 +34,7 @@ constexpr VoceLista kColori[] = {{0, "rosso", 0}, {1, "verde", 0}, {2, "blu", 0}
 
 // A block of 32 bytes: a number at 0, a list at 1, two check boxes at 2, a name at 4 (8),
 // a week time at 12, four u16 rows at 16.
-struct Blocco {
+struct BloccoProva {
     std::array<uint8_t, 32> b{5,    1,    0x01, 0, 'A', 'B', 'C', ' ', ' ', ' ', ' ', ' ',
                               0xFF, 0xFF, 0,    0, 1,   0,   2,   0,   3,   0,   4,   0};
     int segnato = 0;
@@ -119,7 +119,7 @@ class PatternUiTest : public QObject {
 
   private slots:
     void pagineRiquadriEControlli() {
-        Blocco b;
+        BloccoProva b;
         DialogoEditore d(b.editore());
         QVERIFY(d.pagine());
         QCOMPARE(d.pagine()->count(), 2);
@@ -134,7 +134,7 @@ class PatternUiTest : public QObject {
     }
 
     void valoreRifiutatoTieneApertoSelezionato() {
-        Blocco b;
+        BloccoProva b;
         DialogoEditore d(b.editore());
         d.show();
         auto* n = qobject_cast<QLineEdit*>(d.controllo("n"));
@@ -152,7 +152,7 @@ class PatternUiTest : public QObject {
     }
 
     void soloOkChiudeComeOk() {
-        Blocco b;
+        BloccoProva b;
         DialogoEditore d(b.editore(/*soloOk=*/true));
         qobject_cast<QCheckBox*>(d.controllo("b"))->setChecked(true);
         d.reject();  // the close box
@@ -161,7 +161,7 @@ class PatternUiTest : public QObject {
     }
 
     void righeSullaCopiaFinoAOk() {
-        Blocco b;
+        BloccoProva b;
         {
             DialogoEditore d(b.editore());
             auto* lista = d.findChild<QTreeWidget*>("valori");
@@ -187,7 +187,7 @@ class PatternUiTest : public QObject {
     }
 
     void pulsanteSenzaDialogoLoDice() {
-        Blocco b;
+        BloccoProva b;
         DialogoEditore d(b.editore());
         QString testo;
         Copione c;
@@ -199,7 +199,7 @@ class PatternUiTest : public QObject {
     // A button that changes the editor's values: the other controls show the change at once,
     // and nothing reaches the image before OK.
     void pulsanteCheAgisceSulModello() {
-        Blocco b;
+        BloccoProva b;
         b.b[12] = 0xB3;
         b.b[13] = 0x81;  // esegui sempre 07:15
         DialogoEditore d(b.editore());
@@ -214,7 +214,7 @@ class PatternUiTest : public QObject {
     }
 
     void riassuntoDiDueListeConLeSueDidascalie() {
-        Blocco b;
+        BloccoProva b;
         ConfigRiassunto reset;
         reset.ripristina = kReset;
         reset.ripristinaTutto = kResetTutto;
@@ -277,7 +277,7 @@ class PatternUiTest : public QObject {
     // With TALVEN_SCREENSHOTS set, the generic editor's two pages are saved for review.
     void schermate() {
         if (talven::test::cartellaSchermate().isEmpty()) QSKIP("TALVEN_SCREENSHOTS not set");
-        Blocco b;
+        BloccoProva b;
         DialogoEditore d(b.editore());
         QVERIFY(talven::test::schermata(&d, "pattern-editore-pagina1"));
         d.pagine()->setCurrentIndex(1);

@@ -49,8 +49,6 @@ class Ricerca : public ::testing::Test {
 
 constexpr size_t kNonContato = SIZE_MAX;
 
-}  // namespace
-
 TEST_F(Ricerca, FindsNamesCaptionsAndValuesInTheOrderOfTheSections) {
     struct Caso {
         const char* testo;
@@ -130,3 +128,5 @@ TEST(RicercaCli, ExitsZeroWhenFoundOneWhenNotTwoOnTrouble) {
     EXPECT_EQ(test::eseguiCli("find '" + f.korval + "' ' '").stato, 2);
     EXPECT_EQ(test::eseguiCli("find '" + f.korval + "' garage --nosuch").stato, 2);
 }
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "editors/automation/ui/DialoghiRiscaldamento.h"
 #include "editors/automation/ui/RegistraEditoriDomotica.h"
 #include "editors/security/ui/RegistraEditoriSicurezza.h"
+#include "model/MappaImmagine.h"
 
 using namespace talven;
 using namespace talven::editors;
@@ -27,7 +28,6 @@ using namespace talven::test;
 
 namespace {
 constexpr size_t kLunedi3 = 14078 + 2 * 106 + 16;
-constexpr size_t kMezzoGrado = 15731;
 }  // namespace
 
 class RiscaldamentoUiTest : public QObject {
@@ -81,7 +81,7 @@ class RiscaldamentoUiTest : public QObject {
         QVERIFY2(modificatoDopoGiorno, "choosing another day stores the day shown");
         const auto& k = doc->modello().progKorval;
         QCOMPARE(k.leggi8(kLunedi3 + 3), uint8_t(0x77));  // hour 6 as it was, hour 7 20 + half
-        QVERIFY((k.leggi8(kMezzoGrado + (336 + 7) / 8) >> ((336 + 7) % 8)) & 1);
+        QVERIFY((k.leggi8(korval::kMezzoGrado + (336 + 7) / 8) >> ((336 + 7) % 8)) & 1);
         QCOMPARE(k.leggi8(kLunedi3 + 4), uint8_t(0xF0 | 0x00));  // hour 8 13 °C, hour 9 28 °C
         QCOMPARE(k.leggi8(kLunedi3 + 5), uint8_t(0x70 | 0x05));  // hour 10 18 °C
         QCOMPARE(k.testo(14078 + 2 * 106, 9), std::string("Soggiorno"));

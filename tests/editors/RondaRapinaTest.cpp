@@ -14,7 +14,7 @@ namespace {
 
 using test::nuovoDocumento;
 
-struct Tabella {
+struct TabellaRonda {
     DocumentoTalven& d;
     size_t base() const { return d.eVestra() ? 112174 : 10464; }
     uint16_t leggi(size_t array, int k) const {
@@ -31,7 +31,7 @@ TEST(RondaRapina, StoresEachTriggerAtItsOffsetsAndTheCodeRangeFollowsThePanel) {
     for (bool vestra : {false, true}) {
         SCOPED_TRACE(vestra ? "Vestra" : "Korval");
         auto doc = nuovoDocumento(vestra);
-        Tabella t{*doc};
+        TabellaRonda t{*doc};
         auto c = apriRondaDaCodice(*doc, 3, {});
         c->impostaTesto("codiciRonda", vestra ? "2000" : "101");
         auto errore = c->conferma();
@@ -64,7 +64,7 @@ TEST(RondaRapina, StoresEachTriggerAtItsOffsetsAndTheCodeRangeFollowsThePanel) {
 
 TEST(RondaRapina, SummaryRowsReadTheNamesWithinTheirTables) {
     auto doc = nuovoDocumento(false);
-    Tabella t{*doc};
+    TabellaRonda t{*doc};
     test::RecordingChannel canale;
     auto codici = apriRiassuntoRonda(RiassuntoRonda::DaCodice, *doc, canale, {});
     auto inputs = apriRiassuntoRonda(RiassuntoRonda::DaInput, *doc, canale, {});
@@ -93,7 +93,7 @@ TEST(RondaRapina, SummaryRowsReadTheNamesWithinTheirTables) {
 
 TEST(RondaRapina, VestraInputOfTheSecondExpansion) {
     auto doc = nuovoDocumento(true);
-    Tabella t{*doc};
+    TabellaRonda t{*doc};
     doc->espansioniInputVestra[1].scriviTesto(96 + 3 * 32, 32, "Vetrata");
     t.scrivi(192, 7, 0x8301);  // expansion 2, input 4
     test::RecordingChannel canale;
@@ -103,7 +103,7 @@ TEST(RondaRapina, VestraInputOfTheSecondExpansion) {
 
 TEST(RondaRapina, ResetsClearOneKindOnly) {
     auto doc = nuovoDocumento(false);
-    Tabella t{*doc};
+    TabellaRonda t{*doc};
     for (size_t array : {0, 64, 128, 192, 256, 320}) t.scrivi(array, 3, 7);
     test::RecordingChannel canale;
     int modificato = 0;

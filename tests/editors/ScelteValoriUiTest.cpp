@@ -19,8 +19,8 @@ using namespace talven::editors;
 using namespace talven::test;
 
 namespace {
-std::optional<uint32_t> scegli(const char* tipo, uint32_t valore, bool lite = false,
-                               int64_t massimo = 0) {
+std::optional<uint32_t> rispostaScelta(const char* tipo, uint32_t valore, bool lite = false,
+                                       int64_t massimo = 0) {
     RichiestaScelta r;
     r.tipo = tipo;
     r.valore = valore;
@@ -52,7 +52,7 @@ class ScelteValoriUiTest : public QObject {
                 d->accept();
             });
         });
-        QCOMPARE(scegli(kSceltaUtente, 7, false, 100), std::optional<uint32_t>(100));
+        QCOMPARE(rispostaScelta(kSceltaUtente, 7, false, 100), std::optional<uint32_t>(100));
         QCOMPARE(messaggio, QString("Immettere un valore integer compreso tra 0 e 100."));
 
         quandoAperto<CDialogSceltaIbra>([](CDialogSceltaIbra* d) {
@@ -60,7 +60,7 @@ class ScelteValoriUiTest : public QObject {
             d->campo()->setText("256");
             d->reject();
         });
-        QCOMPARE(scegli(kSceltaIbra, 3), std::nullopt);
+        QCOMPARE(rispostaScelta(kSceltaIbra, 3), std::nullopt);
     }
 
     void gruppiInMaiuscolo() {
@@ -71,7 +71,7 @@ class ScelteValoriUiTest : public QObject {
             QCOMPARE(d->testo()->text(), QString("AB"));
             d->accept();
         });
-        QCOMPARE(scegli(kSceltaGruppi, 0x80000001u),
+        QCOMPARE(rispostaScelta(kSceltaGruppi, 0x80000001u),
                  std::optional<uint32_t>((1u << 10) | (1u << 11)));
     }
 
@@ -83,7 +83,7 @@ class ScelteValoriUiTest : public QObject {
             d->casella(2)->setChecked(true);
             d->accept();
         });
-        QCOMPARE(scegli(kSceltaTerminali, 0x1, true), std::optional<uint32_t>(0x5));
+        QCOMPARE(rispostaScelta(kSceltaTerminali, 0x1, true), std::optional<uint32_t>(0x5));
 
         quandoAperto<CDialogSceltaSettori>([](CDialogSceltaSettori* d) {
             QCOMPARE(d->windowTitle(), QString("Scelta settori in abbinamento"));
@@ -95,7 +95,7 @@ class ScelteValoriUiTest : public QObject {
             d->casella(10)->setChecked(true);
             d->accept();
         });
-        QCOMPARE(scegli(kSceltaSettori, 0xFFFF0000u), std::optional<uint32_t>(1u << 10));
+        QCOMPARE(rispostaScelta(kSceltaSettori, 0xFFFF0000u), std::optional<uint32_t>(1u << 10));
     }
 
     // With TALVEN_SCREENSHOTS set, the five choosers are saved as pictures.

@@ -16,8 +16,9 @@ using test::apriSezione;
 using test::nuovoDocumento;
 
 // Sets fields of a section's only item as talven-cli set does: the refusal, or "".
-std::string imposta(DocumentoTalven& d, const std::string& sezione,
-                    std::vector<Assegnazione> valori, bool grezzo = false, int* segnato = nullptr) {
+std::string impostaSezione(DocumentoTalven& d, const std::string& sezione,
+                           std::vector<Assegnazione> valori, bool grezzo = false,
+                           int* segnato = nullptr) {
     auto m = apriSezione(d, sezione, {}, [segnato] {
         if (segnato) ++*segnato;
     });
@@ -71,7 +72,7 @@ TEST(Sistema, EachModelTakesItsOwnNumberOfPeripherals) {
         auto d =
             nuovoDocumento(std::string(c.modello) == "vestra", std::string(c.modello) == "lite");
         const DocumentoTalven prima = *d;
-        EXPECT_EQ(imposta(*d, "peripherals", {{c.campo, c.valore}}), c.errore);
+        EXPECT_EQ(impostaSezione(*d, "peripherals", {{c.campo, c.valore}}), c.errore);
         if (*c.errore) {
             EXPECT_TRUE(*d == prima);
         } else {
@@ -86,8 +87,8 @@ TEST(Sistema, ARaisedCountStartsItsRecordsAtFactoryValuesAndMarksTheDocument) {
     d->numTerminali = 1;
     d->terminali[1].byte[0] = 0x77;
     int segnato = 0;
-    EXPECT_EQ(imposta(*d, "peripherals", {{"numTerminali", "2"}, {"presenzaTelmod", "1"}}, false,
-                      &segnato),
+    EXPECT_EQ(impostaSezione(*d, "peripherals", {{"numTerminali", "2"}, {"presenzaTelmod", "1"}},
+                             false, &segnato),
               "");
     EXPECT_EQ(d->numTerminali, 2);
     EXPECT_EQ(d->presenzaTelmod, 1);
@@ -95,7 +96,7 @@ TEST(Sistema, ARaisedCountStartsItsRecordsAtFactoryValuesAndMarksTheDocument) {
     EXPECT_EQ(segnato, 1);
     // The raw value goes to the member as it is, nothing of the editor runs.
     d->terminali[3].byte[0] = 0x77;
-    EXPECT_EQ(imposta(*d, "peripherals", {{"numTerminali", "4"}}, true), "");
+    EXPECT_EQ(impostaSezione(*d, "peripherals", {{"numTerminali", "4"}}, true), "");
     EXPECT_EQ(d->numTerminali, 4);
     EXPECT_EQ(d->terminali[3].byte[0], 0x77);
     EXPECT_EQ(mostra(*d, "peripherals", "numTerminali", true), "4");
@@ -105,11 +106,11 @@ TEST(Sistema, TheCommunicatorBoxKeepsAPluralis) {
     auto d = nuovoDocumento(false);
     d->presenzaComunicatore = kComunicatorePluralis;
     EXPECT_EQ(mostra(*d, "peripherals", "presenzaComunicatore"), "1");
-    EXPECT_EQ(imposta(*d, "peripherals", {{"numSirene", "2"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "peripherals", {{"numSirene", "2"}}), "");
     EXPECT_EQ(d->presenzaComunicatore, kComunicatorePluralis);
-    EXPECT_EQ(imposta(*d, "peripherals", {{"presenzaComunicatore", "0"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "peripherals", {{"presenzaComunicatore", "0"}}), "");
     EXPECT_EQ(d->presenzaComunicatore, 0);
-    EXPECT_EQ(imposta(*d, "peripherals", {{"presenzaComunicatore", "sì"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "peripherals", {{"presenzaComunicatore", "sì"}}), "");
     EXPECT_EQ(d->presenzaComunicatore, kComunicatoreVocalis);
 }
 
@@ -137,19 +138,20 @@ TEST(Sistema, ThePanelTypeChangesAsTheRadioButtonsDoAndLeavesTheImage) {
         atteso.tipoCentrale = c.tipoCentrale;
         atteso.versioneLite = c.versioneLite;
         int segnato = 0;
-        EXPECT_EQ(imposta(*d, "panel-type", {{"tipoCentrale", c.testo}}, false, &segnato), "");
+        EXPECT_EQ(impostaSezione(*d, "panel-type", {{"tipoCentrale", c.testo}}, false, &segnato),
+                  "");
         EXPECT_TRUE(*d == atteso);
         EXPECT_EQ(segnato, 0) << "the radio buttons do not mark the document";
     }
     auto d = nuovoDocumento(false);
     EXPECT_EQ(mostra(*d, "panel-type", "tipoCentrale"), "KORVAL");
-    EXPECT_NE(imposta(*d, "panel-type", {{"tipoCentrale", "VOLAN"}}), "");
+    EXPECT_NE(impostaSezione(*d, "panel-type", {{"tipoCentrale", "VOLAN"}}), "");
     EXPECT_TRUE(d->eKorval());
 }
 
 TEST(Sistema, TheSystemNameOfTheDocumentsPanelAsTheDialogWritesIt) {
     auto d = nuovoDocumento(true);
-    EXPECT_EQ(imposta(*d, "system-name", {{"nomeSistema", "Villa Rossi è"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "system-name", {{"nomeSistema", "Villa Rossi è"}}), "");
     EXPECT_EQ(d->progVestra.testo(4, 80), "Villa Rossi e" + std::string(67, ' '));
     EXPECT_EQ(d->progKorval.testo(4, 80), std::string(80, '?'));
 }
@@ -157,18 +159,18 @@ TEST(Sistema, TheSystemNameOfTheDocumentsPanelAsTheDialogWritesIt) {
 TEST(Sistema, TheFileCodeIsSetButNeverShown) {
     auto d = nuovoDocumento(false);
     EXPECT_EQ(mostra(*d, "file-code", "codiceFile"), "nessuno");
-    EXPECT_EQ(imposta(*d, "file-code", {{"codiceFile", "999999999"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "file-code", {{"codiceFile", "999999999"}}), "");
     EXPECT_EQ(d->codiceFile, 999999999u);
     EXPECT_EQ(mostra(*d, "file-code", "codiceFile"), "impostato");
     // "impostato", as show prints it, keeps the code.
-    EXPECT_EQ(imposta(*d, "file-code", {{"codiceFile", "impostato"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "file-code", {{"codiceFile", "impostato"}}), "");
     EXPECT_EQ(d->codiceFile, 999999999u);
-    EXPECT_EQ(imposta(*d, "file-code", {{"codiceFile", "1000000000"}}),
+    EXPECT_EQ(impostaSezione(*d, "file-code", {{"codiceFile", "1000000000"}}),
               "codiceFile: Immettere un valore integer compreso tra 0 e 999999999.");
-    EXPECT_EQ(imposta(*d, "file-code", {{"codiceFile", "-1"}}),
+    EXPECT_EQ(impostaSezione(*d, "file-code", {{"codiceFile", "-1"}}),
               "codiceFile: Immettere un valore integer compreso tra 0 e 999999999.");
     EXPECT_EQ(d->codiceFile, 999999999u);
-    EXPECT_EQ(imposta(*d, "file-code", {{"codiceFile", "nessuno"}}), "");
+    EXPECT_EQ(impostaSezione(*d, "file-code", {{"codiceFile", "nessuno"}}), "");
     EXPECT_EQ(d->codiceFile, 0u);
 }
 

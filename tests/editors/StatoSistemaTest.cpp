@@ -13,7 +13,7 @@ namespace {
 
 using test::nuovoDocumento;
 
-std::vector<std::string> righe(const std::string& testo) {
+std::vector<std::string> righeDelTesto(const std::string& testo) {
     std::vector<std::string> r;
     size_t inizio = 0;
     for (size_t fine; (fine = testo.find('\n', inizio)) != std::string::npos; inizio = fine + 1)
@@ -36,20 +36,20 @@ TEST(StatoSistema, KorvalRowsNameBusAndTerminalModel) {
     k.scrivi8(12540, 2);
     k.scrivi8(12541, 1);
     auto m = apriStatoSistema(*doc);
-    auto ibo = righe(m->testoCampo("espansioniInput"));
+    auto ibo = righeDelTesto(m->testoCampo("espansioniInput"));
     ASSERT_EQ(ibo.size(), 16u);
     EXPECT_EQ(ibo[0], "1\tsu RS485-1");
     EXPECT_EQ(ibo[1], "2\tsu RS485-2");
     EXPECT_EQ(ibo[2], "3\tespansione assente");
-    auto terminali = righe(m->testoCampo("terminali"));
+    auto terminali = righeDelTesto(m->testoCampo("terminali"));
     ASSERT_EQ(terminali.size(), 32u);
     EXPECT_EQ(terminali[0], "1\tPRISMA su RS485-1");
     EXPECT_EQ(terminali[1], "2\t su RS485-1");
     EXPECT_EQ(terminali[2], "3\tthermoPRISMA su RS485-2");
     EXPECT_EQ(terminali[3], "4\tterminale assente");
-    EXPECT_EQ(righe(m->testoCampo("moduliArc")).size(), 128u);
-    EXPECT_EQ(righe(m->testoCampo("sondeCalidra"))[0], "1\ttermostato assente");
-    EXPECT_EQ(righe(m->testoCampo("sirene"))[7], "8\tsirena assente");
+    EXPECT_EQ(righeDelTesto(m->testoCampo("moduliArc")).size(), 128u);
+    EXPECT_EQ(righeDelTesto(m->testoCampo("sondeCalidra"))[0], "1\ttermostato assente");
+    EXPECT_EQ(righeDelTesto(m->testoCampo("sirene"))[7], "8\tsirena assente");
     EXPECT_EQ(m->testoCampo("comunicatore"), "PLURALIS-KR su RS485-1");
     k.scrivi8(12540, 1);
     k.scrivi8(12541, 0);
@@ -61,12 +61,13 @@ TEST(StatoSistema, KorvalRowsNameBusAndTerminalModel) {
 TEST(StatoSistema, LiteShowsWhatTheLiteTakes) {
     auto doc = nuovoDocumento(false, true);
     auto m = apriStatoSistema(*doc);
-    EXPECT_EQ(righe(m->testoCampo("espansioniInput")).size(), 2u);
-    EXPECT_EQ(righe(m->testoCampo("espansioniOutput")).size(), 2u) << "as many as the main view";
-    EXPECT_EQ(righe(m->testoCampo("terminali")).size(), 4u);
-    EXPECT_TRUE(righe(m->testoCampo("sondeCalidra")).empty());
-    EXPECT_TRUE(righe(m->testoCampo("moduliArc")).empty());
-    EXPECT_EQ(righe(m->testoCampo("sirene")).size(), 2u);
+    EXPECT_EQ(righeDelTesto(m->testoCampo("espansioniInput")).size(), 2u);
+    EXPECT_EQ(righeDelTesto(m->testoCampo("espansioniOutput")).size(), 2u)
+        << "as many as the main view";
+    EXPECT_EQ(righeDelTesto(m->testoCampo("terminali")).size(), 4u);
+    EXPECT_TRUE(righeDelTesto(m->testoCampo("sondeCalidra")).empty());
+    EXPECT_TRUE(righeDelTesto(m->testoCampo("moduliArc")).empty());
+    EXPECT_EQ(righeDelTesto(m->testoCampo("sirene")).size(), 2u);
 }
 
 TEST(StatoSistema, VestraCountsAreWordsAndTheKorvalListsAreOff) {
@@ -74,10 +75,10 @@ TEST(StatoSistema, VestraCountsAreWordsAndTheKorvalListsAreOff) {
     doc->progVestra.scrivi16(112048, 300);       // terminals: more than a byte holds
     doc->progVestra.scrivi8(112050 + 31, 0x40);  // terminal 255 on RS485-2
     auto m = apriStatoSistema(*doc);
-    auto terminali = righe(m->testoCampo("terminali"));
+    auto terminali = righeDelTesto(m->testoCampo("terminali"));
     ASSERT_EQ(terminali.size(), 255u);
     EXPECT_EQ(terminali[254], "255\tsu RS485-2");
-    EXPECT_EQ(righe(m->testoCampo("espansioniOutput"))[0], "1\tespansione assente");
+    EXPECT_EQ(righeDelTesto(m->testoCampo("espansioniOutput"))[0], "1\tespansione assente");
     for (const char* k : {"sondeCalidra", "moduliArc", "sirene", "comunicatore"})
         EXPECT_FALSE(m->delPannello(m->campo(k))) << k;
     EXPECT_FALSE(m->riquadroAbilitato("Sirene"));

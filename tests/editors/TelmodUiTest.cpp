@@ -12,6 +12,7 @@
 
 #include "Copione.h"
 #include "GruppoQtest.h"
+#include "RigheUiTestSupport.h"
 #include "Schermate.h"
 #include "UiTestSupport.h"
 #include "app/ui/CMainView.h"
@@ -29,7 +30,7 @@ using test::Copione;
 
 namespace {
 
-std::optional<uint32_t> scegli(const char* tipo, uint32_t valore) {
+std::optional<uint32_t> rispostaSceltaVestra(const char* tipo, uint32_t valore) {
     const Sceglitore* s = sceltaRegistrata(tipo);
     if (!s) return std::nullopt;
     RichiestaScelta r;
@@ -37,15 +38,6 @@ std::optional<uint32_t> scegli(const char* tipo, uint32_t valore) {
     r.valore = valore;
     r.vestra = true;
     return (*s)(nullptr, r);
-}
-
-void selezionaRiga(QWidget* w, const char* lista, int riga) {
-    auto* l = w->findChild<QTreeWidget*>(lista);
-    l->setCurrentItem(l->topLevelItem(riga));
-}
-
-QPushButton* pulsante(QWidget* w, const char* nome) {
-    return w->findChild<QPushButton*>(nome);
 }
 
 }  // namespace
@@ -66,12 +58,12 @@ class TelmodUiTest : public QObject {
              titolo = w->windowTitle();
              annulla = w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
              // "Programma" without a row says so.
-             Copione::clicca(pulsante(w, "utenze_Programma"));
+             Copione::clicca(test::figlio<QPushButton>(w, "utenze_Programma"));
          })
             .poi(Copione::messaggio(nullptr, &nessuna))
             .poi([&](QWidget* w) {
-                selezionaRiga(w, "utenze", 1);
-                Copione::clicca(pulsante(w, "utenze_Programma"));
+                test::selezionaRiga(w, "utenze", 1);
+                Copione::clicca(test::figlio<QPushButton>(w, "utenze_Programma"));
             })
             .poi([&](QWidget* w) {
                 QCOMPARE(w->windowTitle(), QString("Caratteristiche utenza telefonica"));
@@ -83,7 +75,7 @@ class TelmodUiTest : public QObject {
             .poi([&](QWidget* w) {
                 riga = w->findChild<QTreeWidget*>("utenze")->topLevelItem(1)->text(1);
                 // "Aggiorna" shows the system name; Cancel keeps what the list already stored.
-                pulsante(w, "aggiorna")->click();
+                test::figlio<QPushButton>(w, "aggiorna")->click();
                 QCOMPARE(w->findChild<QLineEdit*>("nomeIdentificativo")->text().trimmed(),
                          QString("Villa Rossi"));
                 static_cast<QDialog*>(w)->reject();
@@ -113,7 +105,7 @@ class TelmodUiTest : public QObject {
             test::scrivi(test::figlio<QLineEdit>(w, "minuti"), "5");
             static_cast<QDialog*>(w)->accept();
         });
-        auto scelto = scegli(kSceltaPeriodoTelmod, 0x4000 | 1440);
+        auto scelto = rispostaSceltaVestra(kSceltaPeriodoTelmod, 0x4000 | 1440);
         QVERIFY(c.finito());
         QCOMPARE(scelto, std::optional<uint32_t>(0x4000 | (4 * 1440 + 8 * 60 + 5)));
 
@@ -122,7 +114,7 @@ class TelmodUiTest : public QObject {
             QVERIFY(!w->findChild<QComboBox*>("giorno")->isEnabled());
             static_cast<QDialog*>(w)->reject();
         });
-        QCOMPARE(scegli(kSceltaPeriodoTelmod, 0x8000 | 75), std::nullopt);
+        QCOMPARE(rispostaSceltaVestra(kSceltaPeriodoTelmod, 0x8000 | 75), std::nullopt);
     }
 
     void ritardoConLeSueUnita() {
@@ -136,7 +128,7 @@ class TelmodUiTest : public QObject {
             test::scrivi(test::figlio<QLineEdit>(w, "ritardo"), "10080");
             static_cast<QDialog*>(w)->accept();
         });
-        QCOMPARE(scegli(kSceltaRitardoTelmod, 120), std::optional<uint32_t>(10080));
+        QCOMPARE(rispostaSceltaVestra(kSceltaRitardoTelmod, 120), std::optional<uint32_t>(10080));
     }
 
     // With TALVEN_SCREENSHOTS set, the Telmod dialogs are saved as pictures for review.

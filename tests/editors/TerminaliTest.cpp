@@ -15,7 +15,8 @@ using test::apriSezione;
 using test::nuovoDocumento;
 
 // Sets the fields as the dialog would and presses OK; the error, if any.
-std::optional<std::string> imposta(ModelloEditore& m, const std::vector<Assegnazione>& valori) {
+std::optional<std::string> impostaNelModello(ModelloEditore& m,
+                                             const std::vector<Assegnazione>& valori) {
     return impostaCampi(m, valori, false, nullptr);
 }
 
@@ -60,7 +61,7 @@ TEST(Terminali, EveryFieldGoesToItsByteOfTheChosenTerminalOnly) {
         auto prima = std::make_unique<DocumentoTalven>(*doc);
         int segnato = 0;
         auto m = apriSezione(*doc, c.sezione, {3}, [&] { ++segnato; });
-        ASSERT_FALSE(imposta(*m, {{c.campo, c.valore}}));
+        ASSERT_FALSE(impostaNelModello(*m, {{c.campo, c.valore}}));
         EXPECT_EQ(segnato, 1);
         EXPECT_EQ(doc->terminali[2].leggi(c.offset, c.larghezza), c.atteso);
         // Nothing else of the record, and no other terminal.
@@ -114,7 +115,7 @@ TEST(Terminali, RangesRefuseAndStoreNothing) {
     };
     for (const Caso& c : casi) {
         auto m = apriSezione(*doc, c.sezione, {1});
-        auto errore = imposta(*m, {{c.campo, c.valore}});
+        auto errore = impostaNelModello(*m, {{c.campo, c.valore}});
         ASSERT_TRUE(errore) << c.campo;
         EXPECT_NE(errore->find(c.messaggio), std::string::npos) << *errore;
     }
@@ -131,9 +132,9 @@ TEST(Terminali, PrismaControlsAreKorvalOnlyAndTheOptionByteKeepsItsOtherBits) {
     EXPECT_FALSE(m->abilitato(m->campo("codiceProgrammazione")));
     EXPECT_FALSE(m->abilitato(m->campo("bloccoTastiera")));
     EXPECT_FALSE(m->abilitato(m->campo("primaPresentazione3")));
-    EXPECT_TRUE(imposta(*m, {{"bloccoTastiera", "1"}}));
+    EXPECT_TRUE(impostaNelModello(*m, {{"bloccoTastiera", "1"}}));
     m = apriSezione(*doc, "terminal-options", {200});
-    ASSERT_FALSE(imposta(*m, {{"tamperAntiapertura", "Abilitato"}}));
+    ASSERT_FALSE(impostaNelModello(*m, {{"tamperAntiapertura", "Abilitato"}}));
     EXPECT_EQ(t.leggi8(10), 0x05);
     EXPECT_EQ(t.leggi8(17), 9) << "the Prisma correction is not stored on Vestra";
     m = apriSezione(*doc, "terminal-display", {200});
@@ -143,10 +144,10 @@ TEST(Terminali, PrismaControlsAreKorvalOnlyAndTheOptionByteKeepsItsOtherBits) {
     auto k = nuovoDocumento(false);
     k->terminali[0].scrivi8(10, 0x05);
     m = apriSezione(*k, "terminal-keypad", {1});
-    ASSERT_FALSE(imposta(*m, {{"bloccoTastiera", "1"}, {"spegniLedPower", "1"}}));
+    ASSERT_FALSE(impostaNelModello(*m, {{"bloccoTastiera", "1"}, {"spegniLedPower", "1"}}));
     EXPECT_EQ(k->terminali[0].leggi8(10), 0xC5);
     m = apriSezione(*k, "terminal-options", {1});
-    ASSERT_FALSE(imposta(*m, {{"tamperAntiapertura", "Disabilitato"}}));
+    ASSERT_FALSE(impostaNelModello(*m, {{"tamperAntiapertura", "Disabilitato"}}));
     EXPECT_EQ(k->terminali[0].leggi8(10), 0xC4);
 }
 
@@ -170,7 +171,7 @@ TEST(Terminali, OneTemperatureCorrectionClearsTheOtherAndCalidraIsShownOnly) {
     t.scrivi8(19, 6);
     m = apriSezione(*doc, "terminal-options", {5});
     EXPECT_EQ(m->testoCampo("indirizzoCalidra"), "7");
-    EXPECT_TRUE(imposta(*m, {{"indirizzoCalidra", "3"}}));
+    EXPECT_TRUE(impostaNelModello(*m, {{"indirizzoCalidra", "3"}}));
 }
 
 TEST(Terminali, OneItemPerTerminalThePanelTakes) {

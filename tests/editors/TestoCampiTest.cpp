@@ -18,7 +18,7 @@ namespace {
 
 using test::nuovoDocumento;
 
-void casuale(DocumentoTalven& d, uint32_t seme) {
+void immaginiCasuali(DocumentoTalven& d, uint32_t seme) {
     std::mt19937 caso(seme);
     for (uint8_t& b : d.progKorval.byte) b = uint8_t(caso());
     for (uint8_t& b : d.progVestra.byte) b = uint8_t(caso());
@@ -87,7 +87,7 @@ TEST(TestoCampi, ATextIsStoredOrRefusedNeverPassedOver) {
     for (const bool vestra : {false, true}) {
         const Pannello p{vestra, false};
         auto fabbricaA = nuovoDocumento(vestra), fabbricaB = nuovoDocumento(vestra);
-        casuale(*fabbricaB, 7);
+        immaginiCasuali(*fabbricaB, 7);
         auto a = std::make_unique<DocumentoTalven>(*fabbricaA);
         auto b = std::make_unique<DocumentoTalven>(*fabbricaB);
         for (const Sezione& s : sezioni()) {

@@ -16,15 +16,15 @@ struct Pannello_ {
     bool vestra;
     size_t opzioni, displayCodici, codiciErrati, usciteErrore, statoSistema;
 };
-constexpr Pannello_ kKorval{false, 10399, 10460, 10450, 10452, 10462};
-constexpr Pannello_ kVestra{true, 112091, 112152, 112142, 112144, 112172};
+constexpr Pannello_ kVarieKorval{false, 10399, 10460, 10450, 10452, 10462};
+constexpr Pannello_ kVarieVestra{true, 112091, 112152, 112142, 112144, 112172};
 
 uint8_t& byteDi(DocumentoTalven& d, size_t offset) {
     return d.eVestra() ? d.progVestra.byte[offset] : d.progKorval.byte[offset];
 }
 
 TEST(VarieKV, SharedOptionBitIsOwnedByTheBoxOfTheDocumentsPanel) {
-    for (const Pannello_& p : {kKorval, kVestra}) {
+    for (const Pannello_& p : {kVarieKorval, kVarieVestra}) {
         SCOPED_TRACE(p.vestra ? "Vestra" : "Korval");
         const char* mio = p.vestra ? "stopVocaliTelmod" : "codaChiamate";
         const char* altro = p.vestra ? "codaChiamate" : "stopVocaliTelmod";
@@ -47,7 +47,7 @@ TEST(VarieKV, SharedOptionBitIsOwnedByTheBoxOfTheDocumentsPanel) {
 }
 
 TEST(VarieKV, FieldsOfEachPanel) {
-    for (const Pannello_& p : {kKorval, kVestra}) {
+    for (const Pannello_& p : {kVarieKorval, kVarieVestra}) {
         SCOPED_TRACE(p.vestra ? "Vestra" : "Korval");
         auto doc = nuovoDocumento(p.vestra);
         doc->progKorval.scrivi8(15526, 0x80);

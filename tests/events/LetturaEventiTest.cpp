@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureEventi.h"
+#include "PanelProcesso.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
 #include "RecordingChannel.h"
@@ -12,8 +13,6 @@
 
 namespace talven::test {
 namespace {
-
-constexpr const char* kCodice = "40271593";
 
 // A memory of `n` events with every name table filled, saved where the panel can load it.
 std::unique_ptr<DocumentoEventi> memoria(uint8_t tipo, int n, uint16_t ni, uint16_t nu,
@@ -80,7 +79,7 @@ TEST_P(LetturaSuVettore, TheDocumentHoldsThePanelMemory) {
     doc->codiceFile = 77;
     RecordingChannel canale;
     OpzioniLetturaEventi o;
-    o.codiceUtente = kCodice;
+    o.codiceUtente = kCodiceDiFabbrica;
     ASSERT_TRUE(leggiMemoriaStorica(*doc, o, canale, c.imp(), c.opzioni))
         << (canale.messaggi.empty() ? "" : canale.messaggi.back().testo);
     ASSERT_EQ(canale.messaggi.size(), 1u);
@@ -139,7 +138,7 @@ TEST(LetturaEventi, VestraOverShortModemFrames) {
     doc->tipoCentrale = kCentraleVestra;
     RecordingChannel canale;
     OpzioniLetturaEventi o;
-    o.codiceUtente = kCodice;
+    o.codiceUtente = kCodiceDiFabbrica;
     o.nomiIngressiEGruppi = false;
     o.nomiUtenti = false;
     ASSERT_TRUE(leggiMemoriaStorica(*doc, o, canale, c.imp(), c.opzioni))
@@ -156,7 +155,7 @@ TEST(LetturaEventi, PeriodAndUntickedNames) {
     auto doc = std::make_unique<DocumentoEventi>();
     RecordingChannel canale;
     OpzioniLetturaEventi o;
-    o.codiceUtente = kCodice;
+    o.codiceUtente = kCodiceDiFabbrica;
     o.soloPeriodo = true;
     o.giornoDa = 15, o.meseDa = 3, o.annoDa = 8;
     o.giornoA = 10, o.meseA = 4, o.annoA = 8;
@@ -189,7 +188,7 @@ TEST(LetturaEventi, VersionDecidesTheVolanNames) {
         auto doc = std::make_unique<DocumentoEventi>();
         RecordingChannel canale;
         OpzioniLetturaEventi o;
-        o.codiceUtente = kCodice;
+        o.codiceUtente = kCodiceDiFabbrica;
         ASSERT_TRUE(leggiMemoriaStorica(*doc, o, canale, c.imp(), c.opzioni)) << v.testo;
         EXPECT_EQ(doc->nomiCanaliVolan[0] != '?', v.canali) << v.testo;
         EXPECT_EQ(doc->nomiContattiC1[0] != '?', v.contatti) << v.testo;
@@ -207,7 +206,7 @@ TEST(LetturaEventi, FailuresLeaveTheDocumentUnmarked) {
     doc->eventi[0] = componiEvento(campi(18));
     RecordingChannel canale;
     OpzioniLetturaEventi o;
-    o.codiceUtente = kCodice;
+    o.codiceUtente = kCodiceDiFabbrica;
     EXPECT_FALSE(leggiMemoriaStorica(*doc, o, canale, c.imp(), c.opzioni));
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].titolo, "Impossibile proseguire");

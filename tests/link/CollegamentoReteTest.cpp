@@ -22,10 +22,6 @@ namespace {
 
 using B = std::vector<uint8_t>;
 
-B frameCentrale(const B& payload) {
-    return test::frameReteCentrale(payload);
-}
-
 // A panel's network interface played by the test.
 struct PeerTcp {
     int ascolto = -1, fd = -1;
@@ -103,7 +99,7 @@ struct BancoRete : ::testing::Test {
             peer.accetta();
             EXPECT_EQ(peer.leggiFrame(), B{3});
             B f{0x00, 0x11, 0xA5};  // junk, with a stray start byte, before the frame
-            B g = frameCentrale(risposta);
+            B g = test::frameReteCentrale(risposta);
             f.insert(f.end(), g.begin(), g.end());
             peer.aPezzi(f, tagli);
         });
@@ -137,8 +133,8 @@ TEST_F(BancoRete, TwoFramesInOneReceiveAreBothDelivered) {
     B nonce(9, 0);
     ASSERT_TRUE(connetti(nonce));
     EXPECT_EQ(statoRete().versioneRete, 2);
-    B due = frameCentrale({1, 2});
-    B tre = frameCentrale({3});
+    B due = test::frameReteCentrale({1, 2});
+    B tre = test::frameReteCentrale({3});
     B troppo{0xA5, 0x0A, 0x08, 0x01};  // announces 2049 bytes: not a frame
     B flusso = troppo;
     flusso.insert(flusso.end(), due.begin(), due.end());
@@ -161,7 +157,7 @@ TEST_F(BancoRete, LongSendsGoInPiecesOf540OnGprsAndWholeOnTheLocalNetwork) {
                 if (p.empty()) break;
                 pezzi.push_back(p.size());
                 totale += p.size();
-                peer.scrivi(frameCentrale({7}));
+                peer.scrivi(test::frameReteCentrale({7}));
             }
         });
         EXPECT_TRUE(rete->inviaLungo(B(2048, 0x42)));
@@ -182,7 +178,7 @@ TEST_F(BancoRete, GatheredAnswersAskWithRequest18) {
         primo[0] = 2;
         for (const B& risposta : {B(60, 1), B(60, 2), primo, B(15, 3)}) {
             EXPECT_EQ(peer.leggiFrame(), B{18});
-            peer.scrivi(frameCentrale(risposta));
+            peer.scrivi(test::frameReteCentrale(risposta));
         }
     });
     B dati;
@@ -209,7 +205,7 @@ TEST_F(BancoRete, ATrickleEndsAtTheFrameBound) {
     ASSERT_TRUE(connetti(B(9, 0)));
     std::atomic<bool> fine{false};
     std::thread centrale([&] {
-        B frame = frameCentrale(B(100, 1));
+        B frame = test::frameReteCentrale(B(100, 1));
         for (size_t i = 0; i < frame.size() && !fine; ++i) {
             peer.scrivi({frame[i]});
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -263,10 +259,6 @@ struct Chiamanti : ::testing::Test {
 };
 
 // The call-in frame: type 2, one byte, 48 of name.
-B frameChiamata(std::string_view nome, uint8_t tipo = 2) {
-    return frameCentrale(test::payloadChiamata(nome, tipo));
-}
-
 bool chiusoDalServer(int fd) {
     pollfd p{fd, POLLIN, 0};
     if (::poll(&p, 1, 2000) <= 0) return false;
@@ -286,9 +278,9 @@ TEST_F(Chiamanti, BadCallersAreClosedAndTheServerGoesOnToTheRealPanel) {
          "Timeout",
          "Errore di comunicazione. Korval non in connessione."},
         {"silent", {}, "Timeout", "Errore di comunicazione. Korval non in connessione."},
-        {"a one-byte call", frameCentrale({2}), "Errore",
+        {"a one-byte call", test::frameReteCentrale({2}), "Errore",
          "La centrale non è una Korval. Sconnessione."},
-        {"another panel", frameChiamata("VESTRA", 1), "Errore",
+        {"another panel", test::frameChiamata("VESTRA", 1), "Errore",
          "La centrale non è una Korval. Sconnessione."},
     };
     for (const auto& c : cattivi) {
@@ -305,7 +297,7 @@ TEST_F(Chiamanti, BadCallersAreClosedAndTheServerGoesOnToTheRealPanel) {
     }
     // The name a caller sends reaches the message without its escape sequences.
     canale.messaggi.clear();
-    int fd = chiama(frameChiamata("\x1b[31mKORVAL\x1b[0m\r\n"));
+    int fd = chiama(test::frameChiamata("\x1b[31mKORVAL\x1b[0m\r\n"));
     ASSERT_EQ(attendi(), ServerGprs::Chiamata::Accettata);
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(
@@ -318,7 +310,7 @@ TEST_F(Chiamanti, BadCallersAreClosedAndTheServerGoesOnToTheRealPanel) {
 // Two hundred connections opened at once while the panel is being served: each one is closed
 // at once, and the panel's conversation goes on undisturbed.
 TEST_F(Chiamanti, ACrowdOfCallersIsRefusedWhileThePanelIsServed) {
-    int panel = chiama(frameChiamata("KORVAL"));
+    int panel = chiama(test::frameChiamata("KORVAL"));
     std::vector<int> folla;
     for (int i = 0; i < 200; ++i) {
         int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
@@ -336,7 +328,7 @@ TEST_F(Chiamanti, ACrowdOfCallersIsRefusedWhileThePanelIsServed) {
         uint8_t b[64];
         pollfd p{panel, POLLIN, 0};
         if (::poll(&p, 1, 3000) > 0 && ::recv(panel, b, sizeof b, 0) > 0) {
-            B risposta = frameCentrale(B(9, 0x21));
+            B risposta = test::frameReteCentrale(B(9, 0x21));
             ::send(panel, risposta.data(), risposta.size(), MSG_NOSIGNAL);
         }
     });

@@ -20,7 +20,7 @@ using test::PeerPty;
 using test::RecordingChannel;
 using test::sommaByte;
 
-TempiCollegamento tempiBrevi() {
+TempiCollegamento tempiBreviSeriale() {
     TempiCollegamento t;
     t.scala = 0.005;
     t.limiteAttesaMs = 100000;  // 500 ms once scaled
@@ -30,7 +30,7 @@ TempiCollegamento tempiBrevi() {
 struct Banco : ::testing::Test {
     PeerPty peer;
     RecordingChannel canale;
-    PortaSeriale porta{tempiBrevi(), &canale};
+    PortaSeriale porta{tempiBreviSeriale(), &canale};
     void apri(int baud = 38400) {
         ASSERT_TRUE(openSerialPort(porta, peer.percorso(), baud, canale));
     }

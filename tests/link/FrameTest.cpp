@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameCentrale.h"
 #include "link/Frame.h"
 
 namespace talven {
@@ -61,19 +62,8 @@ TEST(FrameRete, KeyAndFrameFromAKnownNonce) {
     EXPECT_EQ(Bytes(codice, codice + 4), (Bytes{0x1D, 0xC1, 0x48, 0x1C}));
 }
 
-// A panel frame: 0xA5 b len payload sum 0x5A.
-Bytes frameCentrale(const Bytes& payload, uint8_t b = 0x0A) {
-    Bytes f{0xA5, b, uint8_t(payload.size() >> 8), uint8_t(payload.size())};
-    f.insert(f.end(), payload.begin(), payload.end());
-    unsigned s = b + f[2] + f[3];
-    for (uint8_t x : payload) s += x;
-    f.push_back(uint8_t(s));
-    f.push_back(0x5A);
-    return f;
-}
-
 TEST(FrameRete, ScanningTheStream) {
-    Bytes buono = frameCentrale({1, 2, 3});
+    Bytes buono = test::frameReteCentrale({1, 2, 3});
     struct Caso {
         const char* nome;
         Bytes flusso;

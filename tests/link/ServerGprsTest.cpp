@@ -25,10 +25,6 @@ namespace {
 using B = std::vector<uint8_t>;
 using namespace std::chrono;
 
-B frameChiamata(std::string_view nome, uint8_t tipo = 2) {
-    return test::frameReteCentrale(test::payloadChiamata(nome, tipo));
-}
-
 int connetti(uint16_t porta) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
@@ -108,7 +104,7 @@ TEST_F(Server, ThePanelIsServedWhateverElseIsConnected) {
     altri.insert(altri.end(), {goccia, spazzatura, lungo});
     std::atomic<bool> basta{false};
     std::thread gocciola([&] {
-        const B f = frameChiamata("GOCCIA");
+        const B f = test::frameChiamata("GOCCIA");
         for (size_t i = 0; i < f.size() - 1 && !basta; ++i) {
             invia(goccia, {f[i]});
             std::this_thread::sleep_for(milliseconds(100));
@@ -117,7 +113,7 @@ TEST_F(Server, ThePanelIsServedWhateverElseIsConnected) {
 
     const int panel = connetti(server.portaInAscolto());
     const auto chiamata = steady_clock::now();
-    invia(panel, frameChiamata("KORVAL"));
+    invia(panel, test::frameChiamata("KORVAL"));
     ciclo.join();
     basta = true;
     gocciola.join();
@@ -165,7 +161,7 @@ TEST_F(Server, OnlyAllowedAddressesAndTheExpectedPanelAreServed) {
     f.indirizzi = *retiDaTesto("10.0.0.0/8 192.168.1.20");
     server.filtro(f);
     const int estraneo = connetti(server.portaInAscolto());
-    invia(estraneo, frameChiamata("KORVAL VIA ROMA"));
+    invia(estraneo, test::frameChiamata("KORVAL VIA ROMA"));
     EXPECT_FALSE(accettaEntro(milliseconds(500)));
     EXPECT_TRUE(chiusa(estraneo));
     EXPECT_TRUE(registrato("rifiutata, indirizzo non consentito"));
@@ -175,14 +171,14 @@ TEST_F(Server, OnlyAllowedAddressesAndTheExpectedPanelAreServed) {
     f.identita = "KORVAL VIA ROMA";
     server.filtro(f);
     const int altro = connetti(server.portaInAscolto());
-    invia(altro, frameChiamata("KORVAL VIA MILANO"));
+    invia(altro, test::frameChiamata("KORVAL VIA MILANO"));
     EXPECT_FALSE(accettaEntro(milliseconds(500)));
     EXPECT_TRUE(chiusa(altro));
     EXPECT_TRUE(registrato("rifiutata, si presenta come \"KORVAL VIA MILANO"));
     EXPECT_TRUE(canale.messaggi.empty());
 
     const int atteso = connetti(server.portaInAscolto());
-    invia(atteso, frameChiamata("  KORVAL VIA ROMA"));
+    invia(atteso, test::frameChiamata("  KORVAL VIA ROMA"));
     EXPECT_TRUE(accettaEntro(seconds(3)));
     EXPECT_TRUE(registrato("accettata"));
     for (int fd : {estraneo, altro, atteso}) ::close(fd);

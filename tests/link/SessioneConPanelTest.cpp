@@ -27,7 +27,7 @@ using test::RecordingChannel;
 using test::Vettore;
 using namespace std::chrono;
 
-TempiCollegamento tempiBrevi() {
+TempiCollegamento tempiBreviSessione() {
     TempiCollegamento t;
     t.scala = 0.01;  // 240 s -> 2.4 s, 60 s -> 0.6 s
     t.limiteAttesaMs = 300000;
@@ -36,13 +36,13 @@ TempiCollegamento tempiBrevi() {
 }
 
 // A panel on a carrier, and the settings and options that reach it.
-struct Banco {
+struct BancoSessione {
     Impostazioni imp;
     OpzioniSessione opzioni;
     std::unique_ptr<PanelProcesso> panel;
 
-    Banco(Vettore v, const std::string& modello, std::vector<std::string> extra = {}) {
-        opzioni.tempi = tempiBrevi();
+    BancoSessione(Vettore v, const std::string& modello, std::vector<std::string> extra = {}) {
+        opzioni.tempi = tempiBreviSessione();
         std::vector<std::string> o{"--model", modello, "--seed", "7"};
         for (auto& x : opzioniVettore(v)) o.push_back(x);
         o.insert(o.end(), extra.begin(), extra.end());
@@ -60,7 +60,7 @@ class OgniVettore : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(OgniVettore, LoginAndEndOfConversation) {
     auto [v, modello] = GetParam();
-    Banco b(v, modello);
+    BancoSessione b(v, modello);
     ASSERT_FALSE(b.panel->indirizzo().empty());
     RecordingChannel canale;
     for (int volta = 0; volta < 2; ++volta) {  // a second conversation after the first one ended
@@ -81,7 +81,7 @@ TEST_P(OgniVettore, LoginAndEndOfConversation) {
 
 TEST_P(OgniVettore, RefusedCode) {
     auto [v, modello] = GetParam();
-    Banco b(v, modello, {"--code", "1234", "--code", "99887766"});
+    BancoSessione b(v, modello, {"--code", "1234", "--code", "99887766"});
     RecordingChannel canale;
     Sessione s(tipo(modello), canale, b.imp, b.opzioni);
     EXPECT_EQ(s.login("40271593"), EsitoLogin::Rifiutato);
@@ -129,7 +129,7 @@ TEST(Sessione, CodeCheckedBeforeAnyLink) {
 
 // The model message says it all: no generic "no link" box follows it.
 TEST(Sessione, ModelMismatchIsOneMessage) {
-    Banco b(Vettore::Seriale, "korval");
+    BancoSessione b(Vettore::Seriale, "korval");
     RecordingChannel canale;
     Sessione s(kTipoVestra, canale, b.imp, b.opzioni);
     EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
@@ -146,7 +146,7 @@ TEST(Sessione, CorruptedAnswersAreAskedForAgain) {
                                                     {Vettore::ModemGsm, "korval"},
                                                     {Vettore::ModemPstn, "vestra"}};
     for (auto [v, modello] : casi) {
-        Banco b(v, modello, {"--corrupt", "0.5"});
+        BancoSessione b(v, modello, {"--corrupt", "0.5"});
         b.opzioni.tempi.scala = 0.002;  // a frame cut short is noticed in half a second
         RecordingChannel canale;
         for (int volta = 0; volta < 3; ++volta) {
@@ -183,7 +183,7 @@ TEST(Sessione, PanelThatStopsAnswering) {
         {Vettore::Rete, "korval", "14", "Nessuna risposta dalla KORVAL/VESTRA."},  // greeting only
     };
     for (const auto& c : casi) {
-        Banco b(c.v, c.modello, {"--drop-after", c.dopo});
+        BancoSessione b(c.v, c.modello, {"--drop-after", c.dopo});
         b.opzioni.tempi.scala = 0.004;
         RecordingChannel canale;
         Sessione s(tipo(c.modello), canale, b.imp, b.opzioni);
@@ -202,7 +202,7 @@ TEST(Sessione, PanelThatStopsAnswering) {
 }
 
 TEST(Rete, WrongPasswordGetsNoAnswer) {
-    Banco b(Vettore::Rete, "korval", {"--password", "SEGRET"});
+    BancoSessione b(Vettore::Rete, "korval", {"--password", "SEGRET"});
     RecordingChannel canale;
     Sessione s(kTipoKorval, canale, b.imp, b.opzioni);
     EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
@@ -222,7 +222,7 @@ TEST(Rete, RefusedConnectionIsRetriedForTheInactivityLimit) {
     imp.modoCollegamento = Rete;
     imp.indirizzoIP = 0x7F000001;
     OpzioniSessione o;
-    o.tempi = tempiBrevi();  // 60 s -> 1 s
+    o.tempi = tempiBreviSessione();  // 60 s -> 1 s
     Sessione s(kTipoKorval, canale, imp, o);
     auto inizio = steady_clock::now();
     EXPECT_EQ(s.login("40271593"), EsitoLogin::NessunCollegamento);
@@ -236,7 +236,7 @@ TEST(StopGprs, WithoutACallOrWhenTheClientCannotConnect) {
     Impostazioni imp;
     imp.modoCollegamento = Rete;
     statoRete().versioneRete = 1;  // a local network: nothing to stop
-    stopConnessioneGprs(imp, canale, tempiBrevi());
+    stopConnessioneGprs(imp, canale, tempiBreviSessione());
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].titolo, "Non eseguibile");
     EXPECT_EQ(canale.messaggi[0].testo, "Non è in corso alcuna connessione GPRS");
@@ -250,7 +250,7 @@ TEST(StopGprs, WithoutACallOrWhenTheClientCannotConnect) {
     imp.indirizzoIP = 0x7F000001;
     statoRete().versioneRete = 2;
     canale.messaggi.clear();
-    stopConnessioneGprs(imp, canale, tempiBrevi());
+    stopConnessioneGprs(imp, canale, tempiBreviSessione());
     ASSERT_EQ(canale.messaggi.size(), 2u);
     EXPECT_EQ(canale.messaggi[0].testo, "Un altro utente è in connessione con KORVAL");
     EXPECT_EQ(canale.messaggi[1].titolo, "Insuccesso");
@@ -268,7 +268,7 @@ struct Gprs : ::testing::Test {
     void SetUp() override {
         imp.modoCollegamento = Rete;
         imp.modoServer = 1;
-        opzioni.tempi = tempiBrevi();
+        opzioni.tempi = tempiBreviSessione();
         server.tempi(opzioni.tempi);
         ASSERT_TRUE(server.avvia(imp, 0, canale, "127.0.0.1"));
     }
@@ -370,7 +370,7 @@ TEST(Ipv6, TheNetworkLinkTakesAddressesOfBothFamiliesAndHostNames) {
         imp.nomeDns = host + std::string(100 - host.size(), ' ');
         imp.portaIP = panel.porta();
         OpzioniSessione opzioni;
-        opzioni.tempi = tempiBrevi();
+        opzioni.tempi = tempiBreviSessione();
         RecordingChannel canale;
         Sessione s(kTipoKorval, canale, imp, opzioni);
         ASSERT_EQ(s.login("40271593"), EsitoLogin::Accettato) << host;
@@ -390,7 +390,7 @@ TEST(Ipv6, TheGprsServerTakesCallsOnBothFamilies) {
         imp.modoCollegamento = Rete;
         imp.modoServer = 1;
         OpzioniSessione opzioni;
-        opzioni.tempi = tempiBrevi();
+        opzioni.tempi = tempiBreviSessione();
         RecordingChannel canale;
         ServerGprs& server = serverGprs();
         server.tempi(opzioni.tempi);

@@ -14,7 +14,7 @@
 using namespace talven;
 namespace {
 
-std::unique_ptr<DocumentoTalven> documentoNuovo(bool vestra) {
+std::unique_ptr<DocumentoTalven> documentoNuovoDi(bool vestra) {
     auto d = talven::test::documentoNuovo();
     if (vestra) d->tipoCentrale = kCentraleVestra;
     return d;
@@ -38,8 +38,8 @@ void sporca(R& record) {
 }  // namespace
 
 TEST(NumeroPeriferiche, ARaisedCountLaysFactoryValuesIntoTheRecordsItAddsOnly) {
-    auto d = documentoNuovo(true);
-    const auto fabbrica = documentoNuovo(true);
+    auto d = documentoNuovoDi(true);
+    const auto fabbrica = documentoNuovoDi(true);
     d->numEspansioniInput = 2;
     for (size_t i = 0; i < 6; ++i) sporca(d->espansioniInputVestra[i]);
     sporca(d->espansioniInputKorval[3]);
@@ -62,8 +62,8 @@ TEST(NumeroPeriferiche, ARaisedCountLaysFactoryValuesIntoTheRecordsItAddsOnly) {
 }
 
 TEST(NumeroPeriferiche, EachTableOfAKorvalAndCountsPastTheTable) {
-    auto d = documentoNuovo(false);
-    const auto fabbrica = documentoNuovo(false);
+    auto d = documentoNuovoDi(false);
+    const auto fabbrica = documentoNuovoDi(false);
     sporca(d->espansioniOutputKorval[0]);
     sporca(d->terminali[31]);
     sporca(d->sirene[7]);
@@ -89,7 +89,7 @@ TEST(NumeroPeriferiche, ABoardKeepsWhichCommunicatorAKorvalHas) {
 }
 
 TEST(NumeroPeriferiche, BlocksAFileHoldsFollowTheCountsAndTheModel) {
-    auto d = documentoNuovo(false);
+    auto d = documentoNuovoDi(false);
     d->numEspansioniInput = 2;
     d->numTerminali = 3;
     d->presenzaComunicatore = kComunicatoreVocalis;
@@ -112,7 +112,7 @@ TEST(NumeroPeriferiche, BlocksAFileHoldsFollowTheCountsAndTheModel) {
 }
 
 TEST(NumeroPeriferiche, MembersAsBytesAtTheirHeaderPlaces) {
-    auto d = documentoNuovo(true);
+    auto d = documentoNuovoDi(true);
     d->codiceFile = 999999999;
     d->numEspansioniInput = 256;
     d->presenzaTelmod = 1;

@@ -5,6 +5,11 @@
 
 namespace talven::test {
 
+// `s` between single quotes, one word for the shell.
+inline std::string traApici(const std::string& s) {
+    return "'" + s + "'";
+}
+
 struct EsitoCli {
     int stato = -1;
     std::string uscita;  // standard output

@@ -65,4 +65,9 @@ inline std::vector<uint8_t> payloadChiamata(std::string_view nome, uint8_t tipo)
     return p;
 }
 
+// A panel's call to the GPRS server as its network frame.
+inline std::vector<uint8_t> frameChiamata(std::string_view nome, uint8_t tipo = 2) {
+    return frameReteCentrale(payloadChiamata(nome, tipo));
+}
+
 }  // namespace talven::test

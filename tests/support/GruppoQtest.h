@@ -17,7 +17,7 @@ bool registraQtest(const char* classe, AvvioQtest avvio);
 }  // namespace talven::test
 
 #define TALVEN_QTEST(Classe)                                               \
-    static const bool talvenQtestRegistrato =                              \
+    static const bool qtestRegistrato##Classe =                            \
         ::talven::test::registraQtest(#Classe, [](int argc, char** argv) { \
             QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<Classe>(); \
             QApplication app(argc, argv);                                  \

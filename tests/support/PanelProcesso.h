@@ -21,6 +21,9 @@
 
 namespace talven::test {
 
+// The user code talven-panel accepts unless told otherwise.
+inline constexpr const char* kCodiceDiFabbrica = "40271593";
+
 class PanelProcesso {
   public:
     // `attendiRiga`: false for --call, whose first line comes only once the call is through.

@@ -12,6 +12,7 @@
 
 #include "Documenti.h"
 #include "ImpiantoCambiato.h"
+#include "PanelProcesso.h"
 #include "PannelloSimulato.h"
 #include "Paths.h"
 #include "RecordingChannel.h"
@@ -23,8 +24,6 @@
 
 namespace talven::test {
 namespace {
-
-constexpr const char* kCodice = "40271593";
 
 // Options that keep the preview and answer it with `decisione`; the backup goes to a fresh folder.
 OpzioniInvio invio(std::optional<AnteprimaInvio>& vista, DecisioneAnteprima decisione) {
@@ -67,8 +66,8 @@ TEST_P(Anteprima, ListsExactlyTheKeypadsChangesKeepsWhatThePanelHadThenWrites) {
     std::optional<AnteprimaInvio> vista;
     RecordingChannel canale;
     OpzioniInvio o = invio(vista, DecisioneAnteprima::Invia);
-    EsitoInvio e =
-        inviaConAnteprima(*i.documento, sezioni(), kCodice, canale, c.imp(), c.opzioni, o);
+    EsitoInvio e = inviaConAnteprima(*i.documento, sezioni(), kCodiceDiFabbrica, canale, c.imp(),
+                                     c.opzioni, o);
     ASSERT_TRUE(vista) << (canale.messaggi.empty() ? "" : canale.messaggi.back().testo);
 
     // Exactly the changed fields, each from the panel's value to the document's.
@@ -113,7 +112,7 @@ TEST_P(Anteprima, ListsExactlyTheKeypadsChangesKeepsWhatThePanelHadThenWrites) {
     RecordingChannel c2;
     OpzioniInvio o2 = invio(dopo, DecisioneAnteprima::Annulla);
     o2.backup = false;
-    inviaConAnteprima(*i.documento, sezioni(), kCodice, c2, c.imp(), c.opzioni, o2);
+    inviaConAnteprima(*i.documento, sezioni(), kCodiceDiFabbrica, c2, c.imp(), c.opzioni, o2);
     ASSERT_TRUE(dopo);
     EXPECT_TRUE(dopo->differenze.campi.empty());
     EXPECT_TRUE(dopo->differenze.byte.empty());
@@ -128,8 +127,8 @@ TEST_P(AnteprimaAnnullata, LeavesThePanelByteForByteAsItWas) {
     ASSERT_TRUE(c.pronto);
     std::optional<AnteprimaInvio> vista;
     RecordingChannel canale;
-    EsitoInvio e = inviaConAnteprima(*i.documento, sezioni(), kCodice, canale, c.imp(), c.opzioni,
-                                     invio(vista, DecisioneAnteprima::Annulla));
+    EsitoInvio e = inviaConAnteprima(*i.documento, sezioni(), kCodiceDiFabbrica, canale, c.imp(),
+                                     c.opzioni, invio(vista, DecisioneAnteprima::Annulla));
     ASSERT_TRUE(vista);
     EXPECT_TRUE(e.annullata);
     EXPECT_FALSE(e.scritturaIniziata);
@@ -144,8 +143,8 @@ TEST_P(AnteprimaAnnullata, LeavesThePanelByteForByteAsItWas) {
     attendiInattivo();
     auto riletto = documentoNuovo(vestra());
     RecordingChannel c2;
-    ASSERT_TRUE(
-        leggiDallaCentrale(*riletto, sezioni(), kCodice, c2, c.imp(), c.opzioni).completata);
+    ASSERT_TRUE(leggiDallaCentrale(*riletto, sezioni(), kCodiceDiFabbrica, c2, c.imp(), c.opzioni)
+                    .completata);
     if (vestra())
         EXPECT_TRUE(riletto->progVestra == i.pannello->progVestra);
     else
@@ -181,8 +180,8 @@ TEST_P(LineaCaduta, DuringThePreviewReadNothingIsWritten) {
     std::optional<AnteprimaInvio> vista;
     RecordingChannel canale;
     OpzioniInvio o = invio(vista, DecisioneAnteprima::Invia);
-    EsitoInvio e =
-        inviaConAnteprima(*i.documento, scelta("central"), kCodice, canale, c.imp(), c.opzioni, o);
+    EsitoInvio e = inviaConAnteprima(*i.documento, scelta("central"), kCodiceDiFabbrica, canale,
+                                     c.imp(), c.opzioni, o);
     EXPECT_FALSE(vista);
     EXPECT_FALSE(e.scritturaIniziata);
     EXPECT_FALSE(e.procedura.completata);
@@ -210,8 +209,8 @@ TEST(InvioInterrotto, SaysWhichSectionsReachedThePanelAndWhereTheBackupIs) {
     o.anteprima = false;
     o.destinazione = {cartellaTemporanea(), "impianto"};
     RecordingChannel canale;
-    EsitoInvio e = inviaConAnteprima(*i.documento, scelta("central,volan"), kCodice, canale,
-                                     c.imp(), c.opzioni, o);
+    EsitoInvio e = inviaConAnteprima(*i.documento, scelta("central,volan"), kCodiceDiFabbrica,
+                                     canale, c.imp(), c.opzioni, o);
     EXPECT_FALSE(e.procedura.completata);
     ASSERT_EQ(e.procedura.eseguiti.size(), 1u) << elenco(canale);
     EXPECT_EQ(e.procedura.eseguiti[0].tipo, Passo::Tipo::Korval);

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "BancoCollegamento.h"
+#include "PanelProcesso.h"
 #include "text/VociComunicatore.h"
 #include "transfer/AscoltoMessaggi.h"
 
 namespace talven {
 namespace {
 
+using test::kCodiceDiFabbrica;
 using test::PanelProcesso;
 using test::RecordingChannel;
 
-constexpr const char* kCodice = "40271593";
 // List positions: "messaggio base" first, the number 1 after the 32 sectors.
 constexpr int kBase = 0, kNumeroUno = 33;
 
@@ -30,10 +31,10 @@ TEST(AscoltoMessaggi, TheSerialLinkStaysOpenFromOneEntryToTheNext) {
     Banco b(Seriale);
     b.seriale(p);
     AscoltoMessaggi a(b.imp, b.opzioni);
-    ASSERT_TRUE(a.ascolta(b.canale, kCodice, kBase)) << primo(b.canale);
+    ASSERT_TRUE(a.ascolta(b.canale, kCodiceDiFabbrica, kBase)) << primo(b.canale);
     EXPECT_TRUE(p.attendiDiagnostica("messaggio vocale 1 \"messaggio base\""));
     EXPECT_TRUE(a.collegamentoAperto());
-    ASSERT_TRUE(a.ascolta(b.canale, kCodice, kNumeroUno)) << primo(b.canale);
+    ASSERT_TRUE(a.ascolta(b.canale, kCodiceDiFabbrica, kNumeroUno)) << primo(b.canale);
     EXPECT_TRUE(p.attendiDiagnostica("messaggio vocale 34 \"1\""));
     a.chiudi(b.canale);
     EXPECT_FALSE(a.collegamentoAperto());
@@ -48,10 +49,10 @@ TEST(AscoltoMessaggi, OverTheNetworkTheLastWordOfTheVocabulary) {
     b.rete(p);
     AscoltoMessaggi a(b.imp, b.opzioni);
     const int ultima = int(vociComunicatore().size()) - 1;
-    ASSERT_TRUE(a.ascolta(b.canale, kCodice, ultima)) << primo(b.canale);
+    ASSERT_TRUE(a.ascolta(b.canale, kCodiceDiFabbrica, ultima)) << primo(b.canale);
     EXPECT_TRUE(p.attendiDiagnostica("messaggio vocale " + std::to_string(ultima + 1) +
                                      " \"NON_CONSENTITO\""));
-    ASSERT_TRUE(a.ascolta(b.canale, kCodice, 1)) << primo(b.canale);
+    ASSERT_TRUE(a.ascolta(b.canale, kCodiceDiFabbrica, 1)) << primo(b.canale);
     EXPECT_TRUE(p.attendiDiagnostica("messaggio vocale 2 \"settore 0\""));
     a.chiudi(b.canale);
     EXPECT_FALSE(a.collegamentoAperto());
@@ -68,7 +69,8 @@ TEST(AscoltoMessaggi, NothingChosenOrABadCodeSaysSoAndOpensNothing) {
         const char* titolo;
         const char* testo;
     } casi[] = {
-        {kCodice, -1, "Comando non eseguibile", "Nessun messaggio \u00e8 stato selezionato"},
+        {kCodiceDiFabbrica, -1, "Comando non eseguibile",
+         "Nessun messaggio \u00e8 stato selezionato"},
         {"", kBase, "Impossibile proseguire", "Non \u00e8 stato digitato il codice utente!"},
         {"123", kBase, "Impossibile proseguire", "Il codice utente digitato non \u00e8 valido"},
         {"123456789", kBase, "Impossibile proseguire",
@@ -103,7 +105,7 @@ TEST(AscoltoMessaggi, NoPanelOnTheLineNamesTheKorval) {
     b.seriale(p);
     b.opzioni.tempi.scala = 0.02;
     AscoltoMessaggi a(b.imp, b.opzioni);
-    EXPECT_FALSE(a.ascolta(b.canale, kCodice, kBase));
+    EXPECT_FALSE(a.ascolta(b.canale, kCodiceDiFabbrica, kBase));
     ASSERT_EQ(b.canale.messaggi.size(), 1u);
     EXPECT_EQ(b.canale.messaggi[0].titolo, "Impossibile proseguire");
     EXPECT_EQ(b.canale.messaggi[0].testo,
@@ -119,7 +121,7 @@ TEST(AscoltoMessaggi, ADroppedLineEndsWithAMessageAndTheLinkClosed) {
     b.rete(p);
     b.opzioni.tempi.scala = 0.02;
     AscoltoMessaggi a(b.imp, b.opzioni);
-    EXPECT_FALSE(a.ascolta(b.canale, kCodice, kNumeroUno));
+    EXPECT_FALSE(a.ascolta(b.canale, kCodiceDiFabbrica, kNumeroUno));
     EXPECT_TRUE(p.attendiDiagnostica("messaggio vocale 34"));
     ASSERT_EQ(b.canale.messaggi.size(), 1u) << primo(b.canale);
     EXPECT_EQ(b.canale.messaggi[0].titolo, "Impossibile proseguire");
@@ -141,7 +143,7 @@ TEST(AscoltoMessaggi, CancelWhileWaitingClosesTheLinkWithoutAMessage) {
     } canale;
     canale.panel = &p;
     AscoltoMessaggi a(b.imp, b.opzioni);
-    EXPECT_FALSE(a.ascolta(canale, kCodice, kNumeroUno));
+    EXPECT_FALSE(a.ascolta(canale, kCodiceDiFabbrica, kNumeroUno));
     EXPECT_TRUE(canale.messaggi.empty()) << primo(canale);
     EXPECT_FALSE(a.collegamentoAperto());
 }

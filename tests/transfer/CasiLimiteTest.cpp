@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Documenti.h"
+#include "PanelProcesso.h"
 #include "PannelloSimulato.h"
 #include "RecordingChannel.h"
 #include "transfer/MappaKorval.h"
@@ -16,14 +17,6 @@
 
 namespace talven::test {
 namespace {
-
-constexpr const char* kCodice = "40271593";
-
-std::vector<uint8_t> filo(const Tracciato& t, const uint8_t* record) {
-    std::vector<uint8_t> f(t.dimensioneFilo());
-    t.versoFilo(record, f.data());
-    return f;
-}
 
 std::vector<std::string> con(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -37,12 +30,14 @@ TEST(Rifiuti, CodeAndVersionRefusalsAreCountedAndReportedOnceAtTheEnd) {
                 con(perifericheKorval(), {"--refuse", "volan,sirens", "--absent", "arc"}));
     ASSERT_TRUE(c.pronto);
     RecordingChannel w;
-    ASSERT_TRUE(inviaAllaCentrale(*pannello, {}, kCodice, w, c.imp(), c.opzioni).completata);
+    ASSERT_TRUE(
+        inviaAllaCentrale(*pannello, {}, kCodiceDiFabbrica, w, c.imp(), c.opzioni).completata);
     attendiInattivo();
 
     auto letto = documentoNuovo(false);
     RecordingChannel canale;
-    EsitoProcedura e = leggiDallaCentrale(*letto, {}, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura e =
+        leggiDallaCentrale(*letto, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata);
     EXPECT_EQ(e.nonConsentite, 2);
     EXPECT_EQ(e.nonInVersione, 1);
@@ -61,8 +56,8 @@ TEST(Rifiuti, CodeAndVersionRefusalsAreCountedAndReportedOnceAtTheEnd) {
     EXPECT_EQ(mappaKorval().versoFilo(pannello->progKorval.byte),
               mappaKorval().versoFilo(letto->progKorval.byte));
     EXPECT_EQ(letto->presenzaVolan, 0u);
-    EXPECT_EQ(filo(tracciatoComunicatore(), letto->comunicatore.dati()),
-              filo(tracciatoComunicatore(), pannello->comunicatore.dati()));
+    EXPECT_EQ(recordSulFilo(tracciatoComunicatore(), letto->comunicatore.dati()),
+              recordSulFilo(tracciatoComunicatore(), pannello->comunicatore.dati()));
 }
 
 TEST(Rifiuti, WriteReportsBothCountsWithTheWriteTexts) {
@@ -70,8 +65,8 @@ TEST(Rifiuti, WriteReportsBothCountsWithTheWriteTexts) {
                              con(perifericheKorval(), {"--refuse", "korval", "--absent", "volan"}));
     ASSERT_TRUE(c.pronto);
     RecordingChannel canale;
-    EsitoProcedura e =
-        inviaAllaCentrale(*documentoCasuale(false, 5), {}, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura e = inviaAllaCentrale(*documentoCasuale(false, 5), {}, kCodiceDiFabbrica, canale,
+                                         c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata);
     ASSERT_EQ(canale.messaggi.size(), 2u);
     EXPECT_EQ(canale.messaggi[0].titolo, "Programmazioni non eseguite");
@@ -88,8 +83,8 @@ TEST(Scelta, NothingChosenLogsInMovesNothingAndReportsSuccess) {
     auto doc = documentoCasuale(false, 3);
     auto prima = std::make_unique<DocumentoTalven>(*doc);
     RecordingChannel canale;
-    EsitoProcedura e = leggiDallaCentrale(*doc, SceltaProgrammazioni::nessuna(), kCodice, canale,
-                                          c.imp(), c.opzioni);
+    EsitoProcedura e = leggiDallaCentrale(*doc, SceltaProgrammazioni::nessuna(), kCodiceDiFabbrica,
+                                          canale, c.imp(), c.opzioni);
     EXPECT_TRUE(e.loginRiuscito);
     EXPECT_TRUE(e.completata);
     EXPECT_FALSE(e.letturaCompleta);
@@ -109,7 +104,7 @@ TEST(Periferiche, ThePanelNarrowsTheRangeAndALastNumberOfZeroMovesNothing) {
     s.espansioniInput = {ModoPeriferiche::Scelta, 1, 16};
     s.espansioniOutput = {ModoPeriferiche::Tutte, 1, 1};
     RecordingChannel w;
-    EsitoProcedura e = inviaAllaCentrale(*origine, s, kCodice, w, c.imp(), c.opzioni);
+    EsitoProcedura e = inviaAllaCentrale(*origine, s, kCodiceDiFabbrica, w, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata);
     EXPECT_EQ(e.nonConsentite + e.nonInVersione, 0);
     attendiInattivo();
@@ -117,10 +112,13 @@ TEST(Periferiche, ThePanelNarrowsTheRangeAndALastNumberOfZeroMovesNothing) {
     auto letto = documentoCasuale(false, 9);
     auto prima = std::make_unique<DocumentoTalven>(*letto);
     RecordingChannel canale;
-    ASSERT_TRUE(leggiDallaCentrale(*letto, s, kCodice, canale, c.imp(), c.opzioni).completata);
+    ASSERT_TRUE(
+        leggiDallaCentrale(*letto, s, kCodiceDiFabbrica, canale, c.imp(), c.opzioni).completata);
     for (size_t i : {0, 1})
-        EXPECT_EQ(filo(tracciatoEspansioneInputKorval(), letto->espansioniInputKorval[i].dati()),
-                  filo(tracciatoEspansioneInputKorval(), origine->espansioniInputKorval[i].dati()));
+        EXPECT_EQ(
+            recordSulFilo(tracciatoEspansioneInputKorval(), letto->espansioniInputKorval[i].dati()),
+            recordSulFilo(tracciatoEspansioneInputKorval(),
+                          origine->espansioniInputKorval[i].dati()));
     EXPECT_EQ(letto->espansioniInputKorval[2], prima->espansioniInputKorval[2]);
     EXPECT_EQ(letto->espansioniOutputKorval, prima->espansioniOutputKorval);
     // The progress of the input expansions: 50 % after the first of two.
@@ -139,12 +137,14 @@ TEST(Periferiche, AnAllZeroTerminalLeavesTheDocumentsTerminal) {
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     s.terminali = {ModoPeriferiche::Tutte, 1, 1};
     RecordingChannel w;
-    ASSERT_TRUE(inviaAllaCentrale(*origine, s, kCodice, w, c.imp(), c.opzioni).completata);
+    ASSERT_TRUE(
+        inviaAllaCentrale(*origine, s, kCodiceDiFabbrica, w, c.imp(), c.opzioni).completata);
     attendiInattivo();
     auto letto = documentoCasuale(false, 13);
     auto prima = std::make_unique<DocumentoTalven>(*letto);
     RecordingChannel canale;
-    ASSERT_TRUE(leggiDallaCentrale(*letto, s, kCodice, canale, c.imp(), c.opzioni).completata);
+    ASSERT_TRUE(
+        leggiDallaCentrale(*letto, s, kCodiceDiFabbrica, canale, c.imp(), c.opzioni).completata);
     EXPECT_EQ(letto->terminali[0], prima->terminali[0]);
     EXPECT_EQ(letto->terminali[1].leggi32(32), origine->terminali[1].leggi32(32));
 }
@@ -166,7 +166,8 @@ TEST(Periferiche, AFactoryPanelOfEveryModelGivesAFullRead) {
         ASSERT_TRUE(c.pronto);
         auto doc = documentoNuovo(std::string(k.modello) == "vestra");
         RecordingChannel canale;
-        EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+        EsitoProcedura e =
+            leggiDallaCentrale(*doc, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
         ASSERT_TRUE(e.completata) << k.modello;
         EXPECT_EQ(e.nonConsentite, 0) << k.modello;
         EXPECT_EQ(e.nonInVersione, k.nonInVersione) << k.modello;
@@ -201,7 +202,8 @@ TEST(Periferiche, ThePanelsImageDeclaresTheBoardsItServes) {
         ASSERT_TRUE(c.pronto);
         auto doc = documentoNuovo(std::string(k.modello) == "vestra");
         RecordingChannel canale;
-        EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+        EsitoProcedura e =
+            leggiDallaCentrale(*doc, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
         ASSERT_TRUE(e.completata);
         EXPECT_EQ(doc->numEspansioniInput, k.ibra);
         EXPECT_EQ(doc->numEspansioniOutput, k.utra);
@@ -222,7 +224,7 @@ TEST(Periferiche, AnAbsentTelmodIsSkippedSilentlyAnAbsentCommunicatorIsCounted) 
     auto doc = documentoCasuale(true, 60);
     auto prima = std::make_unique<DocumentoTalven>(*doc);
     RecordingChannel canale;
-    EsitoProcedura e = leggiDallaCentrale(*doc, s, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura e = leggiDallaCentrale(*doc, s, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata);
     // The Telmod read skips silently; the communicator read does not know the skip and counts
     // the refusal.
@@ -239,7 +241,8 @@ TEST(Korval, LiteOpeningAnswerMarksTheDocumentAndProgressStepsAreTwelvePercent) 
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     s.centrale = true;
     RecordingChannel canale;
-    ASSERT_TRUE(leggiDallaCentrale(*doc, s, kCodice, canale, c.imp(), c.opzioni).completata);
+    ASSERT_TRUE(
+        leggiDallaCentrale(*doc, s, kCodiceDiFabbrica, canale, c.imp(), c.opzioni).completata);
     EXPECT_EQ(doc->versioneLite, 1u);
     std::vector<std::pair<std::string, int>> attesi;
     for (int p : {0, 12, 24, 36, 48, 60, 72, 84, 96}) attesi.push_back({msg::kLetturaKorval, p});
@@ -253,7 +256,7 @@ TEST(Korval, ACancelledReadStopsQuietlyAndKeepsTheDocument) {
     auto prima = std::make_unique<DocumentoTalven>(*doc);
     RecordingChannel canale;
     canale.annullaDopoPassi = 3;  // after the second block of the image
-    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
     EXPECT_FALSE(e.completata);
     EXPECT_TRUE(canale.messaggi.empty());
     EXPECT_FALSE(e.documentoModificato);
@@ -268,7 +271,7 @@ TEST(Korval, APanelThatStopsAnsweringLeavesTheDocumentAsItWas) {
     auto doc = documentoCasuale(false, 30);
     auto prima = std::make_unique<DocumentoTalven>(*doc);
     RecordingChannel canale;
-    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
     EXPECT_FALSE(e.completata);
     EXPECT_FALSE(e.documentoModificato);
     ASSERT_FALSE(canale.messaggi.empty());
@@ -320,12 +323,12 @@ TEST_P(LineaRumorosa, ARoundTripEndsIdenticalOrWithAMessage) {
         EXPECT_FALSE(p.deveCompletare) << canale.messaggi.back().testo;
     };
     RecordingChannel w;
-    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
+    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodiceDiFabbrica, w, c.imp(), c.opzioni);
     if (!e.completata) return fermata(w);
     attendiInattivo();
     auto letto = documentoNuovo(vestra);
     RecordingChannel r;
-    e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
+    e = leggiDallaCentrale(*letto, s, kCodiceDiFabbrica, r, c.imp(), c.opzioni);
     if (!e.completata) return fermata(r);
     if (!vestra) return confrontaKorval(*originale, *letto);
     for (const auto& x : sezioniVestra()) {
@@ -365,14 +368,14 @@ TEST(Vestra, ARangeOverShortModemFrames) {
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     s.codici = {true, 5, 7};
     RecordingChannel w;
-    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
+    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodiceDiFabbrica, w, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata) << w.messaggi.back().testo;
     attendiInattivo();
 
     auto letto = documentoNuovo(true);
     auto prima = std::make_unique<DocumentoTalven>(*letto);
     RecordingChannel r;
-    e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
+    e = leggiDallaCentrale(*letto, s, kCodiceDiFabbrica, r, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata) << r.messaggi.back().testo;
     const auto& codici = sezioneVestra(SezioneVestra::Codici).flussoScrittura.regioni()[0];
     auto codice = [&](const DocumentoTalven& d, size_t n) {
@@ -392,14 +395,14 @@ TEST(Vestra, AMissingVersionSectionIsCountedAndTheRunGoesOn) {
     s.generali = true;
     s.eventiTimer = {true, 1, 400};
     RecordingChannel w;
-    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodice, w, c.imp(), c.opzioni);
+    EsitoProcedura e = inviaAllaCentrale(*originale, s, kCodiceDiFabbrica, w, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata) << w.messaggi.back().testo;
     EXPECT_EQ(e.nonInVersione, 1);
     EXPECT_EQ(w.messaggi.back().titolo, "Programmazioni non eseguite");
     attendiInattivo();
     auto letto = documentoNuovo(true);
     RecordingChannel r;
-    e = leggiDallaCentrale(*letto, s, kCodice, r, c.imp(), c.opzioni);
+    e = leggiDallaCentrale(*letto, s, kCodiceDiFabbrica, r, c.imp(), c.opzioni);
     ASSERT_TRUE(e.completata);
     EXPECT_EQ(e.nonInVersione, 1);
     for (auto x :
@@ -422,7 +425,7 @@ TEST(Vestra, TheNetworkLinkIsRefusedBeforeAnyExchange) {
     imp.portaIP = 1;  // nothing listens there: a connection attempt would fail otherwise
     auto doc = documentoNuovo(true);
     RecordingChannel canale;
-    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodice, canale, imp);
+    EsitoProcedura e = leggiDallaCentrale(*doc, {}, kCodiceDiFabbrica, canale, imp);
     EXPECT_FALSE(e.loginRiuscito);
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].testo, msg::kVestraNonInRete);
@@ -434,12 +437,13 @@ TEST(Orologio, SetAndReadOverTheNetworkAndARefusedRead) {
         ASSERT_TRUE(c.pronto);
         OrarioCentrale o{23, 59, 58, 6, 31, 12, 26, 0};
         RecordingChannel canale;
-        ASSERT_TRUE(programmaOrologio(kTipoKorval, kCodice, o, canale, c.imp(), c.opzioni));
+        ASSERT_TRUE(
+            programmaOrologio(kTipoKorval, kCodiceDiFabbrica, o, canale, c.imp(), c.opzioni));
         ASSERT_EQ(canale.messaggi.size(), 1u);
         EXPECT_EQ(canale.messaggi[0].titolo, "Comunicazione OK");
         EXPECT_EQ(canale.messaggi[0].testo, "Nuovo setup orologio inviato alla KORVAL");
         RecordingChannel c2;
-        auto letto = leggiOrologio(kTipoKorval, kCodice, c2, c.imp(), c.opzioni);
+        auto letto = leggiOrologio(kTipoKorval, kCodiceDiFabbrica, c2, c.imp(), c.opzioni);
         ASSERT_TRUE(letto);
         EXPECT_EQ(c2.messaggi.at(0).testo, "Lettura orologio KORVAL eseguita");
         // A couple of seconds may have passed, into the next year.
@@ -450,7 +454,7 @@ TEST(Orologio, SetAndReadOverTheNetworkAndARefusedRead) {
     Collegamento c = collega(Vettore::Seriale, "vestra", {"--refuse", "clock"});
     ASSERT_TRUE(c.pronto);
     RecordingChannel canale;
-    EXPECT_FALSE(leggiOrologio(kTipoVestra, kCodice, canale, c.imp(), c.opzioni));
+    EXPECT_FALSE(leggiOrologio(kTipoVestra, kCodiceDiFabbrica, canale, c.imp(), c.opzioni));
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].titolo, "Impossibile proseguire");
     EXPECT_EQ(canale.messaggi[0].testo, "Lettura orologio non permessa dalla VESTRA.");

@@ -15,13 +15,13 @@ void casuale(B& blocco, std::mt19937& g) {
     for (auto& b : blocco.byte) b = uint8_t(g());
 }
 
-std::vector<uint8_t> filo(const Tracciato& t, const uint8_t* record) {
+}  // namespace
+
+std::vector<uint8_t> recordSulFilo(const Tracciato& t, const uint8_t* record) {
     std::vector<uint8_t> f(t.dimensioneFilo());
     t.versoFilo(record, f.data());
     return f;
 }
-
-}  // namespace
 
 std::unique_ptr<DocumentoTalven> documentoNuovo(bool vestra) {
     auto d = std::make_unique<DocumentoTalven>();
@@ -90,28 +90,30 @@ void confrontaKorval(const DocumentoTalven& a, const DocumentoTalven& b, bool co
                   mappaVolan().versoFilo(b.radioVolan.byte));
     }
     for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(filo(tracciatoEspansioneInputKorval(), a.espansioniInputKorval[i].dati()),
-                  filo(tracciatoEspansioneInputKorval(), b.espansioniInputKorval[i].dati()))
+        EXPECT_EQ(
+            recordSulFilo(tracciatoEspansioneInputKorval(), a.espansioniInputKorval[i].dati()),
+            recordSulFilo(tracciatoEspansioneInputKorval(), b.espansioniInputKorval[i].dati()))
             << "Ibo " << i + 1;
-        EXPECT_EQ(filo(tracciatoEspansioneOutputKorval(), a.espansioniOutputKorval[i].dati()),
-                  filo(tracciatoEspansioneOutputKorval(), b.espansioniOutputKorval[i].dati()))
+        EXPECT_EQ(
+            recordSulFilo(tracciatoEspansioneOutputKorval(), a.espansioniOutputKorval[i].dati()),
+            recordSulFilo(tracciatoEspansioneOutputKorval(), b.espansioniOutputKorval[i].dati()))
             << "Uto " << i + 1;
     }
-    EXPECT_EQ(filo(tracciatoTerminale(), a.terminali[0].dati()),
-              filo(tracciatoTerminale(), b.terminali[0].dati()));
+    EXPECT_EQ(recordSulFilo(tracciatoTerminale(), a.terminali[0].dati()),
+              recordSulFilo(tracciatoTerminale(), b.terminali[0].dati()));
     for (size_t i : {1, 2})
-        EXPECT_EQ(filo(tracciatoTerminaleEsteso(), a.terminali[i].dati()),
-                  filo(tracciatoTerminaleEsteso(), b.terminali[i].dati()))
+        EXPECT_EQ(recordSulFilo(tracciatoTerminaleEsteso(), a.terminali[i].dati()),
+                  recordSulFilo(tracciatoTerminaleEsteso(), b.terminali[i].dati()))
             << "terminal " << i + 1;
     EXPECT_EQ(a.terminaliOrizzonte[3], b.terminaliOrizzonte[3]);
     for (size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(filo(tracciatoSirena(), a.sirene[i].dati()),
-                  filo(tracciatoSirena(), b.sirene[i].dati()));
+        EXPECT_EQ(recordSulFilo(tracciatoSirena(), a.sirene[i].dati()),
+                  recordSulFilo(tracciatoSirena(), b.sirene[i].dati()));
     for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(filo(tracciatoModuloArc(), a.moduliArc[i].dati()),
-                  filo(tracciatoModuloArc(), b.moduliArc[i].dati()));
-    EXPECT_EQ(filo(tracciatoComunicatore(), a.comunicatore.dati()),
-              filo(tracciatoComunicatore(), b.comunicatore.dati()));
+        EXPECT_EQ(recordSulFilo(tracciatoModuloArc(), a.moduliArc[i].dati()),
+                  recordSulFilo(tracciatoModuloArc(), b.moduliArc[i].dati()));
+    EXPECT_EQ(recordSulFilo(tracciatoComunicatore(), a.comunicatore.dati()),
+              recordSulFilo(tracciatoComunicatore(), b.comunicatore.dati()));
 }
 
 void confrontaVestra(const DocumentoTalven& a, const DocumentoTalven& b, size_t espansioniInput,
@@ -121,23 +123,27 @@ void confrontaVestra(const DocumentoTalven& a, const DocumentoTalven& b, size_t 
                   s.flussoScrittura.versoFilo(b.progVestra.byte))
             << s.nome;
     for (size_t i = 0; i < espansioniInput; ++i) {
-        EXPECT_EQ(filo(tracciatoEspansioneInputVestra2Lettura(), a.espansioniInputVestra[i].dati()),
-                  filo(tracciatoEspansioneInputVestra2Lettura(), b.espansioniInputVestra[i].dati()))
+        EXPECT_EQ(recordSulFilo(tracciatoEspansioneInputVestra2Lettura(),
+                                a.espansioniInputVestra[i].dati()),
+                  recordSulFilo(tracciatoEspansioneInputVestra2Lettura(),
+                                b.espansioniInputVestra[i].dati()))
             << i;
-        EXPECT_EQ(filo(tracciatoEspansioneInputVestra1(), a.espansioniInputVestra[i].dati()),
-                  filo(tracciatoEspansioneInputVestra1(), b.espansioniInputVestra[i].dati()))
+        EXPECT_EQ(
+            recordSulFilo(tracciatoEspansioneInputVestra1(), a.espansioniInputVestra[i].dati()),
+            recordSulFilo(tracciatoEspansioneInputVestra1(), b.espansioniInputVestra[i].dati()))
             << i;
     }
     for (size_t i = 0; i < espansioniOutput; ++i)
-        EXPECT_EQ(filo(tracciatoEspansioneOutputVestra(), a.espansioniOutputVestra[i].dati()),
-                  filo(tracciatoEspansioneOutputVestra(), b.espansioniOutputVestra[i].dati()));
+        EXPECT_EQ(
+            recordSulFilo(tracciatoEspansioneOutputVestra(), a.espansioniOutputVestra[i].dati()),
+            recordSulFilo(tracciatoEspansioneOutputVestra(), b.espansioniOutputVestra[i].dati()));
     for (size_t i = 0; i < terminali; ++i)
-        EXPECT_EQ(filo(tracciatoTerminale(), a.terminali[i].dati()),
-                  filo(tracciatoTerminale(), b.terminali[i].dati()));
-    EXPECT_EQ(filo(tracciatoTelmod(), a.progTelmod.dati()),
-              filo(tracciatoTelmod(), b.progTelmod.dati()));
-    EXPECT_EQ(filo(tracciatoComunicatore(), a.comunicatore.dati()),
-              filo(tracciatoComunicatore(), b.comunicatore.dati()));
+        EXPECT_EQ(recordSulFilo(tracciatoTerminale(), a.terminali[i].dati()),
+                  recordSulFilo(tracciatoTerminale(), b.terminali[i].dati()));
+    EXPECT_EQ(recordSulFilo(tracciatoTelmod(), a.progTelmod.dati()),
+              recordSulFilo(tracciatoTelmod(), b.progTelmod.dati()));
+    EXPECT_EQ(recordSulFilo(tracciatoComunicatore(), a.comunicatore.dati()),
+              recordSulFilo(tracciatoComunicatore(), b.comunicatore.dati()));
 }
 
 }  // namespace talven::test

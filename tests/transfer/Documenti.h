@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "model/DocumentoTalven.h"
+#include "transfer/MappaFilo.h"
 
 namespace talven::test {
 
@@ -23,6 +26,9 @@ void confrontaKorval(const DocumentoTalven& atteso, const DocumentoTalven& letto
 // as documentoCasuale has), the Telmod board and the communicator.
 void confrontaVestra(const DocumentoTalven& atteso, const DocumentoTalven& letto,
                      size_t espansioniInput = 2, size_t espansioniOutput = 2, size_t terminali = 3);
+
+// A record as it travels on the wire, laid out by `t`.
+std::vector<uint8_t> recordSulFilo(const Tracciato& t, const uint8_t* record);
 
 // talven-panel options that give the panel the peripherals of documentoCasuale.
 std::vector<std::string> perifericheKorval();

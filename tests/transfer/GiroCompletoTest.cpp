@@ -6,14 +6,13 @@
 #include <algorithm>
 
 #include "Documenti.h"
+#include "PanelProcesso.h"
 #include "PannelloSimulato.h"
 #include "RecordingChannel.h"
 #include "transfer/Orchestrazione.h"
 
 namespace talven::test {
 namespace {
-
-constexpr const char* kCodice = "40271593";
 
 class GiroKorval : public ::testing::TestWithParam<Vettore> {
   protected:
@@ -27,7 +26,8 @@ TEST_P(GiroKorval, WrittenThenReadGivesTheSameBytes) {
     ASSERT_TRUE(c.pronto);
     auto originale = documentoCasuale(false, 7);
     RecordingChannel canale;
-    EsitoProcedura w = inviaAllaCentrale(*originale, {}, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura w =
+        inviaAllaCentrale(*originale, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
     ASSERT_TRUE(w.completata);
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].testo, "Scrittura programmazioni KORVAL correttamente eseguita.");
@@ -36,7 +36,8 @@ TEST_P(GiroKorval, WrittenThenReadGivesTheSameBytes) {
     attendiInattivo();
     auto letto = documentoNuovo(false);
     RecordingChannel canale2;
-    EsitoProcedura r = leggiDallaCentrale(*letto, {}, kCodice, canale2, c.imp(), c.opzioni);
+    EsitoProcedura r =
+        leggiDallaCentrale(*letto, {}, kCodiceDiFabbrica, canale2, c.imp(), c.opzioni);
     ASSERT_TRUE(r.completata);
     EXPECT_TRUE(r.letturaCompleta);
     EXPECT_TRUE(r.documentoModificato);
@@ -62,7 +63,8 @@ TEST_P(GiroVestra, WrittenThenReadGivesTheSameBytes) {
     ASSERT_TRUE(c.pronto);
     auto originale = documentoCasuale(true, 11);
     RecordingChannel canale;
-    EsitoProcedura w = inviaAllaCentrale(*originale, {}, kCodice, canale, c.imp(), c.opzioni);
+    EsitoProcedura w =
+        inviaAllaCentrale(*originale, {}, kCodiceDiFabbrica, canale, c.imp(), c.opzioni);
     ASSERT_TRUE(w.completata) << (canale.messaggi.empty() ? "" : canale.messaggi.back().testo);
     ASSERT_EQ(canale.messaggi.size(), 1u);
     EXPECT_EQ(canale.messaggi[0].testo, "Scrittura programmazioni VESTRA correttamente eseguita.");
@@ -70,7 +72,8 @@ TEST_P(GiroVestra, WrittenThenReadGivesTheSameBytes) {
     attendiInattivo();
     auto letto = documentoNuovo(true);
     RecordingChannel canale2;
-    EsitoProcedura r = leggiDallaCentrale(*letto, {}, kCodice, canale2, c.imp(), c.opzioni);
+    EsitoProcedura r =
+        leggiDallaCentrale(*letto, {}, kCodiceDiFabbrica, canale2, c.imp(), c.opzioni);
     ASSERT_TRUE(r.completata) << (canale2.messaggi.empty() ? "" : canale2.messaggi.back().testo);
     EXPECT_EQ(canale2.messaggi.back().testo,
               "Lettura programmazioni VESTRA correttamente eseguita.");

@@ -78,8 +78,8 @@ TEST(BlocchiVestra, FixedSectionsFollowTheirChunkTable) {
     EXPECT_EQ(leggiBE16(&m[0]), 0xABCD);
 }
 
-Passo periferica(Periferica p, uint32_t da, uint32_t a,
-                 Passo::Condizione c = Passo::Condizione::Sempre) {
+Passo passoPeriferica(Periferica p, uint32_t da, uint32_t a,
+                      Passo::Condizione c = Passo::Condizione::Sempre) {
     return {Passo::Tipo::Periferica, S::Linee, p, da, a, c};
 }
 Passo sezione(S s, uint32_t da = 1, uint32_t a = 0) {
@@ -91,12 +91,12 @@ TEST(Piani, KorvalOrdersOfBothDirections) {
     using P = Periferica;
     std::vector<Passo> lettura{{Passo::Tipo::Korval},
                                {Passo::Tipo::Volan},
-                               periferica(P::EspansioniInput, 1, 16, C::SeEspansioniInput),
-                               periferica(P::EspansioniOutput, 1, 16, C::SeEspansioniOutput),
-                               periferica(P::Terminali, 1, 32),
-                               periferica(P::Sirene, 1, 8),
-                               periferica(P::Arc, 1, 128),
-                               periferica(P::Comunicatore, 1, 1, C::SeComunicatoreVocalis)};
+                               passoPeriferica(P::EspansioniInput, 1, 16, C::SeEspansioniInput),
+                               passoPeriferica(P::EspansioniOutput, 1, 16, C::SeEspansioniOutput),
+                               passoPeriferica(P::Terminali, 1, 32),
+                               passoPeriferica(P::Sirene, 1, 8),
+                               passoPeriferica(P::Arc, 1, 128),
+                               passoPeriferica(P::Comunicatore, 1, 1, C::SeComunicatoreVocalis)};
     EXPECT_EQ(pianoLettura({}, false), lettura);
     // The write sends every expansion whatever the counts say.
     std::vector<Passo> scrittura = lettura;
@@ -116,8 +116,8 @@ TEST(Piani, KorvalOrdersOfBothDirections) {
     s.arc = {ModoPeriferiche::Tutte, 1, 1};
     s.comunicatore = true;
     EXPECT_EQ(pianoLettura(s, false),
-              (std::vector<Passo>{periferica(P::Sirene, 2, 3), periferica(P::Arc, 1, 128),
-                                  periferica(P::Comunicatore, 1, 1)}));
+              (std::vector<Passo>{passoPeriferica(P::Sirene, 2, 3), passoPeriferica(P::Arc, 1, 128),
+                                  passoPeriferica(P::Comunicatore, 1, 1)}));
 }
 
 TEST(Piani, AKorvalReadWithoutExpansionsDoesNotAskForThem) {
@@ -149,8 +149,8 @@ TEST(Piani, VestraOrderWithRanges) {
     EXPECT_EQ(pianoLettura(s, true),
               (std::vector<Passo>{sezione(S::Codici, 5, 7), sezione(S::VariazioniTimer, 1, 100),
                                   sezione(S::OpzioniVariazioniTimer),
-                                  periferica(Periferica::Telmod, 1, 1),
-                                  periferica(Periferica::Terminali, 1, 256)}));
+                                  passoPeriferica(Periferica::Telmod, 1, 1),
+                                  passoPeriferica(Periferica::Terminali, 1, 256)}));
     auto tutto = pianoLettura({}, true);
     std::vector<S> ordine;
     for (auto& p : tutto)
@@ -161,7 +161,7 @@ TEST(Piani, VestraOrderWithRanges) {
                           S::OpzioniEventiTimer, S::VariazioniTimer, S::OpzioniVariazioniTimer,
                           S::EventiTimerUscite, S::VariazioniTimerUscite, S::AttivazioniDirette,
                           S::GruppiAccessi, S::OutputTerminali, S::Funzioni500, S::Funzioni510}));
-    EXPECT_EQ(tutto.back(), periferica(Periferica::Terminali, 1, 256));
+    EXPECT_EQ(tutto.back(), passoPeriferica(Periferica::Terminali, 1, 256));
 }
 
 TEST(Scelta, SectionsListParsesAndChecksItsRanges) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Documenti.h"
+#include "PanelProcesso.h"
 #include "PannelloFinto.h"
 #include "RecordingChannel.h"
 #include "transfer/MessaggiTrasferimento.h"
@@ -11,8 +12,6 @@
 
 namespace talven::test {
 namespace {
-
-constexpr const char* kCodice = "40271593";
 
 struct Prova {
     Impostazioni imp;
@@ -36,7 +35,8 @@ TEST(RisposteErrate, AKorvalBlockOfTheWrongLengthEndsTheReadAndKeepsTheDocument)
         SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
         s.centrale = true;
         RecordingChannel canale;
-        EsitoProcedura e = leggiDallaCentrale(*doc, s, kCodice, canale, prova.imp, prova.opzioni);
+        EsitoProcedura e =
+            leggiDallaCentrale(*doc, s, kCodiceDiFabbrica, canale, prova.imp, prova.opzioni);
         EXPECT_FALSE(e.completata) << lunghezza;
         ASSERT_FALSE(canale.messaggi.empty());
         EXPECT_EQ(canale.messaggi.back().testo, "Nessuna risposta dalla KORVAL.");
@@ -53,7 +53,7 @@ TEST(RisposteErrate, AWriteBlockNotConfirmedWithSevenStopsAfterThatBlock) {
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     s.centrale = true;
     RecordingChannel canale;
-    EsitoProcedura e = inviaAllaCentrale(*documentoCasuale(false, 91), s, kCodice, canale,
+    EsitoProcedura e = inviaAllaCentrale(*documentoCasuale(false, 91), s, kCodiceDiFabbrica, canale,
                                          prova.imp, prova.opzioni);
     EXPECT_FALSE(e.completata);
     ASSERT_FALSE(canale.messaggi.empty());
@@ -73,7 +73,8 @@ TEST(RisposteErrate, AVestraChunkWithoutRecordsEndsTheReadInsteadOfLooping) {
     s.codici = {true, 1, 2000};
     auto doc = documentoNuovo(true);
     RecordingChannel canale;
-    EsitoProcedura e = leggiDallaCentrale(*doc, s, kCodice, canale, prova.imp, prova.opzioni);
+    EsitoProcedura e =
+        leggiDallaCentrale(*doc, s, kCodiceDiFabbrica, canale, prova.imp, prova.opzioni);
     EXPECT_FALSE(e.completata);
     ASSERT_FALSE(canale.messaggi.empty());
     EXPECT_EQ(canale.messaggi.back().testo, msg::kBloccoVuoto);
@@ -88,8 +89,8 @@ TEST(RisposteErrate, UserCodesOneToTwoThousandGoOutAsOneHundredChunks) {
     SceltaProgrammazioni s = SceltaProgrammazioni::nessuna();
     s.codici = {true, 1, 2000};
     RecordingChannel canale;
-    EsitoProcedura e = inviaAllaCentrale(*documentoCasuale(true, 92), s, kCodice, canale, prova.imp,
-                                         prova.opzioni);
+    EsitoProcedura e = inviaAllaCentrale(*documentoCasuale(true, 92), s, kCodiceDiFabbrica, canale,
+                                         prova.imp, prova.opzioni);
     ASSERT_TRUE(e.completata);
     auto r = p.richieste();
     ASSERT_EQ(r.size(), 2u + 100u);

@@ -21,14 +21,13 @@
 namespace talven {
 namespace {
 
+using test::kCodiceDiFabbrica;
 using test::PanelProcesso;
 using test::RecordingChannel;
 
-constexpr const char* kCodice = "40271593";
-
 struct Banco : test::BancoCollegamento {
     std::unique_ptr<DocumentoTalven> doc = std::make_unique<DocumentoTalven>();
-    uint32_t codice = *codificaCodiceUtente(kCodice);
+    uint32_t codice = *codificaCodiceUtente(kCodiceDiFabbrica);
 
     explicit Banco(uint8_t modo) : BancoCollegamento(modo) { doc->ripristina(); }
     TestSistema test() { return TestSistema(*doc, codice, canale, imp, opzioni); }

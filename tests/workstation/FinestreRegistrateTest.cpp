@@ -391,8 +391,6 @@ const Chiusura kChiusurePerDialogo[] = {
     {"Stampa programmazioni", "", {"Esci"}},
 };
 
-}  // namespace
-
 class FinestreRegistrateTest : public QObject {
     Q_OBJECT
     // Every dialog the walk meets in Italian, walked once for the checks that read it.
@@ -524,6 +522,8 @@ class FinestreRegistrateTest : public QObject {
                  qPrintable("translated now, take off the list: " + tradotteOra.join(", ")));
     }
 };
+
+}  // namespace
 
 QTEST_MAIN(FinestreRegistrateTest)
 #include "FinestreRegistrateTest.moc"

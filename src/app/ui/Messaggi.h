@@ -15,6 +15,9 @@ QString testoUi(const char* italiano, int id);
 inline QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
+inline QString qs(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // A modal message box with the program's title, text and icon, centred on `genitore`'s window
 // (on the active window when `genitore` is null or hidden); the focus goes back where it was.

@@ -9,16 +9,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/Messaggi.h"
 #include "app/ui/TestiRicerca.h"
 #include "text/Lingua.h"
 
 namespace talven {
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // "Espansione 3, Input 5": each number of the item with its dimension's caption.
 QString testoVoce(const editors::Sezione& s, const editors::Voce& v) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/ui/Messaggi.h"
 #include "app/ui/PulsantiSezioni.h"
 #include "app/ui/Registro.h"
 #include "app/ui/TestiApp.h"
@@ -27,10 +28,6 @@ const Proprio kPropri[] = {
     {1093, "Terminali che segnalano i ritardi con il beep", 0},
     {1104, "Terminali con il tamper abilitato", 0},
 };
-
-QString qs(const char* t) {
-    return QString::fromUtf8(t);
-}
 
 }  // namespace
 

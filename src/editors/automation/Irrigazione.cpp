@@ -11,31 +11,31 @@ namespace talven::editors {
 namespace {
 
 namespace k = korval;
-constexpr uint32_t kOpzioni = k::kIrrigazione;  // then the season, 4 bytes
-constexpr uint32_t kLivelloPozzo = kOpzioni + 6;
-constexpr uint32_t kUmidita = kOpzioni + 8;
-constexpr uint32_t kPompaPozzo = kOpzioni + 10;
-constexpr uint32_t kAcquedotto = kOpzioni + 12;
-constexpr uint32_t kAttivazioni = kOpzioni + 14;         // 28 × u16
-constexpr uint32_t kUsciteValvola = kOpzioni + 70;       // 32 × u16
-constexpr uint32_t kTempiValvola = kOpzioni + 134;       // 32 × u16
-constexpr uint32_t kValvoleAcquedotto = kOpzioni + 200;  // u32, bit k = valve k + 1
-constexpr uint32_t kPreavvisoMinuti = kOpzioni + 204;
-constexpr uint32_t kUscitaPreavviso = kOpzioni + 206;
+constexpr uint32_t kOpzioniIrrigazione = k::kIrrigazione;  // then the season, 4 bytes
+constexpr uint32_t kLivelloPozzo = kOpzioniIrrigazione + 6;
+constexpr uint32_t kUmidita = kOpzioniIrrigazione + 8;
+constexpr uint32_t kPompaPozzo = kOpzioniIrrigazione + 10;
+constexpr uint32_t kAcquedotto = kOpzioniIrrigazione + 12;
+constexpr uint32_t kAttivazioniIrrigazione = kOpzioniIrrigazione + 14;  // 28 × u16
+constexpr uint32_t kUsciteValvola = kOpzioniIrrigazione + 70;           // 32 × u16
+constexpr uint32_t kTempiValvola = kOpzioniIrrigazione + 134;           // 32 × u16
+constexpr uint32_t kValvoleAcquedotto = kOpzioniIrrigazione + 200;      // u32, bit k = valve k + 1
+constexpr uint32_t kPreavvisoMinuti = kOpzioniIrrigazione + 204;
+constexpr uint32_t kUscitaPreavviso = kOpzioniIrrigazione + 206;
 
 constexpr uint16_t kMascheraSensori = kInputScheda | kInputIbra | kInputArc;  // 0xC01F
-constexpr uint16_t kMascheraUscite = 0xB03F;
+constexpr uint16_t kMascheraUsciteIrrigazione = 0xB03F;
 constexpr uint16_t kMascheraPreavviso = 0xA03F;
 
-constexpr const char* kPaginaGenerale = "Generale";
+constexpr const char* kPaginaGeneraleIrrigazione = "Generale";
 constexpr const char* kPaginaProgrammi = "Attivazioni ed elettrovalvole";
 
 const Posizione kUscitaValvola = at(kUsciteValvola, 2, 2);
 const Posizione kTempoValvola = at(kTempiValvola, 2, 2);
 const Posizione kAcquedottoValvola = bitTabella(kValvoleAcquedotto, 0, 1);
 
-DefCampo uscita(std::string chiave, Posizione pos, std::string didascalia, int id,
-                uint16_t maschera) {
+DefCampo uscitaIrrigazione(std::string chiave, Posizione pos, std::string didascalia, int id,
+                           uint16_t maschera) {
     return output(std::move(chiave), pos, std::move(didascalia), id, maschera,
                   FormatoRiferimento::OutputPanel, kProgramma);
 }
@@ -75,7 +75,7 @@ DefRighe righeElettrovalvole() {
 
 DefTimerSettimanali attivazioniIrrigazione() {
     DefTimerSettimanali t;
-    t.orario = at(kAttivazioni, 2, 2);
+    t.orario = at(kAttivazioniIrrigazione, 2, 2);
     t.numero = kNumeroAttivazioniIrrigazione;
     t.fine = FineSettimana::Disattivato;
     t.titolo = {"Attivazione settimanale irrigazione", 0};
@@ -91,7 +91,7 @@ DefEditore definizioneElettrovalvola(int valvola) {
     e.idTitolo = kTitoloElettrovalvola.id;
     e.intestazioni = {{"Elettrovalvola nr.", 0, std::to_string(valvola + 1)}};
     e.campi = {
-        uscita("uscita", kUscitaValvola, "Uscita", 393, kMascheraUscite),
+        uscitaIrrigazione("uscita", kUscitaValvola, "Uscita", 393, kMascheraUsciteIrrigazione),
         numero("tempo", kTempoValvola, "Tempo", 0, 0, 65535).conUnita("secondi"),
         bit("richiestaAcquedotto", kAcquedottoValvola, 0, "Richiesta connessione acquedotto", 0)};
     return e;
@@ -117,26 +117,29 @@ DefEditore definizioneIrrigazione() {
     e.idTitolo = kTitoloIrrigazione.id;
     e.soloOk = true;
     auto& c = e.campi;
-    c.push_back(bit("automatica", at(kOpzioni, 1), 0x01, "Attiva la modalit\u00e0 automatica", 0));
-    c.push_back(bit("comandoManuale", at(kOpzioni, 1), 0x02,
+    c.push_back(bit("automatica", at(kOpzioniIrrigazione, 1), 0x01,
+                    "Attiva la modalit\u00e0 automatica", 0));
+    c.push_back(bit("comandoManuale", at(kOpzioniIrrigazione, 1), 0x02,
                     "Comando manuale senza codice abilitato domotica", 0));
-    e.ricostruiti = {at(kOpzioni, 1)};
-    stagione(e, kOpzioni + 1, kPaginaGenerale);
+    e.ricostruiti = {at(kOpzioniIrrigazione, 1)};
+    stagione(e, kOpzioniIrrigazione + 1, kPaginaGeneraleIrrigazione);
     inRiquadro(c, "Sensori e uscite",
                {input("sensoreLivelloPozzo", at(kLivelloPozzo, 2),
                       "Ingresso sensore livello acqua pozzo", 0, kMascheraSensori, kProgramma),
                 input("sensoreUmidita", at(kUmidita, 2), "Ingresso sensore esterno umidit\u00e0", 0,
                       kMascheraSensori, kProgramma),
-                uscita("uscitaPompaPozzo", at(kPompaPozzo, 2), "Uscita pilotaggio pompa pozzo", 0,
-                       kMascheraUscite),
-                uscita("uscitaAcquedotto", at(kAcquedotto, 2),
-                       "Uscita pilota elettrovalvola acquedotto", 0, kMascheraUscite)});
+                uscitaIrrigazione("uscitaPompaPozzo", at(kPompaPozzo, 2),
+                                  "Uscita pilotaggio pompa pozzo", 0, kMascheraUsciteIrrigazione),
+                uscitaIrrigazione("uscitaAcquedotto", at(kAcquedotto, 2),
+                                  "Uscita pilota elettrovalvola acquedotto", 0,
+                                  kMascheraUsciteIrrigazione)});
     inRiquadro(
         c, "Preavviso attivazione",
         {numero("preavvisoMinuti", at(kPreavvisoMinuti, 1), "Tempo", 0, 0, 255).conUnita("minuti"),
-         uscita("uscitaPreavviso", at(kUscitaPreavviso, 2), "Uscita", 393, kMascheraPreavviso)});
-    e.riquadri.push_back({"Sensori e uscite", 0, kPaginaGenerale, 2, 1});
-    e.riquadri.push_back({"Preavviso attivazione", 0, kPaginaGenerale, 2, 1});
+         uscitaIrrigazione("uscitaPreavviso", at(kUscitaPreavviso, 2), "Uscita", 393,
+                           kMascheraPreavviso)});
+    e.riquadri.push_back({"Sensori e uscite", 0, kPaginaGeneraleIrrigazione, 2, 1});
+    e.riquadri.push_back({"Preavviso attivazione", 0, kPaginaGeneraleIrrigazione, 2, 1});
     // The lists take their captions from their boxes.
     inRiquadro(c, "Attivazioni settimanali",
                {righe("attivazioni", "", 0, righeTimerSettimanali(attivazioniIrrigazione()))});

@@ -1,5 +1,6 @@
 #include "editors/automation/Orizzonte.h"
 
+#include "editors/security/Lingue.h"
 #include "editors/security/TabelleTerminali.h"
 #include "editors/security/Terminali.h"
 #include "model/DocumentoTalven.h"
@@ -11,14 +12,15 @@ namespace talven::editors {
 namespace {
 
 // Offsets in the Orizzonte record.
-constexpr uint32_t kAudio = 2, kAggiungi = 4, kSottrai = 5, kCodiceProgrammazione = 6, kOpzioni = 8,
-                   kGruppiTerminale = 12, kOrdineIcone = 16, kGruppiAttivazioni = 48,
-                   kNomiAttivazioni = 72, kIcone = 456, kLingua = 468;
-constexpr uint32_t kLunghezzaNome = 64;
+constexpr uint32_t kAudio = 2, kAggiungi = 4, kSottrai = 5, kCodiceProgrammazioneOrizzonte = 6,
+                   kOpzioniOrizzonte = 8, kGruppiTerminale = 12, kOrdineIcone = 16,
+                   kGruppiAttivazioni = 48, kNomiAttivazioni = 72, kIcone = 456,
+                   kLinguaOrizzonte = 468;
+constexpr uint32_t kLunghezzaNomeAttivazione = 64;
 constexpr int kPosizioniIcone = 32;
 constexpr uint32_t kTuttiIGruppi = 0xFFFFFFFFu;
 
-Posizione campo(uint32_t offset, uint32_t larghezza = 1) {
+Posizione campoOrizzonte(uint32_t offset, uint32_t larghezza = 1) {
     return at(offset, larghezza).in(Area::TerminaleOrizzonte);
 }
 
@@ -45,14 +47,8 @@ constexpr std::array<VoceLista, 3> kAudio3{{
 }};
 constexpr int kAudioAlto = 2;  // the button any other stored value shows, and stores
 
-constexpr std::array<VoceLista, 3> kLingue{{
-    {0, "italiano", kStessoTesto},
-    {1, "english", kStessoTesto},
-    {2, "francais", kStessoTesto},
-}};
-
-constexpr const char* kAttivazioni[6] = {"Diurna 1",   "Diurna 2",   "Diurna 3",
-                                         "Notturna 1", "Notturna 2", "Notturna 3"};
+constexpr const char* kNomiAttivazioniPredefiniti[6] = {"Diurna 1",   "Diurna 2",   "Diurna 3",
+                                                        "Notturna 1", "Notturna 2", "Notturna 3"};
 
 struct Opzione {
     const char* chiave;
@@ -78,11 +74,11 @@ constexpr Opzione kMessaggiVocali[] = {
     {"vocaleRitardiCortesia", 14, "Ritardi + Cortesia"},
 };
 
-struct Icona {
+struct IconaOrizzonte {
     const char* chiave;
     const char* testo;
 };
-constexpr Icona kIconeAllarme[] = {
+constexpr IconaOrizzonte kIconeAllarme[] = {
     {"iconaAllarme", "Icona ALLARME"}, {"iconaIncendio", "Icona INCENDIO"},
     {"iconaGas", "Icona GAS"},         {"iconaAcqua", "Icona ACQUA"},
     {"iconaMedico", "Icona MEDICO"},   {"iconaRapina", "Icona RAPINA"},
@@ -106,7 +102,7 @@ std::string chiaveIcona(int posizione) {
 std::string iconeNonPreviste(const Immagine& img, int i) {
     std::string r;
     for (int k = 0; k < kPosizioniIcone; ++k) {
-        uint32_t codice = img.leggi(campo(kOrdineIcone + uint32_t(k)), i);
+        uint32_t codice = img.leggi(campoOrizzonte(kOrdineIcone + uint32_t(k)), i);
         if (codice == 0 || posizioneIconaOrizzonte(int(codice)) != 0) continue;
         if (!r.empty()) r += "; ";
         r += std::to_string(k + 1) + ": " + std::to_string(codice);
@@ -136,47 +132,52 @@ DefEditore definizioneOrizzonte(int terminale) {
 
     std::vector<DefCampo> nomi;
     for (uint32_t k = 0; k < 6; ++k) {
-        nomi.push_back(nome("nomiAttivazioni" + std::to_string(k + 1),
-                            byteA(kNomiAttivazioni + kLunghezzaNome * k, kLunghezzaNome)
-                                .in(Area::TerminaleOrizzonte),
-                            kAttivazioni[k], 0));
+        nomi.push_back(
+            nome("nomiAttivazioni" + std::to_string(k + 1),
+                 byteA(kNomiAttivazioni + kLunghezzaNomeAttivazione * k, kLunghezzaNomeAttivazione)
+                     .in(Area::TerminaleOrizzonte),
+                 kNomiAttivazioniPredefiniti[k], 0));
         nomi.push_back(gruppi("gruppiAttivazioni" + std::to_string(k + 1),
-                              campo(kGruppiAttivazioni + 4 * k, 4), "gruppi", 0));
+                              campoOrizzonte(kGruppiAttivazioni + 4 * k, 4), "gruppi", 0));
     }
     inRiquadro(c, kRiquadroNomi, std::move(nomi));
 
     std::vector<DefCampo> icone;
     for (int k = 1; k <= kPosizioniIcone; ++k)
-        icone.push_back(lista(chiaveIcona(k), campo(kOrdineIcone + uint32_t(k - 1)),
+        icone.push_back(lista(chiaveIcona(k), campoOrizzonte(kOrdineIcone + uint32_t(k - 1)),
                               std::to_string(k), 0, iconeOrizzonte()));
     inRiquadro(c, kRiquadroIcone, std::move(icone));
     inRiquadro(c, kRiquadroNonPrevisti,
                {testoCalcolato("iconeNonPreviste", "Posizione: codice", 0, iconeNonPreviste)});
 
-    DefCampo audio = radio("audio", campo(kAudio), kAudio3, kAudioAlto, false);
+    DefCampo audio = radio("audio", campoOrizzonte(kAudio), kAudio3, kAudioAlto, false);
     audio.didascalia = "Audio";
     std::vector<DefCampo> varie{
         std::move(audio),
-        numero("codiceProgrammazione", campo(kCodiceProgrammazione, 2), "Codice di programmazione",
-               0, 0, 9999),
-        gruppi("gruppiTerminale", campo(kGruppiTerminale, 4), "Gruppi", 387).inSolaLettura()};
+        numero("codiceProgrammazione", campoOrizzonte(kCodiceProgrammazioneOrizzonte, 2),
+               "Codice di programmazione", 0, 0, 9999),
+        gruppi("gruppiTerminale", campoOrizzonte(kGruppiTerminale, 4), "Gruppi", 387)
+            .inSolaLettura()};
     for (const Opzione& o : kOpzioniVarie)
-        varie.push_back(bit(o.chiave, campo(kOpzioni, 4), 1u << o.bit, o.testo, o.id));
-    varie.push_back(lista("lingua", campo(kLingua), "Lingua / Language", 0, kLingue));
+        varie.push_back(
+            bit(o.chiave, campoOrizzonte(kOpzioniOrizzonte, 4), 1u << o.bit, o.testo, o.id));
+    varie.push_back(
+        lista("lingua", campoOrizzonte(kLinguaOrizzonte), "Lingua / Language", 0, kLingueDisplay));
     inRiquadro(c, kRiquadroVarie, std::move(varie));
     inRiquadro(c, kRiquadroTemperatura,
-               {numero("aggiungiTemperatura", campo(kAggiungi), "Aggiungi d°C", 0, 0, 80),
-                numero("sottraiTemperatura", campo(kSottrai), "Sottrai d°C", 0, 0, 80)});
+               {numero("aggiungiTemperatura", campoOrizzonte(kAggiungi), "Aggiungi d°C", 0, 0, 80),
+                numero("sottraiTemperatura", campoOrizzonte(kSottrai), "Sottrai d°C", 0, 0, 80)});
 
     std::vector<DefCampo> emulazioni;
     for (uint32_t k = 0; k < 6; ++k)
-        emulazioni.push_back(
-            numero(kIconeAllarme[k].chiave, campo(kIcone + k), kIconeAllarme[k].testo, 0, 0, 16));
+        emulazioni.push_back(numero(kIconeAllarme[k].chiave, campoOrizzonte(kIcone + k),
+                                    kIconeAllarme[k].testo, 0, 0, 16));
     inRiquadro(c, kRiquadroEmulazioni, std::move(emulazioni));
 
     std::vector<DefCampo> vocali;
     for (const Opzione& o : kMessaggiVocali)
-        vocali.push_back(bit(o.chiave, campo(kOpzioni, 4), 1u << o.bit, o.testo, o.id));
+        vocali.push_back(
+            bit(o.chiave, campoOrizzonte(kOpzioniOrizzonte, 4), 1u << o.bit, o.testo, o.id));
     inRiquadro(c, kRiquadroVocali, std::move(vocali));
 
     // A correction one way clears the other.

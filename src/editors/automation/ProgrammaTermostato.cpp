@@ -13,14 +13,14 @@ namespace talven::editors {
 namespace {
 
 namespace k = korval;
-constexpr uint32_t kProgramma = 16;       // `programma` inside a `Termostato`
-constexpr uint32_t kByteGiorno = 12;      // two hours a byte
-constexpr uint32_t kBitTermostato = 168;  // half-degree bits of one thermostat
+constexpr uint32_t kProgrammaNelTermostato = 16;  // `programma` inside a `Termostato`
+constexpr uint32_t kByteGiorno = 12;              // two hours a byte
+constexpr uint32_t kBitTermostato = 168;          // half-degree bits of one thermostat
 constexpr int kGradiMinimi = 13;
 constexpr int kPosizioneMassima = kPosizioniCursore - 1;
 
 uint32_t inizioGiorno(int t, int g) {
-    return uint32_t(k::kTermostati + k::kDimTermostato * size_t(t)) + kProgramma +
+    return uint32_t(k::kTermostati + k::kDimTermostato * size_t(t)) + kProgrammaNelTermostato +
            kByteGiorno * uint32_t(g);
 }
 

@@ -11,27 +11,28 @@ namespace talven::editors {
 namespace {
 
 namespace k = korval;
-constexpr uint32_t kOpzioni = k::kOpzioniRiscaldamento;  // then the season, 4 bytes
-constexpr uint32_t kCaldaia = kOpzioni + 6;
-constexpr uint32_t kMostraOgni = kOpzioni + 8;
-constexpr uint32_t kMostraPer = kOpzioni + 9;
+constexpr uint32_t kOpzioniRiscaldamento = k::kOpzioniRiscaldamento;  // then the season, 4 bytes
+constexpr uint32_t kCaldaia = kOpzioniRiscaldamento + 6;
+constexpr uint32_t kMostraOgni = kOpzioniRiscaldamento + 8;
+constexpr uint32_t kMostraPer = kOpzioniRiscaldamento + 9;
 constexpr uint32_t kAllarmi = 15240;  // bit t: thermostat t + 1
 constexpr uint32_t kMinime = 15241, kMassime = 15249;
-constexpr uint32_t kUsciteAllarme = 15258;  // 2 × u16
+constexpr uint32_t kUsciteAllarmeTemperature = 15258;  // 2 × u16
 // Inside a `Termostato`.
-constexpr uint32_t kNome = 0, kEstate = 100, kRitorno = 101, kValvola = 102, kDelta = 104;
+constexpr uint32_t kNomeTermostato = 0, kEstate = 100, kRitorno = 101, kValvola = 102, kDelta = 104;
 
 // The boiler and the zone valves may not be sirens; the alarm outputs may.
-constexpr uint16_t kMascheraUscite = 0xB03F;
-constexpr uint16_t kMascheraAllarmi = 0xF03F;
+constexpr uint16_t kMascheraCaldaiaEValvole = 0xB03F;
+constexpr uint16_t kMascheraAllarmiTemperature = 0xF03F;
 
-constexpr const char* kPaginaGenerale = "Generale";
+constexpr const char* kPaginaGeneraleRiscaldamento = "Generale";
 
 uint32_t termostato(int t) {
     return uint32_t(k::kTermostati + k::kDimTermostato * size_t(t));
 }
 
-DefCampo uscita(std::string chiave, uint32_t offset, std::string didascalia, uint16_t maschera) {
+DefCampo uscitaRiscaldamento(std::string chiave, uint32_t offset, std::string didascalia,
+                             uint16_t maschera) {
     return output(std::move(chiave), at(offset, 2), std::move(didascalia), 0, maschera,
                   FormatoRiferimento::OutputPanel, kProgramma);
 }
@@ -65,24 +66,27 @@ DefEditore definizioneRiscaldamento() {
     e.idTitolo = kTitoloRiscaldamento.id;
     e.soloOk = true;
     auto& c = e.campi;
-    c.push_back(bit("attivaRiscaldamento", at(kOpzioni, 1), 0x01, "Attiva riscaldamento", 0));
-    c.push_back(bit("comandoManuale", at(kOpzioni, 1), 0x02,
+    c.push_back(
+        bit("attivaRiscaldamento", at(kOpzioniRiscaldamento, 1), 0x01, "Attiva riscaldamento", 0));
+    c.push_back(bit("comandoManuale", at(kOpzioniRiscaldamento, 1), 0x02,
                     "Comando manuale senza codice abilitato domotica", 0));
-    e.ricostruiti = {at(kOpzioni, 1)};
-    stagione(e, kOpzioni + 1, kPaginaGenerale);
-    inRiquadro(c, "Uscite",
-               {uscita("uscitaCaldaia", kCaldaia, "Comando caldaia", kMascheraUscite),
-                uscita("uscitaAllarmeTemperature1", kUsciteAllarme,
-                       "Uscita allarme temperature MAX-MIN 1", kMascheraAllarmi),
-                uscita("uscitaAllarmeTemperature2", kUsciteAllarme + 2,
-                       "Uscita allarme temperature MAX-MIN 2", kMascheraAllarmi)});
+    e.ricostruiti = {at(kOpzioniRiscaldamento, 1)};
+    stagione(e, kOpzioniRiscaldamento + 1, kPaginaGeneraleRiscaldamento);
+    inRiquadro(
+        c, "Uscite",
+        {uscitaRiscaldamento("uscitaCaldaia", kCaldaia, "Comando caldaia",
+                             kMascheraCaldaiaEValvole),
+         uscitaRiscaldamento("uscitaAllarmeTemperature1", kUsciteAllarmeTemperature,
+                             "Uscita allarme temperature MAX-MIN 1", kMascheraAllarmiTemperature),
+         uscitaRiscaldamento("uscitaAllarmeTemperature2", kUsciteAllarmeTemperature + 2,
+                             "Uscita allarme temperature MAX-MIN 2", kMascheraAllarmiTemperature)});
     inRiquadro(
         c, "Visualizzazione",
         {numero("mostraTemperatureOgni", at(kMostraOgni, 1), "Mostra temperature ogni", 0, 0, 255)
              .conUnita("sec."),
          numero("mostraTemperaturePer", at(kMostraPer, 1), "per", 0, 5, 255).conUnita("dsec.")});
-    e.riquadri.push_back({"Uscite", 0, kPaginaGenerale, 2, 1});
-    e.riquadri.push_back({"Visualizzazione", 0, kPaginaGenerale, 2, 1});
+    e.riquadri.push_back({"Uscite", 0, kPaginaGeneraleRiscaldamento, 2, 1});
+    e.riquadri.push_back({"Visualizzazione", 0, kPaginaGeneraleRiscaldamento, 2, 1});
     // Four thermostats a page, two by two: 1 and 2 on top, 3 and 4 under them.
     for (int t = 0; t < kNumeroTermostati; ++t) {
         const std::string n = std::to_string(t + 1);
@@ -90,14 +94,15 @@ DefEditore definizioneRiscaldamento() {
         const uint32_t b = termostato(t);
         inRiquadro(
             c, box,
-            {nome("nome" + n, byteA(b + kNome, 16), "Nome", 430),
+            {nome("nome" + n, byteA(b + kNomeTermostato, 16), "Nome", 430),
              pulsante("impostazioneTemperature" + n, "Impostazione temperature", 0,
                       {kDialogoTermostato + n}),
              numero("temperaturaEstate" + n, at(b + kEstate, 1), "Modalit\u00e0 estate", 0, 0, 30)
                  .conUnita("\u00b0C"),
              numero("ritornoProgramma" + n, at(b + kRitorno, 1), "Ritorno programma", 0, 0, 255)
                  .conUnita("ore"),
-             uscita("elettrovalvola" + n, b + kValvola, "Elettrovalvola di zona", kMascheraUscite),
+             uscitaRiscaldamento("elettrovalvola" + n, b + kValvola, "Elettrovalvola di zona",
+                                 kMascheraCaldaiaEValvole),
              numero("deltaTermico" + n, at(b + kDelta, 1), "Delta termico decimi \u00b0C", 0, 1,
                     20),
              bit("allarmiTemperatura" + n, at(kAllarmi, 1), 1u << t, "Allarmi temperature", 0),

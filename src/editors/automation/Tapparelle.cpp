@@ -14,12 +14,12 @@ namespace k = korval;
 uint32_t zona(int z) {
     return uint32_t(k::kTapparelle + k::kDimZonaTapparelle * size_t(z));
 }
-constexpr uint32_t kNome = 0, kOpzioniZona = 16, kDiscese = 18, kSalite = 32, kGruppi = 48;
+constexpr uint32_t kNomeZona = 0, kOpzioniZona = 16, kDiscese = 18, kSalite = 32, kGruppiZona = 48;
 constexpr uint32_t kAnemometro = k::kInputAnemometro;
 constexpr uint32_t kPluviometro = k::kInputAnemometro + 2;
-constexpr uint32_t kOpzioni = k::kOpzioniTapparelle;
+constexpr uint32_t kOpzioniTapparelle = k::kOpzioniTapparelle;
 constexpr uint16_t kMascheraInput = kInputScheda | kInputIbra | kInputArc;
-constexpr const char* kPaginaGenerale = "Generale";
+constexpr const char* kPaginaGeneraleTapparelle = "Generale";
 
 // The occasions: bit 2k moves the zone down, bit 2k + 1 up; the two of one occasion exclude each
 // other.
@@ -55,19 +55,20 @@ DefEditore definizioneTapparelle() {
                {input("anemometro", at(kAnemometro, 2), "", 0, kMascheraInput, kProgramma)});
     inRiquadro(c, "Pluviometro",
                {input("pluviometro", at(kPluviometro, 2), "", 0, kMascheraInput, kProgramma)});
-    c.push_back(bit("automatico", at(kOpzioni, 1), 0x01, "Attiva funzionamento automatico", 0));
-    c.push_back(bit("comandoManuale", at(kOpzioni, 1), 0x02,
+    c.push_back(
+        bit("automatico", at(kOpzioniTapparelle, 1), 0x01, "Attiva funzionamento automatico", 0));
+    c.push_back(bit("comandoManuale", at(kOpzioniTapparelle, 1), 0x02,
                     "Comando manuale senza codice abilitato domotica", 0));
-    e.ricostruiti = {at(kOpzioni, 1)};
+    e.ricostruiti = {at(kOpzioniTapparelle, 1)};
     // The sensors and the options on a page of their own, then a page per zone.
-    e.riquadri = {{"Anemometro", 0, kPaginaGenerale, 1, 1},
-                  {"Pluviometro", 0, kPaginaGenerale, 1, 1}};
+    e.riquadri = {{"Anemometro", 0, kPaginaGeneraleTapparelle, 1, 1},
+                  {"Pluviometro", 0, kPaginaGeneraleTapparelle, 1, 1}};
     for (int z = 0; z < kNumeroZoneTapparelle; ++z) {
         const std::string n = std::to_string(z + 1);
         const std::string box = "Zona " + n;
         const uint32_t b = zona(z);
-        std::vector<DefCampo> campi = {nome("nome" + n, byteA(b + kNome, 16), "Nome", 430),
-                                       gruppi("gruppi" + n, at(b + kGruppi, 4), "Gruppi", 387)};
+        std::vector<DefCampo> campi = {nome("nome" + n, byteA(b + kNomeZona, 16), "Nome", 430),
+                                       gruppi("gruppi" + n, at(b + kGruppiZona, 4), "Gruppi", 387)};
         uint32_t bitOccasione = 1;
         for (const Occasione& o : kOccasioni) {
             std::string giu = std::string("discesa") + o.chiave + n;

@@ -10,15 +10,15 @@ namespace talven::editors {
 namespace {
 
 // The local-network interface in ProgKorval.
-constexpr uint32_t kOpzioni = 13418;    // option byte, rebuilt from its five boxes
-constexpr uint32_t kIp = 13419;         // four octets, first first
-constexpr uint32_t kPorta = 13424;      // u16
-constexpr uint32_t kOwner = 13426;      // 8 characters
-constexpr uint32_t kDevice = 13434;     // 8 characters
-constexpr uint32_t kIpDdns = 13442;     // four octets
-constexpr uint32_t kPortaDdns = 13446;  // u16
-constexpr uint32_t kPassword = 13448;   // 6 characters
-constexpr uint32_t kModBus = 15698;     // option byte, rebuilt from its two boxes
+constexpr uint32_t kOpzioniRete = 13418;  // option byte, rebuilt from its five boxes
+constexpr uint32_t kIp = 13419;           // four octets, first first
+constexpr uint32_t kPorta = 13424;        // u16
+constexpr uint32_t kOwner = 13426;        // 8 characters
+constexpr uint32_t kDevice = 13434;       // 8 characters
+constexpr uint32_t kIpDdns = 13442;       // four octets
+constexpr uint32_t kPortaDdns = 13446;    // u16
+constexpr uint32_t kPassword = 13448;     // 6 characters
+constexpr uint32_t kModBus = 15698;       // option byte, rebuilt from its two boxes
 // Remote supervision, ProgKorval.
 constexpr uint32_t kTimeoutOmbrix = 15536;
 constexpr uint32_t kTimeoutRing = 15538;
@@ -36,12 +36,12 @@ DefEditore definizioneLan() {
     DefEditore e;
     e.titolo = kTitoloLan;
     auto& c = e.campi;
-    c.push_back(bit("lanAttiva", at(kOpzioni, 1), 0x01, "Lan attiva", 0));
-    c.push_back(bit("dhcpAttivo", at(kOpzioni, 1), 0x02, "DHCP attivo", 0));
-    c.push_back(bit("ddnsAttivo", at(kOpzioni, 1), 0x04, "DDNS attivo", 0));
-    c.push_back(bit("servizioAutoLs", at(kOpzioni, 1), 0x08, "Servizio auto LS", 0));
+    c.push_back(bit("lanAttiva", at(kOpzioniRete, 1), 0x01, "Lan attiva", 0));
+    c.push_back(bit("dhcpAttivo", at(kOpzioniRete, 1), 0x02, "DHCP attivo", 0));
+    c.push_back(bit("ddnsAttivo", at(kOpzioniRete, 1), 0x04, "DDNS attivo", 0));
+    c.push_back(bit("servizioAutoLs", at(kOpzioniRete, 1), 0x08, "Servizio auto LS", 0));
     c.push_back(
-        bit("abilitazioneTemporizzata", at(kOpzioni, 1), 0x10, "Abilitazione temporizzata", 0));
+        bit("abilitazioneTemporizzata", at(kOpzioniRete, 1), 0x10, "Abilitazione temporizzata", 0));
     c.push_back(nome("password", byteA(kPassword, 6), "Password", 0));
     inRiquadro(c, "Generali",
                {indirizzoIp("ip", byteA(kIp, 4), "IP", 0),
@@ -55,7 +55,7 @@ DefEditore definizioneLan() {
     c.push_back(bit("modBus", at(kModBus, 1), 0x01, "Attiva protocollo ModBus TCP/IP", 0));
     c.push_back(bit("variazioneUscite", at(kModBus, 1), 0x02,
                     "Consenti variazione stato uscite periferiche", 0));
-    e.ricostruiti = {at(kOpzioni, 1), at(kModBus, 1)};
+    e.ricostruiti = {at(kOpzioniRete, 1), at(kModBus, 1)};
     return e;
 }
 

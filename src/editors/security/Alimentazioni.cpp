@@ -14,7 +14,7 @@ constexpr uint32_t kAlimentazioniIbra = 1374;
 // "Controlla e registra solo le alimentazioni della centrale": bit 7 of the Korval option byte.
 constexpr uint32_t kSoloCentrale = 0x80;
 // Outputs of these settings: main board, one output-expansion output.
-constexpr uint16_t kMascheraOutput = 0x803F;
+constexpr uint16_t kMascheraOutputAlimentazioni = 0x803F;
 
 // Where the block starts: the panel's main image, or the expansion's record.
 Posizione base(const Pannello& p, int espansione, size_t kv, size_t vestra, uint32_t ibra) {
@@ -23,11 +23,11 @@ Posizione base(const Pannello& p, int espansione, size_t kv, size_t vestra, uint
 }
 
 // A field `k` bytes into the block.
-Posizione campo(Posizione b, uint32_t k, uint32_t larghezza) {
+Posizione campoAlimentazione(Posizione b, uint32_t k, uint32_t larghezza) {
     return at(b.offset + k, larghezza).in(b.area);
 }
 
-void intestazione(DefEditore& e, int espansione) {
+void intestazioneEspansione(DefEditore& e, int espansione) {
     if (espansione > 0) e.intestazioni = {{"Ibo / Ibra", 637, std::to_string(espansione)}};
 }
 
@@ -43,17 +43,18 @@ DefEditore definizioneAlimentazioni(const Pannello& p, int espansione) {
     DefEditore e;
     e.titolo = espansione > 0 ? kTitoloAlimentazioniIbra : kTitoloAlimentazioniKV;
     e.idTitolo = espansione > 0 ? 75 : 64;
-    intestazione(e, espansione);
+    intestazioneEspansione(e, espansione);
     // The reading delays of the main board start at 1, those of an expansion at 0.
     const int64_t minimoRitardo = espansione > 0 ? 0 : 1;
     auto volt = [&](const char* chiave, uint32_t k, const char* didascalia, int id) {
-        return numero(chiave, campo(b, k, 1), didascalia, id, 1, 200);
+        return numero(chiave, campoAlimentazione(b, k, 1), didascalia, id, 1, 200);
     };
     auto ritardo = [&](const char* chiave, uint32_t k, const char* didascalia, int id) {
-        return numero(chiave, campo(b, k, 2), didascalia, id, minimoRitardo, 65535);
+        return numero(chiave, campoAlimentazione(b, k, 2), didascalia, id, minimoRitardo, 65535);
     };
     auto out = [&](const char* chiave, uint32_t k, const char* didascalia) {
-        return output(chiave, campo(b, k, 2), didascalia, 0, kMascheraOutput);
+        return output(chiave, campoAlimentazione(b, k, 2), didascalia, 0,
+                      kMascheraOutputAlimentazioni);
     };
     inRiquadro(e.campi, "Alimentatore",
                {volt("vMinAlimentatore", 0, "V minima alimentatore (dVolt)", 68),
@@ -87,13 +88,15 @@ DefEditore definizioneCheckBatterie(const Pannello& p, int espansione) {
                        kCheckBatterieIbra);
     DefEditore e;
     e.titolo = espansione > 0 ? kTitoloCheckBatterieIbra : kTitoloCheckBatterieKV;
-    intestazione(e, espansione);
+    intestazioneEspansione(e, espansione);
     e.campi = {
-        numero("oreTraChecks", campo(b, 0, 2), "Tempo in ore tra checks", 153, 0, 65535),
-        numero("durataCheck", campo(b, 2, 2), "Durata check in minuti", 190, 0, 65535),
-        bit("continuaSeFalliti", campo(b, 4, 1), 0x01, "Continua checks anche se falliti", 193),
-        output("out1", campo(b, 6, 2), "Output 1", 191, kMascheraOutput),
-        output("out2", campo(b, 8, 2), "Output 2", 192, kMascheraOutput),
+        numero("oreTraChecks", campoAlimentazione(b, 0, 2), "Tempo in ore tra checks", 153, 0,
+               65535),
+        numero("durataCheck", campoAlimentazione(b, 2, 2), "Durata check in minuti", 190, 0, 65535),
+        bit("continuaSeFalliti", campoAlimentazione(b, 4, 1), 0x01,
+            "Continua checks anche se falliti", 193),
+        output("out1", campoAlimentazione(b, 6, 2), "Output 1", 191, kMascheraOutputAlimentazioni),
+        output("out2", campoAlimentazione(b, 8, 2), "Output 2", 192, kMascheraOutputAlimentazioni),
     };
     return e;
 }

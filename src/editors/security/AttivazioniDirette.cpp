@@ -18,7 +18,7 @@ namespace {
 constexpr uint32_t kCodicePilotaEspansione = 1434;  // 16 × u16
 constexpr uint32_t kInputPilotaEspansione = 1466;   // 16 × u16
 
-constexpr int kIngressi = 16;
+constexpr int kIngressiPilotati = 16;
 // Users a panel's pilot code tables name: every Korval user, and on Vestra the 2000 of its
 // code table.
 constexpr int kUtentiKorval = 100, kUtentiVestra = 2000;
@@ -32,7 +32,7 @@ constexpr std::array<VoceLista, 2> kStatiCodice{{
 }};
 
 constexpr const char* kRiquadroCodici = "Codici pilota";
-constexpr const char* kRiquadroUscite = "Uscite stato codici";
+constexpr const char* kRiquadroUsciteStatoCodici = "Uscite stato codici";
 
 std::string nessunCodice() {
     return testoLingua("Nessun codice é stato selezionato", 135);
@@ -131,21 +131,21 @@ DefEditore definizioneAttivazioniDiretteKv(const Pannello& p) {
             return output(std::move(k), pos, "Out codice nr." + std::to_string(n), 0,
                           kMascheraUscitaCodice);
         },
-        kRiquadroUscite);
+        kRiquadroUsciteStatoCodici);
     DefRighe u = righeNumerate(nomiUscite, {"Out codice nr.", 127}, nessunCodice());
     u.azioni = {variaConScelta("Programma -->>", 118),
                 impostaTutte(nomiUscite, "Disattiva tutte -->>", 119, 0)};
-    inRiquadro(c, kRiquadroUscite, {righe("usciteCodici", "", 0, std::move(u))});
+    inRiquadro(c, kRiquadroUsciteStatoCodici, {righe("usciteCodici", "", 0, std::move(u))});
 
-    Tabella codici = v ? Tabella{at(uint32_t(vestra::kCodicePilotaLinea), 2), 2, kIngressi}
-                       : Tabella{at(uint32_t(korval::kCodicePilotaLinea), 1), 1, kIngressi};
+    Tabella codici = v ? Tabella{at(uint32_t(vestra::kCodicePilotaLinea), 2), 2, kIngressiPilotati}
+                       : Tabella{at(uint32_t(korval::kCodicePilotaLinea), 1), 1, kIngressiPilotati};
     Tabella pilota{at(uint32_t(v ? vestra::kInputPilotaLinea : korval::kInputPilotaLinea), 2), 2,
-                   kIngressi};
+                   kIngressiPilotati};
     listeIngressi(c, codici, pilota, utenti,
                   "Abbinamento ai codici pilota degli ingressi Korval / Vestra",
                   "Abbinamento agli input pilota degli ingressi Korval / Vestra", true);
     e.riquadri = {{kRiquadroCodici, 105, "", 0},
-                  {kRiquadroUscite, 114, "", 0},
+                  {kRiquadroUsciteStatoCodici, 114, "", 0},
                   {"Abbinamento ai codici pilota degli ingressi Korval / Vestra", 110, "", 1},
                   {"Abbinamento agli input pilota degli ingressi Korval / Vestra", 112, "", 1}};
     return e;
@@ -158,8 +158,8 @@ DefEditore definizioneAttivazioniDiretteIbra(const Pannello& p, int espansione) 
     e.intestazioni = {{"Ibo / Ibra", 637, std::to_string(espansione)}};
     e.soloLettura = true;
     auto& c = e.campi;
-    Tabella codici{at(kCodicePilotaEspansione, 2).in(Area::EspansioneInput), 2, kIngressi};
-    Tabella pilota{at(kInputPilotaEspansione, 2).in(Area::EspansioneInput), 2, kIngressi};
+    Tabella codici{at(kCodicePilotaEspansione, 2).in(Area::EspansioneInput), 2, kIngressiPilotati};
+    Tabella pilota{at(kInputPilotaEspansione, 2).in(Area::EspansioneInput), 2, kIngressiPilotati};
     listeIngressi(c, codici, pilota, p.vestra ? kUtentiVestra : kUtentiKorval,
                   "Abbinamento ai codici pilota degli ingressi Ibo / Ibra",
                   "Abbinamento agli input pilota degli ingressi Ibo / Ibra", false);

@@ -13,17 +13,17 @@ namespace {
 constexpr uint32_t kTabella = uint32_t(korval::kComandiSms);
 constexpr uint32_t kPasso = 18;
 constexpr uint32_t kLunghezzaComando = 16;
-constexpr uint32_t kOpzioni = uint32_t(korval::kOpzioni);
+constexpr uint32_t kOpzioniSms = uint32_t(korval::kOpzioni);
 constexpr uint8_t kSenzaCodiceDomotica = 0x80;
 // The outputs a command may switch: the panel output chooser with these kinds.
-constexpr uint16_t kMascheraUscite = 0xB03F;
+constexpr uint16_t kMascheraUsciteSms = 0xB03F;
 
-DefCampo uscite(std::string chiave, uint32_t offset) {
+DefCampo uscitaComando(std::string chiave, uint32_t offset) {
     DefScelta s;
     s.tipo = "outputPanel";
     s.pulsante = kProgramma.italiano;
     s.idPulsante = kProgramma.id;
-    s.maschera = kMascheraUscite;
+    s.maschera = kMascheraUsciteSms;
     s.massimo = 0xFFFF;
     s.testo = [](uint32_t v, const Contesto& c) {
         return testoOutput(FormatoRiferimento::OutputPanel, uint16_t(v), c.pannello);
@@ -37,14 +37,14 @@ DefEditore definizioneComandiSms() {
     DefEditore e;
     e.titolo = kTitoloComandiSms;
     auto& c = e.campi;
-    c.push_back(bit("accettaSenzaCodice", at(kOpzioni, 1), kSenzaCodiceDomotica,
+    c.push_back(bit("accettaSenzaCodice", at(kOpzioniSms, 1), kSenzaCodiceDomotica,
                     "Accetta comandi senza indicazione codice abilitato domotica", 0));
     std::vector<DefCampo> righe;
     for (int k = 0; k < kComandiSms; ++k) {
         const uint32_t base = kTabella + kPasso * uint32_t(k);
         const std::string n = std::to_string(k + 1);
         righe.push_back(testoMaiuscolo("comando" + n, byteA(base, kLunghezzaComando), n, 0));
-        righe.push_back(uscite("uscita" + n, base + kLunghezzaComando));
+        righe.push_back(uscitaComando("uscita" + n, base + kLunghezzaComando));
     }
     inRiquadro(c, "Stringhe di comando", std::move(righe));
     e.riquadri = {{"Stringhe di comando", 0, "", 0, 2}};

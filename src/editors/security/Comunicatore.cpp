@@ -58,10 +58,10 @@ constexpr uint32_t kTestoBase = 220;  // 48 characters
 constexpr uint32_t kContactId = 268;  // four bytes, one digit each
 constexpr uint32_t kNumeroChiamate = 272;
 constexpr uint32_t kTempoTrasmissione = 273;
-constexpr uint32_t kTentativi = 274;
+constexpr uint32_t kTentativiComunicatore = 274;
 constexpr uint32_t kArresto = 275;
 constexpr uint32_t kTimeoutCentrale = 276;
-constexpr uint32_t kSopravvivenza = 277;
+constexpr uint32_t kSopravvivenzaComunicatore = 277;
 constexpr uint32_t kOpzioniA = 278;
 constexpr uint32_t kCodiceBlocco = 279;        // six digits in three bytes
 constexpr uint32_t kCodiceTelegestione = 282;  // six digits in three bytes
@@ -71,16 +71,16 @@ constexpr uint32_t kUscitaRapina = 290;          // u16, big-endian
 constexpr uint32_t kUscitaGuastoGsm = 292;       // u16, big-endian
 constexpr uint32_t kUscitaSchedaEsaurita = 294;  // u16, big-endian
 constexpr uint32_t kCountdown = 296;
-constexpr uint32_t kCodici42 = 297;  // 14 bytes, one hexadecimal digit each
-constexpr uint32_t kVolume = 311;
+constexpr uint32_t kCodici42Comunicatore = 297;  // 14 bytes, one hexadecimal digit each
+constexpr uint32_t kVolumeComunicatore = 311;
 constexpr uint32_t kNumeriSms = 312;
 constexpr uint32_t kNumeroCredito = 315;  // 10 bytes, a telephone number
 constexpr uint32_t kOpzioniB = 325;
 using comunicatore::kSettori;  // big-endian
 constexpr uint32_t kNumeriDati = 406;
-constexpr uint32_t kLingua = 409;
-constexpr uint32_t kAttesaRisposta = 410;
-constexpr uint32_t kRingRisposta = 411;
+constexpr uint32_t kLinguaMessaggi = 409;
+constexpr uint32_t kAttesaRispostaComunicatore = 410;
+constexpr uint32_t kRingRispostaComunicatore = 411;
 constexpr uint32_t kParziali = 413;  // bit table, one per number
 constexpr uint32_t kSopravvivenzaStandard = 416;
 constexpr uint32_t kAutoripristinoGsm = 419;
@@ -94,7 +94,7 @@ constexpr uint32_t kForzaturaPstn = 476;
 constexpr uint32_t kSopravvivenzaRing = 479;
 
 // Outputs of the communicator's buttons: the panel output chooser with these kinds.
-constexpr uint16_t kMascheraUscite = 0xA03F;
+constexpr uint16_t kMascheraUsciteComunicatore = 0xA03F;
 constexpr uint8_t kResetGsmPredefinito = 20;
 
 Posizione com(Posizione p) {
@@ -119,7 +119,7 @@ constexpr std::array<VoceLista, 3> kArresti{{
     {2, "Alla risposta", kStessoTesto},
 }};
 
-constexpr std::array<VoceLista, 3> kLingue{{
+constexpr std::array<VoceLista, 3> kLingueMessaggi{{
     {0, "Italiano", kStessoTesto},
     {1, "Inglese", kStessoTesto},
     {2, "Francese", kStessoTesto},
@@ -187,9 +187,9 @@ DefCampo contactId(std::string chiave, uint32_t offset, std::string didascalia) 
                    std::move(didascalia), 0);
 }
 
-DefCampo uscita(std::string chiave, uint32_t offset, std::string didascalia) {
+DefCampo uscitaComunicatore(std::string chiave, uint32_t offset, std::string didascalia) {
     return output(std::move(chiave), com(at(offset, 2).bigEndian()), std::move(didascalia), 0,
-                  kMascheraUscite, FormatoRiferimento::OutputPanel)
+                  kMascheraUsciteComunicatore, FormatoRiferimento::OutputPanel)
         .memorizzatoSubito();
 }
 
@@ -272,24 +272,25 @@ DefEditore definizioneComunicatore() {
     auto& c = e.campi;
     aggiungiNumeri(c);
 
-    inRiquadro(
-        c, "Chiamate vocali",
-        {lista("numeroChiamate", byteCom(kNumeroChiamate), "Numero chiamate", 0,
-               kNumeroChiamateVoci),
-         numero("tempoTrasmissione", byteCom(kTempoTrasmissione), "Tempo trasmissione (sec)", 0, 2,
-                255),
-         numero("tentativiTrasmissione", byteCom(kTentativi), "Tentativi trasmissione", 0, 2, 20),
-         lista("arresto", byteCom(kArresto), "Arresto", 0, kArresti),
-         lista("volume", byteCom(kVolume), "Volume", 0, kVolumi)});
-    inRiquadro(
-        c, "Chiamate su linea telefonica",
-        {numero("attesaRisposta", byteCom(kAttesaRisposta), "Tempo attesa risposta (sec)", 0, 0,
-                255),
-         numero("ringRisposta", byteCom(kRingRisposta), "Ring prima della risposta", 0, 2, 20),
-         opzione("scavalcamentoSegreteria", kOpzioniB, 0x08, "Scavalcamento segreteria"),
-         opzione("pausaPrimaCifra", kOpzioniC, 0x08, "Inserisci pausa dopo la prima cifra"),
-         numeriAbbinati("forzaturaPstn", kForzaturaPstn, "", 0, "Forzatura PSTN")});
-    inRiquadro(c, "Lingua", {lista("lingua", byteCom(kLingua), "Lingua", 508, kLingue)});
+    inRiquadro(c, "Chiamate vocali",
+               {lista("numeroChiamate", byteCom(kNumeroChiamate), "Numero chiamate", 0,
+                      kNumeroChiamateVoci),
+                numero("tempoTrasmissione", byteCom(kTempoTrasmissione), "Tempo trasmissione (sec)",
+                       0, 2, 255),
+                numero("tentativiTrasmissione", byteCom(kTentativiComunicatore),
+                       "Tentativi trasmissione", 0, 2, 20),
+                lista("arresto", byteCom(kArresto), "Arresto", 0, kArresti),
+                lista("volume", byteCom(kVolumeComunicatore), "Volume", 0, kVolumi)});
+    inRiquadro(c, "Chiamate su linea telefonica",
+               {numero("attesaRisposta", byteCom(kAttesaRispostaComunicatore),
+                       "Tempo attesa risposta (sec)", 0, 0, 255),
+                numero("ringRisposta", byteCom(kRingRispostaComunicatore),
+                       "Ring prima della risposta", 0, 2, 20),
+                opzione("scavalcamentoSegreteria", kOpzioniB, 0x08, "Scavalcamento segreteria"),
+                opzione("pausaPrimaCifra", kOpzioniC, 0x08, "Inserisci pausa dopo la prima cifra"),
+                numeriAbbinati("forzaturaPstn", kForzaturaPstn, "", 0, "Forzatura PSTN")});
+    inRiquadro(c, "Lingua",
+               {lista("lingua", byteCom(kLinguaMessaggi), "Lingua", 508, kLingueMessaggi)});
     inRiquadro(
         c, "Telegestione",
         {opzione("telegestioneAbilitata", kOpzioniA, 0x01, "Abilitata"),
@@ -307,11 +308,11 @@ DefEditore definizioneComunicatore() {
          opzione("bloccoChiamateDisattivazione", kOpzioniA, 0x04,
                  "Blocco chiamate alla disattivazione"),
          opzione("chiamataCodiciFalsi", kOpzioniA, 0x20, "Chiamata codici falsi"),
-         uscita("uscitaCodiciFalsi", kUscitaCodiciFalsi, "Uscita codici falsi")});
+         uscitaComunicatore("uscitaCodiciFalsi", kUscitaCodiciFalsi, "Uscita codici falsi")});
     inRiquadro(c, "Funzione RAPINA",
                {opzione("chiamataRapina", kOpzioniA, 0x10, "Chiamata abilitata"),
                 numeriAbbinati("numeriRapina", kNumeriRapina, "", 0, "Numeri abbinati"),
-                uscita("uscitaRapina", kUscitaRapina, "Uscita")});
+                uscitaComunicatore("uscitaRapina", kUscitaRapina, "Uscita")});
     inRiquadro(
         c, "Trasmissione variazioni stato sistema",
         {numero("utenteVariazioni", byteCom(kUtenteVariazioni), "utente nr", 0, 1, 100),
@@ -330,13 +331,14 @@ DefEditore definizioneComunicatore() {
          telefono("numeroCredito", com(byteA(kNumeroCredito, 10)), "Numero verifica credito", 0,
                   true),
          opzione("chiamataSchedaEsaurita", kOpzioniA, 0x40, "Chiamata scheda esaurita"),
-         uscita("uscitaSchedaEsaurita", kUscitaSchedaEsaurita, "Uscita scheda esaurita")});
+         uscitaComunicatore("uscitaSchedaEsaurita", kUscitaSchedaEsaurita,
+                            "Uscita scheda esaurita")});
     inRiquadro(
         c, "Varie",
         {opzione("prioritaGsm", kOpzioniB, 0x02, "Priorit\u00e0 GSM"),
          opzione("inserisciNomiUtente", kOpzioniB, 0x10, "Inserisci nomi utente"),
          opzione("korvalMobile", kOpzioniB, 0x40, "KorvalMobile Java (no Android)"),
-         numero("sopravvivenza", byteCom(kSopravvivenza), "Sopravvivenza", 0, 0, 255)
+         numero("sopravvivenza", byteCom(kSopravvivenzaComunicatore), "Sopravvivenza", 0, 0, 255)
              .conUnita("giorni o"),
          opzione("minutiSopravvivenza", kOpzioniB, 0x80, "minuti sopravvivenza"),
          numeriAbbinati(kCampoSopravvivenzaStandard, kSopravvivenzaStandard, "Chiamata standard", 0,
@@ -347,7 +349,7 @@ DefEditore definizioneComunicatore() {
          numero("autoripristinoGsm", byteCom(kAutoripristinoGsm),
                 "giorni intervallo autoripristino GSM", 0, 0, 255),
          numero("resetGsm", byteCom(kResetGsm), "secondi reset connessione GSM", 0, 10, 255),
-         uscita("uscitaGuastoGsm", kUscitaGuastoGsm, "Uscita guasto GSM"),
+         uscitaComunicatore("uscitaGuastoGsm", kUscitaGuastoGsm, "Uscita guasto GSM"),
          numeriAbbinati("numeriLimitazione", kNumeriLimitazione, "", 0,
                         "Numeri abbinati limitazione chiamate"),
          numero("minutiLimitazione", byteCom(kMinutiLimitazione), "minuti limitazione chiamate", 0,
@@ -357,7 +359,7 @@ DefEditore definizioneComunicatore() {
     inRiquadro(c, "Contact ID", {contactId("contactId", kContactId, "Contact ID")});
     std::vector<DefCampo> codici;
     for (size_t k = 0; k < kEventi42.size(); ++k)
-        codici.push_back(lista(kEventi42[k].first, byteCom(kCodici42 + uint32_t(k)),
+        codici.push_back(lista(kEventi42[k].first, byteCom(kCodici42Comunicatore + uint32_t(k)),
                                kEventi42[k].second, 0, kCifre42));
     inRiquadro(c, "Codici 4-2", std::move(codici));
 

@@ -15,7 +15,7 @@ namespace talven::editors {
 
 namespace {
 
-constexpr const char* kRiquadroGenerico = "Funzioni generiche di gruppo";
+constexpr const char* kRiquadroGenericoGruppi = "Funzioni generiche di gruppo";
 constexpr const char* kRiquadroOrAnd = "Funzioni OR-AND linee abbinate al gruppo";
 constexpr const char* kRiquadroSirene = "Sirene";
 
@@ -48,7 +48,7 @@ uint32_t usciteAllarme(const Pannello& p) {
     return uint32_t(p.vestra ? vestra::kUsciteAllarme : korval::kUsciteAllarme);
 }
 
-Posizione campo(const Pannello& p, size_t offset, uint32_t larghezza) {
+Posizione campoGruppo(const Pannello& p, size_t offset, uint32_t larghezza) {
     return at(baseGruppi(p) + uint32_t(offset), larghezza, kDimGruppo);
 }
 
@@ -108,7 +108,7 @@ DefEditore definizioneGruppo(const Pannello& p, int k) {
         nome("nome", byteA(baseGruppi(p) + kNome, kLunghezzaNome, kDimGruppo), "Nome", 430));
 
     const Posizione uscite = at(usciteAllarme(p) + uint32_t(k) * 2 * kRigheUscite, 2, 2);
-    inRiquadro(c, kRiquadroGenerico,
+    inRiquadro(c, kRiquadroGenericoGruppi,
                {numero("autoriattivazione", at(autoriattivazione(p), 2, 2),
                        "Autoriattivazione gruppo (secondi)", 752, 0, 65535),
                 righe("usciteAllarme", "Uscite di allarme abbinate", 751,
@@ -123,11 +123,11 @@ DefEditore definizioneGruppo(const Pannello& p, int k) {
         at(baseGruppi(p) + uint32_t(k) * kDimGruppo + uint32_t(gruppo::kLineeOrAnd), 2, 2);
     inRiquadro(
         c, kRiquadroOrAnd,
-        {radio("modo", campo(p, kLogica, 1).bits(0x0F), kModiGruppo),
-         numero("tempoAnd", campo(p, kTempoAnd, 2), "Tempo AND secondi", 525, 0, 65535),
-         numero("minimoAnd", campo(p, kLogica, 1).bits(0xF0), "Numero inputs AND minimo", 547, 0,
-                15),
-         output("outAllarme", campo(p, kOutAllarme, 1), "Kr/Kv outputs", 545, 0x003F),
+        {radio("modo", campoGruppo(p, kLogica, 1).bits(0x0F), kModiGruppo),
+         numero("tempoAnd", campoGruppo(p, kTempoAnd, 2), "Tempo AND secondi", 525, 0, 65535),
+         numero("minimoAnd", campoGruppo(p, kLogica, 1).bits(0xF0), "Numero inputs AND minimo", 547,
+                0, 15),
+         output("outAllarme", campoGruppo(p, kOutAllarme, 1), "Kr/Kv outputs", 545, 0x003F),
          righe("lineeOrAnd", "Linee abbinate OR-AND", 544,
                righeRiferimenti(kRigheLinee, linee, input("linea", linee, "", 0, 0x801F),
                                 FormatoRiferimento::Input,
@@ -138,8 +138,9 @@ DefEditore definizioneGruppo(const Pannello& p, int k) {
     // The minimum count follows the mode; disabled it keeps its value, stored all the same.
     e.regole = {abilitaSe({"minimoAnd"}, "modo",
                           [](const Valore& v) { return v.valido && v.numero == kModoAndMinimo; })};
-    e.riquadri = {
-        {kRiquadroGenerico, 753, "", 0}, {kRiquadroOrAnd, 754, "", 1}, {kRiquadroSirene, 0, "", 0}};
+    e.riquadri = {{kRiquadroGenericoGruppi, 753, "", 0},
+                  {kRiquadroOrAnd, 754, "", 1},
+                  {kRiquadroSirene, 0, "", 0}};
     return e;
 }
 

@@ -9,7 +9,7 @@ namespace talven::editors {
 namespace {
 
 // Panel outputs of any kind.
-constexpr uint16_t kMascheraOutput = 0xF03F;
+constexpr uint16_t kMascheraOutputGuasti = 0xF03F;
 
 // A box of the dialog: its peripherals' two outputs and their flag word.
 struct Periferica {
@@ -38,14 +38,14 @@ DefEditore definizioneGuasti(const Pannello& p) {
         std::vector<DefCampo> campi;
         if (k == "terminali")
             campi = {output("terminaliTamper1", at(base + kTamper1, 2), "Tamper 1", 0,
-                            kMascheraOutput, FormatoRiferimento::OutputPanel),
+                            kMascheraOutputGuasti, FormatoRiferimento::OutputPanel),
                      output("terminaliTamper2", at(base + kTamper2, 2), "Tamper 2", 0,
-                            kMascheraOutput, FormatoRiferimento::OutputPanel)};
+                            kMascheraOutputGuasti, FormatoRiferimento::OutputPanel)};
         Posizione opzioni = at(base + f.opzioni, 2);
-        campi.push_back(output(k + "Out1", at(base + f.out1, 2), "Output 1", 191, kMascheraOutput,
-                               FormatoRiferimento::OutputPanel));
-        campi.push_back(output(k + "Out2", at(base + f.out2, 2), "Output 2", 192, kMascheraOutput,
-                               FormatoRiferimento::OutputPanel));
+        campi.push_back(output(k + "Out1", at(base + f.out1, 2), "Output 1", 191,
+                               kMascheraOutputGuasti, FormatoRiferimento::OutputPanel));
+        campi.push_back(output(k + "Out2", at(base + f.out2, 2), "Output 2", 192,
+                               kMascheraOutputGuasti, FormatoRiferimento::OutputPanel));
         // The flag word is rewritten from its three boxes.
         campi.push_back(bit(k + "AllarmeGuasto", opzioni, 0x0001, "Allarme guasto", 555));
         campi.push_back(

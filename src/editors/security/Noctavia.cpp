@@ -1,6 +1,7 @@
 #include "editors/security/Noctavia.h"
 
 #include "editors/pattern/Righe.h"
+#include "editors/security/MappaPannello.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
 #include "text/Lingua.h"
@@ -13,18 +14,15 @@ namespace {
 constexpr uint8_t kNessunaOra = 255;
 constexpr uint8_t kSoloSistemaAttivo = 255;
 
-const MappaComune& mappa(const Pannello& p) {
-    return p.vestra ? kMappaVestra : kMappaKorval;
-}
 Posizione uscite(const Pannello& p) {
-    return at(uint32_t(mappa(p).noctaviaUscite), 2, 2);
+    return at(uint32_t(mappaPannello(p).noctaviaUscite), 2, 2);
 }
 Posizione secondi(const Pannello& p) {
-    return at(uint32_t(mappa(p).noctaviaSecondi), 2, 2);
+    return at(uint32_t(mappaPannello(p).noctaviaSecondi), 2, 2);
 }
 // The window: start, end, a byte no editor uses, "only with the system on".
 Posizione finestra(const Pannello& p, uint32_t k) {
-    return at(uint32_t(mappa(p).noctaviaFinestra) + k, 1);
+    return at(uint32_t(mappaPannello(p).noctaviaFinestra) + k, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace talven::editors {
 namespace {
 
 // "1° del mese" ... "ultimo del mese": which of the month's weekdays.
-constexpr VoceLista kPosizioni[] = {
+constexpr VoceLista kPosizioniCambioOra[] = {
     {1, "1\u00b0 del mese", 675},
     {2, "2\u00b0 del mese", 676},
     {3, "3\u00b0 del mese", 677},
@@ -20,7 +20,8 @@ constexpr VoceLista kPosizioni[] = {
 std::vector<DefCampo> estremo(uint32_t base, const std::string& prefisso, uint32_t fine) {
     return {minutiGiorno(prefisso + "Orario", at(base + 2 * fine, 2), "ore", 31),
             lista(prefisso + "Giorno", at(base + 4 + fine, 1), "Giorno", 34, kGiorniSettimana),
-            lista(prefisso + "Posizione", at(base + 6 + fine, 1), "Posizione", 674, kPosizioni),
+            lista(prefisso + "Posizione", at(base + 6 + fine, 1), "Posizione", 674,
+                  kPosizioniCambioOra),
             mese(prefisso + "Mese", at(base + 8 + fine, 1), "Mese", 36, false)};
 }
 

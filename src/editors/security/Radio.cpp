@@ -13,7 +13,7 @@ namespace talven::editors {
 namespace {
 
 // ProgKorval.
-constexpr uint32_t kOpzioni = korval::kOpzioniRadio;  // u8: bits 0..3, bits 4..7 written as 0
+constexpr uint32_t kOpzioniRadio = korval::kOpzioniRadio;  // u8: bits 0..3, bits 4..7 written as 0
 constexpr uint32_t kOutTx = korval::kImpostazioniRadio;
 constexpr uint32_t kCodice = kOutTx + 2;
 constexpr uint32_t kOutCodiciFalsi = kOutTx + 4;  // 2 × u16 each, one after the other
@@ -31,7 +31,7 @@ constexpr uint8_t kRicevitore = 0x01, kTrasmettitore = 0x02, kTelemira = 0x04, k
 
 // "+" both bits, "0" the high bit only, "-" neither; the low bit alone shows "-" and OK writes
 // the "-" that is shown.
-constexpr std::array<VoceLista, 3> kPosizioni{{
+constexpr std::array<VoceLista, 3> kPosizioniRadio{{
     {3, "+", kStessoTesto},
     {2, "0", kStessoTesto},
     {0, "-", kStessoTesto},
@@ -45,7 +45,7 @@ void codiceRadio(std::vector<DefCampo>& c, Posizione parola) {
     for (int k = 1; k <= 5; ++k) {
         DefCampo f =
             radio("codiceRadio" + std::to_string(k), parola.bits(mascheraPosizioneRadio(k)),
-                  kPosizioni, kMeno, /*conservaSconosciuto=*/false);
+                  kPosizioniRadio, kMeno, /*conservaSconosciuto=*/false);
         f.didascalia = std::to_string(k);
         inRiquadro(c, kRiquadroCodice, {std::move(f)});
     }
@@ -79,13 +79,13 @@ DefEditore definizioneRadio() {
     e.italiano = true;
     auto& c = e.campi;
     inRiquadro(c, "Volan Adapter",
-               {bit("volanAttivo", at(kOpzioni, 1), kVolan, "Attivo", 0),
+               {bit("volanAttivo", at(kOpzioniRadio, 1), kVolan, "Attivo", 0),
                 pulsante("canaliVolan", "Canali Volan", 0, {kDialogoCanaliVolan, {}})});
     inRiquadro(c, "Supervisione sirene Volan",
                {caselleNumerate("sireneSorvegliate", at(kSireneSorvegliate, 2).in(Area::RadioVolan),
                                 "", 0, 16)});
     inRiquadro(c, kRiquadroGenerali,
-               impostazioniGenerali(at(kOpzioni, 1),
+               impostazioniGenerali(at(kOpzioniRadio, 1),
                                     output("outTx", at(kOutTx, 2), "Output Tx", 0, 0x003F)));
     codiceRadio(c, at(kCodice, 2));
     std::vector<DefCampo> uscite;
@@ -107,7 +107,7 @@ DefEditore definizioneRadio() {
                   {kRiquadroGenerali, 0, "", 0},
                   {kRiquadroCodice, 0, "", 0, 5, true},
                   {"Uscite di segnalazione e controllo", 0, "", 1}};
-    e.ricostruiti = {at(kOpzioni, 1)};
+    e.ricostruiti = {at(kOpzioniRadio, 1)};
     return e;
 }
 

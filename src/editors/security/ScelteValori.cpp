@@ -46,7 +46,7 @@ void SceltaInsieme::imposta(int k, bool on) {
 namespace {
 
 // ".1.5.32", "1,5,32" or "1 5 32" as a set of numbers 1..32; "" or "-" is the empty set.
-Valore insiemeDaTesto(std::string_view t) {
+Valore valoreInsiemeDaTesto(std::string_view t) {
     uint32_t insieme = 0;
     size_t i = 0;
     while (i < t.size()) {
@@ -78,7 +78,7 @@ DefScelta sceltaInsieme(const char* tipo) {
     DefScelta s;
     s.tipo = tipo;
     s.testo = [](uint32_t v, const Contesto&) { return testoInsieme(v); };
-    s.daTesto = [](std::string_view t, const Contesto&) { return insiemeDaTesto(t); };
+    s.daTesto = [](std::string_view t, const Contesto&) { return valoreInsiemeDaTesto(t); };
     return s;
 }
 

@@ -45,7 +45,7 @@ DefCampo flag(const char* chiave, uint32_t offset, const char* didascalia) {
 }
 
 // The siren trouble outputs in ProgKorval, all panel outputs of any kind.
-constexpr uint16_t kMascheraOutput = 0xF03F;
+constexpr uint16_t kMascheraOutputSirene = 0xF03F;
 
 // Both siren dialogs close with "OK" and "Annulla", in Italian whatever the interface's language.
 constexpr const char* kAnnulla = "Annulla";
@@ -106,7 +106,7 @@ DefEditore definizioneGestioneSirene() {
     e.italiano = true;
     e.annulla = kAnnulla;
     auto out = [](const char* chiave, size_t offset, const char* didascalia) {
-        return output(chiave, at(uint32_t(offset), 2), didascalia, 0, kMascheraOutput,
+        return output(chiave, at(uint32_t(offset), 2), didascalia, 0, kMascheraOutputSirene,
                       FormatoRiferimento::OutputPanel);
     };
     const size_t g = korval::kUsciteGuastoSirene, a = korval::kUsciteAvvicinamentoSirene;

@@ -18,17 +18,17 @@ constexpr uint32_t kNumeri = 0;            // 10 × 10 bytes, twenty digits high
 constexpr uint32_t kTempoVocale = 100;     // 10 × u8, × 10 seconds
 constexpr uint32_t kChiamateVocali = 110;  // 10 × u8
 constexpr uint32_t kAbilitazioni = 120;    // 10 × u16, bits 0..9
-constexpr uint32_t kOpzioni = 140;         // u16: bit 0 DTMF, bit 1 answering machine override
-constexpr uint32_t kRingRisposta = 142;
-constexpr uint32_t kAttesaRisposta = 144;      // 10 × u8, × 10 seconds
-constexpr uint32_t kProtocollo = 154;          // 10 × u8
-constexpr uint32_t kTentativi = 164;           // 10 × u8
-constexpr uint32_t kNomeIdentificativo = 174;  // 80 characters
-constexpr uint32_t kTimeoutAssenza = 254;      // u16, minutes
-constexpr uint32_t kSopravvivenza = 258;       // u16, hours
-constexpr uint32_t kIdentificativo = 260;      // four ASCII hexadecimal digits
-constexpr uint32_t kCodici42 = 264;            // six ASCII hexadecimal digits
-constexpr uint32_t kLunghezzaNome = 80;
+constexpr uint32_t kOpzioniTelmod = 140;   // u16: bit 0 DTMF, bit 1 answering machine override
+constexpr uint32_t kRingRispostaTelmod = 142;
+constexpr uint32_t kAttesaRispostaTelmod = 144;  // 10 × u8, × 10 seconds
+constexpr uint32_t kProtocollo = 154;            // 10 × u8
+constexpr uint32_t kTentativiTelmod = 164;       // 10 × u8
+constexpr uint32_t kNomeIdentificativo = 174;    // 80 characters
+constexpr uint32_t kTimeoutAssenza = 254;        // u16, minutes
+constexpr uint32_t kSopravvivenzaTelmod = 258;   // u16, hours
+constexpr uint32_t kIdentificativo = 260;        // four ASCII hexadecimal digits
+constexpr uint32_t kCodici42Telmod = 264;        // six ASCII hexadecimal digits
+constexpr uint32_t kLunghezzaNomeTelmod = 80;
 
 Posizione telmod(Posizione p) {
     return p.in(Area::ProgTelmod);
@@ -71,8 +71,8 @@ constexpr std::array<Abilitazione, 10> kAbilitazioniTelmod{{
 const Tracciato& tracciatoNumero() {
     static const Tracciato t{{{telmod(byteA(kNumeri, 10, 10)), 0xFF},
                               {telmod(at(kAbilitazioni, 2, 2)), 0},
-                              {telmod(at(kAttesaRisposta, 1, 1)), 6},
-                              {telmod(at(kTentativi, 1, 1)), 5},
+                              {telmod(at(kAttesaRispostaTelmod, 1, 1)), 6},
+                              {telmod(at(kTentativiTelmod, 1, 1)), 5},
                               {telmod(at(kProtocollo, 1, 1)), 0},
                               {telmod(at(kChiamateVocali, 1, 1)), 2},
                               {telmod(at(kTempoVocale, 1, 1)), 9}},
@@ -82,8 +82,8 @@ const Tracciato& tracciatoNumero() {
 
 std::string testoNomeSistema(const Immagine& img) {
     std::span<uint8_t> v = img.blocco(Area::ProgVestra);
-    if (v.size() < kMappaVestra.nomeSistema + kLunghezzaNome) return {};
-    return testoDaCampo(v.data() + kMappaVestra.nomeSistema, kLunghezzaNome);
+    if (v.size() < kMappaVestra.nomeSistema + kLunghezzaNomeTelmod) return {};
+    return testoDaCampo(v.data() + kMappaVestra.nomeSistema, kLunghezzaNomeTelmod);
 }
 
 }  // namespace
@@ -113,17 +113,17 @@ DefEditore definizioneNumeroTelmod(int utenza) {
             bit(a.chiave, telmod(at(kAbilitazioni, 2, 2)), 1u << k, a.testo, a.id));
     }
     inRiquadro(c, "Abilitazioni di chiamata", std::move(abilitazioni));
-    inRiquadro(
-        c, "Varie",
-        {numero("attesaRisposta", telmod(at(kAttesaRisposta, 1, 1)),
-                "Attesa risposta alla chiamata", 652, 1, 30)
-             .conUnita("x10 secondi", 653),
-         numero("tentativi", telmod(at(kTentativi, 1, 1)), "Tentativi di collegamento", 654, 1, 60),
-         numero("tempoVocale", telmod(at(kTempoVocale, 1, 1)), "Tempo di trasmissione vocale", 0, 1,
-                30)
-             .conUnita("x10 secondi", 653),
-         numero("chiamateVocali", telmod(at(kChiamateVocali, 1, 1)), "Numero chiamate vocali", 0, 1,
-                30)});
+    inRiquadro(c, "Varie",
+               {numero("attesaRisposta", telmod(at(kAttesaRispostaTelmod, 1, 1)),
+                       "Attesa risposta alla chiamata", 652, 1, 30)
+                    .conUnita("x10 secondi", 653),
+                numero("tentativi", telmod(at(kTentativiTelmod, 1, 1)), "Tentativi di collegamento",
+                       654, 1, 60),
+                numero("tempoVocale", telmod(at(kTempoVocale, 1, 1)),
+                       "Tempo di trasmissione vocale", 0, 1, 30)
+                    .conUnita("x10 secondi", 653),
+                numero("chiamateVocali", telmod(at(kChiamateVocali, 1, 1)),
+                       "Numero chiamate vocali", 0, 1, 30)});
     e.riquadri = {{"Abilitazioni di chiamata", 651, "", 1, 1}, {"Varie", 594, "", 0, 1}};
     // The whole enabling word is written: bits 10..15 become 0.
     e.ricostruiti = {telmod(at(kAbilitazioni, 2, 2))};
@@ -158,23 +158,23 @@ DefEditore definizioneTelmod() {
     c.push_back(righe("utenze", "Caratteristiche utenza chiamata", 0, std::move(r)));
 
     inRiquadro(c, "Composizione",
-               {radio("composizione", telmod(at(kOpzioni, 2).bits(0x0001)), kComposizione)});
-    inRiquadro(
-        c, "Varie",
-        {bit("scavalcamentoSegreteria", telmod(at(kOpzioni, 2)), 0x0002,
-             "Esegui scavalcamento segreteria", 0),
-         bit("trasmettiNomiGruppi", at(uint32_t(vestra::kOpzioni), 1), 0x01,
-             "Trasmetti nomi gruppi", 0),
-         numero("ringRisposta", telmod(at(kRingRisposta, 1)), "Ring per la risposta", 0, 1, 30),
-         numero("timeoutAssenza", telmod(at(kTimeoutAssenza, 2)), "Timeout assenza VESTRA", 0, 0,
-                255)
-             .conUnita("minuti"),
-         numero("sopravvivenza", telmod(at(kSopravvivenza, 2)), "Invio sopravvivenza ogni", 0, 0,
-                65535)
-             .conUnita("ore")});
+               {radio("composizione", telmod(at(kOpzioniTelmod, 2).bits(0x0001)), kComposizione)});
+    inRiquadro(c, "Varie",
+               {bit("scavalcamentoSegreteria", telmod(at(kOpzioniTelmod, 2)), 0x0002,
+                    "Esegui scavalcamento segreteria", 0),
+                bit("trasmettiNomiGruppi", at(uint32_t(vestra::kOpzioni), 1), 0x01,
+                    "Trasmetti nomi gruppi", 0),
+                numero("ringRisposta", telmod(at(kRingRispostaTelmod, 1)), "Ring per la risposta",
+                       0, 1, 30),
+                numero("timeoutAssenza", telmod(at(kTimeoutAssenza, 2)), "Timeout assenza VESTRA",
+                       0, 0, 255)
+                    .conUnita("minuti"),
+                numero("sopravvivenza", telmod(at(kSopravvivenzaTelmod, 2)),
+                       "Invio sopravvivenza ogni", 0, 0, 65535)
+                    .conUnita("ore")});
     inRiquadro(
         c, "Nome identificativo sistema",
-        {nome("nomeIdentificativo", telmod(byteA(kNomeIdentificativo, kLunghezzaNome)), "", 0)
+        {nome("nomeIdentificativo", telmod(byteA(kNomeIdentificativo, kLunghezzaNomeTelmod)), "", 0)
              .inSolaLettura(),
          pulsante("aggiorna", "Aggiorna", 0, {.azione = [](ModelloEditore& m) {
                       m.impostaTesto("nomeIdentificativo", testoNomeSistema(m.immagine()));
@@ -192,8 +192,9 @@ DefEditore definizioneTelmod() {
     }};
     std::vector<DefCampo> codici;
     for (size_t k = 0; k < kCodici.size(); ++k)
-        codici.push_back(cifreEsadecimali(
-            kCodici[k].first, telmod(byteA(kCodici42 + uint32_t(k), 1)), kCodici[k].second, 0));
+        codici.push_back(cifreEsadecimali(kCodici[k].first,
+                                          telmod(byteA(kCodici42Telmod + uint32_t(k), 1)),
+                                          kCodici[k].second, 0));
     inRiquadro(c, "CODICI 4-2", std::move(codici));
     e.riquadri = {{"Composizione", 0, "", 1, 1},
                   {"Varie", 0, "", 1, 1},

@@ -6,10 +6,8 @@ namespace talven::editors {
 
 namespace {
 
-constexpr unsigned kMinutiGiorno = 1440;
-
 // Where the chooser's fields sit in its bytes.
-constexpr uint32_t kOre = 0, kMinuti = 1, kGiorno = 2, kRitardo = 0;
+constexpr uint32_t kOre = 0, kMinuti = 1, kGiorno = 2, kRitardoTelmod = 0;
 
 bool eSettimanale(uint16_t tempo) {
     return modoTrasmissioneTelmod(tempo) == ModoTrasmissioneTelmod::Settimanale;
@@ -28,7 +26,7 @@ DefEditore definizionePeriodo() {
 DefEditore definizioneRitardo() {
     DefEditore e;
     e.titolo = "Ritardo di trasmissione TELMOD";
-    e.campi = {numero("ritardo", at(kRitardo, 2), "Ritardo", 0, 0, kRitardoMassimoTelmod)
+    e.campi = {numero("ritardo", at(kRitardoTelmod, 2), "Ritardo", 0, 0, kRitardoMassimoTelmod)
                    .conUnita("minuti")};
     return e;
 }
@@ -38,9 +36,9 @@ DefEditore definizioneRitardo() {
 std::array<uint8_t, 8> bytePeriodo(uint16_t tempo) {
     const unsigned v = tempo & kBitPeriodoTelmod;
     std::array<uint8_t, 8> b{};
-    b[kOre] = uint8_t(v % kMinutiGiorno / 60);
+    b[kOre] = uint8_t(v % kMinutiGiornoTelmod / 60);
     b[kMinuti] = uint8_t(v % 60);
-    b[kGiorno] = eSettimanale(tempo) ? uint8_t(v / kMinutiGiorno) : 0;
+    b[kGiorno] = eSettimanale(tempo) ? uint8_t(v / kMinutiGiornoTelmod) : 0;
     return b;
 }
 
@@ -83,7 +81,7 @@ bool ModelloPeriodoTelmod::abilitato(const DefCampo& c) const {
 
 uint16_t ModelloPeriodoTelmod::tempo() const {
     unsigned v = byte[kOre] * 60u + byte[kMinuti];
-    if (settimanale_) v += byte[kGiorno] * kMinutiGiorno;
+    if (settimanale_) v += byte[kGiorno] * kMinutiGiornoTelmod;
     // Only a stored day beyond Sunday, kept as it was, can overflow the bits: keep the value.
     if (v > kBitPeriodoTelmod) return originale_;
     return uint16_t((originale_ & ~kBitPeriodoTelmod) | v);
@@ -95,7 +93,7 @@ ModelloRitardoTelmod::ModelloRitardoTelmod(uint16_t minuti)
 }
 
 uint16_t ModelloRitardoTelmod::minuti() const {
-    return uint16_t(byte[kRitardo] | byte[kRitardo + 1] << 8);
+    return uint16_t(byte[kRitardoTelmod] | byte[kRitardoTelmod + 1] << 8);
 }
 
 }  // namespace talven::editors

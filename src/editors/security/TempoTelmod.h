@@ -26,6 +26,8 @@ inline constexpr uint16_t kTrasmissioneGiornaliera = 0x8000;
 inline constexpr uint16_t kTrasmissioneSettimanale = 0x4000;
 inline constexpr uint16_t kBitPeriodoTelmod = 0x3FFF;
 inline constexpr int kRitardoMassimoTelmod = 10080;
+// A day of the weekly mode.
+inline constexpr unsigned kMinutiGiornoTelmod = 1440;
 
 inline constexpr const char* kSceltaPeriodoTelmod = "periodoTelmod";
 inline constexpr const char* kSceltaRitardoTelmod = "ritardoTelmod";

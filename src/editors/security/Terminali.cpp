@@ -1,5 +1,6 @@
 #include "editors/security/Terminali.h"
 
+#include "editors/security/Lingue.h"
 #include "editors/security/TabelleTerminali.h"
 #include "editors/security/Volume.h"
 #include "model/DocumentoTalven.h"
@@ -30,11 +31,12 @@ namespace {
 // Offsets in the terminal record.
 constexpr uint32_t kIlluminamento = 2, kTempoLuceDisplay = 3, kIlluminamentoContinuo = 4,
                    kTempoLuceTastiera = 5, kTempoBeep = 6, kIntensitaBeep = 7, kTipoBeep = 8,
-                   kAntirimbalzo = 9, kOpzioni = 10, kOut1 = 11, kOut2 = 12, kVolume = 15,
-                   kLingua = 16, kIncremento = 17, kDecremento = 18, kCalidra = 19, kContrasto = 20,
-                   kCodiceProgrammazione = 22, kPrimaPresentazione = 24, kStatoSettori = 32,
-                   kGruppiDiurno = 36, kGruppiNotturno = 48, kLineeAllarme = 60,
-                   kSecondaPresentazione = 66, kTerzaPresentazione = 71;
+                   kAntirimbalzo = 9, kOpzioniTerminale = 10, kOut1 = 11, kOut2 = 12,
+                   kVolumeTerminale = 15, kLinguaTerminale = 16, kIncremento = 17, kDecremento = 18,
+                   kCalidra = 19, kContrasto = 20, kCodiceProgrammazioneTerminale = 22,
+                   kPrimaPresentazione = 24, kStatoSettori = 32, kGruppiDiurno = 36,
+                   kGruppiNotturno = 48, kLineeAllarme = 60, kSecondaPresentazione = 66,
+                   kTerzaPresentazione = 71;
 
 // Bits of the option byte.
 constexpr uint32_t kTamper = 0x01, kEmulazioneCalidra = 0x04;
@@ -43,7 +45,7 @@ constexpr uint32_t kTamper = 0x01, kEmulazioneCalidra = 0x04;
 constexpr uint32_t kNonImpostato = 255;
 constexpr int64_t kContrastoPredefinito = 12;
 
-Posizione campo(uint32_t offset, uint32_t larghezza = 1) {
+Posizione campoTerminale(uint32_t offset, uint32_t larghezza = 1) {
     return at(offset, larghezza).in(Area::Terminale);
 }
 
@@ -78,11 +80,6 @@ constexpr std::array<VoceLista, 7> kFunzioniOut{{
     {5, "Stato settori", kStessoTesto},
     {6, "Comando porta", kStessoTesto},
 }};
-constexpr std::array<VoceLista, 3> kLingue{{
-    {0, "italiano", kStessoTesto},
-    {1, "english", kStessoTesto},
-    {2, "francais", kStessoTesto},
-}};
 
 constexpr const char* kRiquadroPrisma = "Prisma";
 constexpr const char* kRiquadroCorrezione = "Correzione sensore temperatura (Prisma)";
@@ -93,7 +90,7 @@ constexpr uint32_t kOffsetPresentazioni[] = {kPrimaPresentazione, kSecondaPresen
 constexpr const char* kChiaviPresentazioni[] = {"primaPresentazione", "secondaPresentazione",
                                                 "terzaPresentazione"};
 
-std::vector<Intestazione> intestazione(int numero) {
+std::vector<Intestazione> intestazioneTerminale(int numero) {
     return {{"Terminale nr.", 759, std::to_string(numero)}};
 }
 
@@ -111,16 +108,18 @@ DefEditore definizioneDisplayKpd(int terminale) {
     DefEditore e;
     e.titolo = kTitoloDisplayKpd;
     e.idTitolo = 415;
-    e.intestazioni = intestazione(terminale);
+    e.intestazioni = intestazioneTerminale(terminale);
     auto& c = e.campi;
-    c.push_back(numero("tempoLuceDisplay", campo(kTempoLuceDisplay), "Tempo luce", 417, 1, 255)
-                    .conUnita("secondi"));
     c.push_back(
-        lista("illuminamento", campo(kIlluminamento), "Illuminamento", 418, kIlluminamenti));
-    c.push_back(lista("illuminamentoContinuo", campo(kIlluminamentoContinuo),
+        numero("tempoLuceDisplay", campoTerminale(kTempoLuceDisplay), "Tempo luce", 417, 1, 255)
+            .conUnita("secondi"));
+    c.push_back(lista("illuminamento", campoTerminale(kIlluminamento), "Illuminamento", 418,
+                      kIlluminamenti));
+    c.push_back(lista("illuminamentoContinuo", campoTerminale(kIlluminamentoContinuo),
                       "Illuminamento continuo", 419, kIlluminamentiContinui));
     c.push_back(
-        numero("contrasto", campo(kContrasto), "Contrasto display grafico", 0, 0, 30).solo(Korval));
+        numero("contrasto", campoTerminale(kContrasto), "Contrasto display grafico", 0, 0, 30)
+            .solo(Korval));
     return e;
 }
 
@@ -128,35 +127,38 @@ DefEditore definizioneTastieraKpd(int terminale) {
     DefEditore e;
     e.titolo = kTitoloTastieraKpd;
     e.idTitolo = 685;
-    e.intestazioni = intestazione(terminale);
+    e.intestazioni = intestazioneTerminale(terminale);
     auto& c = e.campi;
-    inRiquadro(c, "Tastiera",
-               {numero("tempoLuceTastiera", campo(kTempoLuceTastiera), "Tempo luce", 417, 1, 255)
-                    .conUnita("secondi"),
-                numero("tempoBeep", campo(kTempoBeep), "Tempo beep", 689, 1, 20)
-                    .conUnita("decimi secondo", 697),
-                lista("intensitaBeep", campo(kIntensitaBeep), "Intensità beep", 0, kIntensita),
-                lista("tipoBeep", campo(kTipoBeep), "Tipo beep", 0, kTipiBeep),
-                numero("antirimbalzo", campo(kAntirimbalzo), "Antirimbalzo", 0, 1, 20)
-                    .conUnita("decimi secondo", 697)});
     inRiquadro(
-        c, kRiquadroPrisma,
-        {numero("codiceProgrammazione", campo(kCodiceProgrammazione, 2), "Codice programmazione", 0,
-                0, 9999)
-             .solo(Korval),
-         bit("ledStatoSettori", campo(kOpzioni), 0x08, "Stato settori su led tasti numerici", 0,
-             Korval),
-         bit("ledAllarmeSettori", campo(kOpzioni), 0x10, "Allarme settori su led tasti numerici", 0,
-             Korval),
-         bit("primoTastoLed", campo(kOpzioni), 0x20, "Primo tasto per accensione led", 0, Korval),
-         bit("bloccoTastiera", campo(kOpzioni), 0x40, "Blocco tastiera", 0, Korval),
-         bit("spegniLedPower", campo(kOpzioni), 0x80, "Spegni led POWER", 0, Korval)});
+        c, "Tastiera",
+        {numero("tempoLuceTastiera", campoTerminale(kTempoLuceTastiera), "Tempo luce", 417, 1, 255)
+             .conUnita("secondi"),
+         numero("tempoBeep", campoTerminale(kTempoBeep), "Tempo beep", 689, 1, 20)
+             .conUnita("decimi secondo", 697),
+         lista("intensitaBeep", campoTerminale(kIntensitaBeep), "Intensità beep", 0, kIntensita),
+         lista("tipoBeep", campoTerminale(kTipoBeep), "Tipo beep", 0, kTipiBeep),
+         numero("antirimbalzo", campoTerminale(kAntirimbalzo), "Antirimbalzo", 0, 1, 20)
+             .conUnita("decimi secondo", 697)});
+    inRiquadro(c, kRiquadroPrisma,
+               {numero("codiceProgrammazione", campoTerminale(kCodiceProgrammazioneTerminale, 2),
+                       "Codice programmazione", 0, 0, 9999)
+                    .solo(Korval),
+                bit("ledStatoSettori", campoTerminale(kOpzioniTerminale), 0x08,
+                    "Stato settori su led tasti numerici", 0, Korval),
+                bit("ledAllarmeSettori", campoTerminale(kOpzioniTerminale), 0x10,
+                    "Allarme settori su led tasti numerici", 0, Korval),
+                bit("primoTastoLed", campoTerminale(kOpzioniTerminale), 0x20,
+                    "Primo tasto per accensione led", 0, Korval),
+                bit("bloccoTastiera", campoTerminale(kOpzioniTerminale), 0x40, "Blocco tastiera", 0,
+                    Korval),
+                bit("spegniLedPower", campoTerminale(kOpzioniTerminale), 0x80, "Spegni led POWER",
+                    0, Korval)});
 
     for (size_t k = 0; k < 3; ++k) {
         std::vector<DefCampo> tasti;
         for (uint32_t tasto = 3; tasto <= 7; ++tasto)
             tasti.push_back(lista(kChiaviPresentazioni[k] + std::to_string(tasto),
-                                  campo(kOffsetPresentazioni[k] + tasto - 3),
+                                  campoTerminale(kOffsetPresentazioni[k] + tasto - 3),
                                   "Tasto " + std::to_string(tasto), 0, kIconeTerminale)
                                 .solo(Korval));
         inRiquadro(c, kPresentazioni[k], std::move(tasti));
@@ -169,7 +171,7 @@ DefEditore definizioneTastieraKpd(int terminale) {
     for (size_t p = 0; p < 2; ++p)
         for (uint32_t k = 0; k < 3; ++k)
             gruppiIcone.push_back(gruppi(chiaviPeriodi[p] + std::to_string(k + 1),
-                                         campo(offsetPeriodi[p] + 4 * k, 4),
+                                         campoTerminale(offsetPeriodi[p] + 4 * k, 4),
                                          std::string("Gruppi abbinati tasto icona ") + periodi[p] +
                                              " " + std::to_string(k + 1),
                                          0)
@@ -182,7 +184,8 @@ DefEditore definizioneTastieraKpd(int terminale) {
     std::vector<DefCampo> linee;
     for (uint32_t k = 0; k < 6; ++k)
         linee.push_back(
-            numero(chiaviAllarmi[k], campo(kLineeAllarme + k), allarmi[k], 0, 0, 16).solo(Korval));
+            numero(chiaviAllarmi[k], campoTerminale(kLineeAllarme + k), allarmi[k], 0, 0, 16)
+                .solo(Korval));
     inRiquadro(c, "Linee di emulazione allarme dei tasti icona", std::move(linee));
 
     e.riquadri = {{"Tastiera", 0, "Tastiera", 0},
@@ -198,37 +201,38 @@ DefEditore definizioneTastieraKpd(int terminale) {
 DefEditore definizioneOutputsKpd(int terminale) {
     DefEditore e;
     e.titolo = kTitoloOutputsKpd;
-    e.intestazioni = intestazione(terminale);
-    e.campi = {lista("out1", campo(kOut1), "Out 1", 0, kFunzioniOut),
-               lista("out2", campo(kOut2), "Out 2", 0, kFunzioniOut),
-               gruppi("statoSettori", campo(kStatoSettori, 4), "Stato settori", 0)};
+    e.intestazioni = intestazioneTerminale(terminale);
+    e.campi = {lista("out1", campoTerminale(kOut1), "Out 1", 0, kFunzioniOut),
+               lista("out2", campoTerminale(kOut2), "Out 2", 0, kFunzioniOut),
+               gruppi("statoSettori", campoTerminale(kStatoSettori, 4), "Stato settori", 0)};
     return e;
 }
 
 DefEditore definizioneVarieKpd(int terminale) {
     DefEditore e;
     e.titolo = kTitoloVarieKpd;
-    e.intestazioni = intestazione(terminale);
+    e.intestazioni = intestazioneTerminale(terminale);
     auto& c = e.campi;
     inRiquadro(c, "Tamper antiapertura",
-               {radioBit("tamperAntiapertura", campo(kOpzioni), {kTamper},
+               {radioBit("tamperAntiapertura", campoTerminale(kOpzioniTerminale), {kTamper},
                          {{"Disabilitato", 0}, {"Abilitato", 0}})});
-    c.push_back(lista("volume", campo(kVolume), "Volume scheda audio", 0, kVolumi));
-    c.push_back(lista("lingua", campo(kLingua), "Lingua", 508, kLingue));
+    c.push_back(
+        lista("volume", campoTerminale(kVolumeTerminale), "Volume scheda audio", 0, kVolumi));
+    c.push_back(lista("lingua", campoTerminale(kLinguaTerminale), "Lingua", 508, kLingueDisplay));
     inRiquadro(c, kRiquadroCorrezione,
-               {numero("incremento", campo(kIncremento), "Incremento", 0, 0, 5)
+               {numero("incremento", campoTerminale(kIncremento), "Incremento", 0, 0, 5)
                     .conUnita("gradi")
                     .solo(Korval),
-                numero("decremento", campo(kDecremento), "Decremento", 0, 0, 5)
+                numero("decremento", campoTerminale(kDecremento), "Decremento", 0, 0, 5)
                     .conUnita("gradi")
                     .solo(Korval)});
     // The emulation is switched on at the terminal itself: here it is only shown.
-    c.push_back(testoCalcolato("indirizzoCalidra", "Indirizzo Calidra", 0,
-                               [](const Immagine& img, int i) -> std::string {
-                                   if (!(img.leggi(campo(kOpzioni), i) & kEmulazioneCalidra))
-                                       return "--";
-                                   return std::to_string(img.leggi(campo(kCalidra), i) + 1);
-                               }));
+    c.push_back(testoCalcolato(
+        "indirizzoCalidra", "Indirizzo Calidra", 0, [](const Immagine& img, int i) -> std::string {
+            if (!(img.leggi(campoTerminale(kOpzioniTerminale), i) & kEmulazioneCalidra))
+                return "--";
+            return std::to_string(img.leggi(campoTerminale(kCalidra), i) + 1);
+        }));
     // Entering one correction clears the other.
     e.regole = {escludonoNumeri({"incremento", "decremento"})};
     return e;

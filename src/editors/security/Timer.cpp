@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "editors/security/Gruppi.h"
+#include "editors/security/MappaPannello.h"
 #include "model/DocumentoTalven.h"
 #include "model/MappaImmagine.h"
 #include "text/Gruppi.h"
@@ -14,10 +15,6 @@ namespace talven::editors {
 
 namespace {
 
-const MappaComune& mappa(const Pannello& p) {
-    return p.vestra ? kMappaVestra : kMappaKorval;
-}
-
 // The on/off bits of the system timer: bit n for event (variation) n, 1 = "Accensione".
 uint32_t bitEventi(const Pannello& p) {
     return uint32_t(p.vestra ? vestra::kBitEventiTimer : korval::kBitEventiTimer);
@@ -28,44 +25,44 @@ uint32_t bitVariazioni(const Pannello& p) {
 
 // Where each record lies.
 Posizione orarioEvento(const Pannello& p) {
-    return at(uint32_t(mappa(p).eventiTimer), 2, kDimEventoTimer);
+    return at(uint32_t(mappaPannello(p).eventiTimer), 2, kDimEventoTimer);
 }
 Posizione gruppiEvento(const Pannello& p) {
-    return at(uint32_t(mappa(p).eventiTimer) + 4, 4, kDimEventoTimer);
+    return at(uint32_t(mappaPannello(p).eventiTimer) + 4, 4, kDimEventoTimer);
 }
 Posizione dataVariazione(const Pannello& p) {
-    return at(uint32_t(mappa(p).variazioniTimer), 2, kDimVariazioneTimer);
+    return at(uint32_t(mappaPannello(p).variazioniTimer), 2, kDimVariazioneTimer);
 }
 Posizione gruppiVariazione(const Pannello& p) {
-    return at(uint32_t(mappa(p).variazioniTimer) + 4, 4, kDimVariazioneTimer);
+    return at(uint32_t(mappaPannello(p).variazioniTimer) + 4, 4, kDimVariazioneTimer);
 }
 Posizione orarioEventoUscite(const Pannello& p) {
-    return at(uint32_t(mappa(p).eventiTimerUscite), 2, kDimEventoTimerUscite);
+    return at(uint32_t(mappaPannello(p).eventiTimerUscite), 2, kDimEventoTimerUscite);
 }
 Posizione azioneEventoUscite(const Pannello& p) {
-    return at(uint32_t(mappa(p).eventiTimerUscite) + 2, 2, kDimEventoTimerUscite);
+    return at(uint32_t(mappaPannello(p).eventiTimerUscite) + 2, 2, kDimEventoTimerUscite);
 }
 Posizione dataVariazioneUscite(const Pannello& p) {
-    return at(uint32_t(mappa(p).variazioniTimerUscite), 2, kDimVariazioneTimerUscite);
+    return at(uint32_t(mappaPannello(p).variazioniTimerUscite), 2, kDimVariazioneTimerUscite);
 }
 Posizione azioneVariazioneUscite(const Pannello& p) {
-    return at(uint32_t(mappa(p).variazioniTimerUscite) + 2, 2, kDimVariazioneTimerUscite);
+    return at(uint32_t(mappaPannello(p).variazioniTimerUscite) + 2, 2, kDimVariazioneTimerUscite);
 }
 Posizione minutiAnticipo(const Pannello& p) {
-    return at(uint32_t(mappa(p).anticipoMinuti), 1, 1);
+    return at(uint32_t(mappaPannello(p).anticipoMinuti), 1, 1);
 }
 Posizione uscitaAnticipo(const Pannello& p) {
-    return at(uint32_t(mappa(p).anticipoUscite), 2, 2);
+    return at(uint32_t(mappaPannello(p).anticipoUscite), 2, 2);
 }
 Posizione minutiRiattivazione(const Pannello& p) {
-    return at(uint32_t(mappa(p).riattivazioneTimer), 2, 2);
+    return at(uint32_t(mappaPannello(p).riattivazioneTimer), 2, 2);
 }
 
 // Bits of the action word `azione`: the output (bits 0..11 and 15), activation (14), the time
 // is the sunrise or sunset (13, Korval events), at sunset (12).
 constexpr uint32_t kBitsUscita = 0x8FFF;
-constexpr uint32_t kAttiva = 0x4000;
-constexpr uint32_t kEffemeridi = 0x2000;
+constexpr uint32_t kAttivaTimer = 0x4000;
+constexpr uint32_t kEffemeridiTimer = 0x2000;
 constexpr uint32_t kTramonto = 0x1000;
 
 constexpr VoceLista kAccensione[] = {{1, "Accensione", 388}, {0, "Spegnimento", 389}};
@@ -145,15 +142,15 @@ DefEditore eventoTimerUscite(const Pannello& p, int i) {
                {radio("tramonto", azione.bits(kTramonto), kAlbaTramonto).solo(Korval)});
     inRiquadro(c, kRiquadroAzioneTimer,
                {output("uscita", azione.bits(kBitsUscita), "Uscita", 393, 0x803F),
-                radio("attivazione", azione.bits(kAttiva), kEsegui)});
+                radio("attivazione", azione.bits(kAttivaTimer), kEsegui)});
     e.regole.push_back(abilitaSe({kRiquadroAlbaTramonto}, "orario", [](const Valore& v) {
-        return ((v.numero >> 16) & kEffemeridi) != 0;
+        return ((v.numero >> 16) & kEffemeridiTimer) != 0;
     }));
     // "non eseguire mai": no output, deactivation, sunrise (the whole action word 0).
     vuotiSenza(e, "orario", senzaOrario,
                {{"uscita", "0"}, {"attivazione", "0"}, {"tramonto", "0"}});
     // Bits 12..14 are rebuilt: a Vestra never keeps 12 and 13.
-    e.ricostruiti = {azione.bits(kAttiva | kEffemeridi | kTramonto)};
+    e.ricostruiti = {azione.bits(kAttivaTimer | kEffemeridiTimer | kTramonto)};
     e.idRiquadri = {{kRiquadroAzioneTimer, 0}};
     return e;
 }
@@ -167,10 +164,10 @@ DefEditore variazioneTimerUscite(const Pannello& p, int i) {
     e.campi = {
         data("data", dataVariazioneUscite(p), "Giorno", 34),
         output("uscita", azione.bits(kBitsUscita), "Uscita", 393, 0x803F),
-        radio("attivazione", azione.bits(kAttiva), kAttivaDisattiva),
+        radio("attivazione", azione.bits(kAttivaTimer), kAttivaDisattiva),
     };
     vuotiSenza(e, "data", senzaData, {{"uscita", "0"}, {"attivazione", "0"}});
-    e.ricostruiti = {azione.bits(kAttiva | kEffemeridi | kTramonto)};
+    e.ricostruiti = {azione.bits(kAttivaTimer | kEffemeridiTimer | kTramonto)};
     return e;
 }
 
@@ -316,7 +313,7 @@ std::string accensione(const Immagine& img, uint32_t bit, int i) {
 }  // namespace
 
 int numeroVociTimer(TabellaTimer t, const Pannello& p) {
-    const MappaComune& m = mappa(p);
+    const MappaComune& m = mappaPannello(p);
     switch (t) {
         case TabellaTimer::Eventi:
             return int(m.numEventiTimer);
@@ -386,9 +383,9 @@ std::string RiassuntoTimer::riga(int i) const {
             r += testoOrarioSettimana(uint16_t(img.leggi(orarioEventoUscite(p), i))) + "\t" +
                  uscita + testoAzioneTimer(azione);
             if (!p.vestra && azione != 0)
-                r += !(azione & kEffemeridi) ? "\tsu orologio"
-                     : azione & kTramonto    ? "\tal tramonto"
-                                             : "\tall'alba";
+                r += !(azione & kEffemeridiTimer) ? "\tsu orologio"
+                     : azione & kTramonto         ? "\tal tramonto"
+                                                  : "\tall'alba";
             return r;
         }
         case TabellaTimer::VariazioniUscite: {

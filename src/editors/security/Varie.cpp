@@ -4,6 +4,7 @@
 
 #include "editors/pattern/Numeri.h"
 #include "editors/pattern/TipiBase.h"
+#include "editors/security/Lingue.h"
 #include "editors/security/Periferiche.h"
 #include "editors/security/TempoTelmod.h"
 #include "model/DocumentoTalven.h"
@@ -14,12 +15,6 @@
 namespace talven::editors {
 
 namespace {
-
-constexpr std::array<VoceLista, 3> kLingue{{
-    {0, "italiano", kStessoTesto},
-    {1, "english", kStessoTesto},
-    {2, "francais", kStessoTesto},
-}};
 
 // "Display codici": the character the terminals show for each digit (0: the digit itself).
 constexpr std::array<VoceLista, 5> kDisplayCodici{{
@@ -58,7 +53,6 @@ constexpr uint32_t kCodaChiamate = 0x04;
 constexpr uint32_t kVariazioneGruppiAutomatici = 0x01;
 
 // The Telmod event transmission time, its modes, its text and its choosers: TempoTelmod.h.
-constexpr uint32_t kMinutiGiorno = 1440;
 
 // "HH:MM" as minutes of the day; the range message of hours or minutes out of range.
 Valore oraDigitata(std::string_view t) {
@@ -90,11 +84,12 @@ Valore tempoTelmodDaTesto(std::string_view testo, const Contesto&) {
         return giornaliera(oraDigitata(t));
     // A day's name as the time-of-week text writes it, then the time.
     for (uint32_t g = 0; g < 7; ++g) {
-        std::string testoGiorno = testoOrarioSettimana(uint16_t(g * kMinutiGiorno));
+        std::string testoGiorno = testoOrarioSettimana(uint16_t(g * kMinutiGiornoTelmod));
         std::string nome = minuscolo(testoGiorno.substr(0, testoGiorno.find(' ')));
         if (t.rfind(nome, 0) != 0) continue;
         Valore ora = oraDigitata(minuscolo(t.substr(nome.size())));
-        if (ora.valido) ora.numero = kTrasmissioneSettimanale | (g * kMinutiGiorno + ora.numero);
+        if (ora.valido)
+            ora.numero = kTrasmissioneSettimanale | (g * kMinutiGiornoTelmod + ora.numero);
         return ora;
     }
     return testoRifiutato(testo);
@@ -109,12 +104,12 @@ DefScelta sceltaTempoTelmod() {
                {"Trasmissione giornaliera", 0},
                kSceltaPeriodoTelmod,
                0,
-               kMinutiGiorno - 1},
+               kMinutiGiornoTelmod - 1},
               {kTrasmissioneSettimanale,
                {"Trasmissione settimanale", 0},
                kSceltaPeriodoTelmod,
                0,
-               7 * kMinutiGiorno - 1}};
+               7 * kMinutiGiornoTelmod - 1}};
     s.bitValore = kBitPeriodoTelmod;
     s.testo = [](uint32_t v, const Contesto&) { return testoTempoTrasmissioneTelmod(uint16_t(v)); };
     s.daTesto = tempoTelmodDaTesto;
@@ -128,9 +123,9 @@ DefEditore definizioneVarieKV(const Pannello& p) {
     DefEditore e;
     e.titolo = kTitoloVarieKV;
     auto& c = e.campi;
-    inRiquadro(
-        c, "Internazionale",
-        {lista("lingua", at(kMappaVestra.linguaCentrale, 2), "Lingua", 508, kLingue).solo(Vestra)});
+    inRiquadro(c, "Internazionale",
+               {lista("lingua", at(kMappaVestra.linguaCentrale, 2), "Lingua", 508, kLingueDisplay)
+                    .solo(Vestra)});
     c.push_back(
         lista("displayCodici", at(l.displayCodici, 2), "Display codici", 0, kDisplayCodici));
     c.push_back(numero("maxCodiciErrati", at(l.codiciErrati, 2), "Max codici errati", 0, 0, 65535));

@@ -22,10 +22,6 @@ namespace talven {
 
 namespace {
 
-QString t(const TestoDoppio& testo) {
-    return qs(testoStatistiche(testo));
-}
-
 // One colour per kind, in the order of TipoEvento: the line alarms red, the user codes blue,
 // the state changes green, the supplies brown, the faults grey.
 constexpr QRgb kColoriTipi[kNumeroTipiEvento] = {
@@ -106,7 +102,7 @@ Grafico graficoPeriodi(const StatisticheEventi& s) {
         if (std::none_of(p.barre.begin(), p.barre.end(),
                          [k](const BarraPeriodo& b) { return b.perTipo[k] > 0; }))
             continue;
-        QBarSet* insieme = nuovoInsieme(t(d.nome), kColoriTipi[k]);
+        QBarSet* insieme = nuovoInsieme(qsStatistiche(d.nome), kColoriTipi[k]);
         std::vector<Scelta> scelte;
         for (const BarraPeriodo& b : p.barre) {
             *insieme << b.perTipo[k];
@@ -138,7 +134,7 @@ Grafico graficoPeriodi(const StatisticheEventi& s) {
     x->setGridLineVisible(false);
     g.chart->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
-    QValueAxis* y = asseConteggi(massimo, t(stat::kNumeroEventi));
+    QValueAxis* y = asseConteggi(massimo, qsStatistiche(stat::kNumeroEventi));
     g.chart->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
     return g;
@@ -149,19 +145,20 @@ Grafico graficoPeriodi(const StatisticheEventi& s) {
 // show.
 Grafico graficoOre(const StatisticheEventi& s) {
     Grafico g;
-    g.chart = nuovoChart(t(stat::kGraficoOre));
+    g.chart = nuovoChart(qsStatistiche(stat::kGraficoOre));
     auto* x = new QBarCategoryAxis;
     QStringList ore;
     for (int h = 0; h < 24; ++h) ore << QString::number(h);
     x->append(ore);
-    titoloAsse(x, t(stat::kOra));
+    titoloAsse(x, qsStatistiche(stat::kOra));
     x->setGridLineVisible(false);
     g.chart->addAxis(x, Qt::AlignBottom);
     for (int a : {1, 0}) {
         auto* serie = new QBarSeries;
         serie->setBarWidth(0.8);
         const QRgb colore = a ? kColoreAllarmi : kColoreAltri;
-        QBarSet* insieme = nuovoInsieme(t(a ? stat::kAllarmi : stat::kAltriEventi), colore);
+        QBarSet* insieme =
+            nuovoInsieme(qsStatistiche(a ? stat::kAllarmi : stat::kAltriEventi), colore);
         int massimo = 0;
         std::vector<Scelta> scelte;
         for (int h = 0; h < 24; ++h) {
@@ -178,7 +175,8 @@ Grafico graficoOre(const StatisticheEventi& s) {
         g.serie.push_back({serie, {scelte}});
         g.chart->addSeries(serie);
         serie->attachAxis(x);
-        QValueAxis* y = asseConteggi(massimo, t(a ? stat::kAllarmi : stat::kAltriEventi));
+        QValueAxis* y =
+            asseConteggi(massimo, qsStatistiche(a ? stat::kAllarmi : stat::kAltriEventi));
         y->setLabelsColor(QColor(colore));
         y->setTitleBrush(QColor(colore));
         g.chart->addAxis(y, a ? Qt::AlignRight : Qt::AlignLeft);
@@ -218,7 +216,7 @@ Grafico graficoOrizzontale(const QString& titolo, const QStringList& categorie,
     y->setGridLineVisible(false);
     g.chart->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
-    QValueAxis* x = asseConteggi(massimo, t(stat::kNumeroEventi));
+    QValueAxis* x = asseConteggi(massimo, qsStatistiche(stat::kNumeroEventi));
     g.chart->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
     if (insiemi.size() < 2) g.chart->legend()->hide();
@@ -239,9 +237,10 @@ Grafico graficoIngressi(const StatisticheEventi& s, bool vestra) {
         sc.restrizione.allarmi = 1;
         scelte.push_back(sc);
     }
-    Grafico g = graficoOrizzontale(t(stat::kGraficoIngressi), categorie,
-                                   {{t(stat::kAllarmi), kColoreAllarmi}}, valori, scelte);
-    g.chart->axes(Qt::Horizontal).front()->setTitleText(t(stat::kAllarmi));
+    Grafico g =
+        graficoOrizzontale(qsStatistiche(stat::kGraficoIngressi), categorie,
+                           {{qsStatistiche(stat::kAllarmi), kColoreAllarmi}}, valori, scelte);
+    g.chart->axes(Qt::Horizontal).front()->setTitleText(qsStatistiche(stat::kAllarmi));
     return g;
 }
 
@@ -261,20 +260,24 @@ Grafico graficoUtenti(const StatisticheEventi& s) {
     // The false codes name no user: one bar of their own, under the users.
     const int nFalsi = s.perTipo[size_t(TipoEvento::CodiciFalsi)].eventi;
     if (nFalsi > 0) {
-        categorie << t(stat::kCodiciFalsi);
+        categorie << qsStatistiche(stat::kCodiciFalsi);
         valori[0].push_back(0);
         valori[1].push_back(nFalsi);
         Scelta sc;
         sc.restrizione.tipo = int8_t(TipoEvento::CodiciFalsi);
         scelte.push_back(sc);
     }
-    return graficoOrizzontale(
-        t(stat::kGraficoUtenti), categorie,
-        {{t(stat::kOperazioni), kColoreAltri}, {t(stat::kCodiciFalsi), kColoreCodiciFalsi}}, valori,
-        scelte);
+    return graficoOrizzontale(qsStatistiche(stat::kGraficoUtenti), categorie,
+                              {{qsStatistiche(stat::kOperazioni), kColoreAltri},
+                               {qsStatistiche(stat::kCodiciFalsi), kColoreCodiciFalsi}},
+                              valori, scelte);
 }
 
 }  // namespace
+
+QString qsStatistiche(const TestoDoppio& testo) {
+    return qs(testoStatistiche(testo));
+}
 
 std::optional<Scelta> Grafico::scelta(const QAbstractBarSeries* quale, const QBarSet* insieme,
                                       int indice) const {
@@ -305,7 +308,7 @@ Grafico creaGrafico(GraficoStatistiche quale, const StatisticheEventi& s, bool v
 
 QString etichettaIngresso(const IngressoEvento& i, const std::string& nome, bool vestra) {
     QString e = (i.linea & 0x8000) ? QString(vestra ? "Ibra " : "Ibo ") + qs(testoIngresso(i))
-                                   : t(stat::kLinea) + ' ' + qs(testoIngresso(i));
+                                   : qsStatistiche(stat::kLinea) + ' ' + qs(testoIngresso(i));
     return nome.empty() ? e : e + " - " + qs(nome);
 }
 
@@ -317,17 +320,19 @@ QString etichettaUtente(uint32_t utente, const std::string& nome) {
 QString testoRestrizione(const Restrizione& r, const DocumentoEventi& doc) {
     QStringList parti;
     if (r.tipo >= 0 && r.tipo < kNumeroTipiEvento)
-        parti << t(stat::kTipo) + ": " + t(kTipiEvento[size_t(r.tipo)].nome);
+        parti << qsStatistiche(stat::kTipo) + ": " +
+                     qsStatistiche(kTipiEvento[size_t(r.tipo)].nome);
     if (r.ingresso != 0) {
         const IngressoEvento i = ingressoDellaLinea(r.ingresso);
-        parti << t(stat::kIngresso) + ": " +
+        parti << qsStatistiche(stat::kIngresso) + ": " +
                      etichettaIngresso(i, nomeIngressoStatistiche(doc, i.slot), doc.vestra());
     }
     if (r.utente != 0)
-        parti << t(stat::kUtente) + ": " +
+        parti << qsStatistiche(stat::kUtente) + ": " +
                      etichettaUtente(r.utente, nomeUtenteStatistiche(doc, r.utente));
-    if (r.ora >= 0) parti << t(stat::kOra) + ": " + QString::number(r.ora);
-    if (r.allarmi >= 0) parti << t(r.allarmi ? stat::kSoloAllarmi : stat::kSoloAltriEventi);
+    if (r.ora >= 0) parti << qsStatistiche(stat::kOra) + ": " + QString::number(r.ora);
+    if (r.allarmi >= 0)
+        parti << qsStatistiche(r.allarmi ? stat::kSoloAllarmi : stat::kSoloAltriEventi);
     return parti.join("; ");
 }
 

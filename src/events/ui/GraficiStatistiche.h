@@ -12,12 +12,16 @@
 #include "events/SelezioneEventi.h"
 #include "events/StampaStatistiche.h"
 #include "events/StatisticheEventi.h"
+#include "events/TestiStatistiche.h"
 
 class QAbstractBarSeries;
 class QBarSet;
 class QChart;
 
 namespace talven {
+
+// A text of the statistics in the interface's language.
+QString qsStatistiche(const TestoDoppio& testo);
 
 // What a bar stands for: the days of a period, and the restriction it adds (fields left at their
 // open value add nothing).

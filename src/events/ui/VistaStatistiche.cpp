@@ -19,10 +19,6 @@ namespace talven {
 
 namespace {
 
-QString t(const TestoDoppio& testo) {
-    return qs(testoStatistiche(testo));
-}
-
 constexpr const char* kNomiViste[] = {"graficoPeriodi", "graficoOre", "graficoIngressi",
                                       "graficoUtenti"};
 
@@ -30,8 +26,8 @@ constexpr const char* kNomiViste[] = {"graficoPeriodi", "graficoOre", "graficoIn
 
 VistaStatistiche::VistaStatistiche(QWidget* genitore) : QWidget(genitore) {
     setObjectName("statistiche");
-    elencati_ = new QRadioButton(t(stat::kEventiElencati), this);
-    tutti_ = new QRadioButton(t(stat::kTuttoIlDocumento), this);
+    elencati_ = new QRadioButton(qsStatistiche(stat::kEventiElencati), this);
+    tutti_ = new QRadioButton(qsStatistiche(stat::kTuttoIlDocumento), this);
     elencati_->setObjectName("suElencati");
     tutti_->setObjectName("suTutti");
     elencati_->setChecked(true);
@@ -43,7 +39,7 @@ VistaStatistiche::VistaStatistiche(QWidget* genitore) : QWidget(genitore) {
     riepilogo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* ambito = new QHBoxLayout;
-    ambito->addWidget(new QLabel(t(stat::kStatisticheSu), this));
+    ambito->addWidget(new QLabel(qsStatistiche(stat::kStatisticheSu), this));
     ambito->addWidget(elencati_);
     ambito->addWidget(tutti_);
     ambito->addStretch();

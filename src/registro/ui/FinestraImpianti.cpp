@@ -31,7 +31,7 @@ namespace talven {
 namespace {
 namespace t = testiRegistro;
 
-QString testo(int colonna) {
+QString testoColonna(int colonna) {
     return QString::fromUtf8(testiRegistro::kColonne[colonna]);
 }
 }  // namespace
@@ -83,10 +83,10 @@ FinestraImpianti::FinestraImpianti(CMainFrame* frame) : QDialog(frame), frame_(f
         int colonna;
         QStringList testi;
     } corte[] = {
-        {ModelloImpianti::Centrale, {testo(ModelloImpianti::Centrale), "KORVAL lite"}},
+        {ModelloImpianti::Centrale, {testoColonna(ModelloImpianti::Centrale), "KORVAL lite"}},
         {ModelloImpianti::UltimoContatto,
-         {testo(ModelloImpianti::UltimoContatto), "00/00/0000 00:00"}},
-        {ModelloImpianti::Esito, {testo(ModelloImpianti::Esito), "Annullata", "Riuscita"}},
+         {testoColonna(ModelloImpianti::UltimoContatto), "00/00/0000 00:00"}},
+        {ModelloImpianti::Esito, {testoColonna(ModelloImpianti::Esito), "Annullata", "Riuscita"}},
     };
     const int margine = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 16;
     for (const auto& c : corte) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ui/Messaggi.h"
 #include "editors/pattern/Messaggi.h"
 #include "text/VociComunicatore.h"
 #include "transfer/AscoltoMessaggi.h"
@@ -19,19 +20,16 @@ constexpr const char* kTitolo = "Messaggi vocali comunicatore";
 constexpr const char* kCodiceProgrammazione = "Codice programmazione";
 constexpr const char* kAscolta = "Ascolta";
 
-QString u(const std::string& s) {
-    return QString::fromStdString(s);
-}
 }  // namespace
 
 CDialogMessaggiComunicatore::CDialogMessaggiComunicatore(QWidget* genitore, const QString& codice,
                                                          OpzioniSessione opzioni)
     : QDialog(genitore),
       ascolto_(std::make_unique<AscoltoMessaggi>(impostazioni(), std::move(opzioni))) {
-    setWindowTitle(u(kTitolo));
+    setWindowTitle(qs(kTitolo));
     auto* l = new QHBoxLayout(this);
     auto* sinistra = new QVBoxLayout;
-    sinistra->addWidget(new QLabel(u(kCodiceProgrammazione)));
+    sinistra->addWidget(new QLabel(qs(kCodiceProgrammazione)));
     codice_ = new QLineEdit(codice);
     codice_->setObjectName("codice");
     codice_->setEchoMode(QLineEdit::Password);
@@ -39,14 +37,14 @@ CDialogMessaggiComunicatore::CDialogMessaggiComunicatore(QWidget* genitore, cons
     sinistra->addWidget(codice_);
     elenco_ = new QListWidget;
     elenco_->setObjectName("voci");
-    for (const std::string& v : vociComunicatore()) elenco_->addItem(u(v));
+    for (const std::string& v : vociComunicatore()) elenco_->addItem(qs(v));
     elenco_->setMinimumSize(220, 300);
     sinistra->addWidget(elenco_, 1);
     l->addLayout(sinistra, 1);
 
     auto* pulsanti = new QVBoxLayout;
-    ascolta_ = new QPushButton(u(kAscolta));
-    esci_ = new QPushButton(u(editors::kEsci.testo()));
+    ascolta_ = new QPushButton(qs(kAscolta));
+    esci_ = new QPushButton(qs(editors::kEsci.testo()));
     ascolta_->setDefault(true);
     esci_->setAutoDefault(false);
     pulsanti->addWidget(ascolta_);

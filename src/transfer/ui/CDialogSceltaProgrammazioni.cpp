@@ -12,32 +12,31 @@
 #include <QVBoxLayout>
 
 #include "app/ui/CampoIntero.h"
+#include "app/ui/Messaggi.h"
 #include "transfer/ui/Conversazione.h"
 #include "transfer/ui/TestiTrasferimentoUi.h"
 
 namespace talven {
 
 namespace {
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 constexpr int kEntrambi = 0, kKorval = 1, kVestra = 2;
 }  // namespace
 
 CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool lettura,
                                                          bool vestra, const QString& codice)
     : QDialog(genitore), vestra_(vestra) {
-    setWindowTitle(u(msg::kTitoloSceltaProgrammazioni));
+    setWindowTitle(qs(msg::kTitoloSceltaProgrammazioni));
     auto* l = new QVBoxLayout(this);
     const char* nome = vestra ? "VESTRA" : "KORVAL";
-    auto* testa = new QLabel(u(lettura ? msg::kSetupLettura : msg::kSetupProgrammazione).arg(nome));
+    auto* testa =
+        new QLabel(qs(lettura ? msg::kSetupLettura : msg::kSetupProgrammazione).arg(nome));
     QFont f = testa->font();
     f.setBold(true);
     testa->setFont(f);
     l->addWidget(testa);
 
     auto* rigaCodice = new QHBoxLayout;
-    rigaCodice->addWidget(new QLabel(u(testi::kCodiceAbilitato)));
+    rigaCodice->addWidget(new QLabel(qs(testi::kCodiceAbilitato)));
     codice_ = new QLineEdit(codice);
     codice_->setEchoMode(QLineEdit::Password);
     codice_->setMaxLength(8);
@@ -45,8 +44,8 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
     rigaCodice->addWidget(codice_);
     l->addLayout(rigaCodice);
 
-    tutto_ = new QRadioButton(u(testi::kTutto));
-    sceltaRadio_ = new QRadioButton(u(testi::kSceltaProgrammazioni));
+    tutto_ = new QRadioButton(qs(testi::kTutto));
+    sceltaRadio_ = new QRadioButton(qs(testi::kSceltaProgrammazioni));
     auto* gruppo = new QButtonGroup(this);
     gruppo->addButton(tutto_);
     gruppo->addButton(sceltaRadio_);
@@ -58,7 +57,7 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
     auto* g = new QGridLayout(box);
     int riga = 0;
     auto casella = [&](const char* testo, bool SceltaProgrammazioni::*campo, int modello) {
-        auto* c = new QCheckBox(u(testo));
+        auto* c = new QCheckBox(qs(testo));
         g->addWidget(c, riga++, 0, 1, 2);
         caselle_.push_back({c, campo, modello});
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaAbilitazioni(); });
@@ -66,12 +65,12 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
     auto daA = [&](int r, int col, int64_t minimo, int64_t massimo, int64_t da, int64_t a,
                    CampoIntero*& campoDa, CampoIntero*& campoA) {
         auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel(u(testi::kDa)));
+        h->addWidget(new QLabel(qs(testi::kDa)));
         campoDa = new CampoIntero(minimo, massimo);
         campoDa->impostaValore(da);
         campoDa->setMaximumWidth(70);
         h->addWidget(campoDa);
-        h->addWidget(new QLabel(u(testi::kA)));
+        h->addWidget(new QLabel(qs(testi::kA)));
         campoA = new CampoIntero(minimo, massimo);
         campoA->impostaValore(a);
         campoA->setMaximumWidth(70);
@@ -82,7 +81,7 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
     auto intervallo = [&](const char* testo, IntervalloSezione SceltaProgrammazioni::*campo,
                           int64_t massimo) {
         Intervallo i;
-        i.nome = u(testo);
+        i.nome = qs(testo);
         i.check = new QCheckBox(i.nome);
         i.campo = campo;
         g->addWidget(i.check, riga, 0);
@@ -94,14 +93,14 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
                      GammaPeriferiche SceltaProgrammazioni::*campo, int64_t massimo,
                      bool soloKorval) {
         Gamma x;
-        x.nome = u(testo);
+        x.nome = qs(testo);
         x.campo = campo;
         x.soloKorval = soloKorval;
         auto* riquadro = new QGroupBox(x.nome);
         auto* h = new QHBoxLayout(riquadro);
-        x.nessuna = new QRadioButton(u(maschile ? testi::kNessuno : testi::kNessuna));
-        x.tutte = new QRadioButton(u(maschile ? testi::kTutti : testi::kTutte));
-        x.scelta = new QRadioButton(u(testi::kScelta));
+        x.nessuna = new QRadioButton(qs(maschile ? testi::kNessuno : testi::kNessuna));
+        x.tutte = new QRadioButton(qs(maschile ? testi::kTutti : testi::kTutte));
+        x.scelta = new QRadioButton(qs(testi::kScelta));
         auto* bg = new QButtonGroup(this);
         for (auto* b : {x.nessuna, x.tutte, x.scelta}) {
             bg->addButton(b);
@@ -134,7 +133,7 @@ CDialogSceltaProgrammazioni::CDialogSceltaProgrammazioni(QWidget* genitore, bool
     l->addWidget(box);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    pulsanti->button(QDialogButtonBox::Cancel)->setText(u(testi::kAnnulla));
+    pulsanti->button(QDialogButtonBox::Cancel)->setText(qs(testi::kAnnulla));
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     l->addWidget(pulsanti);

@@ -23,9 +23,6 @@
 namespace talven {
 
 namespace {
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 // The catalogue texts of this dialog: the days from Sunday (22), the months from January (10).
 constexpr int kIdDomenica = 22;
 constexpr int kIdGennaio = 10;
@@ -62,16 +59,16 @@ CDialogSetupOrologio::CDialogSetupOrologio(QWidget* genitore, uint8_t tipoCentra
     for (int i = 0; i < 12; ++i) mese_->addItem(testoUi(testi::kMesi[i], kIdGennaio + i));
     f->addRow(testoUi(testi::kMese, 36), mese_);
     anno_ = numero(testi::kAnno, 37, 0, 99);
-    oraLegale_ = new QCheckBox(u(testi::kOraLegale));
+    oraLegale_ = new QCheckBox(qs(testi::kOraLegale));
     f->addRow(QString(), oraLegale_);
     for (auto* c : {giorno_, mese_})
         connect(c, &QComboBox::activated, this, [this] { smettiDiSeguire(); });
     connect(oraLegale_, &QCheckBox::clicked, this, [this] { smettiDiSeguire(); });
     l->addLayout(f);
 
-    leggiPc_ = new QPushButton(u(testi::kLeggiDaPc));
+    leggiPc_ = new QPushButton(qs(testi::kLeggiDaPc));
     leggiPc_->setCheckable(true);
-    leggi_ = new QPushButton(u(testi::kLeggiDaCentrale));
+    leggi_ = new QPushButton(qs(testi::kLeggiDaCentrale));
     programma_ = new QPushButton(testoUi(testi::kProgramma, 38));
     auto* chiudi = new QPushButton(testoUi(testi::kChiudi, 39));
     for (auto* b : {leggiPc_, leggi_, programma_, chiudi}) b->setAutoDefault(false);

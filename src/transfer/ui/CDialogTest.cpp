@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/CampoIntero.h"
+#include "app/ui/Messaggi.h"
 #include "editors/security/SceltaRiferimenti.h"
 #include "editors/security/ui/DialoghiSceltaOutput.h"
 #include "text/Riferimenti.h"
@@ -25,10 +26,6 @@ namespace talven {
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 constexpr int kPollMs = 500;
 // The kinds of output the command may switch: main board, expansions, Arc modules, sirens.
 constexpr uint16_t kUsciteTest = 0xF03F;
@@ -37,7 +34,7 @@ constexpr uint16_t kUsciteTest = 0xF03F;
 
 CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t codiceUtente)
     : QDialog(genitore), doc_(std::make_unique<DocumentoTalven>(doc)) {
-    setWindowTitle(u(msg::kTitoloTestSistema));
+    setWindowTitle(qs(msg::kTitoloTestSistema));
     // Once the dialog is closing, a request cut short says nothing more (the channel drops it).
     canale_ = std::make_unique<CanaleInterfaccia>(this);
     messaggi_ = std::make_unique<CanaleAnnotato>(*canale_);
@@ -52,7 +49,7 @@ CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t
                            msg::kModoComandoUscita, msg::kModoStartComunicatore};
     auto* gruppoModi = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        modi_[i] = new QRadioButton(u(nomi[i]));
+        modi_[i] = new QRadioButton(qs(nomi[i]));
         gruppoModi->addButton(modi_[i], i);
         lm->addWidget(modi_[i]);
     }
@@ -61,10 +58,10 @@ CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t
             [this](int id) { cambiaModo(ModoTest(id)); });
     sinistra->addWidget(boxModi);
 
-    auto* boxTensioni = new QGroupBox(u(msg::kModoLetturaTensioni));
+    auto* boxTensioni = new QGroupBox(qs(msg::kModoLetturaTensioni));
     auto* lt = new QGridLayout(boxTensioni);
-    centrale_ = new QRadioButton(u(msg::kSceltaCentraleKorval));
-    ibo_ = new QRadioButton(u(msg::kSceltaIbo));
+    centrale_ = new QRadioButton(qs(msg::kSceltaCentraleKorval));
+    ibo_ = new QRadioButton(qs(msg::kSceltaIbo));
     auto* gruppoTensioni = new QButtonGroup(this);
     gruppoTensioni->addButton(centrale_);
     gruppoTensioni->addButton(ibo_);
@@ -78,18 +75,18 @@ CDialogTest::CDialogTest(QWidget* genitore, const DocumentoTalven& doc, uint32_t
     connect(ibo_, &QRadioButton::toggled, this, [this] { aggiornaAbilitazioni(); });
     sinistra->addWidget(boxTensioni);
 
-    auto* boxUscita = new QGroupBox(u(msg::kModoComandoUscita));
+    auto* boxUscita = new QGroupBox(qs(msg::kModoComandoUscita));
     auto* lu = new QVBoxLayout(boxUscita);
-    sceltaUscita_ = new QPushButton(u(msg::kSceltaUscita));
+    sceltaUscita_ = new QPushButton(qs(msg::kSceltaUscita));
     uscitaTesto_ = new QLineEdit;
     uscitaTesto_->setReadOnly(true);
     lu->addWidget(sceltaUscita_);
     lu->addWidget(uscitaTesto_);
     sinistra->addWidget(boxUscita);
 
-    start_ = new QPushButton(u(msg::kStartTest));
-    stop_ = new QPushButton(u(msg::kStopTest));
-    esci_ = new QPushButton(u(msg::kEsci));
+    start_ = new QPushButton(qs(msg::kStartTest));
+    stop_ = new QPushButton(qs(msg::kStopTest));
+    esci_ = new QPushButton(qs(msg::kEsci));
     for (auto* b : {start_, stop_, sceltaUscita_, esci_}) b->setAutoDefault(false);
     sinistra->addWidget(start_);
     sinistra->addWidget(stop_);

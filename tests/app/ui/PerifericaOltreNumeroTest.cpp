@@ -11,6 +11,7 @@
 #include "GruppoQtest.h"
 #include "Paths.h"
 #include "Schermate.h"
+#include "VistaFinestraAttiva.h"
 #include "app/Impostazioni.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -27,15 +28,11 @@ using talven::test::Copione;
 
 namespace {
 
-CMainView* vista(CMainFrame& f) {
-    return f.finestraAttiva() ? f.finestraAttiva()->findChild<CMainView*>() : nullptr;
-}
-
 // A new Vestra document with three input expansions in use and expansion 5 typed beside the
 // buttons of the Ibo / Ibra box.
 DocumentoKv* vestraConTreEspansioni(CMainFrame& f) {
     auto* d = static_cast<DocumentoKv*>(f.nuovoDocumento(0));
-    CMainView* v = vista(f);
+    CMainView* v = test::vistaFinestraAttiva(f);
     static_cast<QAbstractButton*>(v->controllo(1662))->click();
     d->modello().numEspansioniInput = 3;
     d->segnaModificato(false);
@@ -89,7 +86,7 @@ class PerifericaOltreNumeroTest : public QObject {
                 aperto = w->windowTitle();
                 Copione::annulla(w);
             });
-            vista(*frame_)->premi(IdPulsante::CheckBatterieIbra);
+            test::vistaFinestraAttiva(*frame_)->premi(IdPulsante::CheckBatterieIbra);
         }
         QVERIFY2(aperto.isEmpty(), qPrintable("opened " + aperto));
         QCOMPARE(titolo, QString("Richiesta conferma"));
@@ -99,13 +96,13 @@ class PerifericaOltreNumeroTest : public QObject {
         QCOMPARE(d->modello().numEspansioniInput, uint16_t(3));
         QVERIFY(!d->modificato());
         // A number in use opens its editor without asking.
-        static_cast<QLineEdit*>(vista(*frame_)->controllo(1122))->setText("3");
+        static_cast<QLineEdit*>(test::vistaFinestraAttiva(*frame_)->controllo(1122))->setText("3");
         Copione c2;
         c2.poi([&](QWidget* w) {
             aperto = w->windowTitle();
             Copione::annulla(w);
         });
-        vista(*frame_)->premi(IdPulsante::CheckBatterieIbra);
+        test::vistaFinestraAttiva(*frame_)->premi(IdPulsante::CheckBatterieIbra);
         QCOMPARE(aperto, QString("Check batterie Ibo / Ibra"));
     }
 
@@ -123,12 +120,14 @@ class PerifericaOltreNumeroTest : public QObject {
             QTest::keyClicks(ore, "77");
             Copione::ok(w);
         });
-        vista(*frame_)->premi(IdPulsante::CheckBatterieIbra);
+        test::vistaFinestraAttiva(*frame_)->premi(IdPulsante::CheckBatterieIbra);
         QVERIFY(c.finito());
         QCOMPARE(d->modello().numEspansioniInput, uint16_t(5));
         QVERIFY(d->modificato());
         // The view shows the new count at once.
-        QCOMPARE(static_cast<QLineEdit*>(vista(*frame_)->controllo(1061))->text(), QString("5"));
+        QCOMPARE(
+            static_cast<QLineEdit*>(test::vistaFinestraAttiva(*frame_)->controllo(1061))->text(),
+            QString("5"));
 
         const QString file = cartella_ + "/oltre.kv";
         d->impostaPercorso(file);
@@ -160,7 +159,7 @@ class PerifericaOltreNumeroTest : public QObject {
             QVERIFY(talven::test::schermata(w, "domanda-periferica-oltre-numero"));
             Copione::clicca(static_cast<QMessageBox*>(w)->button(QMessageBox::No));
         });
-        vista(*frame_)->premi(IdPulsante::CheckBatterieIbra);
+        test::vistaFinestraAttiva(*frame_)->premi(IdPulsante::CheckBatterieIbra);
         QVERIFY(c.finito());
     }
 };

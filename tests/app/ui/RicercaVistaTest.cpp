@@ -44,8 +44,8 @@ QStringList righe(QTreeWidget* lista, int quante) {
     return r;
 }
 
-void imposta(DocumentoKv& d, const char* sezione, editors::Voce v, const char* campo,
-             const char* valore) {
+void impostaCampo(DocumentoKv& d, const char* sezione, editors::Voce v, const char* campo,
+                  const char* valore) {
     auto m = editors::trovaSezione(sezione)->apri(d.modello(), v, {});
     QVERIFY(!editors::impostaCampi(*m, {{campo, valore}}, false, nullptr));
 }
@@ -79,9 +79,9 @@ class RicercaVistaTest : public QObject {
         frame_->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
         documento_ = static_cast<DocumentoKv*>(frame_->nuovoDocumento(0));
-        imposta(*documento_, "inputs", {3}, "nome", "Garage");
-        imposta(*documento_, "expansion-inputs", {2, 4}, "nome", "Garage box");
-        imposta(*documento_, "codes", {12}, "nome", "Portiere");
+        impostaCampo(*documento_, "inputs", {3}, "nome", "Garage");
+        impostaCampo(*documento_, "expansion-inputs", {2, 4}, "nome", "Garage box");
+        impostaCampo(*documento_, "codes", {12}, "nome", "Portiere");
         // Peripherals in use, so that no button asks about a number past the count.
         documento_->modello().numEspansioniInput = 4;
         documento_->modello().numSirene = 8;
@@ -113,7 +113,7 @@ class RicercaVistaTest : public QObject {
         QCOMPARE(lista->topLevelItemCount(), 0);
         QCOMPARE(ricerca()->conteggio(), QString("Nessun campo trovato"));
         // The results follow the document: a name changed since is found under its new value.
-        imposta(*documento_, "codes", {12}, "nome", "Custode");
+        impostaCampo(*documento_, "codes", {12}, "nome", "Custode");
         documento_->segnaModificato();
         QCoreApplication::processEvents();  // the step is recorded
         digita("custode");
@@ -182,8 +182,8 @@ class RicercaVistaTest : public QObject {
     }
 
     // Every section is reached from a button of the view (the GPRS settings only from the
-    // editors that open them, the panel type from the view's radio buttons), and a button that opens a section's editor itself takes the
-    // item's number in its peripheral's box, if any.
+    // editors that open them, the panel type from the view's radio buttons), and a button that
+    // opens a section's editor itself takes the item's number in its peripheral's box, if any.
     void ogniSezioneDaUnPulsante() {
         for (const editors::Sezione& s : editors::sezioni()) {
             const PulsanteSezione* p = pulsanteDellaSezione(s.nome);

@@ -45,7 +45,7 @@ QAction* azione(CMainFrame& f, int id) {
 }
 
 // Types into an editor's field as the person does (the editor follows what is typed).
-void digita(QWidget* w, const char* campo, const QString& testo) {
+void digitaNelCampo(QWidget* w, const char* campo, const QString& testo) {
     auto* e = w->findChild<QLineEdit*>(campo);
     e->setFocus();
     e->selectAll();
@@ -140,7 +140,7 @@ class StoriaModificheTest : public QObject {
              QTimer::singleShot(0, r, [r] { r->programma(); });
          })
             .poi([](QWidget* w) {
-                digita(w, "nome", "Portiere");
+                digitaNelCampo(w, "nome", "Portiere");
                 Copione::ok(w);
             })
             .poi([](QWidget* w) {
@@ -200,7 +200,7 @@ class StoriaModificheTest : public QObject {
         DocumentoKv* d = nuovo();
         Copione c;
         c.poi([](QWidget* w) {
-            digita(w, "nome", "Cantina");
+            digitaNelCampo(w, "nome", "Cantina");
             Copione::ok(w);
         });
         QVERIFY(apriVoceRegistrato());
@@ -288,7 +288,7 @@ class StoriaModificheTest : public QObject {
         QCOMPARE(prima->ricerca()->risultati()->topLevelItemCount(), 0);
         Copione e;
         e.poi([](QWidget* w) {
-            digita(w, "nome", "Custode");
+            digitaNelCampo(w, "nome", "Custode");
             Copione::ok(w);
         });
         (*apriVoceRegistrato())(seconda, *d, "codes", {3});
@@ -316,7 +316,7 @@ class StoriaModificheTest : public QObject {
         DocumentoKv* d = nuovo();
         Copione c;
         c.poi([](QWidget* w) {
-            digita(w, "nome", "Portiere");
+            digitaNelCampo(w, "nome", "Portiere");
             Copione::ok(w);
         });
         (*apriVoceRegistrato())(vista(), *d, "codes", {12});

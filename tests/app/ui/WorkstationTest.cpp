@@ -31,6 +31,7 @@
 #include "Paths.h"
 #include "Schermate.h"
 #include "Tastiera.h"
+#include "VistaFinestraAttiva.h"
 #include "app/Impostazioni.h"
 #include "app/Preferenze.h"
 #include "app/ui/CAboutDlg.h"
@@ -57,10 +58,6 @@ using talven::test::Copione;
 namespace {
 
 // The view of the active window.
-CMainView* vista(CMainFrame& f) {
-    return f.finestraAttiva() ? f.finestraAttiva()->findChild<CMainView*>() : nullptr;
-}
-
 // Runs a view button, answering the message box it shows; returns the message text ("" if
 // none appeared).
 QString premiLeggendo(CMainView* v, int id) {
@@ -71,7 +68,7 @@ QString premiLeggendo(CMainView* v, int id) {
     return testo;
 }
 
-void imposta(CMainView* v, int id, int valore) {
+void scriviNelControllo(CMainView* v, int id, int valore) {
     static_cast<QLineEdit*>(v->controllo(id))->setText(QString::number(valore));
 }
 
@@ -440,7 +437,7 @@ class WorkstationTest : public QObject {
 
     void dialogoCodiceFileControllaIlRange() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         QString range;
         Copione c;
         c.poi([](QWidget* w) {
@@ -522,7 +519,7 @@ class WorkstationTest : public QObject {
             }
         });
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         auto& m = v->documento().modello();
         // Every number is in use: a number past the count asks first (PerifericaOltreNumeroTest).
         for (uint16_t DocumentoTalven::*n :
@@ -534,7 +531,7 @@ class WorkstationTest : public QObject {
                                                    : tipo == 1 ? 1663
                                                                : 1662))
             ->click();
-        imposta(v, campo, numero);
+        scriviNelControllo(v, campo, numero);
         const QString mostrato = premiLeggendo(v, pulsante);
         registraEditore(pulsante, nullptr);
         QCOMPARE(mostrato, messaggio);
@@ -548,7 +545,7 @@ class WorkstationTest : public QObject {
 
     void pulsantiSenzaEditoreESpeciali() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         QCOMPARE(premiLeggendo(v, 1080),
                  QString("Non sono al momento previste ulteriori programmazioni per le "
                          "espansioni UTO/UTRA"));
@@ -569,7 +566,7 @@ class WorkstationTest : public QObject {
 
     void nomeSistema() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         DocumentoKv& d = v->documento();
         static_cast<QAbstractButton*>(v->controllo(1662))->click();  // the Vestra image
         const QString lungo = QString("Villa Rossi è") + QString(80, 'x');
@@ -603,7 +600,7 @@ class WorkstationTest : public QObject {
     // blank.
     void nomeSistemaDigitatoTieneLeMaiuscole() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         Copione c;
         c.poi([&](QWidget* w) {
             auto* e = w->findChild<QLineEdit*>("nome");
@@ -620,7 +617,7 @@ class WorkstationTest : public QObject {
 
     void insiemiDiTerminali() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         DocumentoKv& d = v->documento();
         d.modello().progKorval.scrivi32(12578, 0x5);
         d.modello().progKorval.scrivi32(15939, 0x30);  // terminals 5 and 6
@@ -656,7 +653,7 @@ class WorkstationTest : public QObject {
 
     void cambioTipoCentrale() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         DocumentoKv& d = v->documento();
         auto attivo = [v](int id) { return v->controllo(id)->isEnabled(); };
         QVERIFY(attivo(1459) && attivo(1463) && attivo(1074) && !attivo(1099) && !attivo(1455));
@@ -674,7 +671,7 @@ class WorkstationTest : public QObject {
 
     void periferiche() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         DocumentoKv& d = v->documento();
         d.modello().presenzaComunicatore = kComunicatorePluralis;
         d.aggiornaViste();
@@ -698,7 +695,7 @@ class WorkstationTest : public QObject {
 
     void notaDiUnTerminale() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         DocumentoKv& d = v->documento();
         Copione c;
         c.poi([](QWidget* w) {
@@ -723,16 +720,16 @@ class WorkstationTest : public QObject {
         QCOMPARE(n[4], std::string("ingresso\tcorridoio"));
         QCOMPARE(n[3], std::string(kNotaPredefinita));
         QCOMPARE(n[5], std::string(kNotaPredefinita));
-        imposta(v, 1084, 5);
+        scriviNelControllo(v, 1084, 5);
         QCOMPARE(static_cast<QLineEdit*>(v->controllo(1769))->text(),
                  QString("ingresso\tcorridoio"));
-        imposta(v, 1084, 33);
+        scriviNelControllo(v, 1084, 33);
         QCOMPARE(static_cast<QLineEdit*>(v->controllo(1769))->text(), QString("Non disponibile"));
     }
 
     void notaUscitaEspansioneSopravviveAdAnnulla() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         DocumentoKv& d = v->documento();
         CDialogNote* note = nullptr;
         Copione c;
@@ -772,7 +769,7 @@ class WorkstationTest : public QObject {
 
     void notaSenzaSelezione() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         QString testo;
         Copione c;
         c.poi([](QWidget* w) {
@@ -815,7 +812,7 @@ class WorkstationTest : public QObject {
 
     void ingleseDopoSetupTalven() {
         frame_->nuovoDocumento(0);
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         QString prima, dopo;
         Copione c;
         c.poi([&](QWidget* w) {
@@ -935,7 +932,7 @@ class WorkstationTest : public QObject {
         frame_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame_.get()));
         QVERIFY(QApplication::focusWidget() != procedure);
-        auto* numero = static_cast<QLineEdit*>(vista(*frame_)->controllo(1122));
+        auto* numero = static_cast<QLineEdit*>(test::vistaFinestraAttiva(*frame_)->controllo(1122));
         numero->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), numero);
         QString titolo;
@@ -1046,7 +1043,7 @@ class WorkstationTest : public QObject {
         QTest::qWait(200);
         QVERIFY(frame_->grab().save(QString(cartella) + "/vista-principale.png"));
         // The dialogs of the form, each as it opens.
-        CMainView* v = vista(*frame_);
+        CMainView* v = test::vistaFinestraAttiva(*frame_);
         for (auto [id, nome] :
              {std::pair{1728, "note"}, {1342, "periferiche"}, {1341, "nome-sistema"}}) {
             Copione c;

@@ -33,11 +33,10 @@
 
 using namespace talven;
 using talven::test::Automa;
+using talven::test::kCodiceDiFabbrica;
 using talven::test::PanelProcesso;
 
 namespace {
-
-constexpr const char* kCodice = "40271593";
 
 // What the preview showed: the heading, and each top-level line with its rows.
 struct Visto {
@@ -53,7 +52,7 @@ std::function<bool(QWidget*)> risposte(Visto& visto,
                                        std::function<void(CDialogAnteprimaInvio&)> azione) {
     return [&visto, azione](QWidget* w) {
         if (auto* s = qobject_cast<CDialogSceltaProgrammazioni*>(w)) {
-            s->campoCodice()->setText(kCodice);
+            s->campoCodice()->setText(kCodiceDiFabbrica);
             s->radioScelta()->setChecked(true);
             s->controllo("Programmazione centrale")->setChecked(true);
             s->accept();

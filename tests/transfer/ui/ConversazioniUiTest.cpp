@@ -49,12 +49,11 @@
 
 using namespace talven;
 using talven::test::Automa;
+using talven::test::kCodiceDiFabbrica;
 using talven::test::Messaggio;
 using talven::test::PanelProcesso;
 
 namespace {
-
-constexpr const char* kCodice = "40271593";
 
 // Fills the section choice with the code and, when given, a choice; then OK.
 std::function<bool(QWidget*)> scegli(
@@ -113,8 +112,6 @@ struct Aperto {
     Aperto() { kv.nuovo(); }
 };
 
-}  // namespace
-
 class ConversazioniUiTest : public QObject {
     Q_OBJECT
   private slots:
@@ -131,13 +128,13 @@ class ConversazioniUiTest : public QObject {
         serialeSu(p);
         Aperto d;
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
         QCOMPARE(nomeSistema(d.kv.modello()).substr(0, 16), std::string("Impianto seriale"));
         QVERIFY(d.kv.modificato());
         QVERIFY(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."));
         QVERIFY(letturaCompleta(&d.vista));
-        QCOMPARE(codiceRicordato(&d.vista), QString(kCodice));
+        QCOMPARE(codiceRicordato(&d.vista), QString(kCodiceDiFabbrica));
         QCOMPARE(d.kv.modello().presenzaVolan, 1u);
         // The progress window showed the transfer and was gone before the final report.
         QVERIFY(a.progressoVisto);
@@ -160,7 +157,7 @@ class ConversazioniUiTest : public QObject {
         serialeSu(p);
         Aperto d;
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
         QCOMPARE(d.kv.modello().presenzaComunicatore, uint8_t(kComunicatoreVocalis));
         CMainView modulo(d.kv);
@@ -208,7 +205,7 @@ class ConversazioniUiTest : public QObject {
         Aperto d;
         d.kv.modello().tipoCentrale = kCentraleVestra;
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY(!comandoLeggeDallaCentrale(&d.vista, d.kv));
         QCOMPARE(int(a.messaggi.size()), 1);
         QCOMPARE(a.messaggi[0].testo, QString::fromUtf8("La centrale connessa non è una VESTRA."));
@@ -225,7 +222,7 @@ class ConversazioniUiTest : public QObject {
         d.vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d.vista));
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
         QVERIFY(!a.messaggi.empty());
         const Messaggio& m = a.messaggi.back();
@@ -242,7 +239,7 @@ class ConversazioniUiTest : public QObject {
         Aperto d;
         nomeSistema(d.kv.modello(), "Scritto in rete");
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY2(comandoInviaAllaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
         QVERIFY(a.haMessaggio("Scrittura programmazioni KORVAL correttamente eseguita."));
         QVERIFY(!d.kv.modificato());
@@ -258,7 +255,7 @@ class ConversazioniUiTest : public QObject {
         impostazioni().modoCollegamento = ModemGsm;
         Aperto d;
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
         QVERIFY(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."));
         QCOMPARE(nomeSistema(d.kv.modello()).substr(0, 16), std::string("Impianto via GSM"));
@@ -272,7 +269,7 @@ class ConversazioniUiTest : public QObject {
         Aperto d;
         Automa a;
         bool regoleGiuste = false;
-        a.gestore = scegli(kCodice, [&](CDialogSceltaProgrammazioni& s) {
+        a.gestore = scegli(kCodiceDiFabbrica, [&](CDialogSceltaProgrammazioni& s) {
             const bool primaDisabilitata = !s.controllo("Programmazione centrale")->isEnabled();
             s.radioScelta()->setChecked(true);
             regoleGiuste = primaDisabilitata &&
@@ -311,7 +308,7 @@ class ConversazioniUiTest : public QObject {
         Automa a;
         bool chiusuraProvata = false, chiusuraRifiutata = false, secondoRifiutato = false;
         a.gestore = [&](QWidget* w) {
-            if (scegli(kCodice)(w)) return true;
+            if (scegli(kCodiceDiFabbrica)(w)) return true;
             auto* f = qobject_cast<FinestraProgresso*>(w);
             if (!f || f->percento() < 5) return false;
             if (!chiusuraProvata) {
@@ -351,7 +348,7 @@ class ConversazioniUiTest : public QObject {
         QString attesa;
         int barra = -1, barraPrima = -1;
         a.gestore = [&](QWidget* w) {
-            if (scegli(kCodice)(w)) return true;
+            if (scegli(kCodiceDiFabbrica)(w)) return true;
             auto* f = qobject_cast<FinestraProgresso*>(w);
             if (!f) return false;
             if (!f->didascalia().startsWith("in attesa della centrale (")) {
@@ -397,7 +394,7 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(o);
         QCOMPARE(int(o->giornoSettimana), 6);
         QCOMPARE(dlg.sceltaMese()->currentText(), QString("Dicembre"));
-        dlg.campoCodice()->setText(kCodice);
+        dlg.campoCodice()->setText(kCodiceDiFabbrica);
         dlg.programma();
         QVERIFY(!dlg.segueComputer());  // the fields stop following the computer
         QVERIFY2(a.haMessaggio("Nuovo setup orologio inviato alla KORVAL"), qPrintable(a.elenco()));
@@ -418,15 +415,15 @@ class ConversazioniUiTest : public QObject {
         // The code that logged in from a view is offered by the next clock dialog of that view,
         // and one that works here is remembered there.
         QWidget vista;
-        ricordaCodice(&vista, kCodice);
+        ricordaCodice(&vista, kCodiceDiFabbrica);
         CDialogSetupOrologio offerto(&vista, 2);
-        QCOMPARE(offerto.campoCodice()->text(), QString(kCodice));
+        QCOMPARE(offerto.campoCodice()->text(), QString(kCodiceDiFabbrica));
         QWidget altra;
         CDialogSetupOrologio nuovo(&altra, 2);
         QVERIFY(nuovo.campoCodice()->text().isEmpty());
-        nuovo.campoCodice()->setText(kCodice);
+        nuovo.campoCodice()->setText(kCodiceDiFabbrica);
         nuovo.leggiDaCentrale();
-        QCOMPARE(codiceRicordato(&altra), QString(kCodice));
+        QCOMPARE(codiceRicordato(&altra), QString(kCodiceDiFabbrica));
     }
 
     void testRifiutatoPrimaDellaLetturaEFunzionanteDopo() {
@@ -439,7 +436,7 @@ class ConversazioniUiTest : public QObject {
             a.haMessaggio("Prima di entrare nelle procedure di test occorre eseguire una "
                           "lettura completa della programmazione del sistema"));
         a.messaggi.clear();
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY(comandoLeggeDallaCentrale(&d.vista, d.kv));
 
         int righe = 0;
@@ -477,7 +474,7 @@ class ConversazioniUiTest : public QObject {
         }
         QVERIFY2(serverGprs().connesso(), qPrintable(a.elenco()));
         Aperto d;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         QVERIFY2(comandoLeggeDallaCentrale(&d.vista, d.kv), qPrintable(a.elenco()));
         QVERIFY(serverGprs().connesso());  // the panel stays for the next procedure
 
@@ -508,7 +505,7 @@ class ConversazioniUiTest : public QObject {
         auto doc = std::make_unique<DocumentoTalven>();
         doc->ripristina();
         Automa a;
-        CDialogTest t(nullptr, *doc, *codificaCodiceUtente(kCodice));
+        CDialogTest t(nullptr, *doc, *codificaCodiceUtente(kCodiceDiFabbrica));
         // Only the controls of the chosen mode are enabled.
         QVERIFY(t.pulsanteStop()->isEnabled());
         QVERIFY(!t.radioIbo()->isEnabled());
@@ -559,7 +556,8 @@ class ConversazioniUiTest : public QObject {
         auto doc = std::make_unique<DocumentoTalven>();
         doc->ripristina();
         Automa a;
-        auto t = std::make_unique<CDialogTest>(nullptr, *doc, *codificaCodiceUtente(kCodice));
+        auto t =
+            std::make_unique<CDialogTest>(nullptr, *doc, *codificaCodiceUtente(kCodiceDiFabbrica));
         t->show();
         t->startTest();
         QTRY_VERIFY_WITH_TIMEOUT(t->richiestaInCorso(), 3000);
@@ -659,7 +657,7 @@ class ConversazioniUiTest : public QObject {
         QVERIFY(d.kv.comandoDisponibile(IdComando::InviaAllaCentrale));
         QVERIFY(d.kv.comandoDisponibile(IdComando::RegolaOrologio));
         Automa a;
-        a.gestore = scegli(kCodice);
+        a.gestore = scegli(kCodiceDiFabbrica);
         d.kv.eseguiComando(IdComando::LeggeDallaCentrale, &d.vista);
         QVERIFY2(a.haMessaggio("Lettura programmazioni KORVAL correttamente eseguita."),
                  qPrintable(a.elenco()));
@@ -694,7 +692,7 @@ class ConversazioniUiTest : public QObject {
                 ++passo;
                 titolo = m->windowTitle();
                 primaVoce = m->elenco()->item(0)->text();
-                m->codice()->setText(kCodice);
+                m->codice()->setText(kCodiceDiFabbrica);
                 poi([m] { m->pulsanteAscolta()->click(); });  // nothing chosen yet
             } else if (passo == 1) {
                 ++passo;
@@ -759,6 +757,8 @@ class ConversazioniUiTest : public QObject {
         bool domanda(const std::string&, const std::string&) override { return false; }
     };
 };
+
+}  // namespace
 
 QTEST_MAIN(ConversazioniUiTest)
 #include "ConversazioniUiTest.moc"

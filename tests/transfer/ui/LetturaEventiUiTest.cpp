@@ -15,11 +15,10 @@
 
 using namespace talven;
 using talven::test::Automa;
+using talven::test::kCodiceDiFabbrica;
 using talven::test::PanelProcesso;
 
-namespace {
-constexpr const char* kCodice = "40271593";
-}  // namespace
+namespace {}  // namespace
 
 class LetturaEventiUiTest : public QObject {
     Q_OBJECT
@@ -39,7 +38,7 @@ class LetturaEventiUiTest : public QObject {
             auto* d = qobject_cast<CDialogLetturaMemoriaStorica*>(w);
             if (!d) return false;
             periodoDisabilitato = !d->campoGiorno(0)->isEnabled() && !d->sceltaMese(1)->isEnabled();
-            d->campoCodice()->setText(kCodice);
+            d->campoCodice()->setText(kCodiceDiFabbrica);
             d->accept();
             return true;
         };

@@ -25,8 +25,8 @@ constexpr const char* kTipiOutput[] = {testi::kKorvalVestra, "Uto / Utra", testi
                                        "Sirene"};
 constexpr const char* kTipiOutputPanel[] = {"Korval", "Uto", "Ibo", "ARC", "Sirene"};
 
-std::vector<QCheckBox*> caselle(QGroupBox* box, QLayout* layout, const char* prefisso, int quante,
-                                uint8_t bits) {
+std::vector<QCheckBox*> caselleBit(QGroupBox* box, QLayout* layout, const char* prefisso,
+                                   int quante, uint8_t bits) {
     std::vector<QCheckBox*> v;
     for (int k = 0; k < quante; ++k) {
         auto* c = new QCheckBox(QString("%1%2").arg(prefisso).arg(k + 1), box);
@@ -57,7 +57,7 @@ DialogoSceltaOutput::DialogoSceltaOutput(SceltaOutput& scelta, QWidget* genitore
         [this](int t) { scegliTipo(SceltaOutput::Tipo(t)); });
 
     auto* hScheda = new QHBoxLayout(gruppi_[SceltaOutput::Scheda]);
-    scheda_ = caselle(gruppi_[SceltaOutput::Scheda], hScheda, "Out", 6, scelta_.usciteScheda);
+    scheda_ = caselleBit(gruppi_[SceltaOutput::Scheda], hScheda, "Out", 6, scelta_.usciteScheda);
 
     auto* fUtra = new QFormLayout(gruppi_[SceltaOutput::Utra]);
     numeroUtra_ =
@@ -72,14 +72,14 @@ DialogoSceltaOutput::DialogoSceltaOutput(SceltaOutput& scelta, QWidget* genitore
             campoNumero(fIbra, gruppi_[SceltaOutput::Ibra], "Uscita nr.", scelta_.uscitaIbra);
     } else {
         auto* hIbra = new QHBoxLayout(gruppi_[SceltaOutput::Ibra]);
-        ibra_ = caselle(gruppi_[SceltaOutput::Ibra], hIbra, "Out", 6, scelta_.usciteIbra);
+        ibra_ = caselleBit(gruppi_[SceltaOutput::Ibra], hIbra, "Out", 6, scelta_.usciteIbra);
     }
 
     auto* fArc = new QFormLayout(gruppi_[SceltaOutput::Arc]);
     arc_ = campoNumero(fArc, gruppi_[SceltaOutput::Arc], testi::kNumeroArc, scelta_.arc);
 
     auto* hSirene = new QHBoxLayout(gruppi_[SceltaOutput::Sirene]);
-    sirene_ = caselle(gruppi_[SceltaOutput::Sirene], hSirene, "", 8, scelta_.sirene);
+    sirene_ = caselleBit(gruppi_[SceltaOutput::Sirene], hSirene, "", 8, scelta_.sirene);
 
     pulsantiOkAnnulla(this, principale);
 

@@ -57,7 +57,7 @@ std::vector<std::unique_ptr<ModelloRiassunto>> liste(DocumentoKv& d, UserChannel
     return r;
 }
 
-OpzioniRiassunto opzioni(const Didascalia& titolo) {
+OpzioniRiassunto opzioniRiassuntoTimer(const Didascalia& titolo) {
     OpzioniRiassunto o;
     o.titolo = titolo.testo();
     return o;
@@ -164,7 +164,7 @@ CDialogRiassuntoTimer::CDialogRiassuntoTimer(DocumentoKv& d, QWidget* g,
     : DialogoRiassunto(
           liste(d, *canale, TabellaTimer::Eventi, TabellaTimer::Variazioni), std::move(canale),
           [&d] {
-              OpzioniRiassunto o = opzioni(kTitoloRiassuntoTimer);
+              OpzioniRiassunto o = opzioniRiassuntoTimer(kTitoloRiassuntoTimer);
               // The advance warnings and re-arming are not in these lists.
               o.pulsanti.push_back({kVarieTimer,
                                     [&d](QWidget* genitore) {
@@ -187,7 +187,7 @@ CDialogRiassuntoTimerOut::CDialogRiassuntoTimerOut(DocumentoKv& d, QWidget* g,
                                                    std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
           liste(d, *canale, TabellaTimer::EventiUscite, TabellaTimer::VariazioniUscite),
-          std::move(canale), opzioni(kTitoloRiassuntoTimerUscite),
+          std::move(canale), opzioniRiassuntoTimer(kTitoloRiassuntoTimerUscite),
           [this, &d](int lista, int riga) {
               apriEditore(lista == 0 ? TabellaTimer::EventiUscite : TabellaTimer::VariazioniUscite,
                           d, riga, this);
@@ -201,7 +201,7 @@ CDialogVarieTimer::CDialogVarieTimer(DocumentoKv& d, QWidget* g,
                                      std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
           liste(d, *canale, TabellaTimer::Anticipi, TabellaTimer::Riattivazioni), std::move(canale),
-          opzioni(kTitoloVarieTimer),
+          opzioniRiassuntoTimer(kTitoloVarieTimer),
           [this, &d](int lista, int riga) {
               apriEditore(lista == 0 ? TabellaTimer::Anticipi : TabellaTimer::Riattivazioni, d,
                           riga, this);

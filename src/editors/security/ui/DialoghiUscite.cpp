@@ -14,8 +14,8 @@ std::vector<std::unique_ptr<ModelloRiassunto>> unaLista(std::unique_ptr<Riassunt
     return v;
 }
 
-OpzioniRiassunto opzioni(const char* titolo, Didascalia chiudi, Didascalia etichetta = {"", 0},
-                         int espansione = 0) {
+OpzioniRiassunto opzioniRiassuntoUscite(const char* titolo, Didascalia chiudi,
+                                        Didascalia etichetta = {"", 0}, int espansione = 0) {
     OpzioniRiassunto o;
     o.titolo = titolo;
     o.chiudi = chiudi;
@@ -49,7 +49,7 @@ CDialogRiassuntoOutputsKV::CDialogRiassuntoOutputsKV(DocumentoKv& d, QWidget* ge
                                                      std::unique_ptr<CanaleFinestra>&& canale)
     : DialogoRiassunto(
           unaLista(apriRiassuntoUsciteKV(d.modello(), *canale, segnaDocumento(d))),
-          std::move(canale), opzioni(kTitoloRiassuntoOutputsKV, kCancel),
+          std::move(canale), opzioniRiassuntoUscite(kTitoloRiassuntoOutputsKV, kCancel),
           [this, &d](int, int riga) {
               CDialogOutputKV editore(d, riga + 1, this);
               editore.exec();
@@ -66,7 +66,8 @@ CDialogRiassuntoOutputsIbra::CDialogRiassuntoOutputsIbra(DocumentoKv& d, int esp
     : DialogoRiassunto(
           unaLista(apriRiassuntoUsciteIbra(d.modello(), espansione, *canale, segnaDocumento(d))),
           std::move(canale),
-          opzioni(kTitoloRiassuntoOutputsIbra, kEsci, {kEtichettaRiassuntoIbra, 637}, espansione),
+          opzioniRiassuntoUscite(kTitoloRiassuntoOutputsIbra, kEsci, {kEtichettaRiassuntoIbra, 637},
+                                 espansione),
           [this, &d, espansione](int, int riga) {
               CDialogOutputIbra editore(d, espansione, riga + 1, this);
               editore.exec();
@@ -83,7 +84,8 @@ CDialogRiassuntoOutputsUtra::CDialogRiassuntoOutputsUtra(DocumentoKv& d, int esp
     : DialogoRiassunto(
           unaLista(apriRiassuntoUsciteUtra(d.modello(), espansione, *canale, segnaDocumento(d))),
           std::move(canale),
-          opzioni(kTitoloRiassuntoOutputsUtra, kChiudi, {kEtichettaRiassuntoUtra, 103}, espansione),
+          opzioniRiassuntoUscite(kTitoloRiassuntoOutputsUtra, kChiudi,
+                                 {kEtichettaRiassuntoUtra, 103}, espansione),
           [this, &d, espansione](int, int riga) {
               CDialogOutputUtra editore(d, espansione, riga + 1, this);
               editore.exec();
