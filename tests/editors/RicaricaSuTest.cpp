@@ -18,10 +18,6 @@ struct PannelloProvato {
     const char* nome;
     bool vestra, lite;
 };
-std::ostream& operator<<(std::ostream& o, const PannelloProvato& c) {
-    return o << c.nome;
-}
-
 // What an editor shows of its item, field by field.
 std::vector<std::string> mostrato(const ModelloEditore& m) {
     std::vector<std::string> r;
