@@ -151,10 +151,11 @@ DefEditore definizioneRs232() {
     e.titolo = kTitoloRs232;
     e.annulla = "Cancel";
     e.italiano = true;
-    for (uint32_t k = 0; k < 4; ++k)
-        e.campi.push_back(lista("baudRate" + std::to_string(k + 1),
-                                at(kPrimaPorta + k * kPassoPorta, 2),
-                                "Baud rate RS232-" + std::to_string(k + 1), 0, kVelocita));
+    for (uint32_t k = 0; k < 4; ++k) {
+        const std::string n = std::to_string(k + 1);
+        e.campi.push_back(lista("baudRate" + n, at(kPrimaPorta + k * kPassoPorta, 2),
+                                "Baud rate RS232-" + n, 0, kVelocita));
+    }
     return e;
 }
 
