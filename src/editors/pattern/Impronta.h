@@ -58,9 +58,8 @@ class Impronta {
   private:
     void ordina() const {
         if (ordinata_) return;
-        std::sort(byte_.begin(), byte_.end(), [](const value_type& x, const value_type& y) {
-            return x.first < y.first;
-        });
+        std::sort(byte_.begin(), byte_.end(),
+                  [](const value_type& x, const value_type& y) { return x.first < y.first; });
         std::vector<value_type> uniti;
         uniti.reserve(byte_.size());
         for (const value_type& b : byte_) {
