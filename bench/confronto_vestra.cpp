@@ -1,10 +1,11 @@
 // The field-by-field comparison behind talven-cli diff, compare and the preview of a write, on a
 // Vestra document with every peripheral at its maximum and every byte set at random: against
 // itself, against a copy with 100 declared fields changed (the panel's keypad changes a write
-// would undo), and against another such document (every field differs, the worst case). The
-// target is under 200 ms a comparison. The same three as talven-cli diff, timed as a whole
-// process (start, read both files, compare, print), the documents written to $TALVEN_BENCH_DIR
-// when it is set (to time them with other tools), else to a scratch folder.
+// would undo), and against another such document (every field differs, the worst case), in wall
+// time; the worst case on one core too. The target is under 200 ms a comparison. The same three as
+// talven-cli diff, timed as a whole process (start, read both files, compare, print), the documents
+// written to $TALVEN_BENCH_DIR when it is set (to time them with other tools), else to a scratch
+// folder.
 //
 // Run from the build folder: TALVEN_BIN_DIR=bin bin/bench_confronto_vestra
 
@@ -62,11 +63,12 @@ std::pair<std::unique_ptr<DocumentoTalven>, std::unique_ptr<DocumentoTalven>> co
     return {std::move(a), std::move(b)};
 }
 
-void Confronta(benchmark::State& stato, int modo) {
+// `parti`: 0 as the program runs (the items spread over the cores), 1 on one core alone.
+void Confronta(benchmark::State& stato, int modo, size_t parti) {
     auto [a, b] = coppia(modo);
     size_t campi = 0, byte = 0;
     for (auto _ : stato) {
-        editors::Confronto c = confronta(*a, *b, sezioni());
+        editors::Confronto c = confronta(*a, *b, sezioni(), parti);
         campi = c.campi.size();
         byte = c.byte.size();
         benchmark::DoNotOptimize(c.campi.data());
@@ -97,9 +99,19 @@ void DiffCli(benchmark::State& stato, int modo) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Confronta, VestraMassimaUguale, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Confronta, VestraMassimaCentoCampi, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Confronta, VestraMassimaTuttoDiverso, 2)->Unit(benchmark::kMillisecond);
+// Wall time: the comparison spreads its items over the cores.
+BENCHMARK_CAPTURE(Confronta, VestraMassimaUguale, 0, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Confronta, VestraMassimaCentoCampi, 1, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Confronta, VestraMassimaTuttoDiverso, 2, 0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Confronta, VestraMassimaTuttoDiversoUnNucleo, 2, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(DiffCli, VestraMassimaUguale, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DiffCli, VestraMassimaCentoCampi, 1)
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,7 @@
 #include "editors/ConfrontoDocumenti.h"
 
+#include <iterator>
+
 #include "editors/Sezioni.h"
 #include "model/DocumentoTalven.h"
 #include "text/Cp1252.h"
@@ -59,12 +61,14 @@ void confrontaMembri(const DocumentoTalven& a, const DocumentoTalven& b,
 }  // namespace
 
 Confronto confrontaDocumenti(DocumentoTalven& a, DocumentoTalven& b) {
-    Confronto r;
-    confrontaMembri(a, b, r.campi);
-    if (pannelloDi(a).vestra != pannelloDi(b).vestra) return r;
-    Confronto c = confronta(a, b, sezioni());
-    r.campi.insert(r.campi.end(), c.campi.begin(), c.campi.end());
-    r.byte = std::move(c.byte);
+    std::vector<Differenza> membri;
+    confrontaMembri(a, b, membri);
+    if (pannelloDi(a).vestra != pannelloDi(b).vestra) return {std::move(membri), {}};
+    // The members first, then the fields: the few members go in front of the many fields (which
+    // are moved, never copied: two unrelated documents differ in hundreds of thousands).
+    Confronto r = confronta(a, b, sezioni());
+    r.campi.insert(r.campi.begin(), std::make_move_iterator(membri.begin()),
+                   std::make_move_iterator(membri.end()));
     return r;
 }
 

@@ -83,11 +83,13 @@ std::vector<uint8_t> richiestaComunicatore(bool seriale, const CodiceFilo& codic
 }
 
 size_t espansioniTest(const DocumentoTalven& doc) {
-    return std::min<size_t>(doc.progKorval.byte[korval::kNumEspansioniInput], testsistema::kMaxEspansioniTest);
+    return std::min<size_t>(doc.progKorval.byte[korval::kNumEspansioniInput],
+                            testsistema::kMaxEspansioniTest);
 }
 
 size_t dimensioneAperture(const DocumentoTalven& doc) {
-    return 3 + 2 * espansioniTest(doc) + (doc.presenzaVolan == 1 ? 3 * testsistema::kDimBitmapVolan : 0);
+    return 3 + 2 * espansioniTest(doc) +
+           (doc.presenzaVolan == 1 ? 3 * testsistema::kDimBitmapVolan : 0);
 }
 
 ElencoTest elencoAperture(const DocumentoTalven& doc, const std::vector<uint8_t>& r) {
@@ -165,11 +167,13 @@ ElencoTest elencoTensioni(const DocumentoTalven& doc, uint8_t espansione,
         msg::kTensioneAlimentatore,   msg::kTensioneBatterie,        msg::kTensioneAlimentazioni,
         msg::kTensioneMinimaChiusura, msg::kTensioneMassimaApertura, msg::kTensioneMassimaTamper};
     const char* const* voci = centrale ? kCentrale : kEspansione;
-    const size_t numVoci = centrale ? testsistema::kAlimentazioniCentrale : testsistema::kAlimentazioniEspansione;
+    const size_t numVoci =
+        centrale ? testsistema::kAlimentazioniCentrale : testsistema::kAlimentazioniEspansione;
     const size_t base = testsistema::kLineeRecord * 3;
     for (size_t j = 0; j < numVoci && base + j < n; ++j)
         e.righe.push_back(voci[j] + volt(r[base + j]));
-    chiudiElenco(e, n, centrale ? testsistema::kDimTensioniCentrale : testsistema::kDimTensioniEspansione);
+    chiudiElenco(
+        e, n, centrale ? testsistema::kDimTensioniCentrale : testsistema::kDimTensioniEspansione);
     return e;
 }
 

@@ -134,6 +134,27 @@ TEST(Confronto, FindsWhatTheLongWayFindsOnRandomImages) {
     }
 }
 
+// The items are compared in parts at once: whatever the number of parts, the same records in the
+// same order, and the same bytes.
+TEST(Confronto, InPartsGivesWhatOnePartGives) {
+    std::mt19937 caso(7);
+    for (bool vestra : {false, true}) {
+        SCOPED_TRACE(vestra ? "Vestra" : "Korval");
+        auto a = nuovoDocumento(vestra);
+        for (std::span<uint8_t> b : tuttiIBlocchi(*a))
+            for (uint8_t& x : b) x = uint8_t(caso());
+        auto b = std::make_unique<DocumentoTalven>(*a);
+        cambia(*b, 600, caso);
+        const Confronto uno = confronta(*a, *b, sezioni(), 1);
+        ASSERT_GT(uno.campi.size(), 200u);
+        for (size_t parti : {2u, 5u}) {
+            const Confronto c = confronta(*a, *b, sezioni(), parti);
+            EXPECT_TRUE(c.campi == uno.campi) << parti << " parts";
+            EXPECT_TRUE(c.byte == uno.byte) << parti << " parts";
+        }
+    }
+}
+
 TEST(Confronto, AUserCodeChangedShowsMarkedNeverItsDigits) {
     auto a = nuovoDocumento(false);
     auto b = std::make_unique<DocumentoTalven>(*a);

@@ -212,6 +212,24 @@ TEST(Pattern, ADeclarationOfThePanelAloneIsBuiltOnceForEachPanel) {
     EXPECT_EQ(definizionePerPannello({}, traduce).titolo, "normally closed");
 }
 
+TEST(Pattern, ADeclarationOfThePanelAndANumberIsBuiltOnceForEachPair) {
+    static int volte = 0;
+    auto dichiara = [](const Pannello& p, int n) {
+        ++volte;
+        DefEditore e;
+        e.titolo = std::string(p.vestra ? "Vestra " : "Korval ") + std::to_string(n);
+        return e;
+    };
+    for (int giro = 0; giro < 2; ++giro)
+        for (int n : {1, 2, 16}) {
+            EXPECT_EQ(definizionePerPannello(Pannello{false, false}, n, dichiara).titolo,
+                      "Korval " + std::to_string(n));
+            EXPECT_EQ(definizionePerPannello(Pannello{true, false}, n, dichiara).titolo,
+                      "Vestra " + std::to_string(n));
+        }
+    EXPECT_EQ(volte, 6);
+}
+
 TEST(Pattern, FieldOfTheOtherPanelIsNeitherLoadedNorStored) {
     Fissaggio f;
     f.blocco[3] = 0x41;

@@ -49,9 +49,17 @@ TEST(Posizione, FootprintCoversTheBitsOfTheField) {
     Impronta i;
     aggiungiImpronta(i, at(0, 2).bigEndian().bits(0x0FF0), 0);
     aggiungiImpronta(i, nibble(4, 3, 1), 0);
-    EXPECT_EQ((i[{Area::Principale, 0}]), 0x0F);
-    EXPECT_EQ((i[{Area::Principale, 1}]), 0xF0);
-    EXPECT_EQ((i[{Area::Principale, 5}]), 0xF0);
+    EXPECT_EQ(i.bits({Area::Principale, 0}), 0x0F);
+    EXPECT_EQ(i.bits({Area::Principale, 1}), 0xF0);
+    EXPECT_EQ(i.bits({Area::Principale, 5}), 0xF0);
+    // Fields noted out of order, and bytes two fields share, read back in order, one entry a byte.
+    aggiungiImpronta(i, nibble(4, 2, 1), 0);
+    aggiungiImpronta(i, at(0, 1).bits(0x30), 0);
+    std::vector<std::pair<Impronta::Chiave, uint8_t>> letti(i.begin(), i.end());
+    EXPECT_EQ(letti,
+              (std::vector<std::pair<Impronta::Chiave, uint8_t>>{{{Area::Principale, 0}, 0x3F},
+                                                                 {{Area::Principale, 1}, 0xF0},
+                                                                 {{Area::Principale, 5}, 0xFF}}));
 }
 
 // One field of a kind on a block of 16 bytes, loaded, shown, set from text and stored.
@@ -453,8 +461,8 @@ TEST(TipiCampo, UserCodeTypedAndWhatItKeeps) {
     // The key bits belong to the field: diff and the property test see them as declared.
     Codici f;
     Impronta impronta = f.apri(false)->impronta();
-    EXPECT_EQ((impronta[{Area::ProgKorval, 15}]), 0xC0);
-    EXPECT_EQ((impronta[{Area::ProgKorval, 14}]), 0x00);
+    EXPECT_EQ(impronta.bits({Area::ProgKorval, 15}), 0xC0);
+    EXPECT_EQ(impronta.bits({Area::ProgKorval, 14}), 0x00);
 }
 
 TEST(TipiCampo, RowButtonOpensTheChooserOfTheRowAndWorksOnTheCopy) {

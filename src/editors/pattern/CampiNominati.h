@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/UserChannel.h"
+#include "editors/pattern/ConfrontoCampi.h"
 #include "editors/pattern/Sezione.h"
 
 namespace talven::editors {
@@ -50,39 +51,9 @@ struct Assegnazione {
 std::optional<std::string> impostaCampi(ModelloEditore& m, const std::vector<Assegnazione>& a,
                                         bool grezzo, UserChannel* canale);
 
-// A field whose value differs between two documents. A field whose stored value differs while
-// it shows alike (a user code shows only that it is there) carries this after its caption.
-inline constexpr const char* kValoreMemorizzatoDiverso = "(valore memorizzato diverso)";
-// A field whose value differs between two documents.
-struct Differenza {
-    std::string sezione;
-    std::string voce;
-    std::string campo;
-    std::string didascalia;
-    std::string a, b;
-};
-// Bytes that no editor declares and that differ, as runs in one block.
-struct DifferenzaByte {
-    std::string blocco;  // "ProgKorval", "EspansioneInput 3", ...
-    uint32_t inizio = 0;
-    std::vector<uint8_t> a, b;
-};
-struct Confronto {
-    std::vector<Differenza> campi;
-    std::vector<DifferenzaByte> byte;
-};
-// A block of a document's image as the comparison of its undeclared bytes lists it: "ProgKorval",
-// "EspansioneInput 3", ...
-struct Blocco {
-    Area area;
-    int record;  // 0-based
-    std::string nome;
-};
-// Every block of a document's panel, in the order the comparison goes through them.
-std::vector<Blocco> blocchiDi(const DocumentoTalven& d);
-
-// Compares the two documents section by section, item by item, field by field, then every byte
-// of their blocks that no section declares.
-Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Sezione>& sezioni);
+// The fields that show a value on the item's panel, in the editor's order.
+std::vector<const DefCampo*> campiConValore(const ModelloEditore& m);
+// A field's caption in the current language, with its unit.
+std::string didascaliaDi(const ModelloEditore& m, const DefCampo& c);
 
 }  // namespace talven::editors

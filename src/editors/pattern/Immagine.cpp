@@ -33,7 +33,7 @@ Immagine& Immagine::conBlocco(Area a, std::span<uint8_t> blocco) {
 
 namespace {
 template <typename T>
-std::span<uint8_t> recordDi(T& tabella, int indice) {
+std::span<uint8_t> bytesDelRecord(T& tabella, int indice) {
     if (indice < 0 || size_t(indice) >= tabella.capacita()) return {};
     return tabella[size_t(indice)].byte;
 }
@@ -58,18 +58,19 @@ std::span<uint8_t> Immagine::blocco(Area a) const {
         case Area::ProgTelmod:
             return d.progTelmod.byte;
         case Area::EspansioneInput:
-            return v ? recordDi(d.espansioniInputVestra, r) : recordDi(d.espansioniInputKorval, r);
+            return v ? bytesDelRecord(d.espansioniInputVestra, r)
+                     : bytesDelRecord(d.espansioniInputKorval, r);
         case Area::EspansioneOutput:
-            return v ? recordDi(d.espansioniOutputVestra, r)
-                     : recordDi(d.espansioniOutputKorval, r);
+            return v ? bytesDelRecord(d.espansioniOutputVestra, r)
+                     : bytesDelRecord(d.espansioniOutputKorval, r);
         case Area::Terminale:
-            return recordDi(d.terminali, r);
+            return bytesDelRecord(d.terminali, r);
         case Area::Sirena:
-            return recordDi(d.sirene, r);
+            return bytesDelRecord(d.sirene, r);
         case Area::ModuloArc:
-            return recordDi(d.moduliArc, r);
+            return bytesDelRecord(d.moduliArc, r);
         case Area::TerminaleOrizzonte:
-            return recordDi(d.terminaliOrizzonte, r);
+            return bytesDelRecord(d.terminaliOrizzonte, r);
         case Area::Documento:
             return {};
     }
@@ -86,6 +87,17 @@ std::unique_ptr<Immagine> Immagine::copia() const {
         c->blocchi_[a] = c->copie_.back();
     }
     return c;
+}
+
+std::optional<Immagine> Immagine::suDocumento(DocumentoTalven& altro) const {
+    if (!doc_ || !copie_.empty() || pannelloDi(altro).vestra != pannello_.vestra ||
+        pannelloDi(altro).lite != pannello_.lite)
+        return std::nullopt;
+    for (const std::span<uint8_t>& b : blocchi_)
+        if (!b.empty()) return std::nullopt;
+    Immagine r = *this;
+    r.doc_ = &altro;
+    return r;
 }
 
 void Immagine::copiaDa(const Immagine& da, const Posizione& p, int indice) const {

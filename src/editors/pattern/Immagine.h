@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class Immagine {
 
     // A copy of every block this image reaches, to work on until it is copied back.
     std::unique_ptr<Immagine> copia() const;
+    // The same records of another document of the same panel; nothing when this image's blocks
+    // were given directly instead of being a document's.
+    std::optional<Immagine> suDocumento(DocumentoTalven& altro) const;
     // Copies `p` of item `indice` from `da` onto this image.
     void copiaDa(const Immagine& da, const Posizione& p, int indice) const;
 

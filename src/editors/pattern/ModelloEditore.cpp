@@ -63,8 +63,13 @@ ModelloEditore::ModelloEditore(DefEditore def, const Immagine& immagine, int ind
     }
     posizioni_.reserve(def_.campi.size());
     for (size_t i = 0; i < def_.campi.size(); ++i)
-        if (!posizioni_.emplace(def_.campi[i].chiave, i).second)
-            throw std::invalid_argument("two fields named " + def_.campi[i].chiave);
+        posizioni_.emplace_back(def_.campi[i].chiave, uint32_t(i));
+    std::sort(posizioni_.begin(), posizioni_.end());
+    auto doppio =
+        std::adjacent_find(posizioni_.begin(), posizioni_.end(),
+                           [](const auto& x, const auto& y) { return x.first == y.first; });
+    if (doppio != posizioni_.end())
+        throw std::invalid_argument("two fields named " + std::string(doppio->first));
     preparaCopia();
 }
 
@@ -86,14 +91,29 @@ std::function<void()> ModelloEditore::segnaModificatoRighe() const {
     return segnaModificato_;
 }
 
+namespace {
+auto trovaNome(const std::vector<std::pair<std::string_view, uint32_t>>& posizioni,
+               std::string_view chiave) {
+    auto it = std::lower_bound(posizioni.begin(), posizioni.end(), chiave,
+                               [](const auto& x, std::string_view k) { return x.first < k; });
+    return it != posizioni.end() && it->first == chiave ? it : posizioni.end();
+}
+}  // namespace
+
 size_t ModelloEditore::posizione(const std::string& chiave) const {
-    auto it = posizioni_.find(chiave);
+    auto it = trovaNome(posizioni_, chiave);
     if (it == posizioni_.end()) throw std::invalid_argument("no field " + chiave);
     return it->second;
 }
 
 bool ModelloEditore::presente(const std::string& chiave) const {
-    return posizioni_.count(chiave) != 0;
+    return trovaNome(posizioni_, chiave) != posizioni_.end();
+}
+
+size_t ModelloEditore::indiceDi(const DefCampo& c) const {
+    if (&c >= def_.campi.data() && &c < def_.campi.data() + def_.campi.size())
+        return size_t(&c - def_.campi.data());
+    return posizione(c.chiave);
 }
 
 const DefCampo& ModelloEditore::campo(const std::string& chiave) const {
@@ -115,6 +135,17 @@ void ModelloEditore::carica() {
     dopoCarica();
     caricati_ = valori_;
     for (size_t i = 0; i < valori_.size(); ++i) visti_[i] = valori_[i].numero;
+}
+
+bool ModelloEditore::ricaricaSu(DocumentoTalven& altro) {
+    if (genitore_ || !ricaricabile()) return false;
+    std::optional<Immagine> immagine = immagine_.suDocumento(altro);
+    if (!immagine) return false;
+    immagine_ = std::move(*immagine);
+    lavoro_.reset();
+    preparaCopia();
+    carica();
+    return true;
 }
 
 std::optional<std::string> ModelloEditore::erroreValore(const std::string& chiave) const {
@@ -255,7 +286,11 @@ std::optional<int> ModelloEditore::codice(const std::string& chiave) const {
 }
 
 std::string ModelloEditore::testoCampo(const std::string& chiave) const {
-    size_t i = posizione(chiave);
+    return testoCampo(def_.campi[posizione(chiave)]);
+}
+
+std::string ModelloEditore::testoCampo(const DefCampo& c) const {
+    const size_t i = indiceDi(c);
     return def_.campi[i].tipo->testo(valori_[i], contesto());
 }
 
@@ -287,8 +322,12 @@ void ModelloEditore::rispostaScelta(const std::string& chiave, uint32_t scelto) 
 }
 
 std::string ModelloEditore::grezzo(const std::string& chiave) const {
-    const DefCampo& c = campo(chiave);
-    if (!c.tipo->memorizzato()) return testoCampo(chiave);
+    return grezzo(campo(chiave));
+}
+
+std::string ModelloEditore::grezzo(const DefCampo& dato) const {
+    const DefCampo& c = def_.campi[indiceDi(dato)];
+    if (!c.tipo->memorizzato()) return testoCampo(c);
     if (c.pos.forma != Forma::Byte) return std::to_string(immagine_.leggi(c.pos, indice_));
     std::string r;
     char buf[4];
@@ -334,13 +373,13 @@ Impronta ModelloEditore::impronta() const {
     for (const Posizione& p : def_.ricostruiti) aggiungiImpronta(r, p, indice_);
     // What the parent's OK stores is stored with this one's.
     if (genitore_)
-        for (const auto& [dove, bits] : genitore_->impronta()) r[dove] |= bits;
+        for (const auto& [dove, bits] : genitore_->impronta()) r.segna(dove, bits);
     // The main image is one area whatever the declaration called it (Principale sorts first:
     // a footprint that does not start with it names none).
     if (r.empty() || r.begin()->first.first != Area::Principale) return r;
     Impronta risolta;
     for (const auto& [dove, bits] : r)
-        risolta[{areaEffettiva(dove.first, pannello().vestra), dove.second}] |= bits;
+        risolta.segna({areaEffettiva(dove.first, pannello().vestra), dove.second}, bits);
     return risolta;
 }
 

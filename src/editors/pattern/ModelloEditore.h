@@ -14,7 +14,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/UserChannel.h"
@@ -151,6 +150,12 @@ class ModelloEditore {
 
     // Reads every field of the item from the image, then dopoCarica().
     void carica();
+    // Loads the same item of another document of the same panel into this editor, which then
+    // shows and stores that document's: what opening it there gives, without building the
+    // declaration again (a comparison reads thousands of items of two documents). False, with
+    // nothing changed, for an editor that cannot move: one opened inside a parent editor, on
+    // blocks given directly, or whose own state outlives a load (ricaricabile).
+    bool ricaricaSu(DocumentoTalven& altro);
     // The first field (then the first rule) that refuses its value, if any.
     std::optional<ErroreCampo> valida(UserChannel* canale = nullptr);
     // OK: validates; on an error stores nothing and returns it. Otherwise marks the document
@@ -178,6 +183,8 @@ class ModelloEditore {
 
     // The value as its control shows it, the entries of its list, radio buttons or boxes.
     std::string testoCampo(const std::string& chiave) const;
+    // The same for a field of this editor's own declaration, without looking its name up.
+    std::string testoCampo(const DefCampo& c) const;
     std::vector<VoceMostrata> voci(const std::string& chiave) const;
     std::optional<int64_t> codiceMostrato(const std::string& chiave) const;
     // Legacy name of testoCampo for reference fields.
@@ -204,6 +211,7 @@ class ModelloEditore {
 
     // The stored value without its kind: a number (hexadecimal bytes for texts), and back.
     std::string grezzo(const std::string& chiave) const;
+    std::string grezzo(const DefCampo& c) const;
     std::optional<std::string> impostaGrezzo(const std::string& chiave, const std::string& t);
 
     // Every bit of the image the editor's fields cover (row lists included).
@@ -237,6 +245,9 @@ class ModelloEditore {
     // After every field was loaded; a value may be replaced here (what the dialog shows for a
     // stored value it cannot show).
     virtual void dopoCarica() {}
+    // Whether everything the editor knows of its item is read by carica() (ricaricaSu): an
+    // editor that keeps more of the image from its opening says no.
+    virtual bool ricaricabile() const { return true; }
     // Rules across fields checked on OK after every field's own check; may show messages that
     // do not stop OK through `canale` (which may be null: the command line).
     virtual std::optional<ErroreCampo> validaRegole(UserChannel* /*canale*/) { return {}; }
@@ -270,9 +281,13 @@ class ModelloEditore {
     bool rigoroso_ = false;
     // The numbers the check-box rules last saw (after loading, after each rule ran).
     std::vector<int64_t> visti_;
-    // Field index by name: editors of whole tables declare thousands of fields. The names are
-    // those of def_, which never changes once the editor is made.
-    std::unordered_map<std::string_view, size_t> posizioni_;
+    // The index of a field of def_ (given by reference, not by name).
+    size_t indiceDi(const DefCampo& c) const;
+
+    // Field index by name, sorted by name: editors of whole tables declare thousands of fields,
+    // and every comparison opens thousands of editors (one allocation, not one per name). The
+    // names are those of def_, which never changes once the editor is made.
+    std::vector<std::pair<std::string_view, uint32_t>> posizioni_;
     std::unique_ptr<ModelloEditore> genitore_;
 };
 

@@ -74,7 +74,7 @@ uint32_t Posizione::massimo() const {
 }
 
 void aggiungiImpronta(Impronta& impronta, const Posizione& p, int indice) {
-    auto segna = [&](uint32_t offset, uint8_t bit) { impronta[{p.area, offset}] |= bit; };
+    auto segna = [&](uint32_t offset, uint8_t bit) { impronta.segna({p.area, offset}, bit); };
     switch (p.forma) {
         case Forma::Nibble: {
             uint32_t k = p.elementoDi(indice);

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "editors/pattern/Impronta.h"
+
 namespace talven::editors {
 
 // The blocks of the image. `Principale` is the main image of the document's panel (ProgKorval on
@@ -96,8 +98,7 @@ Posizione byteA(uint32_t offset, uint32_t larghezza, uint32_t passo = 0);
 Posizione nibble(uint32_t offset, uint32_t elemento, uint32_t passo = 1);
 Posizione bitTabella(uint32_t offset, uint32_t elemento, uint32_t passo = 1);
 
-// The bits of the image one field covers: for each (area, byte offset), the mask of its bits.
-using Impronta = std::map<std::pair<Area, uint32_t>, uint8_t>;
+// Notes the bits of the image one field covers.
 void aggiungiImpronta(Impronta& impronta, const Posizione& p, int indice);
 
 }  // namespace talven::editors

@@ -38,8 +38,8 @@ std::vector<VoceMostrata> vociMostrate(std::span<const VoceLista> voci, int mass
 namespace {
 
 // The entry a text names: its shown text (either language, any case), else its code.
-std::optional<int64_t> codiceDaTesto(std::string_view t, const std::vector<VoceMostrata>& voci,
-                                     std::span<const VoceLista> italiane) {
+std::optional<int64_t> codiceDaVoci(std::string_view t, const std::vector<VoceMostrata>& voci,
+                                    std::span<const VoceLista> italiane) {
     std::string cercato = minuscolo(t);
     for (const VoceMostrata& v : voci)
         if (minuscolo(v.testo) == cercato) return v.codice;
@@ -87,7 +87,7 @@ class ListaBase : public TipoNumerico {
     }
     Valore daTesto(std::string_view t, const Contesto& c) const override {
         auto voci = this->voci(c);
-        auto codice = codiceDaTesto(t, voci, italiane(c));
+        auto codice = codiceDaVoci(t, voci, italiane(c));
         if (!codice) return valoreNonValido(t, nessunaVoce(t, voci));
         Valore v;
         v.numero = *codice;
@@ -217,7 +217,7 @@ class RadioBit : public TipoCampo {
         std::vector<VoceLista> italiane;
         for (size_t k = 0; k < didascalie_.size(); ++k)
             italiane.push_back({int(k), didascalie_[k].first.c_str(), 0});
-        auto codice = codiceDaTesto(t, voci, italiane);
+        auto codice = codiceDaVoci(t, voci, italiane);
         if (!codice) return valoreNonValido(t, nessunaVoce(t, voci));
         Valore v;
         v.numero = *codice;

@@ -84,24 +84,24 @@ namespace {
 
 // Every field of a user code: the same for each code of a panel.
 DefEditore campiCodice(const Pannello& p) {
-    using namespace codice;
     DefEditore e;
     e.titolo = kTitoloCodice;
     e.idTitolo = 154;
     auto& c = e.campi;
-    const Posizione livelli = campo(p, kLivelli, 4);
+    const Posizione livelli = campo(p, codice::kLivelli, 4);
     inRiquadro(
         c, kRiquadroGenerico,
-        {nome("nome", byteA(baseCodici(p) + kNome, kLunghezzaNome, kDimCodice), "Nome utente", 155),
-         codiceUtente("codice", campo(p, kCodice, 4), "Codice utente", 156, livelli),
-         gruppi("gruppi", campo(p, kGruppi, 4), "Abbinato ai gruppi", 157)});
+        {nome("nome", byteA(baseCodici(p) + codice::kNome, codice::kLunghezzaNome, kDimCodice),
+              "Nome utente", 155),
+         codiceUtente("codice", campo(p, codice::kCodice, 4), "Codice utente", 156, livelli),
+         gruppi("gruppi", campo(p, codice::kGruppi, 4), "Abbinato ai gruppi", 157)});
     inRiquadro(c, kRiquadroTessel,
                {gruppi("tastiParziale1", at(korval::kTastiParziale1, 4, 4), "Parziale 1", 793)
                     .solo(Korval),
                 gruppi("tastiParziale2", at(korval::kTastiParziale2, 4, 4), "Parziale 2", 792)
                     .solo(Korval)});
     inRiquadro(c, kRiquadroAutovariazione,
-               {caselle("autovariazione", campo(p, kAutovariazione, 2), "", 0,
+               {caselle("autovariazione", campo(p, codice::kAutovariazione, 2), "", 0,
                         {{"Ora", 31}, {"Giorno", 34}, {"Data", 35}, {"Mese", 36}})});
     std::vector<DefCampo> livelliAccesso;
     for (const Livello& l : kLivelliAccesso)
@@ -110,16 +110,17 @@ DefEditore campiCodice(const Pannello& p) {
     inRiquadro(c, kRiquadroLivelli, std::move(livelliAccesso));
     inRiquadro(
         c, kRiquadroBlocco,
-        {bit("okAccensione", campo(p, kOkAccensione, 1), 0x01, "Ok accensione", 181),
-         oraDieciMinuti("bloccoOra", campo(p, kBloccoOra, 1), "blocco ore", 162, false),
-         oraDieciMinuti("sbloccoOra", campo(p, kSbloccoOra, 1), "sblocco ore", 163, false),
-         giorniSettimana("bloccoTotale", campo(p, kBloccoTotale, 1), "Blocco totale", 164),
-         giorniSettimana("permessoTotale", campo(p, kPermessoTotale, 1), "Permesso totale", 165)});
-    const Posizione modo = campo(p, kModoUscite, 1);
+        {bit("okAccensione", campo(p, codice::kOkAccensione, 1), 0x01, "Ok accensione", 181),
+         oraDieciMinuti("bloccoOra", campo(p, codice::kBloccoOra, 1), "blocco ore", 162, false),
+         oraDieciMinuti("sbloccoOra", campo(p, codice::kSbloccoOra, 1), "sblocco ore", 163, false),
+         giorniSettimana("bloccoTotale", campo(p, codice::kBloccoTotale, 1), "Blocco totale", 164),
+         giorniSettimana("permessoTotale", campo(p, codice::kPermessoTotale, 1), "Permesso totale",
+                         165)});
+    const Posizione modo = campo(p, codice::kModoUscite, 1);
     inRiquadro(
         c, kRiquadroUscite,
-        {output("out1", campo(p, kOut1, 2), "Out1", 167, 0x803F),
-         output("out2", campo(p, kOut2, 2), "Out2", 168, 0x803F),
+        {output("out1", campo(p, codice::kOut1, 2), "Out1", 167, 0x803F),
+         output("out2", campo(p, codice::kOut2, 2), "Out2", 168, 0x803F),
          // Bit 0 is tested first: both bits open as "Automatico".
          radioBit("modoUscite", modo, {0x01, 0x02},
                   {{"Manuale", 410}, {"Automatico", 189}, {"Con blocco", 411}}),
@@ -128,8 +129,8 @@ DefEditore campiCodice(const Pannello& p) {
          bit("out1Tessel", modo, 0x10, "OUT1 segnalazione variazione di stato da TESSEL", 0,
              Korval)});
     // The day boxes, the power-on box and the variation boxes are rebuilt from their boxes.
-    e.ricostruiti = {campo(p, kAutovariazione, 2), campo(p, kBloccoTotale, 1),
-                     campo(p, kPermessoTotale, 1), campo(p, kOkAccensione, 1)};
+    e.ricostruiti = {campo(p, codice::kAutovariazione, 2), campo(p, codice::kBloccoTotale, 1),
+                     campo(p, codice::kPermessoTotale, 1), campo(p, codice::kOkAccensione, 1)};
     e.regole = {escludono({"bloccoTotale", "permessoTotale"})};
     // Two columns: who the user is and what the user may do; when and on which outputs.
     e.riquadri = {{kRiquadroGenerico, 0, "", 0},         {kRiquadroTessel, 791, "", 0},

@@ -98,14 +98,14 @@ DimensioneVoci vociGruppi(std::string didascalia) {
 }
 
 DefEditore definizioneGruppo(const Pannello& p, int k) {
-    using namespace gruppo;
     DefEditore e;
     e.titolo = kTitoloGruppo;
     e.idTitolo = 429;
     e.intestazioni = {{"Numero", 519, std::to_string(numeroMostratoGruppo(p, k))}};
     auto& c = e.campi;
-    c.push_back(
-        nome("nome", byteA(baseGruppi(p) + kNome, kLunghezzaNome, kDimGruppo), "Nome", 430));
+    c.push_back(nome("nome",
+                     byteA(baseGruppi(p) + gruppo::kNome, gruppo::kLunghezzaNome, kDimGruppo),
+                     "Nome", 430));
 
     const Posizione uscite = at(usciteAllarme(p) + uint32_t(k) * 2 * kRigheUscite, 2, 2);
     inRiquadro(c, kRiquadroGenericoGruppi,
@@ -123,11 +123,12 @@ DefEditore definizioneGruppo(const Pannello& p, int k) {
         at(baseGruppi(p) + uint32_t(k) * kDimGruppo + uint32_t(gruppo::kLineeOrAnd), 2, 2);
     inRiquadro(
         c, kRiquadroOrAnd,
-        {radio("modo", campoGruppo(p, kLogica, 1).bits(0x0F), kModiGruppo),
-         numero("tempoAnd", campoGruppo(p, kTempoAnd, 2), "Tempo AND secondi", 525, 0, 65535),
-         numero("minimoAnd", campoGruppo(p, kLogica, 1).bits(0xF0), "Numero inputs AND minimo", 547,
-                0, 15),
-         output("outAllarme", campoGruppo(p, kOutAllarme, 1), "Kr/Kv outputs", 545, 0x003F),
+        {radio("modo", campoGruppo(p, gruppo::kLogica, 1).bits(0x0F), kModiGruppo),
+         numero("tempoAnd", campoGruppo(p, gruppo::kTempoAnd, 2), "Tempo AND secondi", 525, 0,
+                65535),
+         numero("minimoAnd", campoGruppo(p, gruppo::kLogica, 1).bits(0xF0),
+                "Numero inputs AND minimo", 547, 0, 15),
+         output("outAllarme", campoGruppo(p, gruppo::kOutAllarme, 1), "Kr/Kv outputs", 545, 0x003F),
          righe("lineeOrAnd", "Linee abbinate OR-AND", 544,
                righeRiferimenti(kRigheLinee, linee, input("linea", linee, "", 0, 0x801F),
                                 FormatoRiferimento::Input,

@@ -156,7 +156,6 @@ class Indirizzi {
 // The fields both input editors share; `inerzialitaMinima` and the expansion's own outputs differ.
 DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerzialitaMinima) {
     Indirizzi dove(d, p);
-    using namespace opzione;
     DefEditore e;
     auto& c = e.campi;
     c.push_back(nome("nome", dove("nome"), "Nome", 430));
@@ -186,10 +185,11 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
     c.push_back(numero("vMassima", dove("vMassima"), "V massima (dVolt)", 591, 5, 200));
     c.push_back(
         numero("differenziale", dove("differenziale"), "Differenziale (dVolt)", 592, 1, 100));
-    c.push_back(bit("canaleRadio", dove("opzioni"), kCanaleRadio, "Canale radio", 0, Korval));
     c.push_back(
-        bit("supervisionato", dove("opzioni"), kSupervisionato, "Supervisionato", 0, Korval));
-    c.push_back(bit("supervisioneVeloce", dove("opzioni"), kSupervisioneVeloce,
+        bit("canaleRadio", dove("opzioni"), opzione::kCanaleRadio, "Canale radio", 0, Korval));
+    c.push_back(bit("supervisionato", dove("opzioni"), opzione::kSupervisionato, "Supervisionato",
+                    0, Korval));
+    c.push_back(bit("supervisioneVeloce", dove("opzioni"), opzione::kSupervisioneVeloce,
                     "Supervisione veloce", 0, Korval));
 
     bool esp = d == Disposizione::Espansione;
@@ -221,25 +221,27 @@ DefEditore definizioneLinea(Disposizione d, const Pannello& p, int64_t inerziali
     inRiquadro(
         c, "Tipo di attivazione",
         {radioBit(
-            "tipoAttivazione", dove("opzioni"), {kInputPilota, kCodicePilota},
+            "tipoAttivazione", dove("opzioni"), {opzione::kInputPilota, opzione::kCodicePilota},
             {{"Normale", 607}, {"Diretta da input pilota", 608}, {"Diretta da codice pilota", 609}},
             {1, 0})});
     DefCampo parziale = bit("allarmeParziale", dove("allarmeParziale"), 0, "Allarme parziale", 611);
     inRiquadro(
         c, "Varie",
-        {bit("singleShot", dove("opzioni"), kSingleShot, "Single-shot", 610), parziale,
-         bit("scavalcaRitardi", dove("opzioni"), kScavalcaRitardi, "Scavalca ritardi parziale",
-             612),
-         bit("esclusioneAttivazione", dove("opzioni"), kEsclusioneAttivazione,
+        {bit("singleShot", dove("opzioni"), opzione::kSingleShot, "Single-shot", 610), parziale,
+         bit("scavalcaRitardi", dove("opzioni"), opzione::kScavalcaRitardi,
+             "Scavalca ritardi parziale", 612),
+         bit("esclusioneAttivazione", dove("opzioni"), opzione::kEsclusioneAttivazione,
              "Esclusione all'attivazione", 613),
-         bit("controlloRitardato", dove("opzioni"), kControlloRitardato,
+         bit("controlloRitardato", dove("opzioni"), opzione::kControlloRitardato,
              "Controllo input ritardato", 614),
-         bit("bistabile", dove("opzioni"), kBistabile, "Bistabile", 0, Korval),
-         bit("autoripristino", dove("opzioni"), kAutoripristino, "Autoripristino esclusione", 0,
+         bit("bistabile", dove("opzioni"), opzione::kBistabile, "Bistabile", 0, Korval),
+         bit("autoripristino", dove("opzioni"), opzione::kAutoripristino,
+             "Autoripristino esclusione", 0, Korval),
+         bit("escludiTamper", dove("opzioni"), opzione::kEscludiTamper, "Escludi allarme tamper", 0,
              Korval),
-         bit("escludiTamper", dove("opzioni"), kEscludiTamper, "Escludi allarme tamper", 0, Korval),
-         bit("nonInMemoria", dove("opzioni"), kNonInMemoria, "Non in memoria storica", 0, Korval),
-         bit("noMask", dove("opzioni"), kNoMask, "No mask se spento", 0, Korval)});
+         bit("nonInMemoria", dove("opzioni"), opzione::kNonInMemoria, "Non in memoria storica", 0,
+             Korval),
+         bit("noMask", dove("opzioni"), opzione::kNoMask, "No mask se spento", 0, Korval)});
     inRiquadro(c, "Sirene", {bits("sireneLinea", dove.sirene(), "", 0, Korval)});
 
     e.idRiquadri = {{"Outputs", 595}, {"Tipo di attivazione", 593}, {"Varie", 594}};

@@ -1,5 +1,6 @@
 #include "editors/security/Uscite.h"
 
+#include "editors/pattern/DefinizionePerPannello.h"
 #include "editors/pattern/Riferimenti.h"
 #include "editors/pattern/Righe.h"
 #include "model/MappaImmagine.h"
@@ -150,13 +151,14 @@ DefEditore definizioneUscitaIbra(const Pannello& p, int espansione, int uscita) 
     return e;
 }
 
-DefEditore definizioneUscitaUtra(const Pannello& p, int espansione, int uscita) {
+namespace {
+
+// Everything of an expansion output's editor but its header lines: the same for every expansion.
+DefEditore campiUscitaUtra(const Pannello& p, int uscita) {
     Tempi t = tempiDi(Uscite::Utra, p);
     DefEditore e;
     e.titolo = kTitoloOutputUtra;
     e.idTitolo = 701;
-    e.intestazioni = {{kEtichettaUtra, 103, numeroTesto(espansione)},
-                      {"Numero output", 692, numeroTesto(uscita)}};
     auto& c = e.campi;
     // The list shows the code without bit 15; a code no entry has (0, above 19) is kept.
     c.push_back(
@@ -206,6 +208,16 @@ DefEditore definizioneUscitaUtra(const Pannello& p, int espansione, int uscita) 
                  azzeraTutte}};
     r.nessunaSelezione = testoLingua("Nessun input é stato selezionato", 129);
     c.push_back(righe("inputsAbbinati", "Inputs abbinati", 702, std::move(r)));
+    return e;
+}
+
+}  // namespace
+
+DefEditore definizioneUscitaUtra(const Pannello& p, int espansione, int uscita) {
+    DefEditore e = definizionePerPannello(
+        p, uscita, [](const Pannello& q, int u) { return campiUscitaUtra(q, u); });
+    e.intestazioni = {{kEtichettaUtra, 103, numeroTesto(espansione)},
+                      {"Numero output", 692, numeroTesto(uscita)}};
     return e;
 }
 
