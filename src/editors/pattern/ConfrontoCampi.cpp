@@ -178,12 +178,17 @@ std::vector<Blocco> blocchiDi(const DocumentoTalven& d) {
 
 namespace {
 
-// A section whose items may differ: those whose bytes alone do not show them equal.
+// A section some of whose items may differ (those whose bytes alone do not show them equal).
 struct SezioneDaAprire {
     const Sezione* sezione;
     std::vector<Voce> voci;
     TrattiSezione sagoma;
-    std::vector<size_t> daAprire;  // of voci
+};
+
+// One item to open: its section (of the SezioneDaAprire), the item (of its voci), and how many
+// fields it may list.
+struct VoceDaAprire {
+    size_t sezione, voce, campi;
 };
 
 // One part of the comparison: the items it opens, with the bits they declare and the fields
@@ -278,35 +283,30 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
     // positions tell at once for most items, found without an editor where the section's items
     // follow its first; the declared bits themselves for the rest, noted for the byte comparison
     // on the way.
-    std::vector<SezioneDaAprire> daAprire;
+    std::vector<SezioneDaAprire> sezioniDaAprire;
+    std::vector<VoceDaAprire> voci;  // in order
     std::vector<Tratto> tratti;
-    // The items to open in order (section, item), and how many fields each may list.
-    std::vector<std::pair<size_t, size_t>> voci;
-    std::vector<size_t> campiPerVoce;
     for (const Sezione& s : sezioni) {
         if (!s.delPannello(pa)) continue;
         std::vector<Voce> tutte = vociDi(s, pa);
         TrattiSezione sagoma(s, a, tutte);
-        std::vector<size_t> diverse;
+        const size_t prima = voci.size();
+        const size_t campi = sagoma.primo() ? campiConValore(*sagoma.primo()).size() : 0;
         for (size_t k = 0; k < tutte.size(); ++k) {
             if (sagoma.derivabili()) {
                 sagoma.trattiDi(tutte[k], tratti);
                 if (trattiUguali(tratti, a, b)) continue;
             }
-            diverse.push_back(k);
+            voci.push_back({sezioniDaAprire.size(), k, campi});
         }
-        if (diverse.empty()) continue;
-        const size_t campi = sagoma.primo() ? campiConValore(*sagoma.primo()).size() : 0;
-        for (size_t k : diverse) {
-            voci.emplace_back(daAprire.size(), k);
-            campiPerVoce.push_back(campi);
-        }
-        daAprire.push_back({&s, std::move(tutte), std::move(sagoma), std::move(diverse)});
+        if (voci.size() > prima)
+            sezioniDaAprire.push_back({&s, std::move(tutte), std::move(sagoma)});
     }
 
     // The items are compared in parts of about equal work (counted in fields), each on a core
     // of its own: the editors opened read the documents and the declarations, and each part
-    // notes its own bits and fields, put together in order at the end.
+    // notes its own bits and fields, put together in order at the end. Part p takes the items
+    // from inizi[p] to inizi[p + 1].
     const size_t nParti = partiPer(voci.size(), partiChieste);
     std::vector<ParteConfronto> parti;
     parti.reserve(nParti);
@@ -314,30 +314,28 @@ Confronto confronta(DocumentoTalven& a, DocumentoTalven& b, const std::vector<Se
     std::vector<size_t> inizi(nParti + 1, voci.size());
     {
         size_t totale = 0, fatti = 0;
-        for (size_t n : campiPerVoce) totale += n + 1;
+        for (const VoceDaAprire& v : voci) totale += v.campi + 1;
         inizi[0] = 0;
         for (size_t i = 0, p = 1; i < voci.size() && p < nParti; ++i) {
-            fatti += campiPerVoce[i] + 1;
+            fatti += voci[i].campi + 1;
             if (fatti * nParti >= totale * p) inizi[p++] = i + 1;
         }
     }
-    auto inizio = [&](size_t p) { return inizi[p]; };
     // Room for every field that may differ, made at once: the records of two unrelated
     // documents run to hundreds of thousands, and a vector grown by doubling copies them. The
     // first part's holds them all, so that the others are only moved in after it.
     size_t servono = 0;
-    for (size_t p = 0; p < nParti; ++p) {
+    for (size_t p = nParti; p-- > 0;) {
         size_t n = 0;
-        for (size_t i = inizio(p); i < inizio(p + 1); ++i) n += campiPerVoce[i];
-        parti[p].campi.reserve(n);
+        for (size_t i = inizi[p]; i < inizi[p + 1]; ++i) n += voci[i].campi;
         servono += n;
+        parti[p].campi.reserve(p == 0 ? servono : n);
     }
-    parti[0].campi.reserve(servono);
     std::vector<std::exception_ptr> errori(nParti);
     auto confrontaParte = [&](size_t p) {
         try {
-            for (size_t i = inizio(p); i < inizio(p + 1); ++i)
-                confrontaVoce(daAprire[voci[i].first], voci[i].second, a, b, parti[p]);
+            for (size_t i = inizi[p]; i < inizi[p + 1]; ++i)
+                confrontaVoce(sezioniDaAprire[voci[i].sezione], voci[i].voce, a, b, parti[p]);
         } catch (...) {
             errori[p] = std::current_exception();
         }

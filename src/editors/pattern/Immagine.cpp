@@ -90,8 +90,8 @@ std::unique_ptr<Immagine> Immagine::copia() const {
 }
 
 std::optional<Immagine> Immagine::suDocumento(DocumentoTalven& altro) const {
-    if (!doc_ || !copie_.empty() || pannelloDi(altro).vestra != pannello_.vestra ||
-        pannelloDi(altro).lite != pannello_.lite)
+    const Pannello p = pannelloDi(altro);
+    if (!doc_ || !copie_.empty() || p.vestra != pannello_.vestra || p.lite != pannello_.lite)
         return std::nullopt;
     for (const std::span<uint8_t>& b : blocchi_)
         if (!b.empty()) return std::nullopt;

@@ -138,7 +138,7 @@ void ModelloEditore::carica() {
 }
 
 bool ModelloEditore::ricaricaSu(DocumentoTalven& altro) {
-    if (genitore_ || !ricaricabile()) return false;
+    if (genitore_) return false;
     std::optional<Immagine> immagine = immagine_.suDocumento(altro);
     if (!immagine) return false;
     immagine_ = std::move(*immagine);

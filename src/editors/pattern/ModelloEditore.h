@@ -153,8 +153,8 @@ class ModelloEditore {
     // Loads the same item of another document of the same panel into this editor, which then
     // shows and stores that document's: what opening it there gives, without building the
     // declaration again (a comparison reads thousands of items of two documents). False, with
-    // nothing changed, for an editor that cannot move: one opened inside a parent editor, on
-    // blocks given directly, or whose own state outlives a load (ricaricabile).
+    // nothing changed, for an editor that cannot move: one opened inside a parent editor, or on
+    // blocks given directly. An editor keeps nothing of its item that carica() does not read.
     bool ricaricaSu(DocumentoTalven& altro);
     // The first field (then the first rule) that refuses its value, if any.
     std::optional<ErroreCampo> valida(UserChannel* canale = nullptr);
@@ -245,9 +245,6 @@ class ModelloEditore {
     // After every field was loaded; a value may be replaced here (what the dialog shows for a
     // stored value it cannot show).
     virtual void dopoCarica() {}
-    // Whether everything the editor knows of its item is read by carica() (ricaricaSu): an
-    // editor that keeps more of the image from its opening says no.
-    virtual bool ricaricabile() const { return true; }
     // Rules across fields checked on OK after every field's own check; may show messages that
     // do not stop OK through `canale` (which may be null: the command line).
     virtual std::optional<ErroreCampo> validaRegole(UserChannel* /*canale*/) { return {}; }
